@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/db/dberror.h"
+#include "platform/db/fielddef.h"
+#include "platform/db/recordset.h"
+
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace db {
+
+// An open database: the program's own (SQLite) or a Jet file from elsewhere, read-only.
+class Database {
+public:
+    virtual ~Database() = default;
+
+    virtual QString path() const = 0;
+    virtual bool readOnly() const = 0;
+    virtual bool isOpen() const = 0;
+    virtual void close() = 0;
+
+    // Table definitions, in creation order (catalog order for Jet files).
+    virtual QStringList tableNames() const = 0;
+    bool hasTable(const QString &name) const; // without regard to letter case
+    // The table's name as stored, found without regard to case; "" when there is none.
+    QString tableName(const QString &name) const;
+    virtual QList<FieldDef> fields(const QString &table) const = 0;
+    int fieldCount(const QString &table) const { return int(fields(table).size()); }
+    FieldDef field(const QString &table, int ordinal) const;
+
+    virtual void createTable(const QString &name, const QList<FieldDef> &fields) = 0;
+    virtual void addField(const QString &table, const FieldDef &field) = 0;
+    virtual void dropTable(const QString &name) = 0;
+
+    // A record set over a table (given by name) or over a SELECT with bound parameters.
+    virtual std::unique_ptr<Recordset> openRecordset(const QString &tableOrSql,
+                                                     const QVariantList &params = {}) = 0;
+    // Runs a statement that returns no rows; values always bound. Returns the rows affected.
+    virtual int execute(const QString &sql, const QVariantList &params = {}) = 0;
+
+    virtual void beginTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+};
+
+using DatabasePtr = std::shared_ptr<Database>;
+
+// Opens a database file: a Jet file (told by its header) read-only, anything else as the
+// program's own. Throws DbError when the file is missing or is not a database.
+DatabasePtr openDatabase(const QString &path);
+// Creates a new empty database of the program's own kind; an existing file is an error.
+DatabasePtr createDatabase(const QString &path);
+// True when the file's header says Jet.
+bool isJetFile(const QString &path);
+
+// The path of a file in a folder, found without regard to letter case ("DBindicatori.mdb" finds
+// "dbindicatori.mdb"); when none matches, the folder joined with the name as given.
+QString resolveFile(const QString &folder, const QString &name);
+
+} // namespace db
