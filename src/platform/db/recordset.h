@@ -23,8 +23,10 @@ public:
     virtual void update(int row, const QHash<int, QVariant> &changed) = 0;
     // Appends a row to the set and returns its index.
     virtual int insert(const QHash<int, QVariant> &values) = 0;
+    // Deletes the row from the database and from the set; later rows move down by one.
     virtual void remove(int row) = 0;
-    virtual bool isDeleted(int row) const = 0;
+    // True when the row is gone from the database (deleted through another record set).
+    virtual bool isDeleted(int row) = 0;
     // Changes whenever anything writes the database, so that a cached row can tell it is stale.
     virtual quint64 generation() const = 0;
 };
@@ -45,8 +47,8 @@ public:
 
     // Position. bof()/eof() are true before the first and after the last record; both are true on
     // an empty set.
-    bool bof() const { return m_pos < 0; }
-    bool eof() const { return m_pos >= count(); }
+    bool bof() const;
+    bool eof() const;
     int recordCount() const;
     void moveFirst();
     void moveLast();
@@ -94,10 +96,11 @@ private:
     int ordinalOf(const QString &name) const;
     void checkCurrent() const;
     const QVector<QVariant> &current() const;
-    void skipDeleted(int step);
+    void leaveRecord();
 
     std::unique_ptr<detail::Cursor> m_cursor;
-    int m_pos = -1;
+    int m_pos = 0;
+    bool m_onDeleted = false; // the current record was deleted through this set
     EditMode m_mode = EditMode::None;
     QHash<int, QVariant> m_buffer;
     QVector<int> m_index;

@@ -1,0 +1,464 @@
+#include "platform/db/sqlite_database.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace db {
+
+namespace {
+
+const char *kDateFormat = "yyyy-MM-dd HH:mm:ss";
+
+// Every write of any of the program's databases moves this on, so that a record set can tell that
+// the row it holds in memory may be stale.
+quint64 &writeGeneration()
+{
+    static quint64 generation = 1;
+    return generation;
+}
+
+void wrote() { ++writeGeneration(); }
+
+QString sqlName(QString name) { return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+
+QString declaredType(const FieldDef &f)
+{
+    switch (f.type) {
+    case FieldType::Text: return QStringLiteral("VARCHAR(%1) COLLATE NOCASE").arg(f.size);
+    case FieldType::Memo: return QStringLiteral("TEXT COLLATE NOCASE");
+    case FieldType::Integer: return QStringLiteral("SMALLINT");
+    case FieldType::Long: return QStringLiteral("INTEGER");
+    case FieldType::Single: return QStringLiteral("FLOAT");
+    case FieldType::Double: return QStringLiteral("DOUBLE");
+    case FieldType::Date: return QStringLiteral("DATETIME");
+    case FieldType::YesNo: return QStringLiteral("BOOLEAN");
+    }
+    return {};
+}
+
+FieldDef fieldFromDeclared(const QString &name, const QString &declared)
+{
+    static const QRegularExpression text(QStringLiteral("^VARCHAR\\((\\d+)\\)"), QRegularExpression::CaseInsensitiveOption);
+    const QString d = declared.trimmed().toUpper();
+    if (const auto m = text.match(d); m.hasMatch())
+        return TextField(name, m.captured(1).toInt());
+    if (d.startsWith("SMALLINT"))
+        return IntegerField(name);
+    if (d.startsWith("INTEGER"))
+        return LongField(name);
+    if (d.startsWith("FLOAT"))
+        return SingleField(name);
+    if (d.startsWith("DOUBLE"))
+        return DoubleField(name);
+    if (d.startsWith("DATETIME"))
+        return DateField(name);
+    if (d.startsWith("BOOLEAN"))
+        return YesNoField(name);
+    return MemoField(name);
+}
+
+QVariant toStorage(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant(QMetaType::fromType<QString>());
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: return v.toDateTime().toString(QLatin1String(kDateFormat));
+    case QMetaType::QDate: return v.toDate().startOfDay().toString(QLatin1String(kDateFormat));
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    // The driver binds a null QString as Null; an empty text must stay "".
+    case QMetaType::QString: return v.toString().isNull() ? QVariant(QLatin1String("")) : v;
+    default: return v;
+    }
+}
+
+QVariant fromStorage(const QVariant &v, FieldType t)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (t) {
+    case FieldType::Text:
+    case FieldType::Memo: return v.toString();
+    case FieldType::Integer:
+    case FieldType::Long: return v.toInt();
+    case FieldType::Single:
+    case FieldType::Double: return v.toDouble();
+    case FieldType::Date: {
+        QDateTime dt = QDateTime::fromString(v.toString(), QLatin1String(kDateFormat));
+        if (!dt.isValid())
+            dt = QDateTime::fromString(v.toString(), Qt::ISODate);
+        return dt.isValid() ? QVariant(dt) : QVariant();
+    }
+    case FieldType::YesNo: return v.toInt() != 0;
+    }
+    return v;
+}
+
+struct Connection {
+    QString name;
+    QString path;
+    bool open = false;
+
+    QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
+
+    QSqlQuery run(const QString &sql, const QVariantList &params) const
+    {
+        if (!open)
+            throw DbError(err::FileNotFound, QStringLiteral("Il database '%1' è chiuso.").arg(path));
+        QSqlQuery q(handle());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw DbError(err::SqlError, QStringLiteral("Errore nel database: %1").arg(q.lastError().text()));
+        for (const QVariant &p : params)
+            q.addBindValue(toStorage(p));
+        if (!q.exec())
+            throw DbError(err::SqlError, QStringLiteral("Errore nel database: %1").arg(q.lastError().text()));
+        return q;
+    }
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+QList<FieldDef> tableFields(const Connection &c, const QString &table)
+{
+    QSqlQuery q = c.run(QStringLiteral("PRAGMA table_info(%1)").arg(sqlName(table)), {});
+    QList<FieldDef> out;
+    while (q.next())
+        out.append(fieldFromDeclared(q.value(1).toString(), q.value(2).toString()));
+    return out;
+}
+
+// Rows of one table, known by rowid; values are read afresh whenever the database was written.
+class TableCursor : public detail::Cursor {
+public:
+    TableCursor(ConnectionPtr c, QString table, QList<FieldDef> cols, QVector<qint64> keys)
+        : m_conn(std::move(c)), m_table(std::move(table)), m_cols(std::move(cols)), m_keys(std::move(keys))
+    {
+        QStringList names;
+        for (const FieldDef &f : m_cols)
+            names.append(sqlName(f.name));
+        m_select = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(names.join(", "), sqlName(m_table));
+    }
+
+    const QList<FieldDef> &columns() const override { return m_cols; }
+    int count() const override { return int(m_keys.size()); }
+
+    QVector<QVariant> fetch(int row) override
+    {
+        QSqlQuery q = m_conn->run(m_select, {m_keys.at(row)});
+        QVector<QVariant> out(m_cols.size());
+        if (q.next())
+            for (int i = 0; i < m_cols.size(); ++i)
+                out[i] = fromStorage(q.value(i), m_cols[i].type);
+        return out;
+    }
+
+    bool isDeleted(int row) override
+    {
+        QSqlQuery q = m_conn->run(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(sqlName(m_table)),
+                                  {m_keys.at(row)});
+        return !q.next();
+    }
+
+    bool updatable() const override { return true; }
+
+    void update(int row, const QHash<int, QVariant> &changed) override
+    {
+        QStringList sets;
+        QVariantList params;
+        for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+            sets.append(sqlName(m_cols[it.key()].name) + QStringLiteral(" = ?"));
+            params.append(it.value());
+        }
+        params.append(m_keys.at(row));
+        m_conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sqlName(m_table), sets.join(", ")), params);
+        wrote();
+    }
+
+    int insert(const QHash<int, QVariant> &values) override
+    {
+        QSqlQuery q = [&] {
+            if (values.isEmpty())
+                return m_conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName(m_table)), {});
+            QStringList names, marks;
+            QVariantList params;
+            for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                names.append(sqlName(m_cols[it.key()].name));
+                marks.append(QStringLiteral("?"));
+                params.append(it.value());
+            }
+            return m_conn->run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(sqlName(m_table), names.join(", "), marks.join(", ")),
+                               params);
+        }();
+        m_keys.append(q.lastInsertId().toLongLong());
+        wrote();
+        return int(m_keys.size()) - 1;
+    }
+
+    void remove(int row) override
+    {
+        m_conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName(m_table)), {m_keys.at(row)});
+        m_keys.removeAt(row);
+        wrote();
+    }
+
+    quint64 generation() const override { return writeGeneration(); }
+
+private:
+    ConnectionPtr m_conn;
+    QString m_table;
+    QList<FieldDef> m_cols;
+    QVector<qint64> m_keys;
+    QString m_select;
+};
+
+// Rows of a query that names no single table's fields (joins, expressions): read once, read-only.
+class SnapshotCursor : public detail::Cursor {
+public:
+    explicit SnapshotCursor(QSqlQuery &q)
+    {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_cols.append(MemoField(rec.fieldName(i)));
+        while (q.next()) {
+            QVector<QVariant> row(rec.count());
+            for (int i = 0; i < rec.count(); ++i)
+                row[i] = q.isNull(i) ? QVariant() : q.value(i);
+            m_rows.append(row);
+        }
+    }
+
+    const QList<FieldDef> &columns() const override { return m_cols; }
+    int count() const override { return int(m_rows.size()); }
+    QVector<QVariant> fetch(int row) override { return m_rows.at(row); }
+    bool isDeleted(int) override { return false; }
+    bool updatable() const override { return false; }
+    void update(int, const QHash<int, QVariant> &) override { readOnly(); }
+    int insert(const QHash<int, QVariant> &) override { readOnly(); }
+    void remove(int) override { readOnly(); }
+    quint64 generation() const override { return 0; }
+
+private:
+    [[noreturn]] static void readOnly()
+    {
+        throw DbError(err::ReadOnly, QStringLiteral("Questi dati non si possono modificare."));
+    }
+    QList<FieldDef> m_cols;
+    QVector<QVector<QVariant>> m_rows;
+};
+
+class SqliteDatabase : public Database {
+public:
+    explicit SqliteDatabase(ConnectionPtr c) : m_conn(std::move(c)) {}
+    ~SqliteDatabase() override { close(); }
+
+    QString path() const override { return m_conn->path; }
+    bool readOnly() const override { return false; }
+    bool isOpen() const override { return m_conn->open; }
+
+    void close() override
+    {
+        if (!m_conn->open)
+            return;
+        m_conn->open = false;
+        {
+            QSqlDatabase h = m_conn->handle();
+            h.close();
+        }
+        QSqlDatabase::removeDatabase(m_conn->name);
+    }
+
+    QStringList tableNames() const override
+    {
+        QSqlQuery q = m_conn->run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                                 "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
+                                  {});
+        QStringList out;
+        while (q.next())
+            out.append(q.value(0).toString());
+        return out;
+    }
+
+    QList<FieldDef> fields(const QString &table) const override
+    {
+        return tableFields(*m_conn, existing(table));
+    }
+
+    void createTable(const QString &name, const QList<FieldDef> &fields) override
+    {
+        if (name.trimmed().isEmpty() || fields.isEmpty())
+            throw DbError(err::InvalidName, QStringLiteral("Nome di tabella non valido: '%1'.").arg(name), name);
+        if (hasTable(name))
+            throw DbError(err::TableExists, QStringLiteral("La tabella '%1' esiste già.").arg(name), name);
+        QStringList cols;
+        for (const FieldDef &f : fields)
+            cols.append(sqlName(f.name) + QLatin1Char(' ') + declaredType(f));
+        m_conn->run(QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlName(name), cols.join(", ")), {});
+        wrote();
+    }
+
+    void addField(const QString &table, const FieldDef &field) override
+    {
+        m_conn->run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                        .arg(sqlName(existing(table)), sqlName(field.name), declaredType(field)),
+                    {});
+        wrote();
+    }
+
+    void dropTable(const QString &name) override
+    {
+        m_conn->run(QStringLiteral("DROP TABLE %1").arg(sqlName(existing(name))), {});
+        wrote();
+    }
+
+    std::unique_ptr<Recordset> openRecordset(const QString &tableOrSql, const QVariantList &params) override
+    {
+        QString text = tableOrSql.trimmed();
+        while (text.endsWith(QLatin1Char(';')))
+            text = text.chopped(1).trimmed();
+        if (!text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || text.size() < 7 ||
+            !text.at(6).isSpace()) {
+            const QString table = existing(text);
+            const QList<FieldDef> cols = tableFields(*m_conn, table);
+            return std::make_unique<Recordset>(std::make_unique<TableCursor>(
+                m_conn, table, cols, keys(QStringLiteral("SELECT rowid FROM %1").arg(sqlName(table)), params)));
+        }
+        return select(text, params);
+    }
+
+    int execute(const QString &sql, const QVariantList &params) override
+    {
+        QSqlQuery q = m_conn->run(sql, params);
+        wrote();
+        return q.numRowsAffected();
+    }
+
+    void beginTransaction() override
+    {
+        if (!m_conn->handle().transaction())
+            throw DbError(err::SqlError, m_conn->handle().lastError().text());
+    }
+    void commit() override
+    {
+        if (!m_conn->handle().commit())
+            throw DbError(err::SqlError, m_conn->handle().lastError().text());
+        wrote();
+    }
+    void rollback() override
+    {
+        m_conn->handle().rollback();
+        wrote();
+    }
+
+private:
+    QString existing(const QString &table) const
+    {
+        const QString name = tableName(table);
+        if (name.isEmpty())
+            throw DbError(err::TableNotFound, QStringLiteral("La tabella '%1' non esiste.").arg(table), table);
+        return name;
+    }
+
+    QVector<qint64> keys(const QString &sql, const QVariantList &params) const
+    {
+        QSqlQuery q = m_conn->run(sql, params);
+        QVector<qint64> out;
+        while (q.next())
+            out.append(q.value(0).toLongLong());
+        return out;
+    }
+
+    // A SELECT of plain fields of one table stays updatable: its rows are known by rowid. Anything
+    // else is read once.
+    std::unique_ptr<Recordset> select(const QString &sql, const QVariantList &params)
+    {
+        static const QRegularExpression shape(
+            QStringLiteral("^SELECT\\s+(.+?)\\s+FROM\\s+(\\[[^\\]]+\\]|\"[^\"]+\"|[\\p{L}\\p{N}_]+)(\\s+.*)?$"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
+                QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression notPlain(QStringLiteral("\\b(JOIN|GROUP|UNION|DISTINCT|HAVING)\\b|^\\s*,"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+        const auto m = shape.match(sql);
+        if (m.hasMatch() && !m.captured(3).contains(notPlain) && !m.captured(1).contains(notPlain)) {
+            QString table = m.captured(2);
+            if (table.startsWith(QLatin1Char('[')) || table.startsWith(QLatin1Char('"')))
+                table = table.mid(1, table.size() - 2);
+            table = existing(table);
+            const QList<FieldDef> all = tableFields(*m_conn, table);
+            QList<FieldDef> cols;
+            bool plain = true;
+            const QString list = m.captured(1).trimmed();
+            if (list == QLatin1String("*")) {
+                cols = all;
+            } else {
+                for (QString c : list.split(QLatin1Char(','))) {
+                    c = c.trimmed();
+                    if (c.startsWith(QLatin1Char('[')) && c.endsWith(QLatin1Char(']')))
+                        c = c.mid(1, c.size() - 2);
+                    auto it = std::find_if(all.cbegin(), all.cend(), [&](const FieldDef &f) {
+                        return f.name.compare(c, Qt::CaseInsensitive) == 0;
+                    });
+                    if (it == all.cend()) {
+                        plain = false;
+                        break;
+                    }
+                    cols.append(*it);
+                }
+            }
+            if (plain)
+                return std::make_unique<Recordset>(std::make_unique<TableCursor>(
+                    m_conn, table, cols,
+                    keys(QStringLiteral("SELECT rowid FROM %1%2").arg(m.captured(2), m.captured(3)), params)));
+        }
+        QSqlQuery q = m_conn->run(sql, params);
+        return std::make_unique<Recordset>(std::make_unique<SnapshotCursor>(q));
+    }
+
+    ConnectionPtr m_conn;
+};
+
+} // namespace
+
+bool isSqliteFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+DatabasePtr openSqliteDatabase(const QString &path, bool create)
+{
+    static int counter = 0;
+    auto conn = std::make_shared<Connection>();
+    conn->name = QStringLiteral("schede-db-%1").arg(++counter);
+    conn->path = path;
+    {
+        QSqlDatabase h = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn->name);
+        h.setDatabaseName(path);
+        h.setConnectOptions(create ? QString() : QStringLiteral("QSQLITE_OPEN_READWRITE"));
+        if (!h.open()) {
+            const QString why = h.lastError().text();
+            h = QSqlDatabase();
+            QSqlDatabase::removeDatabase(conn->name);
+            throw DbError(err::NotADatabase, QStringLiteral("Impossibile aprire il database '%1': %2").arg(path, why));
+        }
+    }
+    conn->open = true;
+    auto database = std::make_shared<SqliteDatabase>(conn);
+    // A file that is not a database only shows itself at the first read.
+    try {
+        database->tableNames();
+    } catch (const DbError &) {
+        database->close();
+        throw DbError(err::NotADatabase, QStringLiteral("Il file '%1' non è un database.").arg(path));
+    }
+    return database;
+}
+
+} // namespace db

@@ -1,0 +1,273 @@
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace db;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        database = createDatabase(dir.filePath("Valutazioni.mdb"));
+        database->createTable("alunni", {TextField("cognome", 10), TextField("nome", 50), IntegerField("classe"),
+                                         DateField("data_nascita"), SingleField("media"), MemoField("giudizio"),
+                                         LongField("numero"), DoubleField("peso"), YesNoField("attivo")});
+    }
+
+    void addPupil(const QString &surname, const QVariant &name = QString("x"))
+    {
+        auto rs = database->openRecordset("alunni");
+        rs->addNew();
+        rs->setValue("cognome", surname);
+        rs->setValue("nome", name);
+        rs->update();
+    }
+
+    QTemporaryDir dir;
+    DatabasePtr database;
+};
+
+TEST_F(DatabaseTest, TableDefinitionsKeepOrderTypesAndSizes)
+{
+    database->createTable("zeta", {TextField("a", 5)});
+    database->createTable("alfa", {MemoField("b")});
+    EXPECT_EQ(database->tableNames(), QStringList({"alunni", "zeta", "alfa"}));
+    EXPECT_TRUE(database->hasTable("ALUNNI"));
+
+    database->addField("alunni", TextField("ultimo", 7));
+    ASSERT_EQ(database->fieldCount("alunni"), 10);
+    const QList<FieldDef> expected = {TextField("cognome", 10), TextField("nome", 50), IntegerField("classe"),
+                                      DateField("data_nascita"), SingleField("media"), MemoField("giudizio"),
+                                      LongField("numero"), DoubleField("peso"), YesNoField("attivo"),
+                                      TextField("ultimo", 7)};
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(database->field("alunni", i), expected[i]) << i;
+
+    database->dropTable("Zeta");
+    EXPECT_EQ(database->tableNames(), QStringList({"alunni", "alfa"}));
+    EXPECT_THROW(database->createTable("ALFA", {MemoField("c")}), DbError);
+    EXPECT_THROW(database->dropTable("manca"), DbError);
+}
+
+TEST_F(DatabaseTest, ReopenedFileKeepsRowsAndNullIsNotEmpty)
+{
+    addPupil("Rossi", QVariant());
+    addPupil("Bianchi", QString(""));
+    database->close();
+    EXPECT_FALSE(database->isOpen());
+
+    auto again = openDatabase(dir.filePath("Valutazioni.mdb"));
+    auto rs = again->openRecordset("SELECT * FROM [alunni] ORDER BY cognome ASC ;  ");
+    ASSERT_EQ(rs->recordCount(), 2);
+    EXPECT_EQ(rs->value("COGNOME").toString(), "Bianchi");
+    EXPECT_FALSE(rs->value("nome").isNull());
+    EXPECT_EQ(rs->value(1).toString(), "");
+    rs->moveNext();
+    EXPECT_TRUE(rs->value("nome").isNull());
+}
+
+TEST_F(DatabaseTest, NavigationBofEofAndMoves)
+{
+    auto empty = database->openRecordset("alunni");
+    EXPECT_TRUE(empty->bof());
+    EXPECT_TRUE(empty->eof());
+    EXPECT_EQ(empty->recordCount(), 0);
+    EXPECT_THROW(empty->value("cognome"), DbError);
+
+    for (const char *s : {"Cc", "Aa", "Bb", "Dd"})
+        addPupil(s);
+    auto rs = database->openRecordset("SELECT * FROM alunni ORDER BY cognome");
+    EXPECT_EQ(rs->text("cognome"), "Aa");
+    rs->moveLast();
+    EXPECT_EQ(rs->text("cognome"), "Dd");
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_THROW(rs->moveNext(), DbError);
+    rs->movePrevious();
+    rs->move(-2);
+    EXPECT_EQ(rs->text("cognome"), "Bb");
+    EXPECT_EQ(rs->absolutePosition(), 1);
+    rs->move(-5);
+    EXPECT_TRUE(rs->bof());
+    rs->moveFirst();
+    rs->move(2);
+    EXPECT_EQ(rs->text("cognome"), "Cc");
+    rs->setIndex({"COGNOME"});
+    EXPECT_TRUE(rs->seek({"dd"}));
+    EXPECT_EQ(rs->absolutePosition(), 3);
+    EXPECT_FALSE(rs->seek({"Zz"}));
+    EXPECT_TRUE(rs->noMatch());
+}
+
+TEST_F(DatabaseTest, TextCompareAndOrderIgnoreCase)
+{
+    for (const char *s : {"zzCOGNOME1", "Rossi", "bianchi", "ROSSI"})
+        addPupil(s);
+    auto rs = database->openRecordset("SELECT * FROM alunni ORDER BY cognome ASC");
+    QStringList order;
+    for (; !rs->eof(); rs->moveNext())
+        order << rs->text("cognome");
+    EXPECT_EQ(order.first(), "bianchi");
+    EXPECT_EQ(order.last(), "zzCOGNOME1");
+
+    auto found = database->openRecordset("SELECT * FROM alunni WHERE cognome = ?", {"rossi"});
+    EXPECT_EQ(found->recordCount(), 2);
+}
+
+TEST_F(DatabaseTest, RefusedValuesNameTheFieldAndWriteNothing)
+{
+    addPupil("Verdi");
+    auto rs = database->openRecordset("alunni");
+    struct Case {
+        const char *field;
+        QVariant value;
+        int number;
+    };
+    const Case cases[] = {
+        {"cognome", QString("Undicilettere"), err::FieldTooSmall},
+        {"classe", 40000, err::Overflow},
+        {"classe", QString("-32769"), err::Overflow},
+        {"classe", QString("tre"), err::TypeMismatch},
+        {"data_nascita", QString("31/02/2010"), err::TypeMismatch},
+        {"media", QString("sette"), err::TypeMismatch},
+    };
+    for (const Case &c : cases) {
+        rs->edit();
+        try {
+            rs->setValue(c.field, c.value);
+            ADD_FAILURE() << c.field << " accepted " << c.value.toString().toStdString();
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), c.number) << c.field;
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_TRUE(e.message().contains(c.field));
+        }
+        rs->cancelUpdate();
+    }
+    auto check = database->openRecordset("alunni");
+    EXPECT_EQ(check->text("cognome"), "Verdi");
+    EXPECT_TRUE(check->value("classe").isNull());
+}
+
+TEST_F(DatabaseTest, ValuesConvertToTheFieldType)
+{
+    auto rs = database->openRecordset("alunni");
+    rs->addNew();
+    rs->setValue("cognome", "Neri");
+    rs->setValue("classe", "3");
+    rs->setValue("data_nascita", "05/03/2014");
+    rs->setValue("media", "7,45");
+    rs->setValue("peso", 2.5);
+    rs->setValue("attivo", true);
+    rs->setValue("numero", "");
+    rs->update();
+
+    auto back = database->openRecordset("alunni");
+    EXPECT_EQ(back->value("classe"), QVariant(3));
+    EXPECT_EQ(back->value("data_nascita").toDate(), QDate(2014, 3, 5));
+    EXPECT_DOUBLE_EQ(back->value("media").toDouble(), 7.45);
+    EXPECT_EQ(back->value("attivo"), QVariant(true));
+    EXPECT_TRUE(back->value("numero").isNull());
+}
+
+TEST_F(DatabaseTest, TwoRecordSetsSeeEachOthersWrites)
+{
+    addPupil("Rossi", "Mario");
+    auto a = database->openRecordset("SELECT * FROM [alunni] WHERE cognome = ?", {"Rossi"});
+    auto b = database->openRecordset("alunni");
+    EXPECT_EQ(a->text("nome"), "Mario");
+
+    b->edit();
+    b->setValue("nome", "Luigi");
+    b->update();
+    EXPECT_EQ(a->text("nome"), "Luigi");
+
+    // Only changed fields are written, so an edit through a stale set does not undo the other one.
+    a->edit();
+    a->setValue("classe", 2);
+    b->edit();
+    b->setValue("nome", "Anna");
+    b->update();
+    a->update();
+    auto c = database->openRecordset("alunni");
+    EXPECT_EQ(c->text("nome"), "Anna");
+    EXPECT_EQ(c->value("classe"), QVariant(2));
+}
+
+TEST_F(DatabaseTest, AddedRowsStayVisibleAndDeleteMovesOn)
+{
+    addPupil("Aa");
+    addPupil("Bb");
+    auto rs = database->openRecordset("SELECT * FROM alunni WHERE classe IS NULL ORDER BY cognome");
+    rs->addNew();
+    rs->setValue("cognome", "Cc");
+    rs->update();
+    EXPECT_EQ(rs->recordCount(), 3);
+    EXPECT_EQ(rs->text("cognome"), "Aa");
+    rs->moveLast();
+    EXPECT_EQ(rs->text("cognome"), "Cc");
+
+    rs->moveFirst();
+    rs->deleteRecord();
+    EXPECT_THROW(rs->value("cognome"), DbError);
+    rs->moveNext();
+    EXPECT_EQ(rs->text("cognome"), "Bb");
+    EXPECT_EQ(rs->recordCount(), 2);
+    EXPECT_EQ(database->openRecordset("alunni")->recordCount(), 2);
+}
+
+TEST_F(DatabaseTest, BoundParametersAreNeverSql)
+{
+    addPupil("O'Brien", "x; DROP TABLE alunni");
+    database->execute("UPDATE alunni SET nome = ? WHERE cognome = ?", {"x'); --", "o'brien"});
+    auto rs = database->openRecordset("SELECT * FROM alunni WHERE nome = ?", {"X'); --"});
+    ASSERT_EQ(rs->recordCount(), 1);
+    EXPECT_EQ(rs->text("cognome"), "O'Brien");
+    EXPECT_TRUE(database->hasTable("alunni"));
+}
+
+TEST_F(DatabaseTest, SelectOfExpressionsIsReadOnly)
+{
+    addPupil("Aa");
+    auto rs = database->openRecordset("SELECT count(*) AS n FROM alunni");
+    EXPECT_EQ(rs->value("n").toInt(), 1);
+    EXPECT_FALSE(rs->updatable());
+    EXPECT_THROW(rs->edit(), DbError);
+}
+
+TEST(ClassTableNames, CheckedBeforeAnySql)
+{
+    EXPECT_TRUE(isClassTableName("3A_2000_01_Sede_N"));
+    EXPECT_TRUE(isClassTableName("1O_2026_27_ScuolaDiRiserva"));
+    for (const char *bad : {"3A_2000_01_Sede]", "3A_2000_01_Se'de", "3A_2000_01_a;DROP", "3a_2000_01_Sede",
+                            "6A_2000_01_Sede", "3A_200_01_Sede", "3A_2000_01_", "3A_2000_01_Sede N",
+                            "3A_2000_01_ventunocaratteri_lunghi"})
+        EXPECT_THROW(quoteClassTable(bad), DbError) << bad;
+    EXPECT_EQ(quoteClassTable("3A_2000_01_Sede_N"), "[3A_2000_01_Sede_N]");
+    EXPECT_THROW(quoteIdentifier("a]b"), DbError);
+    EXPECT_EQ(quoteIdentifier("scuola"), "[scuola]");
+}
+
+TEST(DatabaseFiles, NamesResolveWithoutCaseAndBadFilesAreRefused)
+{
+    QTemporaryDir dir;
+    createDatabase(dir.filePath("dbindicatori.mdb"))->close();
+    EXPECT_EQ(resolveFile(dir.path(), "DBindicatori.mdb"), dir.filePath("dbindicatori.mdb"));
+    EXPECT_EQ(resolveFile(dir.path(), "manca.mdb"), dir.filePath("manca.mdb"));
+
+    QFile junk(dir.filePath("junk.mdb"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("this is not a database at all, just some text that goes on");
+    junk.close();
+    EXPECT_THROW(openDatabase(junk.fileName()), DbError);
+    EXPECT_THROW(openDatabase(dir.filePath("manca.mdb")), DbError);
+    EXPECT_THROW(createDatabase(dir.filePath("dbindicatori.mdb")), DbError);
+}
+
+} // namespace
