@@ -1,0 +1,75 @@
+#include "shared/exit.h"
+
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
+#include "shared/state.h"
+#include "shared/values.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Runs one statement of a routine that goes on past failures.
+template <class F> void prova(F &&istruzione)
+{
+    try {
+        istruzione();
+    } catch (const std::exception &) {
+    }
+}
+
+// Edits the row and writes each value; a value that fails is skipped, and a save that fails
+// leaves the row as stored.
+void scriviRiga(db::Recordset *riga, const QList<QPair<QString, QVariant>> &valori)
+{
+    if (!riga)
+        return;
+    prova([&] { riga->edit(); });
+    for (const auto &[campo, valore] : valori)
+        prova([&] { riga->setValue(campo, valore); });
+    prova([&] {
+        try {
+            riga->update();
+        } catch (const db::DbError &) {
+            riga->cancelUpdate();
+            throw;
+        }
+    });
+}
+
+} // namespace
+
+void SalvaSituazione(Modscheda2 &m)
+{
+    m.CodiceAnno = CodiceAnnoDi(m.NomeClasse);
+    scriviRiga(m.RstScuola.get(), {{QStringLiteral("aliassede"), m.AliasSede},
+                                   {QStringLiteral("classe"), m.NomeClasse},
+                                   {QStringLiteral("trimquad"), m.TrimQuad},
+                                   {QStringLiteral("nrtriqua"), m.NrTriQua},
+                                   {QStringLiteral("grado"), TestoONull(m.GradoScuola)},
+                                   {QStringLiteral("religio"), TestoONull(m.Religio)},
+                                   {QStringLiteral("ultimasede"), m.CodiceAnno}});
+    m.AnnoCorso = AnnoCorsoDi(m.NomeClasse);
+
+    if (m.DBScuola)
+        prova([&] { m.RstUltSede = m.DBScuola->openRecordset(QStringLiteral("ultsede")); });
+    if (m.RstUltSede) {
+        prova([&] { m.RstUltSede->moveFirst(); });
+        scriviRiga(m.RstUltSede.get(), {{QStringLiteral("ultimasede"), m.AliasSede},
+                                        {QStringLiteral("vecchiaonuova"), QStringLiteral("vecchia")}});
+    }
+}
+
+bool ChiudiProgramma(Modscheda2 &m)
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("Vuoi chiudere l'applicazione?"), ui::Buttons::YesNo);
+    if (m.Risposta == ui::No)
+        return false;
+    SalvaSituazione(m);
+    for (const db::DatabasePtr &archivio : {m.DBScuola, m.DBIndicatori, m.DBValutazioni, m.DBObiettivi})
+        if (archivio)
+            prova([&] { archivio->close(); });
+    QCoreApplication::exit(0);
+    return true;
+}

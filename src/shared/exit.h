@@ -1,0 +1,14 @@
+#pragma once
+
+class Modscheda2;
+
+// Writes the current selection back into the site's scuola row (aliassede, classe, trimquad,
+// nrtriqua, grado, religio, and the school-year code as ultimasede) and the site into ultsede,
+// so that the next start reopens it; sets CodiceAnno and AnnoCorso from NomeClasse. A statement
+// that fails is skipped and the others still run.
+void SalvaSituazione(Modscheda2 &m);
+
+// The way out of the program: asks "Vuoi chiudere l'applicazione?"; on No nothing changes and it
+// returns false. Otherwise it saves the selection, closes the four databases (going on past any
+// failure), ends the event loop and returns true: the caller then does nothing more.
+bool ChiudiProgramma(Modscheda2 &m);

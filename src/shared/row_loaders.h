@@ -1,0 +1,27 @@
+#pragma once
+
+class Modscheda2;
+
+// The loaders turn the site's layout (RstStampaVoti) and one of the pupil's rows into the per-row
+// arrays of the state. Every array a loader fills is first set to "*" in all its slots, so that
+// nothing of the previous pupil is left. A failure (no current row, a field that cannot be read)
+// goes to the caller.
+
+// Grade sheet and register certificates: current term (RstAlunni), only the rows the pupil has,
+// closed up, named with the pupil's own language and optional subjects. Fills MaterieP2, VotiP2,
+// MaterieP3, VotiP3, NrRigheVoti, NrRighePag2, NrRighePag3; writes "si" into an empty ammesso or
+// frequenza and sets StampaAmmesso and StampaFrequenza. A layout row without a name is reported,
+// marked "*" in the layout, and ends the load there.
+void CaricaMaterieAlunno(Modscheda2 &m);
+
+// Report-card print: current term (RstAlunni), one slot per layout row, optional subjects named
+// "Attività Facoltativa - Opzionale" with their own name and grade in the value.
+void CaricaMaterieStampa(Modscheda2 &m);
+
+// The same for term 1 (RstPrimoTQ) into Materie1P2, Voti1P2, Materie1P3, Voti1P3 and the bare
+// values VotiFoglioTQ1; certificate layouts that print religion get the term-1 rel after the last
+// page-3 row.
+void CaricaMaterieT1(Modscheda2 &m);
+
+// The same for term 2 (RstSecondoTQ) into Materie2P2, Voti2P2, Materie2P3, Voti2P3, VotiFoglioTQ2.
+void CaricaMaterieT2(Modscheda2 &m);

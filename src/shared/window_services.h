@@ -1,0 +1,68 @@
+#pragma once
+
+#include "shared/admission_sentence.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class Modscheda2;
+class QAbstractButton;
+
+// Services that every window uses on the main window, the grade sheet, the judgement windows and
+// the report-card print window. What needs a window's controls is applied by that window; these
+// give it what to show.
+
+// A button pressed from code: its clicked handlers run at once, also when the button is hidden or
+// disabled, and the caller goes on when they return.
+void PremiPulsante(QAbstractButton &pulsante);
+
+// The nine top menus of the main window that the menu lock disables and enables, in this order.
+const QStringList &MenuPrincipali();
+void DisabilitaMenu(Modscheda2 &m);
+void AbilitaMenu(Modscheda2 &m);
+
+// The status line: GradoScuola, NomeClasse, the term ("2° QUADRIMESTRE") and the pupil.
+QString TestoBarraStato(const Modscheda2 &m);
+void AggiornaBarraStato(Modscheda2 &m);
+
+// Takes the current row of RstAlunni as the current pupil: NomeAlunno and SessoAlunno (a missing sex
+// is reported and stored as "F"), a missing nummatopz stored as 0; then the status line.
+void CaricaDatiAlunno(Modscheda2 &m);
+
+// What a judgement window shows for the current row of RstAlunni: the pupil's name, and the
+// judgement; none (Null or "*") means that the judgement box is emptied and the print window's
+// Text1 keeps its text, while a judgement goes into both.
+struct AlunnoScheda {
+    QString nome;
+    std::optional<QString> giudizio;
+};
+// Flexible model (Fscheda2).
+AlunnoScheda DatiAlunnoScheda(Modscheda2 &m);
+// Rigid model (FschedaRIGID): a row without a surname is reported and shown as "*".
+AlunnoScheda DatiAlunnoSchedaRigid(Modscheda2 &m);
+
+// The year-end part of the grade sheet, decided after the sheet is built (CreaFoglio) for the
+// current row of RstAlunni: in the final term of the row's own quadrimestre the frame of the
+// admission buttons shows and LabFinale carries the admission sentence after the opening of the
+// site's grade; otherwise the frame hides and LabFinale stays empty. On the certificate path
+// (Chiamata "StampaAttestato") the sheet is prepared but not shown; Label13 shows in primary
+// schools only.
+struct PreparazioneFoglio {
+    bool periodoFinale = false;
+    QString labFinale;
+    std::optional<EsitoAmmissione> esito; // of the admission sentence, in the final term
+    bool mostraFoglio = true;
+    bool mostraLabel13 = false;
+};
+PreparazioneFoglio PreparaFineAnnoFoglio(Modscheda2 &m);
+
+// The report-card print button (CMDSTAMPA of the print window) for ModalitaStampa: its caption
+// (none: it keeps the one it has) and whether the page-2 and page-3 subject lists (Label6, Label7)
+// show. A mode outside 0 to 15 gives nothing, after telling the user that no print mode is chosen
+// and enabling the menus.
+struct PulsanteStampa {
+    std::optional<QString> didascalia;
+    bool mostraElenchi = true;
+};
+std::optional<PulsanteStampa> ScegliPulsanteStampa(Modscheda2 &m);
