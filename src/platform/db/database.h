@@ -4,6 +4,7 @@
 #include "platform/db/fielddef.h"
 #include "platform/db/recordset.h"
 
+#include <QSqlDatabase>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
@@ -42,7 +43,14 @@ public:
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+
+    // The Qt SQL connection of one of the program's own databases, for Qt's SQL models (data
+    // grids); invalid for Jet files. Whoever writes through it calls markWritten() afterwards.
+    virtual QSqlDatabase sqlConnection() const { return {}; }
 };
+
+// Tells open record sets that rows may have changed behind them, so they read them again.
+void markWritten();
 
 using DatabasePtr = std::shared_ptr<Database>;
 

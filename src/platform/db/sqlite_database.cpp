@@ -24,6 +24,12 @@ quint64 &writeGeneration()
 
 void wrote() { ++writeGeneration(); }
 
+} // namespace
+
+void markWritten() { wrote(); }
+
+namespace {
+
 QString sqlName(QString name) { return QLatin1Char('"') + name.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
 
 QString declaredType(const FieldDef &f)
@@ -354,6 +360,8 @@ public:
         m_conn->handle().rollback();
         wrote();
     }
+
+    QSqlDatabase sqlConnection() const override { return m_conn->handle(); }
 
 private:
     QString existing(const QString &table) const

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -230,6 +231,17 @@ TEST_F(DatabaseTest, BoundParametersAreNeverSql)
     ASSERT_EQ(rs->recordCount(), 1);
     EXPECT_EQ(rs->text("cognome"), "O'Brien");
     EXPECT_TRUE(database->hasTable("alunni"));
+}
+
+TEST_F(DatabaseTest, WritesThroughTheQtConnectionReachOpenSets)
+{
+    addPupil("Aa", "prima");
+    auto rs = database->openRecordset("alunni");
+    EXPECT_EQ(rs->text("nome"), "prima");
+    QSqlQuery q(database->sqlConnection());
+    ASSERT_TRUE(q.exec("UPDATE alunni SET nome = 'dopo'"));
+    db::markWritten();
+    EXPECT_EQ(rs->text("nome"), "dopo");
 }
 
 TEST_F(DatabaseTest, SelectOfExpressionsIsReadOnly)
