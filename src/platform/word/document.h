@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <stdexcept>
+
+namespace word {
+
+// Error numbers of the document engine, as a caller may test them.
+namespace err {
+constexpr int InvalidUseOfNull = 94;     // a value without content written into a bookmark
+constexpr int FileNotFound = 5174;       // template missing
+constexpr int FileUnreadable = 5792;     // template present but not a document the engine reads
+constexpr int NoSuchBookmark = 5941;     // the document has no bookmark of that name
+constexpr int DocumentClosed = 4248;     // operation on a closed document
+}
+
+class WordError : public std::runtime_error {
+public:
+    WordError(int number, const QString &message)
+        : std::runtime_error(message.toStdString()), m_number(number), m_message(message)
+    {
+    }
+    int number() const { return m_number; }
+    const QString &message() const { return m_message; }
+
+private:
+    int m_number;
+    QString m_message;
+};
+
+// Receives the filled documents to print: the print spool.
+class DocumentSink {
+public:
+    virtual ~DocumentSink() = default;
+    // A filled copy (RTF) of the named template, in print order.
+    virtual void addDocument(const QByteArray &rtf, const QString &templateName) = 0;
+};
+
+// The text a value becomes in a document: dates as dd/MM/yyyy, numbers with the decimal comma.
+QString valueText(const QVariant &value);
+
+// A template opened for filling. The template file is never written: the filled text lives here
+// until it is printed, and closing throws it away.
+class Document {
+public:
+    Document(const QString &name, QByteArray rtf);
+
+    // Replaces the bookmark's text with the value's text, keeping its formatting; "" clears it.
+    // A null value, a missing bookmark or a closed document throw WordError.
+    void setBookmark(const QString &bookmark, const QVariant &value);
+    void printOut(DocumentSink &sink);
+    void close() { m_open = false; }
+
+private:
+    void checkOpen() const;
+
+    QString m_name;
+    QByteArray m_rtf;
+    bool m_open = true;
+};
+
+// The document engine: finds templates in the data folder and opens them.
+class Application {
+public:
+    Application(DocumentSink &sink, const QString &dataFolder);
+
+    DocumentSink &sink() const { return m_sink; }
+    // Full path of the template, whatever the letter case of its name on disk; "" when missing.
+    QString findTemplate(const QString &fileName) const;
+    // Throws WordError when the template is missing or is not a document the engine reads.
+    std::unique_ptr<Document> open(const QString &fileName) const;
+
+private:
+    DocumentSink &m_sink;
+    QString m_dataFolder;
+};
+
+} // namespace word

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The little of RTF that the document engine needs: escaping text and replacing the text of a
+// bookmark while keeping its formatting.
+namespace word::rtf {
+
+// The text as RTF: \ { } escaped, non-ASCII characters as \uN?, line breaks as paragraph ends.
+QByteArray escape(const QString &text);
+
+// Names of the bookmarks that the document both opens and closes, in the order they open.
+QStringList bookmarks(const QByteArray &document);
+
+// Replaces the text between the bookmark's start and end with the escaped text. Formatting
+// control words and groups inside the bookmark stay; the new text takes the place of the first
+// text that was there, so it keeps that text's formatting. Names match without regard to letter
+// case. Returns false when the document has no such bookmark.
+bool replaceBookmarkText(QByteArray &document, const QString &name, const QString &text);
+
+} // namespace word::rtf

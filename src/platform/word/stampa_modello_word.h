@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/word/document.h"
+
+namespace word {
+
+// How a run treats a failure once the template is being opened.
+enum class Regime {
+    Skip,   // the failing step has no effect and the run goes on to the print
+    Report, // the run's message is shown once, the document is thrown away, nothing is printed
+    PassOn, // the failure reaches the caller as WordError
+};
+
+// One run of the template protocol: open a template, write its bookmarks, print it, close it.
+// A template that is missing or cannot be read is always reported to the user with its name, and
+// nothing is printed for it; then Skip goes on with no effect, Report ends the run and PassOn
+// throws. Every operation returns whether it took effect.
+class StampaModelloWord {
+public:
+    StampaModelloWord(const Application &app, Regime regime = Regime::Skip,
+                      const QString &reportMessage = QString());
+    // Closes the document without saving, as the run's last step.
+    ~StampaModelloWord();
+    StampaModelloWord(const StampaModelloWord &) = delete;
+    StampaModelloWord &operator=(const StampaModelloWord &) = delete;
+
+    bool open(const QString &templateName);
+    // A null value leaves the template's own text (Skip) or is a failure (Report, PassOn).
+    bool write(const QString &bookmark, const QVariant &value);
+    bool print();
+    // Closes the document without saving; later operations have no effect.
+    void close();
+
+    // True once the report regime has ended the run.
+    bool stopped() const { return m_stopped; }
+
+private:
+    bool fail(const WordError &e);
+
+    const Application &m_app;
+    Regime m_regime;
+    QString m_reportMessage;
+    std::unique_ptr<Document> m_doc;
+    bool m_stopped = false;
+};
+
+} // namespace word

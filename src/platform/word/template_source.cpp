@@ -1,0 +1,596 @@
+#include "platform/word/template_source.h"
+
+#include "platform/word/rtf.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace word {
+
+namespace {
+
+int twips(double mm)
+{
+    return qRound(mm * 1440.0 / 25.4);
+}
+
+struct Line {
+    int number;
+    QString text;
+};
+
+using Vars = QHash<QString, int>;
+
+// Integer arithmetic over the loop and family variables: + - * / % and parentheses.
+class Expression {
+public:
+    Expression(const QString &text, const Vars &vars, int line) : m_s(text), m_vars(vars), m_line(line) {}
+
+    int value()
+    {
+        const int v = sum();
+        skipBlanks();
+        if (m_i < m_s.size())
+            fail();
+        return v;
+    }
+
+private:
+    [[noreturn]] void fail() const
+    {
+        throw TemplateSourceError(m_line, QStringLiteral("espressione non valida: {%1}").arg(m_s));
+    }
+    void skipBlanks()
+    {
+        while (m_i < m_s.size() && m_s[m_i].isSpace())
+            ++m_i;
+    }
+    bool take(QChar c)
+    {
+        skipBlanks();
+        if (m_i < m_s.size() && m_s[m_i] == c) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+    int sum()
+    {
+        int v = product();
+        for (;;) {
+            if (take(QLatin1Char('+')))
+                v += product();
+            else if (take(QLatin1Char('-')))
+                v -= product();
+            else
+                return v;
+        }
+    }
+    int product()
+    {
+        int v = factor();
+        for (;;) {
+            if (take(QLatin1Char('*'))) {
+                v *= factor();
+            } else if (take(QLatin1Char('/')) || take(QLatin1Char('%'))) {
+                const bool divide = m_s[m_i - 1] == QLatin1Char('/');
+                const int d = factor();
+                if (d == 0)
+                    fail();
+                v = divide ? v / d : v % d;
+            } else {
+                return v;
+            }
+        }
+    }
+    int factor()
+    {
+        if (take(QLatin1Char('-')))
+            return -factor();
+        if (take(QLatin1Char('('))) {
+            const int v = sum();
+            if (!take(QLatin1Char(')')))
+                fail();
+            return v;
+        }
+        skipBlanks();
+        const qsizetype b = m_i;
+        while (m_i < m_s.size() && (m_s[m_i].isLetterOrNumber() || m_s[m_i] == QLatin1Char('_')))
+            ++m_i;
+        const QString word = m_s.mid(b, m_i - b);
+        bool ok = false;
+        const int n = word.toInt(&ok);
+        if (ok)
+            return n;
+        if (!m_vars.contains(word))
+            fail();
+        return m_vars.value(word);
+    }
+
+    QString m_s;
+    const Vars &m_vars;
+    int m_line;
+    qsizetype m_i = 0;
+};
+
+// Replaces every {expression} with its value; \{ and \} stay for the text.
+QString substitute(const QString &text, const Vars &vars, int line)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            out += c;
+            out += text[++i];
+        } else if (c == QLatin1Char('{')) {
+            const qsizetype close = text.indexOf(QLatin1Char('}'), i);
+            if (close < 0)
+                throw TemplateSourceError(line, QStringLiteral("manca la graffa di chiusura"));
+            out += QString::number(Expression(text.mid(i + 1, close - i - 1), vars, line).value());
+            i = close;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QStringList words(const QString &text, int line)
+{
+    QStringList out;
+    static const QRegularExpression re(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    auto it = re.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out.append(m.hasCaptured(1) ? m.captured(1) : m.captured(2));
+    }
+    if (text.count(QLatin1Char('"')) % 2)
+        throw TemplateSourceError(line, QStringLiteral("virgolette non chiuse"));
+    return out;
+}
+
+// Unrolls the for loops of the lines from i to the matching endfor (or the end).
+QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, bool inLoop)
+{
+    QList<Line> out;
+    for (; i < lines.size(); ++i) {
+        const Line &l = lines[i];
+        const QStringList w = words(l.text, l.number);
+        if (w.value(0) == QLatin1String("endfor")) {
+            if (!inLoop)
+                throw TemplateSourceError(l.number, QStringLiteral("endfor senza for"));
+            return out;
+        }
+        if (w.value(0) != QLatin1String("for")) {
+            out.append({l.number, substitute(l.text, vars, l.number)});
+            continue;
+        }
+        if (w.size() != 4)
+            throw TemplateSourceError(l.number, QStringLiteral("si scrive: for VARIABILE DA A"));
+        const int from = Expression(w[2], vars, l.number).value();
+        const int to = Expression(w[3], vars, l.number).value();
+        const qsizetype body = i + 1;
+        qsizetype after = body;
+        for (int v = from; v <= to; ++v) {
+            Vars inner = vars;
+            inner.insert(w[1], v);
+            after = body;
+            out += expand(lines, after, inner, true);
+        }
+        if (from > to) {
+            Vars inner = vars;
+            inner.insert(w[1], from);
+            expand(lines, after, inner, true); // only to find the loop's end
+        }
+        i = after;
+    }
+    if (inLoop)
+        throw TemplateSourceError(lines.isEmpty() ? 0 : lines.last().number, QStringLiteral("for senza endfor"));
+    return out;
+}
+
+struct CharFormat {
+    QString font;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+struct ParFormat {
+    char align = 'l';
+    double before = 0;
+    double after = 0;
+    double indent = 0;
+    QList<double> tabs;
+    char valign = 't';
+};
+
+class Writer {
+public:
+    QByteArray run(const QList<Line> &lines);
+
+private:
+    [[noreturn]] void fail(const QString &message) const { throw TemplateSourceError(m_line, message); }
+    double number(const QString &text) const
+    {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        if (!ok)
+            fail(QStringLiteral("numero non valido: %1").arg(text));
+        return v;
+    }
+    int fontIndex(const QString &family);
+    QByteArray charFormat(const CharFormat &f);
+    void options(const QStringList &w, qsizetype from, CharFormat &c, ParFormat *p);
+    QByteArray inlineText(const QString &text);
+    QByteArray paragraph(const QString &rest, bool inTable, ParFormat *cellFormat = nullptr);
+    void directive(const QString &text);
+    void flushRow();
+    QByteArray document() const;
+
+    int m_line = 0;
+    bool m_a3 = false;
+    bool m_landscape = false;
+    double m_margins[4] = {20, 20, 20, 20};
+    int m_columns = 1;
+    double m_columnGap = 10;
+    CharFormat m_default{QStringLiteral("Times New Roman"), 12};
+    QStringList m_fonts;
+    QByteArray m_body;
+    bool m_inTable = false;
+    QList<double> m_widths;
+    bool m_borders = false;
+    double m_tableIndent = 0;
+    bool m_inRow = false;
+    double m_rowHeight = 0;
+    bool m_rowExact = false;
+    QList<QByteArray> m_cells;
+    QList<char> m_cellAlign;
+};
+
+int Writer::fontIndex(const QString &family)
+{
+    qsizetype i = m_fonts.indexOf(family);
+    if (i < 0) {
+        m_fonts.append(family);
+        i = m_fonts.size() - 1;
+    }
+    return int(i);
+}
+
+QByteArray Writer::charFormat(const CharFormat &f)
+{
+    QByteArray out = "\\f" + QByteArray::number(fontIndex(f.font.isEmpty() ? m_default.font : f.font));
+    out += "\\fs" + QByteArray::number(qRound(2 * (f.size > 0 ? f.size : m_default.size)));
+    if (f.bold)
+        out += "\\b";
+    if (f.italic)
+        out += "\\i";
+    if (f.underline)
+        out += "\\ul";
+    return out;
+}
+
+void Writer::options(const QStringList &w, qsizetype from, CharFormat &c, ParFormat *p)
+{
+    for (qsizetype i = from; i < w.size(); ++i) {
+        const QString &o = w[i];
+        auto arg = [&] {
+            if (i + 1 >= w.size())
+                fail(QStringLiteral("manca il valore di %1").arg(o));
+            return w[++i];
+        };
+        if (o == QLatin1String("bold"))
+            c.bold = true;
+        else if (o == QLatin1String("italic"))
+            c.italic = true;
+        else if (o == QLatin1String("underline"))
+            c.underline = true;
+        else if (o == QLatin1String("size"))
+            c.size = number(arg());
+        else if (o == QLatin1String("font"))
+            c.font = arg();
+        else if (p && (o == QLatin1String("left") || o == QLatin1String("center")
+                       || o == QLatin1String("right") || o == QLatin1String("justify")))
+            p->align = o == QLatin1String("justify") ? 'j' : char(o[0].toLatin1());
+        else if (p && o == QLatin1String("before"))
+            p->before = number(arg());
+        else if (p && o == QLatin1String("after"))
+            p->after = number(arg());
+        else if (p && o == QLatin1String("indent"))
+            p->indent = number(arg());
+        else if (p && o == QLatin1String("tab"))
+            p->tabs.append(number(arg()));
+        else if (p && (o == QLatin1String("top") || o == QLatin1String("middle") || o == QLatin1String("bottom")))
+            p->valign = char(o[0].toLatin1());
+        else
+            fail(QStringLiteral("opzione sconosciuta: %1").arg(o));
+    }
+}
+
+QByteArray Writer::inlineText(const QString &text)
+{
+    QByteArray out;
+    QString plain;
+    bool bold = false;
+    auto flush = [&] {
+        out += rtf::escape(plain);
+        plain.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            const QChar e = text[++i];
+            if (e == QLatin1Char('t')) {
+                flush();
+                out += "\\tab ";
+            } else {
+                plain += e;
+            }
+        } else if (c == QLatin1Char('*') && i + 1 < text.size() && text[i + 1] == QLatin1Char('*')) {
+            flush();
+            out += bold ? "}" : "{\\b ";
+            bold = !bold;
+            ++i;
+        } else if (c == QLatin1Char('[')) {
+            flush();
+            const qsizetype close = text.indexOf(QLatin1Char(']'), i);
+            if (close < 0)
+                fail(QStringLiteral("segnalibro senza ]"));
+            const QString inside = text.mid(i + 1, close - i - 1);
+            const qsizetype colon = inside.indexOf(QLatin1Char(':'));
+            const QStringList head = words(colon < 0 ? inside : inside.left(colon), m_line);
+            const QString value = colon < 0 ? QString() : inside.mid(colon + 1).trimmed();
+            static const QRegularExpression name(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+            if (head.isEmpty() || !name.match(head[0]).hasMatch())
+                fail(QStringLiteral("nome di segnalibro non valido: [%1]").arg(inside));
+            const QByteArray bookmark = head[0].toLatin1();
+            out += "{\\*\\bkmkstart " + bookmark + "}";
+            if (head.size() > 1) {
+                CharFormat f;
+                options(head, 1, f, nullptr);
+                QByteArray format;
+                if (f.bold)
+                    format += "\\b";
+                if (f.italic)
+                    format += "\\i";
+                if (f.underline)
+                    format += "\\ul";
+                if (f.size > 0)
+                    format += "\\fs" + QByteArray::number(qRound(2 * f.size));
+                if (!f.font.isEmpty())
+                    format += "\\f" + QByteArray::number(fontIndex(f.font));
+                out += "{" + format + " " + rtf::escape(value) + "}";
+            } else {
+                out += rtf::escape(value);
+            }
+            out += "{\\*\\bkmkend " + bookmark + "}";
+            i = close;
+        } else {
+            plain += c;
+        }
+    }
+    flush();
+    if (bold)
+        fail(QStringLiteral("** non chiuso"));
+    return out;
+}
+
+QByteArray Writer::paragraph(const QString &rest, bool inTable, ParFormat *cellFormat)
+{
+    const qsizetype bar = rest.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        fail(QStringLiteral("manca | prima del testo"));
+    CharFormat c = m_default;
+    ParFormat p;
+    options(words(rest.left(bar), m_line), 0, c, &p);
+    if (cellFormat)
+        *cellFormat = p;
+    QByteArray out = "\\pard\\plain";
+    if (inTable)
+        out += "\\intbl";
+    out += "\\q" + QByteArray(1, p.align);
+    out += "\\sb" + QByteArray::number(twips(p.before)) + "\\sa" + QByteArray::number(twips(p.after));
+    if (p.indent != 0)
+        out += "\\li" + QByteArray::number(twips(p.indent));
+    for (double t : p.tabs)
+        out += "\\tx" + QByteArray::number(twips(t));
+    out += charFormat(c) + " " + inlineText(rest.mid(bar + 1).trimmed());
+    return out;
+}
+
+void Writer::flushRow()
+{
+    if (!m_inRow)
+        return;
+    if (m_cells.size() != m_widths.size())
+        fail(QStringLiteral("la riga ha %1 celle, la tabella %2 colonne").arg(m_cells.size()).arg(m_widths.size()));
+    QByteArray row = "\\trowd\\trgaph57\\trleft" + QByteArray::number(twips(m_tableIndent));
+    if (m_rowHeight > 0)
+        row += "\\trrh" + QByteArray::number((m_rowExact ? -1 : 1) * twips(m_rowHeight));
+    double right = m_tableIndent;
+    for (qsizetype i = 0; i < m_widths.size(); ++i) {
+        if (m_cellAlign[i] == 'm')
+            row += "\\clvertalc";
+        else if (m_cellAlign[i] == 'b')
+            row += "\\clvertalb";
+        if (m_borders)
+            row += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+        right += m_widths[i];
+        row += "\\cellx" + QByteArray::number(twips(right));
+    }
+    row += "\n";
+    for (const QByteArray &cell : m_cells)
+        row += cell + "\\cell\n";
+    row += "\\row\n";
+    m_body += row;
+    m_cells.clear();
+    m_cellAlign.clear();
+    m_inRow = false;
+}
+
+void Writer::directive(const QString &text)
+{
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    const QStringList w = words(bar < 0 ? text : text.left(bar), m_line);
+    const QString d = w.value(0);
+    const QString rest = text.mid(text.indexOf(d) + d.size());
+    const bool tableLine = d == QLatin1String("row") || d == QLatin1String("cell") || d == QLatin1String("end");
+    if (m_inTable != tableLine)
+        fail(m_inTable ? QStringLiteral("in una tabella si scrivono solo row, cell ed end")
+                       : QStringLiteral("%1 fuori da una tabella").arg(d));
+
+    if (d == QLatin1String("page")) {
+        for (qsizetype i = 1; i < w.size(); ++i) {
+            if (w[i] == QLatin1String("A4") || w[i] == QLatin1String("A3")) {
+                m_a3 = w[i] == QLatin1String("A3");
+            } else if (w[i] == QLatin1String("portrait") || w[i] == QLatin1String("landscape")) {
+                m_landscape = w[i] == QLatin1String("landscape");
+            } else if (w[i] == QLatin1String("margins") && i + 4 < w.size()) {
+                for (int k = 0; k < 4; ++k)
+                    m_margins[k] = number(w[++i]);
+            } else {
+                fail(QStringLiteral("si scrive: page A4|A3 portrait|landscape margins SIN DES ALTO BASSO"));
+            }
+        }
+    } else if (d == QLatin1String("font")) {
+        if (w.size() != 3)
+            fail(QStringLiteral("si scrive: font \"Nome\" DIMENSIONE"));
+        m_default.font = w[1];
+        m_default.size = number(w[2]);
+    } else if (d == QLatin1String("columns")) {
+        m_columns = int(number(w.value(1)));
+        if (w.size() == 4 && w[2] == QLatin1String("gap"))
+            m_columnGap = number(w[3]);
+    } else if (d == QLatin1String("columnbreak")) {
+        m_body += "\\column\n";
+    } else if (d == QLatin1String("pagebreak")) {
+        m_body += "\\page\n";
+    } else if (d == QLatin1String("space")) {
+        m_body += "\\pard\\plain\\sl-" + QByteArray::number(twips(number(w.value(1))))
+            + "\\slmult0\\sb0\\sa0\\fs2\\par\n";
+    } else if (d == QLatin1String("par")) {
+        m_body += paragraph(rest, false) + "\\par\n";
+    } else if (d == QLatin1String("table")) {
+        m_inTable = true;
+        m_widths.clear();
+        m_borders = false;
+        m_tableIndent = 0;
+        for (qsizetype i = 1; i < w.size(); ++i) {
+            if (w[i] == QLatin1String("border"))
+                m_borders = true;
+            else if (w[i] == QLatin1String("indent") && i + 1 < w.size())
+                m_tableIndent = number(w[++i]);
+            else
+                m_widths.append(number(w[i]));
+        }
+        if (m_widths.isEmpty())
+            fail(QStringLiteral("si scrive: table LARGHEZZA... [border] [indent MM]"));
+    } else if (d == QLatin1String("row")) {
+        flushRow();
+        m_inRow = true;
+        m_rowHeight = 0;
+        m_rowExact = false;
+        for (qsizetype i = 1; i < w.size(); ++i) {
+            if (w[i] == QLatin1String("height") && i + 1 < w.size())
+                m_rowHeight = number(w[++i]);
+            else if (w[i] == QLatin1String("exact"))
+                m_rowExact = true;
+            else
+                fail(QStringLiteral("si scrive: row [height MM] [exact]"));
+        }
+    } else if (d == QLatin1String("cell")) {
+        if (!m_inRow)
+            fail(QStringLiteral("cell prima di row"));
+        ParFormat p;
+        m_cells.append(paragraph(rest, true, &p));
+        m_cellAlign.append(p.valign);
+    } else if (d == QLatin1String("end")) {
+        flushRow();
+        m_inTable = false;
+    } else {
+        fail(QStringLiteral("istruzione sconosciuta: %1").arg(d));
+    }
+}
+
+QByteArray Writer::document() const
+{
+    const double shortSide = m_a3 ? 297 : 210;
+    const double longSide = m_a3 ? 420 : 297;
+    const int width = twips(m_landscape ? longSide : shortSide);
+    const int height = twips(m_landscape ? shortSide : longSide);
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1\n{\\fonttbl";
+    for (qsizetype i = 0; i < m_fonts.size(); ++i) {
+        const QString &f = m_fonts[i];
+        const char *family = f == QLatin1String("Arial") ? "\\fswiss"
+            : f == QLatin1String("Times New Roman")      ? "\\froman"
+            : f == QLatin1String("Courier New")          ? "\\fmodern"
+                                                         : "\\fnil";
+        out += "{\\f" + QByteArray::number(i) + family + "\\fcharset0 " + f.toLatin1() + ";}";
+    }
+    out += "}\n{\\*\\generator Schede di valutazione;}\n";
+    QByteArray page = "\\paperw" + QByteArray::number(width) + "\\paperh" + QByteArray::number(height)
+        + "\\margl" + QByteArray::number(twips(m_margins[0])) + "\\margr" + QByteArray::number(twips(m_margins[1]))
+        + "\\margt" + QByteArray::number(twips(m_margins[2])) + "\\margb" + QByteArray::number(twips(m_margins[3]));
+    out += page + (m_landscape ? "\\landscape" : "") + "\\widowctrl\n";
+    out += "\\sectd" + QByteArray(m_landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
+        + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(m_margins[0]))
+        + "\\margrsxn" + QByteArray::number(twips(m_margins[1])) + "\\margtsxn"
+        + QByteArray::number(twips(m_margins[2])) + "\\margbsxn" + QByteArray::number(twips(m_margins[3]));
+    if (m_columns > 1)
+        out += "\\cols" + QByteArray::number(m_columns) + "\\colsx" + QByteArray::number(twips(m_columnGap));
+    out += "\n" + m_body + "}\n";
+    return out;
+}
+
+QByteArray Writer::run(const QList<Line> &lines)
+{
+    m_fonts.clear();
+    fontIndex(m_default.font);
+    for (const Line &l : lines) {
+        m_line = l.number;
+        directive(l.text);
+    }
+    if (m_inTable)
+        fail(QStringLiteral("tabella senza end"));
+    return document();
+}
+
+} // namespace
+
+QList<GeneratedTemplate> buildTemplates(const QString &description)
+{
+    QList<Line> lines;
+    const QStringList raw = description.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QString t = raw[i].trimmed();
+        if (!t.isEmpty() && !t.startsWith(QLatin1Char('#')))
+            lines.append({int(i + 1), t});
+    }
+    if (lines.isEmpty() || !lines[0].text.startsWith(QLatin1String("template ")))
+        throw TemplateSourceError(lines.isEmpty() ? 1 : lines[0].number,
+                                  QStringLiteral("la descrizione comincia con: template NOME [for VARIABILE DA A]"));
+    const Line head = lines.takeFirst();
+    const QStringList w = words(head.text, head.number);
+    QList<Vars> family = {Vars()};
+    if (w.size() == 6 && w[2] == QLatin1String("for")) {
+        family.clear();
+        for (int v = Expression(w[4], {}, head.number).value(); v <= Expression(w[5], {}, head.number).value(); ++v)
+            family.append(Vars{{w[3], v}});
+    } else if (w.size() != 2) {
+        throw TemplateSourceError(head.number, QStringLiteral("si scrive: template NOME [for VARIABILE DA A]"));
+    }
+
+    QList<GeneratedTemplate> out;
+    for (const Vars &vars : family) {
+        qsizetype i = 0;
+        const QList<Line> expanded = expand(lines, i, vars, false);
+        Writer writer;
+        out.append({substitute(w[1], vars, head.number), writer.run(expanded)});
+    }
+    return out;
+}
+
+} // namespace word

@@ -1,0 +1,153 @@
+#include "platform/ui/dialogs.h"
+#include "platform/word/document.h"
+#include "platform/word/rtf.h"
+#include "platform/word/stampa_modello_word.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace word;
+
+namespace {
+
+class RecordingSink : public DocumentSink {
+public:
+    void addDocument(const QByteArray &rtf, const QString &templateName) override
+    {
+        printed.append({templateName, rtf});
+    }
+    QList<QPair<QString, QByteArray>> printed;
+};
+
+const QByteArray kTemplate =
+    "{\\rtf1\\ansi {\\*\\bkmkstart Nome}{\\b Cognome}{\\*\\bkmkend Nome} nato a "
+    "{\\*\\bkmkstart luogo}luogo{\\*\\bkmkend luogo} il {\\*\\bkmkstart data}data{\\*\\bkmkend data}}";
+
+class DocumentEngine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dialogs = std::make_shared<ui::ScriptedDialogs>();
+        ui::Dialogs::instance().setBackend(dialogs);
+        QFile f(QDir(dir.path()).filePath(QStringLiteral("PAG1_Q2_T3.doc")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kTemplate);
+    }
+    // The text between a bookmark's marks.
+    static QByteArray at(const QByteArray &rtf, const char *name)
+    {
+        const QByteArray start = QByteArray("{\\*\\bkmkstart ") + name + "}";
+        const qsizetype b = rtf.indexOf(start) + start.size();
+        return rtf.mid(b, rtf.indexOf(QByteArray("{\\*\\bkmkend ") + name + "}") - b);
+    }
+
+    QTemporaryDir dir;
+    RecordingSink sink;
+    std::shared_ptr<ui::ScriptedDialogs> dialogs;
+};
+
+} // namespace
+
+TEST_F(DocumentEngine, FindsTemplatesWithoutRegardToLetterCaseAndNeverChangesThem)
+{
+    Application app(sink, dir.path());
+    EXPECT_TRUE(app.findTemplate(QStringLiteral("Pag1_Q2_T3.doc")).endsWith(QStringLiteral("PAG1_Q2_T3.doc")));
+    {
+        StampaModelloWord run(app);
+        ASSERT_TRUE(run.open(QStringLiteral("pag1_q2_t3.DOC")));
+        EXPECT_TRUE(run.write(QStringLiteral("nome"), QStringLiteral("D'Angelo Niccolò")));
+        EXPECT_TRUE(run.write(QStringLiteral("data"), QDate(2001, 3, 9)));
+        EXPECT_TRUE(run.print());
+    }
+    ASSERT_EQ(sink.printed.size(), 1);
+    const QByteArray &out = sink.printed[0].second;
+    EXPECT_EQ(at(out, "Nome"), QByteArray("{\\b {\\uc1 D'Angelo Niccol\\u242?}}"));
+    EXPECT_EQ(at(out, "data"), QByteArray("09/03/2001"));
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("PAG1_Q2_T3.doc")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kTemplate);
+}
+
+TEST_F(DocumentEngine, ValueText)
+{
+    EXPECT_EQ(valueText(QDate(2010, 6, 12)), QStringLiteral("12/06/2010"));
+    EXPECT_EQ(valueText(7.5), QStringLiteral("7,5"));
+    EXPECT_EQ(valueText(1234.0), QStringLiteral("1234"));
+    EXPECT_EQ(valueText(3), QStringLiteral("3"));
+}
+
+TEST_F(DocumentEngine, SkipRegimeLeavesFailedWritesOutAndPrints)
+{
+    Application app(sink, dir.path());
+    StampaModelloWord run(app, Regime::Skip);
+    ASSERT_TRUE(run.open(QStringLiteral("Pag1_Q2_T3.doc")));
+    EXPECT_FALSE(run.write(QStringLiteral("manca"), QStringLiteral("x")));
+    EXPECT_FALSE(run.write(QStringLiteral("luogo"), QVariant())); // null: template text stays
+    EXPECT_TRUE(run.write(QStringLiteral("data"), QStringLiteral(""))); // "" clears
+    EXPECT_TRUE(run.print());
+    ASSERT_EQ(sink.printed.size(), 1);
+    EXPECT_EQ(at(sink.printed[0].second, "luogo"), QByteArray("luogo"));
+    EXPECT_EQ(at(sink.printed[0].second, "data"), QByteArray());
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(DocumentEngine, ReportRegimeShowsItsMessageOnceAndPrintsNothing)
+{
+    Application app(sink, dir.path());
+    const QString message = QStringLiteral("Non è possibile stampare: probabilmente manca almeno un dato "
+                                           "necessario nell'archivio dell'alunno.");
+    StampaModelloWord run(app, Regime::Report, message);
+    ASSERT_TRUE(run.open(QStringLiteral("Pag1_Q2_T3.doc")));
+    EXPECT_FALSE(run.write(QStringLiteral("luogo"), QVariant()));
+    EXPECT_TRUE(run.stopped());
+    EXPECT_FALSE(run.write(QStringLiteral("data"), QStringLiteral("x")));
+    EXPECT_FALSE(run.print());
+    EXPECT_TRUE(sink.printed.isEmpty());
+    ASSERT_EQ(dialogs->shown().size(), 1);
+    EXPECT_EQ(dialogs->shown()[0].text, message);
+    EXPECT_EQ(dialogs->shown()[0].icon, ui::Icon::Critical);
+}
+
+TEST_F(DocumentEngine, PassOnRegimeThrowsToTheCaller)
+{
+    Application app(sink, dir.path());
+    StampaModelloWord run(app, Regime::PassOn);
+    ASSERT_TRUE(run.open(QStringLiteral("Pag1_Q2_T3.doc")));
+    try {
+        run.write(QStringLiteral("manca"), QStringLiteral("x"));
+        FAIL() << "no error";
+    } catch (const WordError &e) {
+        EXPECT_EQ(e.number(), err::NoSuchBookmark);
+    }
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+}
+
+TEST_F(DocumentEngine, MissingOrUnreadableTemplateIsNamedOnceAndNothingPrints)
+{
+    QFile binary(QDir(dir.path()).filePath(QStringLiteral("Vecchio.doc")));
+    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
+    binary.write("\xD0\xCF\x11\xE0 not rtf");
+    binary.close();
+    Application app(sink, dir.path());
+    for (Regime regime : {Regime::Skip, Regime::Report, Regime::PassOn}) {
+        for (const QString &name : {QStringLiteral("Pag1MEDIE.doc"), QStringLiteral("Vecchio.doc")}) {
+            dialogs->clear();
+            StampaModelloWord run(app, regime, QStringLiteral("messaggio della procedura"));
+            bool thrown = false;
+            try {
+                EXPECT_FALSE(run.open(name));
+                EXPECT_FALSE(run.write(QStringLiteral("a1"), QStringLiteral("x")));
+                EXPECT_FALSE(run.print());
+            } catch (const WordError &) {
+                thrown = true;
+            }
+            EXPECT_EQ(thrown, regime == Regime::PassOn);
+            ASSERT_EQ(dialogs->shown().size(), 1);
+            EXPECT_TRUE(dialogs->texts()[0].contains(name)) << dialogs->texts()[0].toStdString();
+        }
+    }
+    EXPECT_TRUE(sink.printed.isEmpty());
+}

@@ -1,0 +1,52 @@
+#include "platform/word/rtf.h"
+#include "platform/word/template_source.h"
+
+#include <gtest/gtest.h>
+
+using namespace word;
+
+TEST(TemplateSource, FamilyAndLoopsMakeOneTemplatePerSizeWithNumberedBookmarks)
+{
+    const auto made = buildTemplates(QStringLiteral(
+        "# a grade page in five sizes\n"
+        "template Pag2_{N}Q1.doc for N 6 10\n"
+        "page A3 landscape margins 10 10 10 10\n"
+        "table 60 20 border\n"
+        "for i 0 N-1\n"
+        "row height {38 - N} exact\n"
+        "cell bold middle | [B{5*i+1}]\n"
+        "cell center | [B{5*i+2} size 9:*]\n"
+        "endfor\n"
+        "end\n"
+        "par right | Pagina **due** di \\[quattro\\]\n"));
+    ASSERT_EQ(made.size(), 5);
+    EXPECT_EQ(made[0].fileName, QStringLiteral("Pag2_6Q1.doc"));
+    EXPECT_EQ(made[4].fileName, QStringLiteral("Pag2_10Q1.doc"));
+    const QStringList six = rtf::bookmarks(made[0].rtf);
+    EXPECT_EQ(six.size(), 12);
+    EXPECT_EQ(six.first(), QStringLiteral("B1"));
+    EXPECT_EQ(six.last(), QStringLiteral("B27"));
+    EXPECT_EQ(rtf::bookmarks(made[4].rtf).size(), 20);
+    const QByteArray &rtf = made[0].rtf;
+    EXPECT_TRUE(rtf.contains("\\paperw23811\\paperh16838")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\landscape"));
+    EXPECT_TRUE(rtf.contains("\\trrh-1814"));
+    EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart B2}{\\fs18 *}{\\*\\bkmkend B2}"));
+    EXPECT_TRUE(rtf.contains("Pagina {\\b due} di [quattro]\\par"));
+    EXPECT_EQ(rtf.count("\\row"), 6);
+}
+
+TEST(TemplateSource, MistakesNameTheirLine)
+{
+    const char *bad[] = {
+        "par | x\n",                                   // no template line
+        "template A.doc\npar bold x\n",                // no |
+        "template A.doc\npar | [a b c: x]\n",          // unknown option
+        "template A.doc\nfor i 1 3\npar | x\n",        // for without endfor
+        "template A.doc\ntable 10 10\nrow\ncell | x\nend\n", // one cell for two columns
+        "template A.doc\npar | {k}\n",                 // unknown variable
+        "template A.doc\npar | **x\n",                 // unclosed bold
+    };
+    for (const char *source : bad)
+        EXPECT_THROW(buildTemplates(QString::fromUtf8(source)), TemplateSourceError) << source;
+}

@@ -1,0 +1,108 @@
+#include "platform/printer/pdf_device.h"
+#include "platform/ui/dialogs.h"
+#include "platform/word/stampa_modello_word.h"
+#include "print/spool/print_spool.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Through LibreOffice: slow (seconds), so one run covers the whole road.
+
+using namespace print;
+
+namespace {
+
+QString pdfText(const QString &pdf, int page)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                          QString::number(page), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+QByteArray hash(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+TEST(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
+{
+    auto dialogs = std::make_shared<ui::ScriptedDialogs>();
+    ui::Dialogs::instance().setBackend(dialogs);
+    QTemporaryDir dir;
+    SpoolSettings settings;
+    settings.outputFolder = QDir(dir.path()).filePath(QStringLiteral("Stampe"));
+    const QString data = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine");
+    const QByteArray before = hash(data + QStringLiteral("/Pag1.doc"));
+    const QString field = QStringLiteral("{\\field{\\*\\fldinst PAGE}}");
+
+    PrintSpool spool(settings);
+    printer::PdfDevice device(spool);
+    printer::Printer p(device);
+    word::Application app(spool, data);
+    {
+        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
+        p.setCurrentX(20);
+        p.setCurrentY(20);
+        p.print(QStringLiteral("PAGINA DISEGNATA UNO"));
+        p.endDoc();
+
+        word::StampaModelloWord run(app);
+        ASSERT_TRUE(run.open(QStringLiteral("PAG1.DOC")));
+        const QList<QPair<QString, QVariant>> values = {
+            {"a1", QStringLiteral("ISTITUTO COMPRENSIVO STATALE")},
+            {"a2", QStringLiteral("“Giovanni Pascoli”")},
+            {"a20", QStringLiteral("Scuola Primaria")},
+            {"a3", QStringLiteral("Via Roma, 1 - Città di Castello")},
+            {"a4", QStringLiteral("dell'alunno")},
+            {"a5", QStringLiteral("2008 - 2009")},
+            {"a6", QStringLiteral("D'Angelo Niccolò")},
+            {"a7", QStringLiteral("o")},
+            {"a8", QStringLiteral("Città di Castello")},
+            {"a9", QDate(2000, 5, 3)},
+            {"a10", QStringLiteral("o")},
+            {"a11", QStringLiteral("3^")},
+            {"a12", field},
+            {"a13", QStringLiteral("L'alunno è stato ammesso alla classe successiva.")},
+            {"a15", QStringLiteral("Città di Castello")},
+            {"a16", QStringLiteral("lì  12/06/2009")},
+            {"a17", QVariant()}, // no value: the template's own text stays
+            {"a18", QStringLiteral(" Ai fini della validità dell’anno, l'alunno ha conseguito una frequenza "
+                                   "di almeno tre quarti dell’orario annuale personalizzato.")},
+        };
+        for (const auto &v : values)
+            run.write(v.first, v.second);
+        EXPECT_TRUE(run.print());
+        run.close();
+
+        p.print(QStringLiteral("PAGINA DISEGNATA TRE"));
+        p.endDoc();
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(spool.delivered().size(), 1);
+    const QString pdf = spool.delivered()[0];
+    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("PAGINA DISEGNATA UNO")));
+    const QString cover = pdfText(pdf, 2);
+    for (const QString &expected :
+         {QStringLiteral("ISTITUTO COMPRENSIVO STATALE"), QStringLiteral("DOCUMENTO DI VALUTAZIONE"),
+          QStringLiteral("dell'alunno"), QStringLiteral("Anno scolastico 2008 - 2009"),
+          QStringLiteral("Cognome e nome: D'Angelo Niccolò"), QStringLiteral("Nato a Città di Castello il 03/05/2000"),
+          QStringLiteral("Iscritto alla classe 3^ sezione ") + field,
+          QStringLiteral("Città di Castello lì 12/06/2009"), QStringLiteral("Il Dirigente Scolastico"),
+          QStringLiteral("validità dell’anno, l'alunno ha conseguito")})
+        EXPECT_TRUE(cover.contains(expected)) << expected.toStdString() << "\n in: " << cover.toStdString();
+    EXPECT_TRUE(pdfText(pdf, 3).contains(QStringLiteral("PAGINA DISEGNATA TRE")));
+    EXPECT_TRUE(pdfText(pdf, 4).isEmpty());
+    EXPECT_EQ(hash(data + QStringLiteral("/Pag1.doc")), before);
+    EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
+}
