@@ -1,14 +1,24 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "main/favvio.h"
+#include "shared/state.h"
 
+#include <QApplication>
+#include <QDir>
+
+// schede [data folder]: the data folder is perschedafine beside the program unless another is given.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Schede di valutazione"));
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Schede di valutazione"));
-    window.resize(1024, 720);
-    window.show();
+    const QStringList argomenti = QApplication::arguments();
+    const QString cartellaDati = argomenti.size() > 1
+                                     ? QDir(argomenti.at(1)).absolutePath()
+                                     : QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("perschedafine"));
+
+    Modscheda2 m(cartellaDati);
+    Favvio &favvio = m.finestra<Favvio>();
+    if (!favvio.Form_Load())
+        return 1;
+    favvio.show();
     return app.exec();
 }

@@ -192,17 +192,21 @@ void Recordset::moveLast()
 
 void Recordset::moveNext()
 {
+    // After a delete the set already stands on the record that followed the deleted one (or at
+    // the end, when the deleted one was the last).
+    if (m_onDeleted) {
+        leaveRecord();
+        return;
+    }
     if (eof())
         throw DbError(err::NoCurrentRecord, tr("Nessun record corrente."));
-    // After a delete the set already stands before the record that followed the deleted one.
-    const int step = m_onDeleted ? 0 : 1;
     leaveRecord();
-    m_pos += step;
+    m_pos += 1;
 }
 
 void Recordset::movePrevious()
 {
-    if (bof())
+    if (bof() && !m_onDeleted)
         throw DbError(err::NoCurrentRecord, tr("Nessun record corrente."));
     leaveRecord();
     m_pos -= 1;

@@ -221,6 +221,12 @@ TEST_F(DatabaseTest, AddedRowsStayVisibleAndDeleteMovesOn)
     EXPECT_EQ(rs->text("cognome"), "Bb");
     EXPECT_EQ(rs->recordCount(), 2);
     EXPECT_EQ(database->openRecordset("alunni")->recordCount(), 2);
+
+    // Deleting the last record and moving on reaches the end, as a loop over the set expects.
+    rs->moveLast();
+    rs->deleteRecord();
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
 }
 
 TEST_F(DatabaseTest, BoundParametersAreNeverSql)

@@ -1,0 +1,246 @@
+#include "main/favvio.h"
+
+#include "main/backup.h"
+#include "main/backup_frame.h"
+#include "main/go_on.h"
+#include "main/password_frame.h"
+#include "main/site_frame.h"
+#include "main/startup.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/print_layout.h"
+#include "shared/window_services.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+Favvio::Favvio(Modscheda2 &m)
+    : Label2(new QLabel),
+      CmdEsco(new QPushButton(QStringLiteral("Esco"))),
+      Frame3(new FramePassword),
+      Frame6(new FrameSede),
+      Frame13(new FrameBackup),
+      m(m),
+      m_cartellaSorgenti(CartellaSorgentiPredefinita(m.cartellaDati()))
+{
+    setObjectName(QStringLiteral("Favvio"));
+    setWindowTitle(QStringLiteral("Schede di valutazione"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    CmdEsco->setObjectName(QStringLiteral("CmdEsco"));
+
+    auto *centro = new QWidget(this);
+    setCentralWidget(centro);
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame3, Frame6, Frame13, CmdEsco})
+        w->setParent(centro);
+    statusBar()->addWidget(Label2, 1);
+    Frame6->hide();
+    Frame13->hide();
+    impostaCartellaBackup(CartellaBackupPredefinita());
+
+    creaMenu();
+    collega(Frame3->CmdEntra, &Favvio::CmdEntra_Click);
+    collega(Frame3->CmdCambioPass, &Favvio::CmdCambioPass_Click);
+    collega(CmdEsco, &Favvio::CmdEsco_Click);
+    collega(Frame6->CmdOK, &Favvio::CmdOK_Click);
+    collega(Frame6->Command3, &Favvio::Command3_Click);
+    connect(Frame6->Combo2, &QComboBox::activated, this, [this] { esegui([this] { Combo2_Click(); }); });
+    connect(Frame6->Combo11, &QComboBox::activated, this, [this] { esegui([this] { Combo11_Click(); }); });
+    collega(Frame13->Command8, &Favvio::Command8_Click);
+    collega(Frame13->Command9, &Favvio::Command9_Click);
+
+    m.registraFinestraPrincipale(this);
+}
+
+Favvio::~Favvio()
+{
+    m.registraFinestraPrincipale(nullptr);
+}
+
+void Favvio::impostaCartellaSorgenti(const QString &cartella)
+{
+    m_cartellaSorgenti = cartella;
+}
+
+void Favvio::impostaCartellaBackup(const QString &cartella)
+{
+    m_cartellaBackup = cartella;
+    Frame13->Label10->setText(QDir::toNativeSeparators(cartella));
+}
+
+void Favvio::creaMenu()
+{
+    mnFile = aggiungiMenuPrincipale(QStringLiteral("mnFile"), QStringLiteral("File"));
+    mnSicurezza = aggiungiVoce(mnFile, QStringLiteral("mnSicurezza"), QStringLiteral("Salva copia di SICUREZZA"),
+                               &Favvio::mnSicurezza_Click);
+    mnFile->addSeparator()->setObjectName(QStringLiteral("p49"));
+    MNaggiornamento = mnFile->addMenu(QStringLiteral("Update-Aggiorna"));
+    MNaggiornamento->setObjectName(QStringLiteral("MNaggiornamento"));
+    MnIndirizzi = aggiungiVoce(MNaggiornamento, QStringLiteral("MnIndirizzi"), QStringLiteral("Importa classi OLD"),
+                               &Favvio::MnIndirizzi_Click);
+
+    mnScuola = aggiungiMenuPrincipale(QStringLiteral("mnScuola"), QStringLiteral("Gestione SCUOLA"));
+    mnScegliSC = aggiungiVoce(mnScuola, QStringLiteral("mnScegliSC"), QStringLiteral("Seleziona altra Scuola o Sede"),
+                              &Favvio::mnScegliSC_Click);
+    mnScuola->addSeparator()->setObjectName(QStringLiteral("p1"));
+    mnModificaScuola = aggiungiVoce(mnScuola, QStringLiteral("mnModificaScuola"),
+                                    QStringLiteral("Modifica i Dati della scuola"), &Favvio::mnModificaScuola_Click);
+    mnScuola->addSeparator()->setObjectName(QStringLiteral("p2"));
+    mnNuovaSC = aggiungiVoce(mnScuola, QStringLiteral("mnNuovaSC"), QStringLiteral("Inserisci Nuova Scuola o Sede"),
+                             &Favvio::mnNuovaSC_Click);
+    // A new site goes on to its first class in the new-class frame, which is not part of the
+    // program yet.
+    mnNuovaSC->setEnabled(false);
+    mnScuola->addSeparator()->setObjectName(QStringLiteral("p3"));
+    mnEliminaScuola = aggiungiVoce(mnScuola, QStringLiteral("mnEliminaScuola"), QStringLiteral("Elimina Scuola o Sede"),
+                                   &Favvio::mnEliminaScuola_Click);
+    mnScuola->addSeparator()->setObjectName(QStringLiteral("p65"));
+}
+
+QMenu *Favvio::aggiungiMenuPrincipale(const QString &nome, const QString &didascalia)
+{
+    QMenu *menu = menuBar()->addMenu(didascalia);
+    menu->setObjectName(nome);
+    menu->menuAction()->setObjectName(nome);
+    m_menuPrincipali.insert(nome, menu);
+    menu->menuAction()->setEnabled(m.MenuAbilitati);
+    return menu;
+}
+
+QAction *Favvio::aggiungiVoce(QMenu *menu, const QString &nome, const QString &didascalia,
+                              void (Favvio::*gestore)())
+{
+    QAction *voce = menu->addAction(didascalia);
+    voce->setObjectName(nome);
+    connect(voce, &QAction::triggered, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+    return voce;
+}
+
+void Favvio::collega(QAbstractButton *pulsante, void (Favvio::*gestore)())
+{
+    connect(pulsante, &QAbstractButton::clicked, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+}
+
+void Favvio::esegui(const std::function<void()> &gestore)
+{
+    try {
+        gestore();
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Si è verificato un errore: %1").arg(QString::fromStdString(e.what())));
+    }
+}
+
+QMenu *Favvio::menuPrincipale(const QString &nome) const
+{
+    return m_menuPrincipali.value(nome);
+}
+
+void Favvio::abilitaMenuPrincipali(bool abilitati)
+{
+    for (const QString &nome : MenuPrincipali())
+        if (QMenu *menu = menuPrincipale(nome))
+            menu->menuAction()->setEnabled(abilitati);
+}
+
+void Favvio::scriviBarraStato(const QString &testo)
+{
+    Label2->setText(testo);
+}
+
+int Favvio::twip(int twips) const
+{
+    return qRound(twips * logicalDpiX() / 1440.0);
+}
+
+// Where the site and class frames open.
+void Favvio::piazzaFrame(QWidget *frame)
+{
+    frame->setGeometry(twip(720), twip(480), twip(10035), twip(7650));
+}
+
+void Favvio::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    const QRect area = centralWidget()->rect();
+    const QSize password(twip(8400), twip(2100));
+    Frame3->setGeometry(area.center().x() - password.width() / 2, area.height() / 4, password.width(),
+                        password.height());
+    const QSize esco = CmdEsco->sizeHint().expandedTo(QSize(twip(1400), twip(500)));
+    CmdEsco->setGeometry(area.right() - esco.width() - twip(240), area.bottom() - esco.height() - twip(240),
+                         esco.width(), esco.height());
+}
+
+void Favvio::mostraFramePassword(const QString &didascalia)
+{
+    Frame3->setTitle(didascalia);
+    Frame3->TXTverificaPass->hide();
+    Frame3->show();
+    Frame3->raise();
+    Frame3->TXTpassword->setFocus();
+}
+
+bool Favvio::Form_Load()
+{
+    if (const QScreen *schermo = screen())
+        setGeometry(schermo->geometry());
+    mostraFramePassword(FramePassword::DidascaliaAvvio);
+    Frame13->hide();
+    Frame6->hide();
+
+    try {
+        PreparaCartellaDati(m, m_cartellaSorgenti);
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QString::fromStdString(e.what()));
+        return false;
+    }
+    if (!QFileInfo::exists(m_cartellaBackup)) {
+        PremiPulsante(*Frame13->Command8);
+        if (!m_avviato)
+            return false;
+    }
+    const bool avviato = AVVIO();
+    m.SceltaAttestato = AttestatoNonScelto;
+    return avviato;
+}
+
+bool Favvio::AVVIO()
+{
+    DisabilitaMenu(m);
+    SedeDaVerificare = false;
+    try {
+        ApriArchivi(m);
+    } catch (const std::exception &e) {
+        ChiudiArchivi(m);
+        m.Risposta = ui::MsgBox(QStringLiteral("Il programma non può partire: %1\n\nCartella dei dati: %2")
+                                    .arg(QString::fromStdString(e.what()), QDir::toNativeSeparators(m.cartellaDati())));
+        return m_avviato = false;
+    }
+    ApriSCUOLA();
+    DisabilitaMenu(m);
+    return m_avviato = true;
+}
+
+// After the databases were closed to be copied or replaced: the program cannot go on without
+// them, so it ends when they cannot be opened again.
+void Favvio::avviaDiNuovo()
+{
+    if (!AVVIO())
+        QCoreApplication::exit(1);
+}
+
+void Favvio::ApriSCUOLA()
+{
+    LeggiSede(m);
+    prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+    prova([&] { CaricaImpostazioniStampa(m); });
+    AggiornaBarraStato(m);
+    AbilitaMenu(m);
+    SalvaSituazione(m);
+}

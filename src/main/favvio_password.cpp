@@ -1,0 +1,95 @@
+// The password frame of the main window: entering a site, and changing its password.
+
+#include "main/favvio.h"
+
+#include "main/password.h"
+#include "main/password_frame.h"
+#include "main/site_frame.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/window_services.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString SedeNonTrovata = QStringLiteral("Purtroppo non riesco a trovare la sede...");
+
+} // namespace
+
+void Favvio::CmdEntra_Click()
+{
+    const QString alias = SedeDaVerificare ? AliasScelto : m.AliasSede;
+    switch (VerificaPasswordSede(*m.DBScuola, alias, Frame3->TXTpassword->text())) {
+    case EsitoPassword::SedeMancante:
+        m.Risposta = ui::MsgBox(SedeNonTrovata);
+        return;
+    case EsitoPassword::Errata:
+        m.Risposta = ui::MsgBox(QStringLiteral("La password non è corretta. Riprova."));
+        Frame3->TXTpassword->clear();
+        Frame3->TXTpassword->setFocus();
+        return;
+    case EsitoPassword::Corretta:
+        break;
+    }
+
+    Frame3->hide();
+    AbilitaMenu(m);
+    Frame3->TXTpassword->clear();
+    if (m.ModoSede == QLatin1String("vecchia")) {
+        DisabilitaMenu(m);
+        Frame6->hide();
+        m.AliasSede = AliasScelto;
+        ApriSCUOLA();
+        SalvaSituazione(m);
+        AggiornaBarraStato(m);
+        AbilitaMenu(m);
+        SedeDaVerificare = false;
+    } else if (m.ModoSede == QLatin1String("elimina")) {
+        DisabilitaMenu(m);
+        m.AliasSede = AliasScelto;
+        ApriSCUOLA();
+        eliminaSedeCorrente();
+    } else {
+        SedeDaVerificare = false;
+    }
+}
+
+void Favvio::CmdCambioPass_Click()
+{
+    Frame3->TXTpassword->setFocus();
+    const QString passo = Frame3->CmdCambioPass->text();
+    if (passo == FramePassword::CambioPrimoPasso) {
+        if (m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {m.AliasSede})
+                ->eof()) {
+            m.Risposta = ui::MsgBox(SedeNonTrovata);
+            return;
+        }
+        Frame3->CmdEntra->hide();
+        Frame3->CmdCambioPass->setText(FramePassword::CambioSecondoPasso);
+        Frame3->TXTverificaPass->show();
+    } else if (passo == FramePassword::CambioSecondoPasso) {
+        switch (CambiaPasswordSede(*m.DBScuola, m.AliasSede, Frame3->TXTverificaPass->text(),
+                                   Frame3->TXTpassword->text())) {
+        case EsitoPassword::SedeMancante:
+            m.Risposta = ui::MsgBox(SedeNonTrovata);
+            return;
+        case EsitoPassword::Errata:
+            m.Risposta = ui::MsgBox(QStringLiteral("La password precedente non è corretta. Riprova"));
+            return;
+        case EsitoPassword::Corretta:
+            break;
+        }
+        Frame3->CmdCambioPass->setText(FramePassword::CambioPrimoPasso);
+        Frame3->TXTverificaPass->clear();
+        Frame3->TXTverificaPass->hide();
+        Frame3->CmdEntra->show();
+    }
+}
+
+void Favvio::CmdEsco_Click()
+{
+    ChiudiProgramma(m);
+}

@@ -1,0 +1,242 @@
+// The site frame of the main window: choosing, changing, creating and deleting school sites.
+
+#include "main/favvio.h"
+
+#include "main/go_on.h"
+#include "main/password.h"
+#include "main/password_frame.h"
+#include "main/site_frame.h"
+#include "main/sites.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Vecchia = QStringLiteral("vecchia");
+const QString Modifica = QStringLiteral("modifica");
+const QString Nuova = QStringLiteral("nuova");
+const QString Elimina = QStringLiteral("elimina");
+
+const QString SedeSelezionata = QStringLiteral("Inserisci la password della sede SELEZIONATA...");
+const QString SedeDaEliminare = QStringLiteral("Inserisci la password della sede da ELIMINARE...");
+
+} // namespace
+
+void Favvio::apriFrameSede(const QString &modo)
+{
+    Frame6->Combo2->clear();
+    Frame6->Combo2->addItems(ListaScuole(*m.DBScuola));
+    Frame6->Combo2->setCurrentIndex(-1);
+    piazzaFrame(Frame6);
+    Frame6->show();
+    Frame6->raise();
+    DisabilitaMenu(m);
+    Frame6->CmdOK->setEnabled(true);
+    m.ModoSede = modo;
+
+    const bool scrivibili = modo == Modifica || modo == Nuova;
+    for (QWidget *campo : std::initializer_list<QWidget *>{Frame6->Combo11, Frame6->Text3, Frame6->Text4,
+                                                           Frame6->Text5, Frame6->Text7, Frame6->Combo1})
+        campo->setEnabled(scrivibili);
+    Frame6->Text6->setEnabled(modo == Nuova);
+    Frame6->Combo3->setEnabled(modo == Nuova);
+    const bool elenco = modo == Vecchia || modo == Elimina;
+    Frame6->Label4->setVisible(elenco);
+    Frame6->Combo2->setVisible(elenco);
+}
+
+void Favvio::mnScegliSC_Click()
+{
+    apriFrameSede(Vecchia);
+    Frame6->Label4->setText(QStringLiteral("Seleziona un'altra scuola già in archivio"));
+}
+
+void Favvio::mnModificaScuola_Click()
+{
+    apriFrameSede(Modifica);
+}
+
+void Favvio::mnNuovaSC_Click()
+{
+    apriFrameSede(Nuova);
+    Frame6->Text4->clear();
+    Frame6->Text6->clear();
+    Label2->clear();
+}
+
+void Favvio::mnEliminaScuola_Click()
+{
+    if (NumeroSedi(*m.DBScuola) < 2) {
+        m.Risposta = ui::MsgBox(QStringLiteral(
+            "C'è un'unica scuola in archivio. Per poterla cancellare, occorre inerirne prima una nuova."));
+        return;
+    }
+    apriFrameSede(Elimina);
+    Frame6->Label4->setText(QStringLiteral("Seleziona la scuola da eliminare"));
+}
+
+void Favvio::Combo2_Click()
+{
+    AliasScelto = Frame6->Combo2->currentText();
+    const auto sede = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {AliasScelto});
+    if (!sede->eof())
+        Frame6->mostra(DatiDellaSede(*sede));
+}
+
+// The institution may tell the grade; the grade itself changes only when the frame is confirmed.
+void Favvio::Combo11_Click()
+{
+    const QString istituzione = Frame6->Combo11->currentText();
+    if (istituzione == QLatin1String("SCUOLA SECONDARIA DI I GRADO"))
+        Frame6->Combo3->setCurrentText(QStringLiteral("Scuola Secondaria di I grado"));
+    else if (istituzione == QLatin1String("SCUOLA PRIMARIA"))
+        Frame6->Combo3->setCurrentText(QStringLiteral("Scuola Primaria"));
+}
+
+// Leaving puts back the current site's values, so that nothing typed or picked here outlives the
+// frame unconfirmed.
+void Favvio::Command3_Click()
+{
+    prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+    Frame6->hide();
+    AbilitaMenu(m);
+    AggiornaBarraStato(m);
+}
+
+void Favvio::CmdOK_Click()
+{
+    SedeDaVerificare = true;
+    if (m.ModoSede == Vecchia) {
+        if (Frame6->Combo2->currentText().isEmpty())
+            return;
+        Frame6->hide();
+        DisabilitaMenu(m);
+        mostraFramePassword(SedeSelezionata);
+        Frame3->CmdCambioPass->hide();
+    } else if (m.ModoSede == Elimina) {
+        if (Frame6->Combo2->currentText().isEmpty()) {
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("Devi prima selezionare la scuola da eliminare... oppure tornare al Menù..."));
+            return;
+        }
+        DisabilitaMenu(m);
+        mostraFramePassword(SedeDaEliminare);
+        Frame3->CmdCambioPass->hide();
+        Frame6->hide();
+    } else if (m.ModoSede == Modifica) {
+        db::Recordset &sede = aperto(m.RstScuola);
+        const DatiSede dati = Frame6->dati();
+        sede.edit();
+        try {
+            ScriviDatiSede(sede, dati);
+            sede.update();
+        } catch (...) {
+            sede.cancelUpdate();
+            throw;
+        }
+        m.TrimQuad = Rifila(dati.trimquad);
+        m.GradoScuola = Rifila(dati.grado);
+        Frame6->hide();
+        SalvaSituazione(m);
+        AggiornaBarraStato(m);
+        AbilitaMenu(m);
+    } else if (m.ModoSede == Nuova) {
+        const DatiSede dati = Frame6->dati();
+        switch (ControllaAlias(dati.aliassede)) {
+        case ControlloAlias::Vuoto:
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("Devi scrivere un nome di tua invenzione, per distinguere la tua scuola dalle altre"));
+            return;
+        case ControlloAlias::ConSpazi:
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("Nel nome di comodo della scuola hai inserito uno spazio vuoto. Lo devi eliminare."));
+            return;
+        case ControlloAlias::NonValido:
+            m.Risposta = ui::MsgBox(QStringLiteral(
+                "Nel nome di comodo della scuola puoi usare soltanto lettere, cifre e i segni _ e -."));
+            return;
+        case ControlloAlias::Valido:
+            break;
+        }
+        if (dati.dirigentesc.isEmpty() || dati.titolosc.isEmpty() || dati.nomesc.isEmpty() ||
+            dati.indirizzosc.isEmpty() || dati.trimquad.isEmpty() || dati.grado.isEmpty()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Ogni campo deve essere compilato..."));
+            return;
+        }
+        if (ControllaSedi(*m.DBScuola, dati.aliassede)) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Attenzione: c'è già una sede con questo nome..."));
+            return;
+        }
+
+        const QString password = PasswordPredefinita(m.cartellaDati());
+        AggiungiSede(*m.DBScuola, dati, HashPassword(password));
+        const QString alias = Rifila(dati.aliassede);
+        m_sedeNuova = SedeNuova{alias, Rifila(dati.grado), Rifila(dati.trimquad)};
+        m.Risposta = ui::MsgBox(
+            QStringLiteral("La password per accedere a questa nuova scuola o sede é: ") + password +
+            QStringLiteral("\r\nLa potrai sostituire al prossimo accesso e diversificarla da quelle relative ad "
+                           "altre (eventuali) scuole o sedi.\r\nOra ti verrà chiesto di fornire i dati per creare "
+                           "la prima classe della nuova scuola."));
+        Frame6->hide();
+        if (m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {alias})->eof())
+            CreaPosStampa(*m.DBScuola, alias);
+        AggiungiMedieSede(m.percorsoDati(archivi::MediaVoti), alias);
+    }
+}
+
+void Favvio::EntraSedeNuova()
+{
+    if (!m_sedeNuova)
+        return;
+    m.AliasSede = m_sedeNuova->alias;
+    m.GradoScuola = m_sedeNuova->grado;
+    m.TrimQuad = m_sedeNuova->trimQuad;
+    m.NrTriQua = 1;
+    m.Religio = QStringLiteral("no");
+    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {m.AliasSede});
+    m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {m.AliasSede});
+    m_sedeNuova.reset();
+}
+
+void Favvio::eliminaSedeCorrente()
+{
+    const QString alias = m.AliasSede;
+    m.Risposta = ui::MsgBox(QStringLiteral("Vuoi proprio eliminare la sede ") + alias +
+                                QStringLiteral(" ? La decisione sarà irreversibile e comporta la perdita di tutte le "
+                                               "classi della sede ") +
+                                alias +
+                                QStringLiteral(". Premi su 'NO' per NON eliminare la sede. Premi su 'SI' per eliminarla."),
+                            ui::Buttons::YesNo);
+    if (m.Risposta != ui::Yes)
+        return;
+    try {
+        EliminaSede(m, alias);
+    } catch (const std::exception &e) {
+        ApriSCUOLA();
+        m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non è stata eliminata: %2")
+                                    .arg(alias, QString::fromStdString(e.what())));
+        return;
+    }
+    if (m_sedeNuova && m_sedeNuova->alias == alias)
+        m_sedeNuova.reset();
+
+    m.AliasSede = m.DBScuola->openRecordset(QStringLiteral("select * from scuola"))->text(QStringLiteral("aliassede"));
+    ApriSCUOLA();
+    Frame6->hide();
+    SalvaSituazione(m);
+    AggiornaBarraStato(m);
+    // The site now in use opens only with its own password.
+    DisabilitaMenu(m);
+    m.ModoSede.clear();
+    SedeDaVerificare = false;
+    mostraFramePassword(FramePassword::DidascaliaAvvio);
+    m.Risposta = ui::MsgBox(QStringLiteral("La sede è stata eliminata...."));
+}

@@ -1,0 +1,106 @@
+#include "main/password.h"
+
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "shared/values.h"
+
+#include <QDir>
+#include <QSettings>
+#include <sodium.h>
+#include <stdexcept>
+
+namespace {
+
+const QString Scuola = QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?");
+const QString Campo = QStringLiteral("camponullo");
+
+void iniziaSodium()
+{
+    static const bool pronto = sodium_init() >= 0;
+    if (!pronto)
+        throw std::runtime_error("libsodium non disponibile");
+}
+
+// Clear passwords of older data are compared through their digests, so that the time taken does
+// not depend on where the texts differ or on their lengths.
+bool ugualiInTempoCostante(const QByteArray &a, const QByteArray &b)
+{
+    unsigned char da[crypto_generichash_BYTES], db_[crypto_generichash_BYTES];
+    crypto_generichash(da, sizeof da, reinterpret_cast<const unsigned char *>(a.constData()), a.size(), nullptr, 0);
+    crypto_generichash(db_, sizeof db_, reinterpret_cast<const unsigned char *>(b.constData()), b.size(), nullptr, 0);
+    return sodium_memcmp(da, db_, sizeof da) == 0;
+}
+
+} // namespace
+
+QString PasswordPredefinita(const QString &cartellaDati)
+{
+    const QSettings impostazioni(QDir(cartellaDati).filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat);
+    return impostazioni.value(QStringLiteral("sedi/PasswordPredefinita"), QStringLiteral("zuvoxa")).toString();
+}
+
+QString HashPassword(const QString &password)
+{
+    iniziaSodium();
+    const QByteArray testo = password.toUtf8();
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, testo.constData(), testo.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw std::runtime_error("memoria insufficiente per proteggere la password");
+    return QString::fromLatin1(hash);
+}
+
+bool EHashPassword(const QString &valore)
+{
+    return valore.startsWith(QLatin1String("$argon2"));
+}
+
+bool PasswordCorrisponde(const QString &memorizzata, bool nulla, const QString &password)
+{
+    if (nulla)
+        return false;
+    iniziaSodium();
+    const QByteArray testo = password.toUtf8();
+    if (EHashPassword(memorizzata))
+        return crypto_pwhash_str_verify(memorizzata.toLatin1().constData(), testo.constData(), testo.size()) == 0;
+    return ugualiInTempoCostante(memorizzata.toUtf8(), testo);
+}
+
+EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &digitata)
+{
+    const auto sede = dbScuola.openRecordset(Scuola, {alias});
+    if (sede->eof())
+        return EsitoPassword::SedeMancante;
+    const QVariant memorizzata = sede->value(Campo);
+    const QString password = Rifila(digitata);
+    const bool chiara = !EHashPassword(memorizzata.toString());
+    const QString confronto = chiara ? Rifila(memorizzata.toString()) : memorizzata.toString();
+    if (!PasswordCorrisponde(confronto, memorizzata.isNull(), password))
+        return EsitoPassword::Errata;
+    if (chiara) {
+        // A field too narrow for the hash (older data) keeps the clear password; the entry still counts.
+        try {
+            sede->edit();
+            sede->setValue(Campo, HashPassword(password));
+            sede->update();
+        } catch (const db::DbError &) {
+            sede->cancelUpdate();
+        }
+    }
+    return EsitoPassword::Corretta;
+}
+
+EsitoPassword CambiaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &precedente,
+                                 const QString &nuova)
+{
+    const auto sede = dbScuola.openRecordset(Scuola, {alias});
+    if (sede->eof())
+        return EsitoPassword::SedeMancante;
+    const QVariant memorizzata = sede->value(Campo);
+    if (!PasswordCorrisponde(memorizzata.toString(), memorizzata.isNull(), precedente))
+        return EsitoPassword::Errata;
+    sede->edit();
+    sede->setValue(Campo, HashPassword(Rifila(nuova)));
+    sede->update();
+    return EsitoPassword::Corretta;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+// Site passwords are kept in field camponullo of scuola as Argon2id hashes, never in clear. A clear
+// password left by older data is still accepted, once: the entry that matches it stores its hash.
+
+// The password given to a site made by hand or by the reconciliation: setting
+// sedi/PasswordPredefinita of impostazioni.ini in the data folder, "zuvoxa" when it is not set.
+QString PasswordPredefinita(const QString &cartellaDati);
+
+// The stored form of a password.
+QString HashPassword(const QString &password);
+bool EHashPassword(const QString &valore);
+
+// Whether the password matches the stored value (a hash, or a clear password of older data, both
+// compared in constant time). A null stored value never matches.
+bool PasswordCorrisponde(const QString &memorizzata, bool nulla, const QString &password);
+
+enum class EsitoPassword { SedeMancante, Errata, Corretta };
+
+// The entry check of a site: the password typed, trimmed, against the site's stored password
+// (trimmed when it is a clear one). A match against a clear password replaces it with its hash.
+EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &digitata);
+
+// Second step of a password change: when the previous password (as typed, not trimmed) matches the
+// stored one, stores the hash of the new password, trimmed.
+EsitoPassword CambiaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &precedente,
+                                 const QString &nuova);

@@ -1,0 +1,46 @@
+#include "main/password_frame.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+const QString FramePassword::DidascaliaAvvio = QStringLiteral("Inserisci la password e... ENTRA");
+const QString FramePassword::CambioPrimoPasso = QStringLiteral("Cambio la PASSWORD");
+const QString FramePassword::CambioSecondoPasso =
+    QStringLiteral("Scrivi in alto la nuova password; sotto, quella precedente, poi clicca qui");
+
+namespace {
+
+QLineEdit *casellaPassword(const QString &nome, QWidget *parent)
+{
+    auto *casella = new QLineEdit(parent);
+    casella->setObjectName(nome);
+    casella->setEchoMode(QLineEdit::Password);
+    casella->setMaxLength(10);
+    return casella;
+}
+
+} // namespace
+
+FramePassword::FramePassword(QWidget *parent)
+    : QGroupBox(DidascaliaAvvio, parent),
+      CmdCambioPass(new QPushButton(CambioPrimoPasso, this)),
+      TXTverificaPass(casellaPassword(QStringLiteral("TXTverificaPass"), this)),
+      TXTpassword(casellaPassword(QStringLiteral("TXTpassword"), this)),
+      CmdEntra(new QPushButton(QStringLiteral("ENTRA"), this))
+{
+    setObjectName(QStringLiteral("Frame3"));
+    CmdCambioPass->setObjectName(QStringLiteral("CmdCambioPass"));
+    CmdEntra->setObjectName(QStringLiteral("CmdEntra"));
+
+    auto *pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(CmdEntra);
+    pulsanti->addWidget(CmdCambioPass, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(12);
+    layout->addWidget(TXTpassword);
+    layout->addWidget(TXTverificaPass);
+    layout->addLayout(pulsanti);
+    layout->addStretch();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class Modscheda2;
+
+// Brings the tables of DBscuola.mdb into line with the class tables that really exist in
+// Valutazioni.mdb, at every start before the last site is opened:
+// 1. every class table without a register row (TabClassi) gets one, its alias read from its name;
+// 2. register rows whose table is gone are deleted;
+// 3. site rows (scuola) without any registered class are deleted;
+// 4, 5. one Stampa row and one StampaVoti row of a site without classes are deleted;
+// 6. every registered alias without a site row gets one with default values.
+// Aliases of sites, register and print rows are compared without regard to letter case, so a site
+// that has classes is never dropped. With an empty register nothing is dropped: the data is then
+// outside what the reconciliation can judge. All of it is one transaction: a failure changes
+// nothing and reaches the caller.
+void ConfrontaArchivi(Modscheda2 &m);

@@ -1,0 +1,168 @@
+#include "main/sites.h"
+
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "shared/state.h"
+#include "shared/values.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString TuttiIMedie = QString(20, QLatin1Char('S'));
+
+void eliminaRighe(db::Database &archivio, const QString &tabella, const QString &campo, const QString &alias)
+{
+    if (archivio.hasTable(tabella))
+        archivio.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE BINARY")
+                             .arg(db::quoteIdentifier(tabella), db::quoteIdentifier(campo)),
+                         {alias});
+}
+
+// The class tables of the site with their register rows; both databases stay in their
+// transactions.
+void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const QString &alias)
+{
+    const QStringList tabelle = valutazioni.tableNames();
+    const auto registro =
+        scuola.openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE alias = ? COLLATE BINARY"), {alias});
+    for (registro->moveFirst(); !registro->eof(); registro->moveNext())
+        if (const QString classe = registro->text(QStringLiteral("classe")); tabelle.contains(classe))
+            valutazioni.dropTable(classe);
+    eliminaRighe(scuola, QStringLiteral("TabClassi"), QStringLiteral("alias"), alias);
+}
+
+} // namespace
+
+DatiSede DatiDellaSede(const db::Recordset &riga)
+{
+    const auto testo = [&](const char *campo) { return riga.value(QLatin1String(campo)).toString(); };
+    return {testo("titolosc"), testo("nomesc"), testo("indirizzosc"), testo("cittascuola"),
+            testo("dirigentesc"), testo("trimquad"), testo("grado"), testo("aliassede")};
+}
+
+void ScriviDatiSede(db::Recordset &riga, const DatiSede &dati)
+{
+    riga.setValue(QStringLiteral("titolosc"), Rifila(dati.titolosc).toUpper());
+    riga.setValue(QStringLiteral("nomesc"), Rifila(dati.nomesc).toUpper());
+    riga.setValue(QStringLiteral("indirizzosc"), Rifila(dati.indirizzosc));
+    riga.setValue(QStringLiteral("cittascuola"), Rifila(dati.cittascuola));
+    riga.setValue(QStringLiteral("dirigentesc"), Rifila(dati.dirigentesc));
+    riga.setValue(QStringLiteral("trimquad"), Rifila(dati.trimquad));
+    riga.setValue(QStringLiteral("grado"), Rifila(dati.grado));
+}
+
+QStringList ListaScuole(db::Database &dbScuola)
+{
+    QStringList sedi;
+    const auto scuola = dbScuola.openRecordset(QStringLiteral("select * from scuola"));
+    for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext()) {
+        const QString alias = scuola->text(QStringLiteral("aliassede"));
+        if (alias != ScuolaDiRiserva)
+            sedi.append(alias);
+    }
+    return sedi;
+}
+
+int NumeroSedi(db::Database &dbScuola)
+{
+    return dbScuola.openRecordset(QStringLiteral("select * from scuola"))->recordCount();
+}
+
+bool ControllaSedi(db::Database &dbScuola, const QString &alias)
+{
+    const QString cercato = Rifila(alias);
+    const auto scuola = dbScuola.openRecordset(QStringLiteral("select * from scuola"));
+    for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext())
+        if (scuola->text(QStringLiteral("aliassede")).compare(cercato, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+ControlloAlias ControllaAlias(const QString &alias)
+{
+    const QString testo = Rifila(alias);
+    if (testo.isEmpty())
+        return ControlloAlias::Vuoto;
+    if (testo.contains(QLatin1Char(' ')) || testo.contains(QChar(0xA0)))
+        return ControlloAlias::ConSpazi;
+    return db::isValidAlias(testo) ? ControlloAlias::Valido : ControlloAlias::NonValido;
+}
+
+void AggiungiSede(db::Database &dbScuola, const DatiSede &dati, const QString &hashPassword)
+{
+    const auto scuola = dbScuola.openRecordset(QStringLiteral("scuola"));
+    scuola->addNew();
+    ScriviDatiSede(*scuola, dati);
+    scuola->setValue(QStringLiteral("aliassede"), Rifila(dati.aliassede));
+    scuola->setValue(QStringLiteral("camponullo"), hashPassword);
+    scuola->setValue(QStringLiteral("nrtriqua"), 1);
+    scuola->setValue(QStringLiteral("religio"), QStringLiteral("no"));
+    scuola->setValue(QStringLiteral("comport"), QStringLiteral("si"));
+    scuola->setValue(QStringLiteral("elmecon"), QStringLiteral("AttestatoCON"));
+    scuola->setValue(QStringLiteral("stampacome"), 0);
+    scuola->setValue(QStringLiteral("qualita"), -1);
+    scuola->update();
+}
+
+void AggiungiMedieSede(const QString &percorsoMediaVoti, const QString &alias)
+{
+    if (!QFileInfo::exists(percorsoMediaVoti))
+        return;
+    const db::DatabasePtr mediaVoti = db::openDatabase(percorsoMediaVoti);
+    if (!mediaVoti->hasTable(QStringLiteral("Medie")))
+        return;
+    const auto medie = mediaVoti->openRecordset(QStringLiteral("select * from Medie"));
+    medie->addNew();
+    medie->setValue(QStringLiteral("aliasscuola"), alias);
+    medie->setValue(QStringLiteral("y1"), TuttiIMedie);
+    medie->update();
+}
+
+void CreaPosStampa(db::Database &dbScuola, const QString &alias)
+{
+    const auto prima = dbScuola.openRecordset(QStringLiteral("select * from stampa"));
+    const auto stampa = dbScuola.openRecordset(QStringLiteral("stampa"));
+    stampa->addNew();
+    stampa->setValue(QStringLiteral("aliasscuola"), alias);
+    if (!prima->eof())
+        for (int campo = 2; campo < prima->fieldCount(); ++campo)
+            stampa->setValue(campo, prima->value(campo));
+    stampa->update();
+}
+
+void NuovoPosSTAMPA(Modscheda2 &m)
+{
+    CreaPosStampa(*m.DBScuola, m.AliasSede);
+    m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {m.AliasSede});
+}
+
+void EliminaSede(Modscheda2 &m, const QString &alias)
+{
+    for (Rst *rst : {&m.RstAlunni, &m.RstScuola, &m.RstStampa, &m.RstStampaVoti, &m.RstPrimoTQ, &m.RstSecondoTQ,
+                     &m.RstCertificazione})
+        rst->reset();
+
+    db::Database &scuola = *m.DBScuola;
+    db::Database &valutazioni = *m.DBValutazioni;
+    scuola.beginTransaction();
+    valutazioni.beginTransaction();
+    try {
+        eliminaRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"), alias);
+        eliminaClassi(scuola, valutazioni, alias);
+        eliminaRighe(scuola, QStringLiteral("Stampa"), QStringLiteral("aliasscuola"), alias);
+        eliminaRighe(scuola, QStringLiteral("StampaVoti"), QStringLiteral("aliasscuola"), alias);
+        valutazioni.commit();
+        scuola.commit();
+    } catch (...) {
+        valutazioni.rollback();
+        scuola.rollback();
+        throw;
+    }
+
+    const QString mediaVoti = m.percorsoDati(archivi::MediaVoti);
+    if (QFileInfo::exists(mediaVoti))
+        eliminaRighe(*db::openDatabase(mediaVoti), QStringLiteral("Medie"), QStringLiteral("aliasscuola"), alias);
+    if (m.DBIndicatori)
+        eliminaRighe(*m.DBIndicatori, QStringLiteral("TabTrasvers"), QStringLiteral("alias"), alias);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Modscheda2;
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
+
+// The reserved site of the shipped data: never listed, but counted and taken as a duplicate.
+inline const QString ScuolaDiRiserva = QStringLiteral("ScuolaDiRiserva");
+
+// The fields of a site row that the site frame shows and writes.
+struct DatiSede {
+    QString titolosc;
+    QString nomesc;
+    QString indirizzosc;
+    QString cittascuola;
+    QString dirigentesc;
+    QString trimquad;
+    QString grado;
+    QString aliassede;
+};
+
+// The row's values; a Null field reads as "".
+DatiSede DatiDellaSede(const db::Recordset &riga);
+
+// Writes the frame's values but the alias (the key, which a site keeps) into the row being edited
+// or added: every text trimmed, the institution and the school name in capitals.
+void ScriviDatiSede(db::Recordset &riga, const DatiSede &dati);
+
+// ListaScuole: the aliases of scuola in table order, the reserved site left out.
+QStringList ListaScuole(db::Database &dbScuola);
+int NumeroSedi(db::Database &dbScuola);
+
+// ControllaSedi: whether a site row has the alias, without regard to letter case ("NORD" is taken
+// when "Nord" exists), so that no two sites can be told apart by case only.
+bool ControllaSedi(db::Database &dbScuola, const QString &alias);
+
+// A site alias as typed, after trimming its blanks: it names the site's class tables, so it is
+// one word of letters, digits, "_" or "-", at most 20 characters.
+enum class ControlloAlias { Valido, Vuoto, ConSpazi, NonValido };
+ControlloAlias ControllaAlias(const QString &alias);
+
+// Adds a new site row with the frame's values, its alias trimmed, and the defaults of a site made
+// by hand (password hash, term 1, religion "no", print mode 0, draft quality).
+void AggiungiSede(db::Database &dbScuola, const DatiSede &dati, const QString &hashPassword);
+
+// The averages row of a new site in MediaVoti.mdb (every grade-sheet row counted); nothing when
+// the file or its table Medie is missing.
+void AggiungiMedieSede(const QString &percorsoMediaVoti, const QString &alias);
+
+// The Stampa row of a site as a copy of the table's first row from the third field on (the first
+// two are the row's key and alias).
+void CreaPosStampa(db::Database &dbScuola, const QString &alias);
+// NuovoPosSTAMPA: the Stampa row of AliasSede, created as above; leaves RstStampa on it.
+void NuovoPosSTAMPA(Modscheda2 &m);
+
+// Deletes the site and all that belongs to it: its scuola row, its class tables with their
+// register rows, its rows of Stampa, StampaVoti, Medie (MediaVoti.mdb) and TabTrasvers
+// (dbindicatori.mdb). The alias is compared exactly. Closes the record sets that stood on the
+// site. The rows of DBscuola.mdb and the class tables go together or not at all; the averages and
+// competence rows follow, when their files and tables are there.
+void EliminaSede(Modscheda2 &m, const QString &alias);

@@ -1,0 +1,179 @@
+#include "main/startup.h"
+
+#include "main/default_data.h"
+#include "main/go_on.h"
+#include "main/password.h"
+#include "main/reconciliation.h"
+#include "main/sites.h"
+#include "platform/db/database.h"
+#include "shared/class_table.h"
+#include "shared/state.h"
+#include "shared/values.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace {
+
+// One edit of the row: begin, set the field, save.
+void scrivi(db::Recordset &riga, const QString &campo, const QVariant &valore)
+{
+    riga.edit();
+    riga.setValue(campo, valore);
+    try {
+        riga.update();
+    } catch (...) {
+        riga.cancelUpdate();
+        throw;
+    }
+}
+
+// Stores the value in the field when it is Null.
+void ripara(db::Recordset &riga, const QString &campo, const QVariant &valore)
+{
+    if (riga.value(campo).isNull())
+        scrivi(riga, campo, valore);
+}
+
+bool esiste(const QString &cartella, const QString &nome)
+{
+    return QFileInfo::exists(db::resolveFile(cartella, nome));
+}
+
+// The classes the shipped register names, and the shipped passwords as hashes.
+void completaDatiSpediti(Modscheda2 &m)
+{
+    m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
+    m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
+    const auto registro = m.DBScuola->openRecordset(QStringLiteral("select * from TabClassi"));
+    for (registro->moveFirst(); !registro->eof(); registro->moveNext()) {
+        m.NomeClasse = registro->text(QStringLiteral("classe"));
+        if (!m.DBValutazioni->hasTable(m.NomeClasse))
+            CreaTabellaClasse(m);
+    }
+    m.NomeClasse.clear();
+    const QString password = HashPassword(PasswordPredefinita(m.cartellaDati()));
+    m.DBScuola->execute(QStringLiteral("UPDATE scuola SET camponullo = ?"), {password});
+    ChiudiArchivi(m);
+}
+
+} // namespace
+
+QString CartellaSorgentiPredefinita(const QString &cartellaDati)
+{
+    return QDir(cartellaDati).filePath(QStringLiteral("defaults"));
+}
+
+QStringList PreparaCartellaDati(Modscheda2 &m, const QString &cartellaSorgenti)
+{
+    const QString cartella = m.cartellaDati();
+    if (!QDir().mkpath(cartella))
+        throw std::runtime_error(QStringLiteral("Impossibile creare la cartella dei dati %1.").arg(cartella).toStdString());
+    if (esiste(cartella, archivi::Scuola) && !esiste(cartella, archivi::Valutazioni))
+        throw std::runtime_error(
+            QStringLiteral("Nella cartella %1 manca l'archivio delle classi %2, mentre c'è quello delle scuole %3. "
+                           "Rimetti al suo posto %2 (per esempio dalla copia di sicurezza) e riavvia il programma.")
+                .arg(cartella, archivi::Valutazioni, archivi::Scuola)
+                .toStdString());
+    QStringList creati;
+    try {
+        creati = defaultdata::createMissingDatabases(cartellaSorgenti, cartella);
+        if (creati.contains(archivi::Scuola, Qt::CaseInsensitive))
+            completaDatiSpediti(m);
+    } catch (const std::exception &e) {
+        ChiudiArchivi(m);
+        throw std::runtime_error(QStringLiteral("Impossibile creare gli archivi iniziali nella cartella %1: %2")
+                                     .arg(cartella, QString::fromStdString(e.what()))
+                                     .toStdString());
+    }
+    return creati;
+}
+
+void ApriArchivi(Modscheda2 &m)
+{
+    m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
+    m.DBObiettivi = db::openDatabase(m.percorsoDati(archivi::Obiettivi));
+    m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));
+    m.RstIndicatori =
+        m.DBIndicatori->openRecordset(QStringLiteral(" select * from classeAq1 where tipo = 1 ORDER BY ordine ASC;"));
+    m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
+
+    ConfrontaArchivi(m);
+
+    m.RstUltSede = m.DBScuola->openRecordset(QStringLiteral("ultsede"));
+    if (m.RstUltSede->eof()) {
+        m.RstUltSede->addNew();
+        m.RstUltSede->update();
+    }
+    m.RstUltSede->moveFirst();
+    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral("select * from scuola"));
+    if (m.RstScuola->eof())
+        throw std::runtime_error(QStringLiteral("Nell'archivio %1 non c'è nessuna scuola.").arg(archivi::Scuola).toStdString());
+    m.RstScuola->moveFirst();
+    if (m.RstUltSede->text(QStringLiteral("ultimasede")).isEmpty())
+        scrivi(*m.RstUltSede, QStringLiteral("ultimasede"), m.RstScuola->value(QStringLiteral("aliassede")));
+    m.AliasSede = m.RstUltSede->text(QStringLiteral("ultimasede"));
+    m.RstScuola.reset();
+    m.RstUltSede.reset();
+}
+
+void ChiudiArchivi(Modscheda2 &m)
+{
+    for (Rst *rst : {&m.RstAlunni, &m.RstScuola, &m.RstUltSede, &m.RstStampa, &m.RstStampaVoti, &m.RstIndicatori,
+                     &m.RstPrimoTQ, &m.RstSecondoTQ, &m.RstObiettiviSel, &m.RstCertificazione})
+        rst->reset();
+    for (db::DatabasePtr *archivio : {&m.DBValutazioni, &m.DBScuola, &m.DBObiettivi, &m.DBIndicatori}) {
+        if (*archivio)
+            (*archivio)->close();
+        archivio->reset();
+    }
+}
+
+void LeggiSede(Modscheda2 &m)
+{
+    prova([&] {
+        m.RstScuola = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {m.AliasSede});
+        if (m.RstScuola->eof()) {
+            m.RstScuola = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola"));
+            m.RstScuola->moveFirst();
+        }
+    });
+    if (!m.RstScuola)
+        return;
+    db::Recordset &sede = *m.RstScuola;
+    prova([&] { m.AliasSede = sede.text(QStringLiteral("aliassede")); });
+    prova([&] {
+        m.NomeClasse = sede.text(QStringLiteral("classe"));
+        m.AnnoCorso = AnnoCorsoDi(m.NomeClasse);
+    });
+    prova([&] { ripara(sede, QStringLiteral("trimquad"), QStringLiteral("QUADRIMESTRE")); });
+    prova([&] { m.TrimQuad = sede.text(QStringLiteral("trimquad")); });
+    prova([&] { ripara(sede, QStringLiteral("grado"), QStringLiteral("Scuola Secondaria di I grado")); });
+    prova([&] { m.GradoScuola = sede.value(QStringLiteral("grado")).toString(); });
+    prova([&] { ripara(sede, QStringLiteral("nrtriqua"), 1); });
+    prova([&] { m.NrTriQua = Intero16(sede.value(QStringLiteral("nrtriqua"))); });
+    prova([&] {
+        m.CodiceAnno = CodiceAnnoDi(m.NomeClasse);
+        scrivi(sede, QStringLiteral("ultimasede"), m.CodiceAnno);
+        m.CodiceAnno = sede.text(QStringLiteral("ultimasede"));
+    });
+    prova([&] { ripara(sede, QStringLiteral("elmecon"), QStringLiteral("AttestatoCON")); });
+    prova([&] { ripara(sede, QStringLiteral("religio"), QStringLiteral("no")); });
+    prova([&] { m.Religio = sede.value(QStringLiteral("religio")).toString(); });
+    prova([&] { ripara(sede, QStringLiteral("stampacome"), 0); });
+    prova([&] { m.ModalitaStampa = Intero16(sede.value(QStringLiteral("stampacome"))); });
+    prova([&] { ripara(sede, QStringLiteral("qualita"), -1); });
+    prova([&] {
+        m.QualitaStampa = Intero16(sede.value(QStringLiteral("qualita")));
+        if (m.QualitaStampa > -1)
+            scrivi(sede, QStringLiteral("qualita"), -1);
+    });
+    prova([&] {
+        m.RstStampa =
+            m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {m.AliasSede});
+        if (m.RstStampa->eof())
+            NuovoPosSTAMPA(m);
+        m.DimCarGiudizio = Intero16(m.RstStampa->value(QStringLiteral("DimCar")));
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/db/fielddef.h"
+
+#include <QString>
+#include <functional>
+
+namespace db {
+
+// What a conversion may change in a field before its table is created (a text field widened to
+// hold what this version stores there); returns the field to create.
+using FieldAdjust = std::function<FieldDef(const QString &table, const FieldDef &field)>;
+
+// Copies a Jet file into a new database of the program's own kind at target: every table in
+// catalog order, fields in order with their types and sizes, rows in order. The target is built
+// under a temporary name and appears only when complete. Throws DbError when the source cannot be
+// read or the target exists.
+void convertJetDatabase(const QString &source, const QString &target, const FieldAdjust &adjust = {});
+
+// A consistent copy of any database at target, in the program's own format: a Jet file is
+// converted as above (with `adjust`), one of the program's own is copied whole by SQLite itself
+// (VACUUM INTO), so that a database in use is copied as one committed state, never half-written.
+void copyDatabase(const QString &source, const QString &target, const FieldAdjust &adjust = {});
+
+} // namespace db

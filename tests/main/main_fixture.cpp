@@ -1,0 +1,94 @@
+#include "main/main_fixture.h"
+
+#include "main/favvio.h"
+#include "main/password.h"
+#include "main/sites.h"
+#include "main/startup.h"
+#include "platform/db/database.h"
+#include "shared/class_table.h"
+
+#include <QDir>
+
+DatiAvvio::DatiAvvio()
+    : dati(radice.filePath(QStringLiteral("perschedafine"))),
+      backup(radice.filePath(QStringLiteral("TEMP/ZadizoreBackUp"))),
+      stato(std::make_unique<Modscheda2>(dati)),
+      m(stato.get()),
+      m_home(qgetenv("HOME"))
+{
+    qputenv("HOME", QFile::encodeName(radice.path()));
+    QDir().mkpath(dati);
+    ui::Dialogs::instance().setBackend(dialogs);
+}
+
+DatiAvvio::~DatiAvvio()
+{
+    stato.reset();
+    ui::Dialogs::instance().setBackend(nullptr);
+    qputenv("HOME", m_home);
+}
+
+QString DatiAvvio::sorgenti()
+{
+    return QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults");
+}
+
+void DatiAvvio::copiaDati(const QString &cartella)
+{
+    static QTemporaryDir modello;
+    static const bool pronto = [] {
+        Modscheda2 s(modello.path());
+        return !PreparaCartellaDati(s, sorgenti()).isEmpty();
+    }();
+    ASSERT_TRUE(pronto);
+    QDir().mkpath(cartella);
+    for (const QString &file : QDir(modello.path()).entryList(QDir::Files))
+        QFile::copy(QDir(modello.path()).filePath(file), QDir(cartella).filePath(file));
+}
+
+void DatiAvvio::prepara()
+{
+    copiaDati(dati);
+    m->DBValutazioni = db::openDatabase(m->percorsoDati(archivi::Valutazioni));
+    m->DBScuola = db::openDatabase(m->percorsoDati(archivi::Scuola));
+    m->DBIndicatori = db::openDatabase(m->percorsoDati(archivi::Indicatori));
+    m->DBObiettivi = db::openDatabase(m->percorsoDati(archivi::Obiettivi));
+}
+
+Favvio &DatiAvvio::avvia()
+{
+    Favvio &favvio = m->finestra<Favvio>();
+    favvio.impostaCartellaSorgenti(sorgenti());
+    favvio.impostaCartellaBackup(backup);
+    avviato = favvio.Form_Load();
+    return favvio;
+}
+
+Favvio &DatiAvvio::riavvia()
+{
+    stato = std::make_unique<Modscheda2>(dati);
+    m = stato.get();
+    dialogs->clear();
+    return avvia();
+}
+
+void DatiAvvio::aggiungiSedeConClasse(const QString &alias, const QString &classe, const QString &grado)
+{
+    const DatiSede sede{QStringLiteral("ISTITUTO COMPRENSIVO"), QStringLiteral("SCUOLA ") + alias,
+                        QStringLiteral("Via Roma 1, 00100 Roma"), QStringLiteral("Roma (RM)"),
+                        QStringLiteral("Maria Bianchi"), QStringLiteral("QUADRIMESTRE"), grado, alias};
+    static const QString password = HashPassword(QStringLiteral("zuvoxa"));
+    AggiungiSede(*m->DBScuola, sede, password);
+    const QString corrente = m->NomeClasse;
+    m->NomeClasse = classe;
+    CreaTabellaClasse(*m);
+    m->NomeClasse = corrente;
+    RegistraClasse(*m->DBScuola, classe, alias);
+}
+
+int DatiAvvio::righe(const QString &archivio, const QString &tabella, const QString &campo, const QString &valore)
+{
+    const db::DatabasePtr letto = db::openDatabase(db::resolveFile(dati, archivio));
+    return letto->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE BINARY").arg(tabella, campo), {valore})
+        ->recordCount();
+}

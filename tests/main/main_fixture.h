@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/ui/dialogs.h"
+#include "shared/state.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class Favvio;
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &testo, std::ostream *os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+
+// A temporary folder that stands for the user's home (so the backup folder and the previous
+// version's folder lie inside it) and holds the data folder perschedafine, empty until prepara()
+// gives it the shipped databases as the first start does. Every box is answered by `dialogs`.
+class DatiAvvio : public ::testing::Test {
+protected:
+    DatiAvvio();
+    ~DatiAvvio() override;
+
+    static QString sorgenti();
+    // Gives a data folder the databases as the first start makes them (made once per run and
+    // copied, since hashing their password takes a while).
+    static void copiaDati(const QString &cartella);
+    // The data folder made so, with the four databases open in m (not reconciled).
+    void prepara();
+    // The main window of m, loaded (avviato tells whether the start-up went through); the state
+    // and the window are made afresh by riavvia().
+    Favvio &avvia();
+    Favvio &riavvia();
+
+    // A site with one class table, registered, with the password "zuvoxa".
+    void aggiungiSedeConClasse(const QString &alias, const QString &classe,
+                               const QString &grado = QStringLiteral("Scuola Primaria"));
+    // How many rows of a table of a database of the data folder hold the value in the field.
+    int righe(const QString &archivio, const QString &tabella, const QString &campo, const QString &valore);
+
+    QTemporaryDir radice;
+    QString dati;
+    QString backup;
+    std::shared_ptr<ui::ScriptedDialogs> dialogs = std::make_shared<ui::ScriptedDialogs>();
+    std::unique_ptr<Modscheda2> stato;
+    Modscheda2 *m = nullptr;
+    bool avviato = false;
+
+private:
+    QByteArray m_home;
+};

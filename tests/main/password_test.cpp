@@ -1,0 +1,74 @@
+#include "main/main_fixture.h"
+#include "main/password.h"
+#include "platform/db/database.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace {
+
+class PasswordTest : public DatiAvvio {
+protected:
+    PasswordTest()
+    {
+        prepara();
+        m->DBScuola->execute("UPDATE scuola SET camponullo = ? WHERE aliassede = 'ScuolaDiRiserva'", {memorizzata});
+    }
+
+    QVariant campo() const
+    {
+        return m->DBScuola->openRecordset("SELECT camponullo FROM scuola WHERE aliassede = 'ScuolaDiRiserva'")
+            ->value(0);
+    }
+
+    QVariant memorizzata = QStringLiteral(" Segreta1 "); // a clear password of older data
+    const QString sede = QStringLiteral("scuoladiriserva"); // looked up without regard to case
+};
+
+TEST(Password, HashIsVerifiedExactlyAndNullNeverMatches)
+{
+    const QString hash = HashPassword("Zuvoxa");
+    EXPECT_TRUE(hash.startsWith("$argon2id$"));
+    EXPECT_NE(hash, HashPassword("Zuvoxa")); // salted
+    EXPECT_TRUE(PasswordCorrisponde(hash, false, "Zuvoxa"));
+    EXPECT_FALSE(PasswordCorrisponde(hash, false, "zuvoxa"));
+    EXPECT_FALSE(PasswordCorrisponde(hash, false, "Zuvoxa "));
+    EXPECT_TRUE(PasswordCorrisponde("abc", false, "abc"));
+    EXPECT_FALSE(PasswordCorrisponde("abc", false, "abcd"));
+    EXPECT_FALSE(PasswordCorrisponde("", true, ""));
+}
+
+TEST_F(PasswordTest, DefaultPasswordIsASettingOfTheDataFolder)
+{
+    EXPECT_EQ(PasswordPredefinita(dati), "zuvoxa");
+    QSettings(dati + "/impostazioni.ini", QSettings::IniFormat).setValue("sedi/PasswordPredefinita", "Nuova2026");
+    EXPECT_EQ(PasswordPredefinita(dati), "Nuova2026");
+}
+
+TEST_F(PasswordTest, LegacyClearPasswordIsAcceptedOnceThenStoredHashed)
+{
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, "segreta1"), EsitoPassword::Errata);
+    EXPECT_EQ(campo(), memorizzata); // a wrong password changes nothing
+
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, "  Segreta1 "), EsitoPassword::Corretta);
+    const QString hash = campo().toString();
+    EXPECT_TRUE(hash.startsWith("$argon2id$")) << hash.toStdString();
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, "Segreta1"), EsitoPassword::Corretta);
+    EXPECT_EQ(campo().toString(), hash); // a hash is not rewritten
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, "Altrove", "Segreta1"), EsitoPassword::SedeMancante);
+
+    m->DBScuola->execute("UPDATE scuola SET camponullo = NULL");
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, ""), EsitoPassword::Errata);
+}
+
+TEST_F(PasswordTest, ChangeNeedsThePreviousPasswordAsTyped)
+{
+    EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, sede, "Segreta1", "x"), EsitoPassword::Errata); // clear one untrimmed
+    EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, sede, " Segreta1 ", " Nuova "), EsitoPassword::Corretta);
+    EXPECT_TRUE(campo().toString().startsWith("$argon2id$"));
+    EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, sede, "Nuova ", "Altra"), EsitoPassword::Errata);
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, " Nuova"), EsitoPassword::Corretta);
+    EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, "Altrove", "Nuova", "Altra"), EsitoPassword::SedeMancante);
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+#include "main/main_fixture.h"
+#include "main/password.h"
+#include "main/reconciliation.h"
+#include "main/sites.h"
+#include "platform/db/database.h"
+#include "shared/class_table.h"
+
+namespace {
+
+class ReconciliationTest : public DatiAvvio {
+protected:
+    ReconciliationTest() { prepara(); }
+
+    QStringList colonna(const QString &sql, const QVariantList &parametri = {})
+    {
+        QStringList valori;
+        const auto rs = m->DBScuola->openRecordset(sql, parametri);
+        for (rs->moveFirst(); !rs->eof(); rs->moveNext())
+            valori.append(rs->value(0).toString());
+        return valori;
+    }
+
+    void aggiungiRiga(const QString &tabella, const QVariantMap &valori)
+    {
+        const auto rs = m->DBScuola->openRecordset(tabella);
+        rs->addNew();
+        for (auto it = valori.cbegin(); it != valori.cend(); ++it)
+            rs->setValue(it.key(), it.value());
+        rs->update();
+    }
+};
+
+TEST_F(ReconciliationTest, RegisterAndSitesFollowTheClassTables)
+{
+    // A class table added by hand, whose first row names its site and grade.
+    m->NomeClasse = "2B_2025_26_Nord";
+    CreaTabellaClasse(*m);
+    m->DBValutazioni->execute("INSERT INTO [2B_2025_26_Nord] (cognome, scuola, alias) VALUES ('Rossi', ?, 'Nord')",
+                              {QStringLiteral("Scuola Secondaria di I grado")});
+    // A site whose classes are registered under its alias in other capitals keeps its row.
+    aggiungiSedeConClasse("sud", "1A_2024_25_Sud");
+    m->DBScuola->execute("UPDATE TabClassi SET alias = 'Sud' WHERE alias = 'sud'");
+    // A class whose table was deleted by hand: its register row, its site and its print rows go.
+    aggiungiSedeConClasse("Via", "3C_2020_21_Via");
+    m->DBValutazioni->dropTable("3C_2020_21_Via");
+    aggiungiRiga("Stampa", {{"aliasscuola", "Via"}});
+    aggiungiRiga("Stampa", {{"aliasscuola", "Via"}});
+    aggiungiRiga("StampaVoti", {{"aliasscuola", "Via"}});
+    aggiungiRiga("StampaVoti", {{"aliasscuola", "sud"}});
+
+    ConfrontaArchivi(*m);
+
+    EXPECT_EQ(colonna("SELECT classe FROM TabClassi"),
+              QStringList({"1A_2026_27_ScuolaDiRiserva", "1A_2024_25_Sud", "2B_2025_26_Nord"}));
+    EXPECT_EQ(colonna("SELECT alias FROM TabClassi"), QStringList({"ScuolaDiRiserva", "Sud", "Nord"}));
+    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "sud", "Nord"}));
+    EXPECT_EQ(colonna("SELECT nomesc FROM scuola WHERE aliassede = 'sud'"), QStringList({"SCUOLA SUD"}));
+    EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa WHERE aliasscuola = 'Via'").size(), 1); // one per start
+    EXPECT_EQ(colonna("SELECT aliasscuola FROM StampaVoti"), QStringList({"ScuolaDiRiserva", "sud"}));
+
+    const auto nord = m->DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = 'Nord'");
+    for (const char *campo : {"titolosc", "nomesc", "indirizzosc", "cittascuola", "dirigentesc"})
+        EXPECT_EQ(nord->text(campo), "*") << campo;
+    EXPECT_EQ(nord->text("grado"), "Scuola Secondaria di I grado");
+    EXPECT_EQ(nord->text("classe"), "2B_2025_26_Nord");
+    EXPECT_EQ(nord->text("trimquad"), "QUADRIMESTRE");
+    EXPECT_EQ(nord->value("nrtriqua").toInt(), 1);
+    EXPECT_EQ(nord->value("stampacome").toInt(), 9);
+    EXPECT_EQ(nord->value("qualita").toInt(), -1);
+    EXPECT_EQ(nord->text("religio"), "si");
+    EXPECT_TRUE(nord->value("ultimasede").isNull());
+    EXPECT_TRUE(PasswordCorrisponde(nord->text("camponullo"), false, PasswordPredefinita(dati)));
+
+    ConfrontaArchivi(*m); // the second stale Stampa row goes at the next start, and nothing else
+    EXPECT_TRUE(colonna("SELECT aliasscuola FROM Stampa WHERE aliasscuola = 'Via'").isEmpty());
+    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "sud", "Nord"}));
+}
+
+TEST_F(ReconciliationTest, EmptyRegisterDropsNoSite)
+{
+    m->DBValutazioni->dropTable("1A_2026_27_ScuolaDiRiserva");
+    ConfrontaArchivi(*m);
+    EXPECT_TRUE(colonna("SELECT classe FROM TabClassi").isEmpty());
+    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({ScuolaDiRiserva}));
+    EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa"), QStringList({ScuolaDiRiserva}));
+}
+
+} // namespace
