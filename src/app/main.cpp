@@ -16,6 +16,7 @@ int main(int argc, char **argv)
                                      : QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("perschedafine"));
 
     Modscheda2 m(cartellaDati);
+    m.ImpostazioniSpool.sendToPrinter = true;
     Favvio &favvio = m.finestra<Favvio>();
     if (!favvio.Form_Load())
         return 1;

@@ -1,6 +1,7 @@
 #include "shared/state.h"
 
 #include "platform/db/dberror.h"
+#include "print/stampanti.h"
 
 qint16 PeriodoFinale(const QString &trimQuad)
 {
@@ -21,6 +22,14 @@ db::Recordset &aperto(const Rst &rst)
 Modscheda2::Modscheda2(const QString &cartellaDati)
     : m_cartellaDati(cartellaDati)
 {
+    ImpostazioniSpool.outputFolder = print::PrintSpool::defaultOutputFolder();
+}
+
+print::Stampanti &Modscheda2::Stampa()
+{
+    if (!m_stampa)
+        m_stampa = std::make_unique<print::Stampanti>(ImpostazioniSpool, m_cartellaDati);
+    return *m_stampa;
 }
 
 Modscheda2::~Modscheda2() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/database.h"
+#include "print/spool/print_spool.h"
 
 #include <QString>
 #include <QVariant>
@@ -124,6 +125,10 @@ qint16 PeriodoFinale(const QString &trimQuad);
 // without its record set fails like one called off its rows.
 db::Recordset &aperto(const Rst &rst);
 
+namespace print {
+class Stampanti;
+}
+
 class Modscheda2 {
 public:
     explicit Modscheda2(const QString &cartellaDati);
@@ -134,6 +139,11 @@ public:
     // The data folder perschedafine; its files are found without regard to letter case.
     const QString &cartellaDati() const { return m_cartellaDati; }
     QString percorsoDati(const QString &nomeFile) const;
+
+    // The printer and word processor, made at the first print. ImpostazioniSpool says where
+    // the printed documents go (~/Stampe; the program also sends them to the default printer).
+    print::Stampanti &Stampa();
+    print::SpoolSettings ImpostazioniSpool;
 
     // Each window has one instance per state, made on first use (W is built from the state) and
     // destroyed with it; windows reach each other's controls through it.
@@ -248,6 +258,7 @@ public:
 private:
     QString m_cartellaDati;
     FinestraPrincipale *m_principale = nullptr;
+    std::unique_ptr<print::Stampanti> m_stampa;
     // Last, so that windows go before the record sets and databases they use.
     std::map<std::type_index, std::unique_ptr<QWidget>> m_finestre;
 };

@@ -14,6 +14,7 @@ TempDataFolder::TempDataFolder()
 SharedStateTest::SharedStateTest()
     : m(dati.path())
 {
+    m.ImpostazioniSpool.outputFolder = dati.filePath(QStringLiteral("Stampe"));
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));

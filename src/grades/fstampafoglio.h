@@ -1,0 +1,144 @@
+#pragma once
+
+#include "grades/averages.h"
+#include "grades/keypad.h"
+#include "grades/sheet_model.h"
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+namespace voti {
+class EtichettaCliccabile;
+}
+class Modscheda2;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+// The grade sheet: one pupil of the current class (the current row of RstAlunni) for the current
+// term, with a grade box per subject row of the site's report-card layout, the means, the
+// admission and attendance choice of the final term, and the orientation-advice mode. One instance
+// per state (Modscheda2::finestra), never destroyed; its keypad, criteria and means last as long.
+//
+// Ways in:
+// - grade entry ("Inserisci Valutazioni Disciplinari", "Stampa ATTESTATO" after Chiamata is set to
+//   "FStampaFoglio", the judgement windows' sheet button): PreparaStampaFoglio;
+// - orientation advice ("Scrivi Consigli Orientativi"): PreparaStampaFoglio, then
+//   MostraGiudizioOrientativo;
+// - certificate print from a judgement window: Chiamata "StampaAttestato", PreparaStampaFoglio
+//   (the sheet is built, not shown), then CMDSTAMPA pressed.
+class FStampaFoglio : public QWidget {
+    Q_OBJECT
+public:
+    explicit FStampaFoglio(Modscheda2 &m);
+
+    // Builds the sheet of the current pupil with the grade buttons and, in the final term, the
+    // admission frame and sentence; shows the window unless Chiamata is "StampaAttestato".
+    void PreparaStampaFoglio();
+    // Switches the prepared sheet to the orientation advice of the current pupil.
+    void MostraGiudizioOrientativo();
+
+    // Builds the sheet of the current pupil.
+    void CreaFoglio();
+    // Fills the header alone, for the orientation advice.
+    void CreaFoglioSenzaVoti();
+    // Stores the sheet into the pupil's row; false, after telling the user, when nothing was stored.
+    bool SalvaVoti();
+
+    // The rows and header as the sheet shows them (RigheFoglioVoti), what the certificate printers
+    // read; a grade box's or the judgement box's text, typed or set, changes them.
+    const FoglioVoti &RigheFoglioVoti() const { return m_foglio; }
+
+    // Window state.
+    TastierinoVoti Tastierino;
+    CriteriMedieSede Criteri;
+    std::optional<double> ValoreMedia; // the plain mean of the last save of the run
+    double ValoreMediaCompensata = 0;
+
+    // Header.
+    QLabel *LabTit, *LabNomeScuola, *LabIndir, *Label9, *LabDirSco, *Label6, *LabAnno, *LabQuad;
+    QLabel *LabAlunno, *LabClasse, *LabSezione, *Label3, *Label4, *Label5, *Label10, *Label2;
+    // Subject rows 0 to 21.
+    std::vector<QLabel *> Label7;
+    std::vector<QLineEdit *> Text1;
+    QLabel *Label13;
+    QPlainTextEdit *TxtGiudizio;
+    QLabel *Label8, *Label17, *LabMediaComp;
+    voti::EtichettaCliccabile *LabMedia;
+    QLabel *Label1;
+    QPushButton *CmdInseriscoVoti, *CmdSalvaVoti, *CMDSTAMPA, *Command7, *CmdMedieVoti;
+    QPushButton *CmdAlPREC, *CmdAlSEG, *CmdScrittura, *CmdEsco;
+    // Keypad.
+    QGroupBox *Frame2;
+    std::vector<QPushButton *> CmdVoto;
+    QPushButton *CMDLetterale, *CmdNumerico;
+    QLabel *Label16;
+    // Averages criteria.
+    QGroupBox *Frame3;
+    std::vector<voti::EtichettaCliccabile *> Label25;
+    QLabel *Label26, *Label29, *Label30;
+    QPushButton *CmdOKmedie;
+    // Orientation advice.
+    QGroupBox *Frame1;
+    QPlainTextEdit *Text2;
+    QListWidget *List1;
+    voti::EtichettaCliccabile *Label11, *Label12, *Label14, *Label15, *Label27, *Label28;
+    QLabel *Label18;
+    QPushButton *Command2, *Command3, *Command5, *Command6;
+    // Admission and attendance.
+    QGroupBox *Framebocciato;
+    QPushButton *CmdAmmesso, *CmdNONAmmesso, *Command1;
+    QLabel *LabFinale;
+
+private:
+    void creaControlli();
+    void disponiControlli();
+    void collegaEventi();
+
+    void mostraRighe();
+    void mostraIntestazione();
+    void mostraCriteri();
+    void mostraAmmissione();
+    void mostraTasti();
+    void coloraCaselle();
+    void applicaFineAnno();
+
+    // The sheet shows the pupil on which RstAlunni stands; otherwise the user is told and nothing
+    // is written.
+    bool foglioDellAlunnoCorrente();
+    void ricordaAlunno();
+
+    void CmdInseriscoVoti_Click();
+    void CmdVoto_Click(int tasto);
+    void CMDLetterale_Click();
+    void CmdNumerico_Click();
+    void CmdSalvaVoti_Click();
+    void CmdAlSEG_Click();
+    void CmdAlPREC_Click();
+    void spostaAlunno(bool avanti);
+    void CmdMedieVoti_Click();
+    void Label25_Click(int etichetta);
+    void CmdOKmedie_Click();
+    void LabMedia_Click();
+    void CmdAmmesso_Click(bool ammesso);
+    void Command1_Click();
+    void spostaConsiglio(bool avanti);
+    void Command2_Click();
+    void CmdScrittura_Click();
+    void CmdEsco_Click();
+
+    Modscheda2 &m;
+    FoglioVoti m_foglio;
+    struct AlunnoMostrato {
+        const void *archivio = nullptr;
+        int posizione = -1;
+        QString cognome, nome;
+    } m_alunno;
+};
+
+// The sheet of the state, prepared for the current pupil (PreparaStampaFoglio).
+void PreparaStampaFoglio(Modscheda2 &m);

@@ -1,0 +1,155 @@
+// The grade sheet: admission and attendance of the final term, the orientation advice, and the
+// ways out of the window.
+#include "grades/fstampafoglio.h"
+#include "grades/orientation.h"
+#include "grades/window_helpers.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "shared/admission_sentence.h"
+#include "shared/exit.h"
+#include "shared/state.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace voti;
+
+namespace {
+
+// Writes one field of the current pupil's row; on a refusal the row stays as it was, the user is
+// told and false comes back.
+bool scriviCampo(Modscheda2 &m, const QString &campo, const QString &valore)
+{
+    db::Recordset *riga = nullptr;
+    try {
+        riga = &aperto(m.RstAlunni);
+        riga->edit();
+        riga->setValue(campo, valore);
+        riga->update();
+        return true;
+    } catch (const db::DbError &e) {
+        if (riga && riga->editMode() != db::Recordset::EditMode::None)
+            riga->cancelUpdate();
+        m.Risposta = ui::MsgBox(QStringLiteral("Il dato non è stato salvato: ") + e.message());
+        return false;
+    }
+}
+
+} // namespace
+
+void FStampaFoglio::CmdAmmesso_Click(bool ammesso)
+{
+    if (!foglioDellAlunnoCorrente())
+        return;
+    const QString valore = ammesso ? QStringLiteral("si") : QStringLiteral("no");
+    if (!scriviCampo(m, QStringLiteral("ammesso"), valore))
+        return;
+    m.StampaAmmesso = valore;
+    m_foglio.ammesso = ammesso;
+    mostraAmmissione();
+    ComponiTestoAmmissione(m);
+    LabFinale->setText((m.GradoScuola == QLatin1String("Scuola Primaria")
+                            ? QStringLiteral("VISTA la valutazione dei Docenti della classe, si attesta che ")
+                            : QStringLiteral("VISTA la valutazione del Consiglio di Classe, si attesta che "))
+                       + m.TestoAmmissione);
+}
+
+void FStampaFoglio::Command1_Click()
+{
+    if (!foglioDellAlunnoCorrente())
+        return;
+    const bool nonLegale = !m_foglio.frequenzaNonLegale;
+    m.Risposta = ui::MsgBox(
+        nonLegale ? QStringLiteral("Sei sicuro? L'alunno NON ha conseguito una frequenza di almeno tre quarti "
+                                   "dell’orario annuale? Clicca su OK per confermare la frequenza irregolare(... e "
+                                   "quindi bocciare). Clicca su Annulla per annullare. ")
+                  : QStringLiteral("La frequenza è stata regolare?. Clicca su Annulla per annullare. "),
+        ui::Buttons::OkCancel);
+    if (m.Risposta == ui::Cancel)
+        return;
+    const QString valore = nonLegale ? QStringLiteral("no") : QStringLiteral("si");
+    if (!scriviCampo(m, QStringLiteral("frequenza"), valore))
+        return;
+    m.StampaFrequenza = valore;
+    m_foglio.frequenzaNonLegale = nonLegale;
+    mostraAmmissione();
+}
+
+void FStampaFoglio::MostraGiudizioOrientativo()
+{
+    Frame1->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{CmdAlSEG, CmdAlPREC, CmdInseriscoVoti, Command7, CmdMedieVoti,
+                                                       Label1, CmdSalvaVoti, CMDSTAMPA})
+        w->hide();
+    try {
+        Text2->setPlainText(LeggiConsiglio(m, true));
+    } catch (const db::DbError &e) {
+        m.Risposta = ui::MsgBox(e.message());
+    }
+}
+
+void FStampaFoglio::spostaConsiglio(bool avanti)
+{
+    if (!foglioDellAlunnoCorrente())
+        return;
+    try {
+        SalvaConsiglio(m, Text2->toPlainText());
+    } catch (const db::DbError &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Il consiglio orientativo non è stato salvato: ") + e.message());
+        return;
+    }
+    db::Recordset &alunni = *m.RstAlunni;
+    if (avanti) {
+        alunni.moveNext();
+        if (alunni.eof()) {
+            alunni.moveLast();
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
+        }
+    } else {
+        alunni.movePrevious();
+        if (alunni.bof()) {
+            alunni.moveFirst();
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
+        }
+    }
+    try {
+        Text2->setPlainText(LeggiConsiglio(m, false));
+    } catch (const db::DbError &e) {
+        m.Risposta = ui::MsgBox(e.message());
+    }
+    CreaFoglioSenzaVoti();
+}
+
+void FStampaFoglio::Command2_Click()
+{
+    if (!foglioDellAlunnoCorrente())
+        return;
+    try {
+        SalvaConsiglio(m, Text2->toPlainText());
+    } catch (const db::DbError &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Il consiglio orientativo non è stato salvato: ") + e.message());
+        return;
+    }
+    const db::Recordset &riga = *m.RstAlunni;
+    m.NomeAlunno = Rifila(riga.text(QStringLiteral("cognome"))) + QLatin1Char(' ')
+                   + Rifila(riga.text(QStringLiteral("nome")));
+    AggiornaBarraStato(m);
+    hide();
+}
+
+void FStampaFoglio::CmdScrittura_Click()
+{
+    MostraFinestraPrincipale(m);
+    AbilitaMenu(m);
+    hide();
+}
+
+void FStampaFoglio::CmdEsco_Click()
+{
+    ChiudiProgramma(m);
+}

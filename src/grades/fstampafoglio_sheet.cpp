@@ -1,0 +1,323 @@
+// The grade sheet: building and showing a pupil's sheet, the keypad, saving, the averages criteria
+// and moving between pupils.
+#include "grades/clickable_label.h"
+#include "grades/fstampafoglio.h"
+#include "grades/grade_scale.h"
+#include "grades/sheet_save.h"
+#include "grades/window_helpers.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "shared/state.h"
+#include "shared/window_services.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace voti;
+
+void FStampaFoglio::PreparaStampaFoglio()
+{
+    Frame1->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{CmdAlSEG, CmdAlPREC, CmdInseriscoVoti, CmdSalvaVoti, CMDSTAMPA,
+                                                       Command7, CmdMedieVoti})
+        w->show();
+    LabFinale->clear();
+    CreaFoglio();
+    PreparazioneFoglio p;
+    try {
+        p = PreparaFineAnnoFoglio(m);
+    } catch (const db::DbError &) {
+        p.mostraFoglio = m.Chiamata != chiamate::StampaAttestato;
+    }
+    Framebocciato->setVisible(p.periodoFinale);
+    LabFinale->setText(p.labFinale);
+    if (!p.mostraFoglio)
+        return;
+    Label13->setVisible(p.mostraLabel13);
+    show();
+    raise();
+}
+
+void FStampaFoglio::CreaFoglio()
+{
+    Criteri.assicuraSede();
+    for (QWidget *w : std::initializer_list<QWidget *>{LabTit, LabNomeScuola, LabIndir, CmdSalvaVoti, Label1})
+        w->show();
+    try {
+        m_foglio = CreaFoglioVoti(m);
+        ricordaAlunno();
+    } catch (const db::DbError &e) {
+        // An empty sheet that belongs to no pupil, so that nothing can be saved from it.
+        m_foglio = FoglioVoti();
+        m_alunno = {};
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile preparare la scheda dell'alunno: ") + e.message());
+    }
+    // Building a sheet excludes the religion outside the layout from the means again.
+    Criteri.imposta(m_foglio.etichettaReligione, false);
+    mostraRighe();
+    mostraCriteri();
+    mostraIntestazione();
+    mostraAmmissione();
+    LabMedia->setText(m_foglio.media);
+    LabMediaComp->setText(m_foglio.mediaCompensata);
+    for (QWidget *w : std::initializer_list<QWidget *>{LabMedia, Label8, LabMediaComp, Label17})
+        w->show();
+}
+
+void FStampaFoglio::CreaFoglioSenzaVoti()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{LabTit, LabNomeScuola, LabIndir})
+        w->show();
+    for (QWidget *w : std::initializer_list<QWidget *>{LabMedia, Label8, LabMediaComp, Label17, Label1})
+        w->hide();
+    CaricaIntestazione(m, m_foglio);
+    ricordaAlunno();
+    mostraIntestazione();
+    for (int i = 0; i < NumeroRigheFoglio; ++i) {
+        Text1[i]->hide();
+        Label7[i]->hide();
+    }
+    CmdSalvaVoti->hide();
+}
+
+void FStampaFoglio::mostraRighe()
+{
+    for (int i = 0; i < NumeroRigheFoglio; ++i) {
+        const RigaFoglioVoti &riga = m_foglio.righe[i];
+        Label7[i]->setText(riga.materia);
+        Text1[i]->setText(riga.voto);
+        Label7[i]->setVisible(riga.visibile);
+        Text1[i]->setVisible(riga.visibile);
+        ImpostaSfondo(Label7[i], riga.religioneAggiunta ? colori::GrigioChiaro : colori::Bianco);
+    }
+}
+
+void FStampaFoglio::mostraIntestazione()
+{
+    const IntestazioneFoglio &t = m_foglio.intestazione;
+    LabTit->setText(t.titolo);
+    LabNomeScuola->setText(t.nomeScuola);
+    Label9->setText(t.grado);
+    LabIndir->setText(t.indirizzo);
+    LabDirSco->setText(t.dirigente);
+    Label6->setText(t.tipoPeriodo);
+    LabAnno->setText(t.annoScolastico);
+    LabQuad->setText(t.periodo);
+    LabAlunno->setText(t.alunno);
+    LabClasse->setText(t.classe);
+    LabSezione->setText(t.sezione);
+    if (TxtGiudizio->toPlainText() != m_foglio.giudizio)
+        TxtGiudizio->setPlainText(m_foglio.giudizio);
+}
+
+void FStampaFoglio::mostraCriteri()
+{
+    for (int i = 0; i < CriteriMedieSede::NumeroEtichette; ++i) {
+        Label25[i]->setText(m_foglio.nomeCriterio(i));
+        Label25[i]->setVisible(m_foglio.criterioVisibile(i));
+        ImpostaSfondo(Label25[i], Criteri.inclusa(i) ? colori::Arancione : colori::Grigio);
+    }
+}
+
+void FStampaFoglio::mostraAmmissione()
+{
+    ImpostaSfondo(CmdAmmesso, m_foglio.ammesso ? colori::VerdeChiaro : colori::Grigio);
+    ImpostaSfondo(CmdNONAmmesso, m_foglio.ammesso ? colori::Grigio : colori::VerdeChiaro);
+    ImpostaSfondo(Command1, m_foglio.frequenzaNonLegale ? colori::VerdeChiaro : colori::Grigio);
+}
+
+void FStampaFoglio::mostraTasti()
+{
+    for (int i = 0; i < TastierinoVoti::NumeroTasti; ++i)
+        CmdVoto[i]->setText(Tastierino.didascalia(i));
+    ImpostaSfondo(CMDLetterale, Tastierino.numerico() ? colori::GialloChiaro : colori::Giallo);
+    ImpostaSfondo(CmdNumerico, Tastierino.numerico() ? colori::Giallo : colori::GialloChiaro);
+}
+
+void FStampaFoglio::coloraCaselle()
+{
+    for (int i = 0; i < NumeroRigheFoglio; ++i)
+        ImpostaSfondo(Text1[i], Tastierino.riempita(i) ? colori::RossoChiaro : colori::GrigioChiaro);
+}
+
+void FStampaFoglio::applicaFineAnno()
+{
+    try {
+        const PreparazioneFoglio p = PreparaFineAnnoFoglio(m);
+        Framebocciato->setVisible(p.periodoFinale);
+        if (p.periodoFinale)
+            LabFinale->setText(p.labFinale);
+    } catch (const db::DbError &) {
+        Framebocciato->hide();
+    }
+}
+
+void FStampaFoglio::ricordaAlunno()
+{
+    m_alunno = {};
+    if (!m.RstAlunni || m.RstAlunni->bof() || m.RstAlunni->eof())
+        return;
+    m_alunno.archivio = m.RstAlunni.get();
+    m_alunno.posizione = m.RstAlunni->absolutePosition();
+    m_alunno.cognome = m.RstAlunni->text(QStringLiteral("cognome"));
+    m_alunno.nome = m.RstAlunni->text(QStringLiteral("nome"));
+}
+
+bool FStampaFoglio::foglioDellAlunnoCorrente()
+{
+    const db::Recordset *rst = m.RstAlunni.get();
+    const bool stesso = rst && rst == m_alunno.archivio && !rst->bof() && !rst->eof()
+                        && rst->absolutePosition() == m_alunno.posizione
+                        && rst->text(QStringLiteral("cognome")) == m_alunno.cognome
+                        && rst->text(QStringLiteral("nome")) == m_alunno.nome;
+    if (!stesso)
+        m.Risposta = ui::MsgBox(QStringLiteral("La scheda mostra ") + LabAlunno->text()
+                                + QStringLiteral(", che non è più l'alunno selezionato: non è stato salvato nulla. "
+                                                 "Riapri la scheda dal menù per lavorare sull'alunno selezionato."));
+    return stesso;
+}
+
+bool FStampaFoglio::SalvaVoti()
+{
+    if (!foglioDellAlunnoCorrente())
+        return false;
+    const EsitoSalvaVoti esito = ::SalvaVoti(m, m_foglio, Criteri);
+    for (int i = 0; i < NumeroRigheFoglio; ++i)
+        if (Text1[i]->text() != m_foglio.righe[i].voto)
+            Text1[i]->setText(m_foglio.righe[i].voto);
+    if (!esito.salvato) {
+        m.Risposta = ui::MsgBox(QStringLiteral("I voti di ") + LabAlunno->text()
+                                + QStringLiteral(" NON sono stati salvati: ") + esito.errore);
+        return false;
+    }
+    ValoreMedia = esito.medie.media;
+    ValoreMediaCompensata = esito.medie.compensata;
+    LabMedia->setText(TestoMedia(*ValoreMedia));
+    LabMediaComp->setText(TestoMedia(ValoreMediaCompensata));
+    return true;
+}
+
+void FStampaFoglio::CmdSalvaVoti_Click()
+{
+    SalvaVoti();
+}
+
+void FStampaFoglio::CmdInseriscoVoti_Click()
+{
+    if (m_foglio.righeUsate == 0)
+        return;
+    Tastierino.avvia();
+    Frame2->show();
+    Text1[0]->setFocus();
+    Label16->setText(Label7[0]->text());
+    coloraCaselle();
+    CmdInseriscoVoti->hide();
+}
+
+void FStampaFoglio::CmdVoto_Click(int tasto)
+{
+    const auto chiudi = [this] {
+        Frame2->hide();
+        CmdInseriscoVoti->show();
+    };
+    if (m_foglio.ultimaRiga() < 0) {
+        chiudi();
+        return;
+    }
+    const TastierinoVoti::Pressione p = Tastierino.premi(tasto, m_foglio.ultimaRiga());
+    m_foglio.righe[p.riga].voto = p.testo;
+    Text1[p.riga]->setText(p.testo);
+    coloraCaselle();
+    Label16->setText(p.riga + 1 < NumeroRigheFoglio ? Label7[p.riga + 1]->text() : QString());
+    if (p.ultima) {
+        chiudi();
+        PremiPulsante(*CmdSalvaVoti);
+    } else {
+        Text1[p.riga + 1]->setFocus();
+    }
+}
+
+void FStampaFoglio::CMDLetterale_Click()
+{
+    Tastierino.impostaNumerico(false);
+    mostraTasti();
+}
+
+void FStampaFoglio::CmdNumerico_Click()
+{
+    Tastierino.impostaNumerico(true);
+    mostraTasti();
+}
+
+void FStampaFoglio::CmdMedieVoti_Click()
+{
+    Frame3->setTitle(QStringLiteral("Calcolo delle medie: ") + m.AliasSede);
+    Frame3->show();
+    Criteri.apri();
+    mostraCriteri();
+}
+
+void FStampaFoglio::Label25_Click(int etichetta)
+{
+    Criteri.commuta(etichetta);
+    mostraCriteri();
+}
+
+void FStampaFoglio::CmdOKmedie_Click()
+{
+    if (Criteri.salva())
+        Frame3->hide();
+}
+
+void FStampaFoglio::LabMedia_Click()
+{
+    LabMedia->setText(ValoreMedia ? TestoMedia(*ValoreMedia) : QString(""));
+}
+
+void FStampaFoglio::CmdAlSEG_Click()
+{
+    spostaAlunno(true);
+}
+
+void FStampaFoglio::CmdAlPREC_Click()
+{
+    spostaAlunno(false);
+}
+
+void FStampaFoglio::spostaAlunno(bool avanti)
+{
+    if (Tastierino.spostamentoBloccato()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non hai finito di inserire i voti..."));
+        return;
+    }
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+        return;
+    db::Recordset &alunni = *m.RstAlunni;
+    if (avanti) {
+        alunni.moveNext();
+        if (alunni.eof()) {
+            alunni.moveLast();
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
+            m.StampaTuttaClasse = false;
+        }
+    } else {
+        alunni.movePrevious();
+        if (alunni.bof()) {
+            alunni.moveFirst();
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
+        }
+    }
+    try {
+        CaricaDatiAlunno(m);
+    } catch (const db::DbError &e) {
+        m.Risposta = ui::MsgBox(e.message());
+    }
+    CreaFoglio();
+    applicaFineAnno();
+    AggiornaBarraStato(m);
+    Tastierino.azzeraRiempite();
+    coloraCaselle();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+class Modscheda2;
+
+// The grade sheet of one pupil as data: what the window shows and what the certificate printers
+// read off it (row j's subject name and grade, the header texts), row by row in the sheet's
+// order: the page-2 rows of the report-card layout, then the page-3 rows, then, when the site keeps
+// religion outside the layout, the religion or alternative-activity row. Rows are dense; those
+// past the last one in use have an empty name and an empty grade.
+
+constexpr int NumeroRigheFoglio = 22;
+
+struct RigaFoglioVoti {
+    QString materia; // the printed subject name (Label7)
+    QString voto;    // the grade as shown (Text1)
+    bool visibile = false;
+    bool religioneAggiunta = false; // the religion row outside the layout, shown light grey
+};
+
+struct IntestazioneFoglio {
+    QString titolo;         // LabTit: titolosc of the site
+    QString nomeScuola;     // LabNomeScuola: nomesc
+    QString indirizzo;      // LabIndir: indirizzosc
+    QString grado;          // Label9: the school grade when the title begins with "ISTITUTO"
+    QString dirigente;      // LabDirSco: dirigentesc
+    QString tipoPeriodo;    // Label6: trimquad of the site
+    QString annoScolastico; // LabAnno: "2008 - 2009"
+    QString periodo;        // LabQuad: "2°"
+    QString alunno;         // LabAlunno: surname and first name
+    QString classe;         // LabClasse
+    QString sezione;        // LabSezione
+};
+
+struct FoglioVoti {
+    IntestazioneFoglio intestazione;
+    QString giudizio; // TxtGiudizio
+    std::array<RigaFoglioVoti, NumeroRigheFoglio> righe;
+    int righeLayout = 0; // rows taken from the layout's pages
+    int righeUsate = 0;  // rows shown, the religion row outside the layout included
+    // The averages criteria label captioned "Religione/AAIRC" (NrMaterie) when religion is outside
+    // the layout; -1 otherwise.
+    int etichettaReligione = -1;
+    QString media;           // LabMedia
+    QString mediaCompensata; // LabMediaComp
+    bool ammesso = true;             // ammesso is "si"
+    bool frequenzaNonLegale = false; // frequenza is "no"
+
+    // The caption of averages criteria label i: the subject of a layout row, "Religione/AAIRC",
+    // or "" for a hidden label.
+    QString nomeCriterio(int i) const;
+    bool criterioVisibile(int i) const;
+    // The criteria label that decides whether row j counts in the means.
+    int criterioDellaRiga(int j) const;
+    // The last row shown; -1 when none is.
+    int ultimaRiga() const { return righeUsate - 1; }
+};
+
+// Lays out the subject rows of the current pupil (the current row of RstAlunni): fills the
+// per-row arrays (CaricaMaterieAlunno), and stores at once the two repairs of the pupil's row: an
+// econ that is not "sì", "no" or "AAIRC" becomes "sì"; with religion outside the layout, an empty
+// rel becomes "*". A failure to read the pupil's rows reaches the caller.
+void CaricaNomiMaterie(Modscheda2 &m, FoglioVoti &foglio);
+
+// The header and the judgement of the current pupil; sets TrimQuad from the site and
+// AnnoScolastico from the pupil's year. A field that cannot be read shows as empty.
+void CaricaIntestazione(Modscheda2 &m, FoglioVoti &foglio);
+
+// The whole sheet of the current pupil: rows, header, judgement, admission and attendance flags,
+// and the stored means ("0" for both when the pupil has no mean).
+FoglioVoti CreaFoglioVoti(Modscheda2 &m);

@@ -1,0 +1,99 @@
+#include "grades_fixture.h"
+
+#include "main/default_data.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "shared/class_table.h"
+#include "shared/print_layout.h"
+
+namespace {
+
+const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/");
+
+void caricaTabella(db::Database &database, const QString &cartella, const QString &tabella)
+{
+    const defaultdata::TableSource fonte =
+        defaultdata::readTableSource(Sorgenti + cartella + QLatin1Char('/') + tabella + QStringLiteral(".csv"), tabella);
+    database.createTable(fonte.name, fonte.fields);
+    auto rs = database.openRecordset(fonte.name);
+    for (const QVariantList &riga : fonte.rows) {
+        rs->addNew();
+        for (int i = 0; i < riga.size(); ++i)
+            rs->setValue(i, riga[i]);
+        rs->update();
+    }
+}
+
+} // namespace
+
+GradesTest::GradesTest()
+{
+    for (const char *tabella : {"scuola", "StampaVoti", "datibase"})
+        caricaTabella(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
+    mediaVoti = db::openDatabase(m.percorsoDati(archivi::MediaVoti));
+    caricaTabella(*mediaVoti, QStringLiteral("MediaVoti"), QStringLiteral("Medie"));
+}
+
+void GradesTest::sede(const QString &grado, const QString &trimQuad, const QStringList &pagina2,
+                      const QStringList &pagina3, int maxOpzionali, const QVariant &titolo)
+{
+    m.DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'Nord'");
+    m.DBScuola->execute("INSERT INTO scuola (aliassede, titolosc, nomesc, indirizzosc, dirigentesc, trimquad, grado, "
+                        "nrtriqua) VALUES ('Nord', ?, 'Scuola \"G. Rodari\"', 'Via Roma 1, Firenze', "
+                        "'Maria Bianchi', ?, ?, 1)",
+                        {titolo, trimQuad, grado});
+    m.DBScuola->execute("DELETE FROM StampaVoti WHERE aliasscuola = 'Nord'");
+    auto layout = m.DBScuola->openRecordset("StampaVoti");
+    layout->addNew();
+    layout->setValue("aliasscuola", "Nord");
+    layout->setValue("numrighepag1", pagina2.size());
+    layout->setValue("numrighepag2", pagina3.size());
+    for (int i = 0; i < 11; ++i) {
+        layout->setValue(PrimoCampoPag2 + i, i < pagina2.size() ? pagina2[i] : QStringLiteral("*"));
+        layout->setValue(PrimoCampoPag3 + i, i < pagina3.size() ? pagina3[i] : QStringLiteral("*"));
+    }
+    layout->setValue("p3r11", QString::number(maxOpzionali));
+    layout->update();
+
+    m.AliasSede = "Nord";
+    m.RstScuola = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {m.AliasSede});
+    m.GradoScuola = grado;
+    m.TrimQuad = trimQuad;
+    CaricaImpostazioniStampa(m);
+}
+
+void GradesTest::classe(const QString &nome, const QList<QVariantMap> &alunni, int termine)
+{
+    m.NomeClasse = nome;
+    CreaTabellaClasse(m);
+    auto rs = m.DBValutazioni->openRecordset(nome);
+    for (const QVariantMap &alunno : alunni) {
+        rs->addNew();
+        for (auto it = alunno.begin(); it != alunno.end(); ++it)
+            rs->setValue(it.key(), it.value());
+        rs->update();
+    }
+    apriTermine(termine);
+}
+
+void GradesTest::apriTermine(int termine)
+{
+    m.NrTriQua = qint16(termine);
+    m.RstAlunni = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
+                                                     + " WHERE quadrimestre = ? ORDER BY cognome ASC",
+                                                 {termine});
+}
+
+QVariant GradesTest::campo(const QString &cognome, int termine, const QString &nome)
+{
+    auto rs = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
+                                                 + " WHERE cognome = ? AND quadrimestre = ?",
+                                             {cognome, termine});
+    return rs->value(nome);
+}
+
+QVariant GradesTest::criteriSede(const QString &alias)
+{
+    auto rs = mediaVoti->openRecordset("SELECT * FROM Medie WHERE aliasscuola = ?", {alias});
+    return rs->eof() ? QVariant() : rs->value("y1");
+}

@@ -1,0 +1,315 @@
+#include "grades/averages.h"
+#include "grades/sheet_model.h"
+#include "grades/sheet_save.h"
+#include "grades_fixture.h"
+#include "platform/db/recordset.h"
+#include "shared/print_layout.h"
+
+namespace {
+
+const QStringList Pagina2 = {"Italiano", "Inglese", "Storia", "Geografia", "Matematica", "Scienze"};
+const QStringList Pagina3 = {"Musica", "Arte e Immagine", "Scienze motorie e sportive", "Tecnologia",
+                             "(Seconda lingua comunitaria)", "(Opzionale 1)", "Comportamento", "(Opzionale 2)"};
+
+QVariantMap alunno(const QString &cognome, QVariantMap campi)
+{
+    campi["cognome"] = cognome;
+    campi["nome"] = "Anna";
+    campi["sex"] = "F";
+    campi["classe"] = 3;
+    campi["sezione"] = "A";
+    campi["anno"] = "2008_09";
+    if (!campi.contains("quadrimestre"))
+        campi["quadrimestre"] = 1;
+    return campi;
+}
+
+QStringList materie(const FoglioVoti &f)
+{
+    QStringList out;
+    for (const RigaFoglioVoti &r : f.righe)
+        out << r.materia;
+    return out;
+}
+
+QStringList voti(const FoglioVoti &f)
+{
+    QStringList out;
+    for (const RigaFoglioVoti &r : f.righe)
+        out << r.voto;
+    return out;
+}
+
+class SheetTest : public GradesTest {};
+
+TEST_F(SheetTest, LayoutSixAndEightWithReligionOutsideIt)
+{
+    sede("Scuola Secondaria di I grado", "TRIMESTRE", Pagina2, Pagina3, 2);
+    ASSERT_EQ(m.Religio, "no");
+    classe("3A_2008_09_Nord",
+           {alunno("Bianchi", {{"econ", "sì"}, {"nummatopz", 2}, {"seclinstra", "Tedesco"}, {"nomeopz1", "Coro"},
+                               {"nomeopz2", "Teatro"}, {"ita", "Otto"}, {"rel", "Buono"}, {"opz2", "7"}}),
+            alunno("Rossi", {{"econ", "no"}, {"nummatopz", 2}, {"nomeopz1", "Coro"}, {"nomeopz2", "Teatro"}}),
+            alunno("Verdi", {{"nummatopz", 2}, {"nomeopz1", "Coro"}, {"nomeopz2", "Teatro"}})},
+           1);
+
+    FoglioVoti f = CreaFoglioVoti(m);
+    QStringList attese = Pagina2;
+    attese << "Musica" << "Arte e Immagine" << "Scienze motorie e sportive" << "Tecnologia" << "Tedesco" << "Coro"
+           << "Comportamento" << "Teatro" << "Religione Cattolica";
+    while (attese.size() < 22)
+        attese << "";
+    EXPECT_EQ(materie(f), attese);
+    EXPECT_EQ(f.righe[0].voto, "Otto");
+    EXPECT_EQ(f.righe[13].voto, "7");
+    EXPECT_EQ(f.righe[14].voto, "Buono");
+    EXPECT_TRUE(f.righe[14].religioneAggiunta && f.righe[14].visibile);
+    EXPECT_FALSE(f.righe[13].religioneAggiunta);
+    for (int i = 15; i < 22; ++i)
+        EXPECT_TRUE(!f.righe[i].visibile && f.righe[i].voto.isEmpty()) << i;
+    EXPECT_EQ(f.righeLayout, 14);
+    EXPECT_EQ(f.righeUsate, 15);
+    EXPECT_EQ(f.ultimaRiga(), 14);
+    EXPECT_EQ(f.etichettaReligione, 14);
+    EXPECT_EQ(f.nomeCriterio(14), "Religione/AAIRC");
+    EXPECT_EQ(f.criterioDellaRiga(14), 14);
+
+    // Neither religion nor the alternative activity: no row, the criteria label all the same.
+    m.RstAlunni->moveNext();
+    f = CreaFoglioVoti(m);
+    EXPECT_EQ(f.righeUsate, 14);
+    EXPECT_TRUE(f.criterioVisibile(14));
+    EXPECT_FALSE(f.righe[14].visibile);
+
+    // An empty econ is stored as "sì", an empty rel as "*", and the row shows it.
+    m.RstAlunni->moveNext();
+    f = CreaFoglioVoti(m);
+    EXPECT_EQ(campo("Verdi", 1, "econ").toString(), "sì");
+    EXPECT_EQ(campo("Verdi", 1, "rel").toString(), "*");
+    EXPECT_EQ(f.righe[14].materia, "Religione Cattolica");
+    EXPECT_EQ(f.righe[14].voto, "*");
+}
+
+TEST_F(SheetTest, ReligionInsideTheLayoutBecomesAlternativeHour)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Religione Cattolica"}, {"Matematica", "Religione Cattolica"});
+    ASSERT_EQ(m.Religio, "si");
+    classe("2B_2008_09_Nord",
+           {alunno("Bianchi", {{"econ", "no"}, {"rel", "Buono"}}), alunno("Rossi", {{"econ", "AAIRC"}, {"rel", "Ottimo"}})},
+           1);
+    FoglioVoti f = CreaFoglioVoti(m);
+    EXPECT_EQ(materie(f).mid(0, 5), QStringList({"Italiano", "Ora Alternativa", "Matematica", "Ora Alternativa", ""}));
+    EXPECT_EQ(voti(f).mid(0, 4), QStringList({"*", "Buono", "*", "*"})); // page 2 keeps the grade, page 3 does not
+    EXPECT_EQ(f.etichettaReligione, -1);
+    m.RstAlunni->moveNext();
+    f = CreaFoglioVoti(m);
+    EXPECT_EQ(voti(f).mid(0, 4), QStringList({"*", "Ottimo", "*", "Ottimo"}));
+}
+
+TEST_F(SheetTest, HeaderAndStoredMeans)
+{
+    struct Caso {
+        QVariant titolo;
+        QString grado;
+    };
+    const Caso casi[] = {{"Istituto Comprensivo", "Scuola Primaria"}, {"ISTITUTO", "Scuola Primaria"},
+                         {"istituto", "Scuola Primaria"},             {"IstitutoX", ""},
+                         {"Scuola Statale", ""},                     {QVariant(), ""}};
+    for (const Caso &c : casi) {
+        sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano"}, {}, 0, c.titolo);
+        if (!m.DBValutazioni->hasTable("3A_2008_09_Nord"))
+            classe("3A_2008_09_Nord",
+                   {alunno(" Bianchi ", {{"nome", " Anna "}, {"quadrimestre", 2}, {"media", 6.6666665},
+                                         {"mediacompensata", 7.45}, {"giudizio", "Brava."}}),
+                    alunno("Rossi", {{"quadrimestre", 2}})},
+                   2);
+        m.RstAlunni->moveFirst();
+        const FoglioVoti f = CreaFoglioVoti(m);
+        EXPECT_EQ(f.intestazione.grado, c.grado) << c.titolo.toString().toStdString();
+        EXPECT_EQ(f.intestazione.titolo, c.titolo.toString());
+    }
+    m.RstAlunni->moveFirst();
+    FoglioVoti f = CreaFoglioVoti(m);
+    EXPECT_EQ(f.intestazione.alunno, "Bianchi Anna");
+    EXPECT_EQ(f.intestazione.annoScolastico, "2008 - 2009");
+    EXPECT_EQ(f.intestazione.periodo, "2°");
+    EXPECT_EQ(f.intestazione.classe, "3");
+    EXPECT_EQ(f.intestazione.tipoPeriodo, "QUADRIMESTRE");
+    EXPECT_EQ(f.intestazione.dirigente, "Maria Bianchi");
+    EXPECT_EQ(f.giudizio, "Brava.");
+    EXPECT_EQ(f.media, "6,6");
+    EXPECT_EQ(f.mediaCompensata, "7,4");
+    m.RstAlunni->moveNext();
+    f = CreaFoglioVoti(m);
+    EXPECT_EQ(f.media, "0");
+    EXPECT_EQ(f.mediaCompensata, "0");
+    EXPECT_EQ(f.giudizio, "");
+}
+
+class SaveTest : public GradesTest {
+protected:
+    void SetUp() override
+    {
+        sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica", "Inglese"},
+             {"(Seconda lingua comunitaria)", "Religione Cattolica", "(Opzionale 1)"}, 1);
+        classe("5A_2008_09_Nord",
+               {alunno("Bianchi", {{"seclinstra", "Tedesco"}, {"nummatopz", 1}, {"nomeopz1", "Coro"}}),
+                alunno("Rossi", {{"seclinstra", "Inglese"}, {"econ", "no"}, {"nummatopz", 0}})},
+               1);
+    }
+
+    // Builds the sheet of the current pupil, writes the grades into its rows and saves.
+    EsitoSalvaVoti salva(const QStringList &griglia, CriteriMedieSede &criteri)
+    {
+        foglio = CreaFoglioVoti(m);
+        for (int i = 0; i < griglia.size(); ++i)
+            foglio.righe[i].voto = griglia[i];
+        return SalvaVoti(m, foglio, criteri);
+    }
+
+    FoglioVoti foglio;
+};
+
+TEST_F(SaveTest, RowsGoToTheirFieldsInProperCase)
+{
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    const EsitoSalvaVoti esito = salva({"sette", "non sufficiente", "NV", "*", "OTTIMO", "dieci"}, criteri);
+    ASSERT_TRUE(esito.salvato) << esito.errore.toStdString();
+    EXPECT_EQ(voti(foglio).mid(0, 6), QStringList({"Sette", "Non Sufficiente", "NV", "*", "Ottimo", "Dieci"}));
+    const std::pair<const char *, const char *> campi[] = {{"ita", "Sette"}, {"mat", "Non Sufficiente"},
+                                                           {"ing", "NV"},    {"ls2", "*"},
+                                                           {"rel", "Ottimo"}, {"opz1", "Dieci"},
+                                                           {"ammesso", "si"}, {"frequenza", "si"}};
+    for (const auto &[nome, valore] : campi)
+        EXPECT_EQ(campo("Bianchi", 1, nome).toString(), valore) << nome;
+    // 7, 4, 0, 10 and 10 count; "*" does not.
+    EXPECT_NEAR(campo("Bianchi", 1, "media").toDouble(), 31.0 / 5, 1e-5);
+    EXPECT_NEAR(campo("Bianchi", 1, "mediacompensata").toDouble(), (31.0 + 14 + 8) / 9, 1e-5);
+
+    // Second language "Inglese": the first entry wins, so it lands in ing; "Ora Alternativa" in rel.
+    m.RstAlunni->moveNext();
+    ASSERT_TRUE(salva({"6", "6", "8", "9", "Buono"}, criteri).salvato);
+    EXPECT_EQ(foglio.righe[4].materia, "Ora Alternativa");
+    EXPECT_EQ(campo("Rossi", 1, "ing").toString(), "9");
+    EXPECT_TRUE(campo("Rossi", 1, "ls2").isNull());
+    EXPECT_EQ(campo("Rossi", 1, "rel").toString(), "Buono");
+}
+
+TEST_F(SaveTest, NoValueOfAnotherPupilOrAnEarlierSaveIsCounted)
+{
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    ASSERT_TRUE(salva({"10", "10", "10", "10", "10", "10"}, criteri).salvato);
+    EXPECT_DOUBLE_EQ(campo("Bianchi", 1, "media").toDouble(), 10);
+
+    // The next pupil has fewer rows and empty grades: only its own grades on the scale count.
+    m.RstAlunni->moveNext();
+    EsitoSalvaVoti esito = salva({"6", "*", "", "8"}, criteri);
+    ASSERT_TRUE(esito.salvato);
+    EXPECT_DOUBLE_EQ(esito.medie.media, 7);
+    EXPECT_DOUBLE_EQ(esito.medie.compensata, (14.0 + 12) / 4); // Maths off the scale
+    EXPECT_DOUBLE_EQ(campo("Rossi", 1, "media").toDouble(), 7);
+
+    // A row the criteria exclude counts in neither mean's sum.
+    criteri.imposta(0, false);
+    esito = salva({"6", "9", "", "8"}, criteri);
+    EXPECT_DOUBLE_EQ(esito.medie.media, 8.5);
+    EXPECT_DOUBLE_EQ(esito.medie.compensata, (17.0 + 12 + 18) / 6);
+}
+
+TEST_F(SaveTest, ARefusedValueStoresNothing)
+{
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    ASSERT_TRUE(salva({"8", "7"}, criteri).salvato);
+    m.StampaAmmesso = "no";
+    const EsitoSalvaVoti esito = salva({"9", "Sedici caratteri"}, criteri);
+    EXPECT_FALSE(esito.salvato);
+    EXPECT_FALSE(esito.errore.isEmpty());
+    EXPECT_EQ(campo("Bianchi", 1, "ita").toString(), "8");
+    EXPECT_EQ(campo("Bianchi", 1, "mat").toString(), "7");
+    EXPECT_EQ(campo("Bianchi", 1, "ammesso").toString(), "si");
+    EXPECT_DOUBLE_EQ(campo("Bianchi", 1, "media").toDouble(), 7.5);
+}
+
+TEST_F(SaveTest, SheetRowNamesToFields)
+{
+    m.DBScuola->execute("UPDATE StampaVoti SET matnuova1 = 'Latino', matnuova2 = '*' WHERE aliasscuola = 'Nord'");
+    CaricaImpostazioniStampa(m);
+    const std::pair<QString, QString> casi[] = {
+        {"Italiano", "ita"},     {"Storia, Cittadinanza e Costituzione", "sto"}, {"Tecnologia e Informatica", "ete"},
+        {"Ora Alternativa", "rel"}, {"Coro", "opz1"},   {"Tedesco", "ls2"},  {"Latino", "nuova1"},
+        {"*", ""},               {"", ""},             {"italiano", ""},     {"Cittadinanza e Costituzione", "nuova3"},
+        {"Area motoria", "efi"},
+    };
+    for (const auto &[nome, campoAtteso] : casi)
+        EXPECT_EQ(CampoRigaFoglio(m, nome), campoAtteso) << nome.toStdString();
+}
+
+class CriteriaTest : public GradesTest {};
+
+TEST_F(CriteriaTest, ANewSiteCountsEveryRowAndTheFrameStoresOneCharacterPerLabel)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica", "Inglese", "Storia", "Geografia", "Scienze",
+                                             "Musica", "Arte e Immagine"},
+         {"Tecnologia", "Comportamento", "Scienze motorie e sportive", "Religione Cattolica", "Ed. alla Convivenza civ.",
+          "Educazione stradale", "Educazione ambientale", "Educazione alla salute"});
+    ASSERT_EQ(m.NrMaterie, 16);
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    EXPECT_EQ(criteriSede(QStringLiteral("Nord")).toString(), QString(22, 'S'));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(criteri.inclusa(i));
+    EXPECT_FALSE(criteri.inclusa(16));
+
+    criteri.apri();
+    criteri.commuta(3);
+    criteri.commuta(5);
+    criteri.commuta(5);
+    EXPECT_TRUE(criteri.inclusa(5));
+    ASSERT_TRUE(criteri.salva());
+    EXPECT_EQ(criteriSede(QStringLiteral("Nord")).toString(), "SSSNSSSSSSSSSSSS");
+
+    // Religion outside the layout: one more character, for "Religione/AAIRC".
+    m.Religio = "no";
+    criteri.apri();
+    ASSERT_TRUE(criteri.salva());
+    EXPECT_EQ(criteriSede(QStringLiteral("Nord")).toString(), "SSSNSSSSSSSSSSSSN");
+}
+
+TEST_F(CriteriaTest, ShortCriteriaExcludeTheRestAndReligionGetsItsNAtOnce)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica", "Inglese", "Storia", "Geografia", "Scienze"},
+         {"Musica", "Arte e Immagine", "Tecnologia", "Comportamento", "Educazione stradale", "Scienze motorie e sportive"});
+    ASSERT_EQ(m.Religio, "no");
+    mediaVoti->execute("INSERT INTO Medie (aliasscuola, y1) VALUES ('Nord', 'SSSSS')");
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(criteri.inclusa(i), i < 5) << i;
+
+    mediaVoti->execute("UPDATE Medie SET y1 = 'SSSSSSSSSSSS' WHERE aliasscuola = 'Nord'");
+    criteri.apri();
+    EXPECT_EQ(criteriSede(QStringLiteral("Nord")).toString(), "SSSSSSSSSSSSN");
+    EXPECT_FALSE(criteri.inclusa(12));
+}
+
+TEST_F(CriteriaTest, CriteriaFollowTheCurrentSite)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica"}, {});
+    mediaVoti->execute("INSERT INTO Medie (aliasscuola, y1) VALUES ('Nord', 'NS')");
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    EXPECT_FALSE(criteri.inclusa(0));
+    m.AliasSede = "ScuolaDiRiserva";
+    criteri.assicuraSede();
+    EXPECT_EQ(criteri.sede(), "ScuolaDiRiserva");
+    EXPECT_TRUE(criteri.inclusa(0));
+    criteri.commuta(1);
+    ASSERT_TRUE(criteri.salva());
+    EXPECT_EQ(criteriSede(QStringLiteral("ScuolaDiRiserva")).toString(), "SNN"); // religion is outside the layout
+    EXPECT_EQ(criteriSede(QStringLiteral("Nord")).toString(), "NS");
+}
+
+} // namespace
