@@ -1,0 +1,291 @@
+#include "judgements/area_window.h"
+
+#include "judgements/descriptor_areas.h"
+#include "judgements/judgement_box.h"
+#include "judgements/window_helpers.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/state.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace giudizi {
+
+namespace {
+
+const QString AdottaAvanzamento = QStringLiteral("ADOTTA avanzamento automatico");
+const QString AnnullaAvanzamento = QStringLiteral("ANNULLA avanzamento automatico");
+
+QPushButton *pulsante(const QString &nome, const QString &didascalia, QWidget *genitore)
+{
+    auto *p = new QPushButton(didascalia, genitore);
+    p->setObjectName(nome);
+    return p;
+}
+
+} // namespace
+
+FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
+    : List3(new QListWidget(this)),
+      List1(new QListWidget(this)),
+      List2(new QListWidget(this)),
+      LabINIZIO(new QLabel(this)),
+      Label2(new QLabel(this)),
+      RTextB1(new QPlainTextEdit(this)),
+      CmdAvanzamento(pulsante(QStringLiteral("CmdAvanzamento"), AnnullaAvanzamento, this)),
+      Cmdcancfrase(pulsante(QStringLiteral("Cmdcancfrase"), QStringLiteral("Cancello  ultimo inserimento"), this)),
+      cmdcancello(pulsante(QStringLiteral("cmdcancello"), QStringLiteral("Cancello tutto il testo"), this)),
+      Command1(pulsante(QStringLiteral("Command1"), QStringLiteral("Copia giudizio"), this)),
+      Command3(pulsante(QStringLiteral("Command3"), QStringLiteral("Incolla giudizio"), this)),
+      cmdmaiuscole(pulsante(QStringLiteral("cmdmaiuscole"), QStringLiteral("Inserisco desinenze e SALVO in archivio"),
+                            this)),
+      Frame1(new QGroupBox(QStringLiteral("Cerca ALUNNI"), this)),
+      CmdPrim(pulsante(QStringLiteral("CmdPrim"), QStringLiteral("I<<"), Frame1)),
+      CmdPrec(pulsante(QStringLiteral("CmdPrec"), QStringLiteral("<"), Frame1)),
+      CmdSucc(pulsante(QStringLiteral("CmdSucc"), QStringLiteral(">"), Frame1)),
+      CmdUlt(pulsante(QStringLiteral("CmdUlt"), QStringLiteral(">>I"), Frame1)),
+      CMDSTAMPA(pulsante(QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa"), this)),
+      Command2(pulsante(QStringLiteral("Command2"), QStringLiteral("Menù"), this)),
+      CmdEsco(pulsante(QStringLiteral("CmdEsco"), QStringLiteral("Esco"), this)),
+      m(m),
+      m_rigaAlunno(new QHBoxLayout),
+      m_rigaComandi(new QHBoxLayout),
+      m_casella(new CasellaGiudizio(RTextB1))
+{
+    setObjectName(nome);
+    List3->setObjectName(QStringLiteral("List3"));
+    List1->setObjectName(QStringLiteral("List1"));
+    List2->setObjectName(QStringLiteral("List2"));
+    LabINIZIO->setObjectName(QStringLiteral("LabINIZIO"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    RTextB1->setObjectName(QStringLiteral("RTextB1"));
+
+    QFont grande = Label2->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
+    grande.setBold(true);
+    Label2->setFont(grande);
+    LabINIZIO->setWordWrap(true);
+    LabINIZIO->setFrameShape(QFrame::StyledPanel);
+    LabINIZIO->setMinimumHeight(LabINIZIO->fontMetrics().height() * 2);
+    List2->setFixedWidth(List2->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
+    ScorriInsieme(*List1, *List2);
+    QFont testo = RTextB1->font();
+    testo.setPointSizeF(testo.pointSizeF() * 1.2);
+    RTextB1->setFont(testo);
+
+    // Name of the pupil (and the window's own controls) on top; areas on the left, opening words
+    // and phrases on the right; the judgement and the commands below.
+    auto *aree = new QVBoxLayout;
+    aree->addWidget(new QLabel(QStringLiteral("Aree"), this));
+    aree->addWidget(List3, 1);
+    aree->addWidget(CmdAvanzamento);
+    auto *frasi = new QVBoxLayout;
+    frasi->addWidget(LabINIZIO);
+    auto *liste = new QHBoxLayout;
+    liste->setSpacing(0);
+    liste->addWidget(List2);
+    liste->addWidget(List1, 1);
+    frasi->addLayout(liste, 1);
+    auto *composizione = new QHBoxLayout;
+    composizione->addLayout(aree, 1);
+    composizione->addLayout(frasi, 4);
+
+    auto *comandiTesto = new QVBoxLayout;
+    for (QPushButton *p : {Cmdcancfrase, cmdcancello, Command1, Command3, cmdmaiuscole})
+        comandiTesto->addWidget(p);
+    comandiTesto->addStretch();
+    auto *giudizio = new QHBoxLayout;
+    giudizio->addWidget(RTextB1, 1);
+    giudizio->addLayout(comandiTesto);
+
+    auto *spostamenti = new QHBoxLayout(Frame1);
+    for (QPushButton *p : {CmdPrim, CmdPrec, CmdSucc, CmdUlt})
+        spostamenti->addWidget(p);
+    m_rigaAlunno->addWidget(Label2, 1);
+    m_rigaComandi->addWidget(Frame1);
+    m_rigaComandi->addStretch();
+    m_rigaComandi->addWidget(CMDSTAMPA);
+    m_rigaComandi->addWidget(Command2);
+    m_rigaComandi->addWidget(CmdEsco);
+
+    auto *finestra = new QVBoxLayout(this);
+    finestra->addLayout(m_rigaAlunno);
+    finestra->addLayout(composizione, 3);
+    finestra->addLayout(giudizio, 2);
+    finestra->addLayout(m_rigaComandi);
+
+    OccupaSchermo(*this);
+    Cmdcancfrase->setEnabled(false);
+
+    connect(List3, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ScegliArea(List3->row(item)); });
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List1->row(item)); });
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List2->row(item)); });
+    connect(CmdAvanzamento, &QPushButton::clicked, this, &FinestraAree::ScambiaAvanzamento);
+    connect(Cmdcancfrase, &QPushButton::clicked, this, &FinestraAree::AnnullaInserimento);
+    connect(Command1, &QPushButton::clicked, this, [this] { CopiaNegliAppunti(RTextB1->toPlainText()); });
+    connect(Command3, &QPushButton::clicked, this, &FinestraAree::IncollaGiudizio);
+    connect(m_casella, &CasellaGiudizio::inserimentoDimenticato, this, [this] { Cmdcancfrase->setEnabled(false); });
+}
+
+FinestraAree::~FinestraAree() = default;
+
+void FinestraAree::CaricaIndicatori()
+{
+    List1->clear();
+    List2->clear();
+    try {
+        ApriArea();
+    } catch (const db::DbError &) {
+        m.Risposta = ui::MsgBox(MessaggioArchivioChiuso());
+        return;
+    }
+    const AreaLetta area = LeggiAreaIndicatori(m.RstIndicatori);
+    if (area.numIndicatori)
+        m.NumIndicatori = *area.numIndicatori;
+    if (area.inizio) {
+        InizioLetto = *area.inizio;
+        LabINIZIO->setText(InizioLetto.isEmpty() ? QString() : ParoleIniziali(InizioLetto));
+        InizioArea = LabINIZIO->text();
+    }
+    List1->addItems(area.frasi);
+    List2->addItems(area.numeri);
+    if (area.rigaMancante) {
+        m.Risposta = ui::MsgBox(MessaggioRigaMancante(*area.rigaMancante));
+        return;
+    }
+    AbilitaFrasi(true);
+}
+
+void FinestraAree::Titoli()
+{
+    std::optional<TitoliTabella> titoli;
+    const QString tabella = TabellaAree();
+    if (!tabella.isEmpty() && m.DBIndicatori) {
+        try {
+            titoli = LeggiTitoli(*m.DBIndicatori, tabella);
+        } catch (const db::DbError &) {
+        }
+    }
+    if (!titoli) {
+        m.Risposta = ui::MsgBox(MessaggioArchivioChiuso());
+        return;
+    }
+    NumRigheTabella = titoli->righe;
+    NumAree = int(titoli->titoli.size());
+    List3->clear();
+    List3->addItems(titoli->titoli);
+    if (List3->count() > 0)
+        ScegliArea(0);
+}
+
+void FinestraAree::MostraGiudizio(const QString &testo)
+{
+    m_casella->Sostituisci(testo);
+}
+
+void FinestraAree::ScegliArea(int posizione)
+{
+    EvidenziaArea(posizione);
+    m.AreaCorrente = qint16(posizione);
+    CaricaIndicatori();
+}
+
+bool FinestraAree::CancellaTutto()
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("Sicuro?"), ui::Buttons::YesNo);
+    if (m.Risposta != ui::Yes)
+        return false;
+    m_casella->Sostituisci(QString());
+    RTextB1->setFocus();
+    m.AreaCorrente = 0;
+    EvidenziaArea(0);
+    CaricaIndicatori();
+    return true;
+}
+
+void FinestraAree::AbilitaFrasi(bool abilitate)
+{
+    List1->setEnabled(abilitate);
+    List2->setEnabled(abilitate);
+}
+
+void FinestraAree::InserisciFrase(int indice)
+{
+    if (indice < 0 || indice >= List1->count())
+        return;
+    PrimaDellaFrase();
+    IndiceFrase = qint16(indice);
+    FraseScelta = List1->item(indice)->text() + QLatin1Char(' ');
+    Cmdcancfrase->setEnabled(true);
+    m_inizioPrimaInserimento = LabINIZIO->text();
+    if (!LabINIZIO->text().isEmpty())
+        FraseScelta = LabINIZIO->text() + QLatin1Char(' ') + FraseScelta;
+    m_casella->Inserisci(FraseScelta);
+    m_areaInserimento = m.AreaCorrente;
+    LabINIZIO->clear();
+    if (Avanzamento != QLatin1String("si"))
+        return;
+    const PassoAvanzamento passo = AreaSuccessiva(m.AreaCorrente, NumAree);
+    m.AreaCorrente = passo.area;
+    EvidenziaArea(passo.area);
+    CaricaIndicatori();
+    if (passo.oltreUltima)
+        AbilitaFrasi(false);
+}
+
+void FinestraAree::AnnullaInserimento()
+{
+    if (RTextB1->toPlainText().isEmpty()) {
+        RTextB1->setFocus();
+        return;
+    }
+    // Only the insertion itself, where it went in: after another pupil, a paste or a hand edit
+    // there is nothing to undo.
+    if (!m_casella->Annulla()) {
+        Cmdcancfrase->setEnabled(false);
+        return;
+    }
+    if (IndiceFrase < List1->count())
+        List1->item(IndiceFrase)->setSelected(false);
+    // The opening words come back only if they went in with the phrase, so that they are never
+    // written twice.
+    LabINIZIO->setText(m_inizioPrimaInserimento);
+    Cmdcancfrase->setEnabled(false);
+    if (Avanzamento == QLatin1String("si")) {
+        m.AreaCorrente = m_areaInserimento;
+        EvidenziaArea(m_areaInserimento);
+        CaricaIndicatori();
+    }
+}
+
+void FinestraAree::ScambiaAvanzamento()
+{
+    if (CmdAvanzamento->text() == AdottaAvanzamento) {
+        Avanzamento = QStringLiteral("si");
+        CmdAvanzamento->setText(AnnullaAvanzamento);
+    } else if (CmdAvanzamento->text() == AnnullaAvanzamento) {
+        CmdAvanzamento->setText(AdottaAvanzamento);
+        Avanzamento = QStringLiteral("no");
+    }
+}
+
+void FinestraAree::IncollaGiudizio()
+{
+    if (const std::optional<QString> testo = TestoDagliAppunti())
+        m_casella->Sostituisci(*testo);
+    DopoIncolla();
+}
+
+void FinestraAree::EvidenziaArea(int posizione)
+{
+    const QSignalBlocker blocco(List3);
+    List3->setCurrentRow(posizione < List3->count() ? posizione : -1);
+}
+
+} // namespace giudizi

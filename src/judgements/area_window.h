@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class Modscheda2;
+class QBoxLayout;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace giudizi {
+
+class CasellaGiudizio;
+
+// What the rigid-model window and the exam window have in common: a phrase table divided into
+// titled areas, the phrases of the current area with their numbers beside them, the opening words
+// of the area, and a judgement composed by clicking phrases, each appended with one blank after it
+// and the area's opening words once before its first phrase; automatic advance to the next area,
+// one level of undo, clearing, copy and paste. The window is made once and only hidden, so its
+// state lasts for the whole run.
+class FinestraAree : public QWidget {
+    Q_OBJECT
+public:
+    ~FinestraAree() override;
+
+    QListWidget *List3;     // area titles
+    QListWidget *List1;     // phrases of the current area
+    QListWidget *List2;     // their positions, 0, 1, 2 ...
+    QLabel *LabINIZIO;      // opening words not yet inserted
+    QLabel *Label2;         // the pupil's name
+    QPlainTextEdit *RTextB1; // the judgement
+    QPushButton *CmdAvanzamento;
+    QPushButton *Cmdcancfrase;
+    QPushButton *cmdcancello;
+    QPushButton *Command1; // "Copia giudizio"
+    QPushButton *Command3; // "Incolla giudizio"
+    QPushButton *cmdmaiuscole;
+    QGroupBox *Frame1; // "Cerca ALUNNI"
+    QPushButton *CmdPrim;
+    QPushButton *CmdPrec;
+    QPushButton *CmdSucc;
+    QPushButton *CmdUlt;
+    QPushButton *CMDSTAMPA;
+    QPushButton *Command2; // "Menù"
+    QPushButton *CmdEsco;
+
+    qint16 IndiceFrase = 0;    // position in List1 of the phrase clicked last
+    QString FraseScelta;       // text of the last insertion
+    QString Avanzamento = QStringLiteral("si"); // "si" while the automatic advance is on
+    QString InizioArea;        // opening words of the current area as loaded
+    int NumRigheTabella = 0;   // rows of the whole table when the area list was built
+    int NumAree = 0;           // titles in the area list
+
+    // Loads the phrases and the opening words of area AreaCorrente into List1, List2 and LabINIZIO.
+    void CaricaIndicatori();
+    // Builds the area list List3 and makes its first area current.
+    void Titoli();
+
+    // Shows a judgement in place of the text in the box; the last insertion cannot be undone.
+    void MostraGiudizio(const QString &testo);
+    CasellaGiudizio &casella() { return *m_casella; }
+
+protected:
+    FinestraAree(Modscheda2 &m, const QString &nome);
+
+    // The loader of the current table: opens RstIndicatori on the rows of area AreaCorrente.
+    virtual void ApriArea() = 0;
+    // The table whose titles Titoli lists ("" when there is none).
+    virtual QString TabellaAree() const = 0;
+    // The opening words as shown, from the inizio of the area's first row.
+    virtual QString ParoleIniziali(const QString &inizio) const { return inizio; }
+    // Called when a phrase is clicked, before it goes in, and after "Incolla giudizio".
+    virtual void PrimaDellaFrase() {}
+    virtual void DopoIncolla() {}
+
+    // A click on the title at `posizione` of List3: that area becomes current and is loaded.
+    void ScegliArea(int posizione);
+    // "Cancello tutto il testo" up to reloading area 0; false when the user answers No.
+    bool CancellaTutto();
+    void AbilitaFrasi(bool abilitate);
+
+    Modscheda2 &m;
+    // The inizio of the current area's first row, as read from the table.
+    QString InizioLetto;
+    // Rows of the window that the two windows fill with their own controls.
+    QBoxLayout *m_rigaAlunno;
+    QBoxLayout *m_rigaComandi;
+
+private:
+    void InserisciFrase(int indice);
+    void AnnullaInserimento();
+    void ScambiaAvanzamento();
+    void IncollaGiudizio();
+    // List3 shows `posizione` as the current area, without the click.
+    void EvidenziaArea(int posizione);
+
+    CasellaGiudizio *m_casella;
+    // Of the last insertion: its area, and what LabINIZIO showed before it.
+    qint16 m_areaInserimento = 0;
+    QString m_inizioPrimaInserimento;
+};
+
+} // namespace giudizi

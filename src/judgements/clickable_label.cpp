@@ -1,0 +1,66 @@
+#include "judgements/clickable_label.h"
+
+#include <QMouseEvent>
+
+namespace giudizi {
+
+EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent)
+    : QLabel(testo, parent)
+{
+    setAlignment(Qt::AlignCenter);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setCursor(Qt::PointingHandCursor);
+    impostaColoreTesto(Qt::black);
+}
+
+void EtichettaCliccabile::impostaSfondo(const QColor &colore)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colore);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void EtichettaCliccabile::coloreTestoFisso(const QColor &colore)
+{
+    m_evidenziaPressione = false;
+    impostaColoreTesto(colore);
+}
+
+QColor EtichettaCliccabile::sfondo() const
+{
+    return palette().color(QPalette::Window);
+}
+
+QColor EtichettaCliccabile::coloreTesto() const
+{
+    return palette().color(QPalette::WindowText);
+}
+
+void EtichettaCliccabile::impostaColoreTesto(const QColor &colore)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colore);
+    setPalette(p);
+}
+
+void EtichettaCliccabile::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_evidenziaPressione)
+        impostaColoreTesto(Qt::white);
+    QLabel::mousePressEvent(event);
+}
+
+void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_evidenziaPressione)
+        impostaColoreTesto(Qt::black);
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+} // namespace giudizi

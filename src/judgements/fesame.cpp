@@ -1,0 +1,284 @@
+#include "judgements/fesame.h"
+
+#include "judgements/descriptor_areas.h"
+#include "judgements/judgement_box.h"
+#include "judgements/judgement_store.h"
+#include "judgements/judgement_text.h"
+#include "judgements/window_helpers.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace giudizi;
+
+namespace {
+
+const QString FormuloFinale = QStringLiteral("Formulo giudizio finale");
+const QString FormuloColloquio = QStringLiteral("Formulo giudizio colloquio");
+
+} // namespace
+
+Fesame::Fesame(Modscheda2 &m)
+    : FinestraAree(m, QStringLiteral("Fesame")),
+      Combo1(new QComboBox(this)),
+      Command4(new QPushButton(FormuloFinale, this))
+{
+    setWindowTitle(QStringLiteral("Giudizi d'esame"));
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->addItems(VotiEsame());
+    Combo1->setEditText(QStringLiteral("Voto esame"));
+    Combo1->setMinimumContentsLength(int(QStringLiteral("Giudizio sintetico esame").size()));
+    m_rigaAlunno->addWidget(Combo1);
+    m_rigaAlunno->addWidget(Command4);
+    // The exam documents window that this button opens is not part of the program yet.
+    CMDSTAMPA->setEnabled(false);
+
+    connect(RTextB1, &QPlainTextEdit::textChanged, this, [this] { this->m.FlagComune = false; });
+    connect(cmdmaiuscole, &QPushButton::clicked, this, &Fesame::SalvaSuRichiesta);
+    connect(cmdcancello, &QPushButton::clicked, this, &Fesame::CancellaTutto);
+    connect(CmdPrim, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Primo); });
+    connect(CmdPrec, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Precedente); });
+    connect(CmdSucc, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Successivo); });
+    connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Ultimo); });
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &Fesame::ScegliVoto);
+    connect(Command4, &QPushButton::clicked, this, &Fesame::ScambiaGiudizio);
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        hide();
+        MostraFinestraPrincipale(this->m);
+        AbilitaMenu(this->m);
+    });
+    connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
+}
+
+void Fesame::Aq1()
+{
+    ApriTabella(TabellaEsame(1));
+}
+
+void Fesame::Aq2()
+{
+    ApriTabella(TabellaEsame(2));
+}
+
+void Fesame::ApriTabella(const QString &tabella)
+{
+    if (!m.DBIndicatori)
+        return;
+    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, m.AreaCorrente))
+        m.RstIndicatori = std::move(righe);
+}
+
+qint16 Fesame::ModoEsame() const
+{
+    // On screen the window composes its own judgement, which only Command4 changes: the exam
+    // admission window sets ModoDescrittori 1 to 6 for the rigid tables meanwhile.
+    if (isVisible())
+        return GiudizioFinale ? 2 : 1;
+    return m.ModoDescrittori;
+}
+
+void Fesame::ApriArea()
+{
+    const qint16 modo = ModoEsame();
+    if (modo == 1) {
+        GiudizioFinale = false;
+        Aq1();
+    } else if (modo == 2) {
+        GiudizioFinale = true;
+        Aq2();
+    }
+}
+
+QString Fesame::TabellaAree() const
+{
+    return TabellaEsame(ModoEsame());
+}
+
+QString Fesame::ParoleIniziali(const QString &inizio) const
+{
+    return ParoleCandidato(inizio, m.SessoAlunno);
+}
+
+void Fesame::illa_candidatoa()
+{
+    LabINIZIO->setText(ParoleCandidato(InizioLetto, m.SessoAlunno));
+}
+
+void Fesame::PrimaDellaFrase()
+{
+    m.FlagComune = false;
+}
+
+void Fesame::DopoIncolla()
+{
+    m.FlagComune = false;
+}
+
+QString Fesame::CampoGiudizio() const
+{
+    return GiudizioFinale ? QStringLiteral("finaleesame") : QStringLiteral("colloquioesame");
+}
+
+namespace {
+
+QString nomeAlunno(const db::Recordset &riga)
+{
+    return Rifila(riga.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(riga.text(QStringLiteral("nome")));
+}
+
+} // namespace
+
+void Fesame::ApriRSTesami()
+{
+    RSTesami.reset();
+    if (!m.DBValutazioni)
+        return;
+    try {
+        RSTesami = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
+                                                      + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
+                                                  {PeriodoFinale(m.TrimQuad)});
+        RSTesami->moveFirst();
+        m.NomeAlunno = nomeAlunno(*RSTesami);
+        m.SessoAlunno = RSTesami->text(QStringLiteral("sex"));
+        Label2->setText(m.NomeAlunno);
+    } catch (const db::DbError &) {
+        return;
+    }
+    // The area was loaded before this pupil was known: its opening words take the words for this
+    // pupil's candidate now, unless they are already in the text.
+    if (!LabINIZIO->text().isEmpty()) {
+        illa_candidatoa();
+        InizioArea = LabINIZIO->text();
+    }
+}
+
+void Fesame::MuoviRSTesami()
+{
+    Label2->clear();
+    MostraGiudizio(QString());
+    if (!RSTesami)
+        return;
+    try {
+        db::Recordset &riga = *RSTesami;
+        m.NomeAlunno = nomeAlunno(riga);
+        Label2->setText(m.NomeAlunno);
+        m.SessoAlunno = riga.text(QStringLiteral("sex"));
+        const QString campo = CampoGiudizio();
+        if (riga.value(campo).isNull()) {
+            IgnoraErrori([&] {
+                riga.edit();
+                riga.setValue(campo, QStringLiteral(" "));
+                riga.update();
+            });
+            if (riga.editMode() != db::Recordset::EditMode::None)
+                riga.cancelUpdate();
+        }
+        MostraGiudizio(riga.text(campo));
+        Combo1->setEditText(VotoEsameMostrato(riga.value(QStringLiteral("esame"))));
+    } catch (const db::DbError &) {
+    }
+}
+
+bool Fesame::SalvaGiudizio()
+{
+    if (RTextB1->toPlainText().isEmpty())
+        return true;
+    AbilitaFrasi(false);
+    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), m.SessoAlunno));
+    if (!ScriviGiudizio(m, RSTesami.get(), CampoGiudizio(), RTextB1->toPlainText()))
+        return false;
+    m.FlagComune = true;
+    return true;
+}
+
+void Fesame::SalvaSuRichiesta()
+{
+    if (RTextB1->toPlainText().isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non c'è niente da archiviare... Inizia o completa il giudizio, poi "
+                                               "clicca per le maiuscole e l'archiviazione."));
+        return;
+    }
+    SalvaGiudizio();
+}
+
+void Fesame::Muovi(Spostamento verso)
+{
+    if (!m.FlagComune) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Vuoi salvare?"), ui::Buttons::YesNo);
+        if (m.Risposta == ui::Yes && !SalvaGiudizio())
+            return;
+    }
+    IgnoraErrori([&] {
+        db::Recordset &alunni = aperto(RSTesami);
+        switch (verso) {
+        case Spostamento::Primo:
+            alunni.moveFirst();
+            break;
+        case Spostamento::Precedente:
+            alunni.movePrevious();
+            if (alunni.bof()) {
+                m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
+                alunni.moveNext();
+            }
+            break;
+        case Spostamento::Successivo:
+            alunni.moveNext();
+            if (alunni.eof()) {
+                m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
+                alunni.moveLast();
+            }
+            break;
+        case Spostamento::Ultimo:
+            alunni.moveLast();
+            break;
+        }
+    });
+    MuoviRSTesami();
+    AbilitaFrasi(true);
+    // Next goes back to the first area; every move loads the area again with the new pupil's
+    // words for the candidate.
+    if (verso == Spostamento::Successivo && List3->count() > 0)
+        ScegliArea(0);
+    else
+        CaricaIndicatori();
+}
+
+void Fesame::ScegliVoto(int indice)
+{
+    if (indice < 0 || indice >= Combo1->count())
+        return;
+    const QString voto = Combo1->itemText(indice);
+    if (!ScriviVotoEsame(m, RSTesami.get(), voto) && RSTesami)
+        IgnoraErrori([&] { Combo1->setEditText(VotoEsameMostrato(RSTesami->value(QStringLiteral("esame")))); });
+}
+
+void Fesame::ScambiaGiudizio()
+{
+    if (Command4->text() == FormuloFinale) {
+        Command4->setText(FormuloColloquio);
+        m.AreaCorrente = 1;
+        m.ModoDescrittori = 2;
+        GiudizioFinale = true;
+    } else if (Command4->text() == FormuloColloquio) {
+        Command4->setText(FormuloFinale);
+        m.AreaCorrente = 1;
+        m.ModoDescrittori = 1;
+        GiudizioFinale = false;
+    }
+    CaricaIndicatori();
+    Titoli();
+    MuoviRSTesami();
+}

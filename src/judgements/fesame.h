@@ -1,0 +1,54 @@
+#pragma once
+
+#include "judgements/area_window.h"
+#include "shared/state.h"
+
+class QComboBox;
+
+// The exam judgement window: the interview judgement (ModoDescrittori 1, table and field
+// colloquioesame) and the final exam judgement (2, finaleesame) of each pupil of the class's final
+// term, composed like the rigid-model judgement, with the words for the candidate in the opening
+// words, and the exam vote word (esame). It walks the pupils with a record set of its own, saves
+// only on request and asks before leaving a pupil whose text has changed (FlagComune False).
+class Fesame : public giudizi::FinestraAree {
+    Q_OBJECT
+public:
+    explicit Fesame(Modscheda2 &m);
+
+    QComboBox *Combo1;     // the exam vote word
+    QPushButton *Command4; // switches between the two judgements
+
+    Rst RSTesami;               // final-term rows of the class by cognome; current row = pupil shown
+    bool GiudizioFinale = false; // true while the final judgement is composed
+
+    // The loaders of colloquioesame and finaleesame: RstIndicatori on area AreaCorrente (0 to 20).
+    void Aq1();
+    void Aq2();
+    // LabINIZIO = the opening words of the current area with the words for the candidate.
+    void illa_candidatoa();
+    // Opens RSTesami on the final term's rows and takes its first pupil.
+    void ApriRSTesami();
+    // Shows the pupil on which RSTesami stands: name, judgement of the current kind, vote.
+    void MuoviRSTesami();
+    // Stores the text with the gender endings into the pupil's judgement field; an empty text
+    // stores nothing. False when the row could not be written (the user has been told).
+    bool SalvaGiudizio();
+
+protected:
+    void ApriArea() override;
+    QString TabellaAree() const override;
+    QString ParoleIniziali(const QString &inizio) const override;
+    void PrimaDellaFrase() override;
+    void DopoIncolla() override;
+
+private:
+    enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
+    void Muovi(Spostamento verso);
+    void ApriTabella(const QString &tabella);
+    void ScambiaGiudizio();
+    void SalvaSuRichiesta();
+    void ScegliVoto(int indice);
+    QString CampoGiudizio() const;
+    // The judgement whose phrases are loaded: 1 interview, 2 final judgement.
+    qint16 ModoEsame() const;
+};

@@ -1,0 +1,356 @@
+#include "judgements/fscheda2.h"
+
+#include "judgements/clickable_label.h"
+#include "judgements/descriptor_areas.h"
+#include "judgements/judgement_store.h"
+#include "judgements/judgement_text.h"
+#include "judgements/window_helpers.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/state.h"
+#include "shared/window_services.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace giudizi;
+
+namespace {
+
+const QColor AreaScelta(128, 0, 128);
+const QColor AreaNonScelta(192, 0, 192);
+
+QPushButton *pulsante(const QString &nome, const QString &didascalia, QWidget *genitore)
+{
+    auto *p = new QPushButton(didascalia, genitore);
+    p->setObjectName(nome);
+    return p;
+}
+
+EtichettaCliccabile *etichetta(const QString &nome, const QString &testo, QWidget *genitore)
+{
+    auto *e = new EtichettaCliccabile(testo, genitore);
+    e->setObjectName(nome);
+    e->setMargin(4);
+    return e;
+}
+
+} // namespace
+
+Fscheda2::Fscheda2(Modscheda2 &m)
+    : RTextB1(new QPlainTextEdit(this)),
+      Label2(new QLabel(this)),
+      Label4(new QLabel(QStringLiteral("Scegli, qui sotto, l'area"), this)),
+      List1(new QListWidget(this)),
+      List2(new QListWidget(this)),
+      LabelE(etichetta(QStringLiteral("LabelE"), QStringLiteral("e"), this)),
+      LabelED(etichetta(QStringLiteral("LabelED"), QStringLiteral("ed"), this)),
+      LabelMA(etichetta(QStringLiteral("LabelMA"), QStringLiteral("ma"), this)),
+      Labelnon(etichetta(QStringLiteral("Labelnon"), QStringLiteral("non"), this)),
+      Labelpunt(etichetta(QStringLiteral("Labelpunt"), QStringLiteral("."), this)),
+      Labelvirg(etichetta(QStringLiteral("Labelvirg"), QStringLiteral(","), this)),
+      Labelpuntvirg(etichetta(QStringLiteral("Labelpuntvirg"), QStringLiteral(";"), this)),
+      Cmdcancfrase(pulsante(QStringLiteral("Cmdcancfrase"), QStringLiteral("Cancello ultimo inserimento  (due clic)"),
+                            this)),
+      cmdcancello(pulsante(QStringLiteral("cmdcancello"), QStringLiteral("Cancello tutto il testo"), this)),
+      cmdmaiuscole(pulsante(QStringLiteral("cmdmaiuscole"), QStringLiteral("Inserisco Maiuscole e salvo in archivio"),
+                            this)),
+      Command1(pulsante(QStringLiteral("Command1"), QStringLiteral("Copia giudizio"), this)),
+      Command3(pulsante(QStringLiteral("Command3"), QStringLiteral("Incolla giudizio"), this)),
+      Frame1(new QGroupBox(QStringLiteral("Cerca ALUNNI"), this)),
+      CmdPrim(pulsante(QStringLiteral("CmdPrim"), QStringLiteral("I<<"), Frame1)),
+      CmdPrec(pulsante(QStringLiteral("CmdPrec"), QStringLiteral("<"), Frame1)),
+      CmdSucc(pulsante(QStringLiteral("CmdSucc"), QStringLiteral(">"), Frame1)),
+      CmdUlt(pulsante(QStringLiteral("CmdUlt"), QStringLiteral(">>I"), Frame1)),
+      CMDSTAMPA(pulsante(QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa"), this)),
+      cmdStampaFoglio(pulsante(QStringLiteral("cmdStampaFoglio"), QStringLiteral("Inserisco le valutazioni disciplinari"),
+                               this)),
+      Command2(pulsante(QStringLiteral("Command2"), QStringLiteral("Menù"), this)),
+      CmdEsco(pulsante(QStringLiteral("CmdEsco"), QStringLiteral("Esco"), this)),
+      m(m),
+      m_casella(new CasellaGiudizio(RTextB1))
+{
+    setObjectName(QStringLiteral("Fscheda2"));
+    setWindowTitle(QStringLiteral("Giudizio globale - Modello flessibile"));
+    RTextB1->setObjectName(QStringLiteral("RTextB1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label4->setObjectName(QStringLiteral("Label4"));
+    List1->setObjectName(QStringLiteral("List1"));
+    List2->setObjectName(QStringLiteral("List2"));
+
+    for (int i = 0; i < 4; ++i) {
+        auto *area = etichetta(QStringLiteral("Lab8_%1").arg(i), QStringLiteral("Descrittori AREA_%1").arg(i + 1), this);
+        area->coloreTestoFisso(Qt::white);
+        Lab8.push_back(area);
+        connect(area, &EtichettaCliccabile::clicked, this, [this, i] { ScegliArea(i); });
+    }
+    ColoraAree(0);
+    const QStringList parole = {
+        QStringLiteral("spesso"),     QStringLiteral("di solito"),        QStringLiteral("talvolta"),
+        QStringLiteral("non sempre"), QStringLiteral("anche se"),         QStringLiteral("in parte"),
+        QStringLiteral("con sicurezza"), QStringLiteral("sufficientemente"), QStringLiteral("poco"),
+        QStringLiteral("deve"),       QStringLiteral("né"),               QStringLiteral("dovrebbe"),
+        QStringLiteral("molto"),      QStringLiteral("abbastanza"),       QStringLiteral("però"),
+    };
+    for (int i = 0; i < parole.size(); ++i)
+        Label1.push_back(etichetta(QStringLiteral("Label1_%1").arg(i), parole[i], this));
+    for (EtichettaCliccabile *parola : Label1)
+        connect(parola, &EtichettaCliccabile::clicked, this, [this, parola] { InserisciParola(parola->text()); });
+    for (EtichettaCliccabile *connettivo : {LabelE, LabelED, LabelMA, Labelnon})
+        connect(connettivo, &EtichettaCliccabile::clicked, this,
+                [this, connettivo] { InserisciParola(connettivo->text()); });
+    for (EtichettaCliccabile *segno : {Labelpunt, Labelvirg, Labelpuntvirg})
+        connect(segno, &EtichettaCliccabile::clicked, this, [this, segno] { InserisciPunteggiatura(segno->text()); });
+
+    QFont grande = Label2->font();
+    grande.setPointSizeF(grande.pointSizeF() * 1.4);
+    grande.setBold(true);
+    Label2->setFont(grande);
+    QFont testo = RTextB1->font();
+    testo.setPointSizeF(testo.pointSizeF() * 1.2);
+    RTextB1->setFont(testo);
+    List2->setFixedWidth(List2->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 24);
+    ScorriInsieme(*List1, *List2);
+
+    auto *aree = new QHBoxLayout;
+    for (EtichettaCliccabile *area : Lab8)
+        aree->addWidget(area);
+    auto *liste = new QHBoxLayout;
+    liste->setSpacing(0);
+    liste->addWidget(List2);
+    liste->addWidget(List1, 1);
+    auto *paroleGriglia = new QGridLayout;
+    for (int i = 0; i < int(Label1.size()); ++i)
+        paroleGriglia->addWidget(Label1[i], i / 8, i % 8);
+    int colonna = 0;
+    for (EtichettaCliccabile *e : {LabelE, LabelED, LabelMA, Labelnon, Labelpunt, Labelvirg, Labelpuntvirg})
+        paroleGriglia->addWidget(e, 2, colonna++);
+
+    auto *comandiTesto = new QVBoxLayout;
+    for (QPushButton *p : {Cmdcancfrase, cmdcancello, Command1, Command3, cmdmaiuscole})
+        comandiTesto->addWidget(p);
+    comandiTesto->addStretch();
+    auto *giudizio = new QHBoxLayout;
+    giudizio->addWidget(RTextB1, 1);
+    giudizio->addLayout(comandiTesto);
+
+    auto *spostamenti = new QHBoxLayout(Frame1);
+    for (QPushButton *p : {CmdPrim, CmdPrec, CmdSucc, CmdUlt})
+        spostamenti->addWidget(p);
+    auto *comandi = new QHBoxLayout;
+    comandi->addWidget(Frame1);
+    comandi->addStretch();
+    for (QPushButton *p : {CMDSTAMPA, cmdStampaFoglio, Command2, CmdEsco})
+        comandi->addWidget(p);
+
+    auto *finestra = new QVBoxLayout(this);
+    finestra->addWidget(Label2);
+    finestra->addWidget(Label4);
+    finestra->addLayout(aree);
+    finestra->addLayout(liste, 3);
+    finestra->addLayout(paroleGriglia);
+    finestra->addLayout(giudizio, 2);
+    finestra->addLayout(comandi);
+
+    OccupaSchermo(*this);
+    Cmdcancfrase->setEnabled(false);
+    // Printing needs the report-card print window and the certificate printers: off until they
+    // are part of the program.
+    CMDSTAMPA->setEnabled(false);
+
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List1->row(item)); });
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List2->row(item)); });
+    connect(Cmdcancfrase, &QPushButton::clicked, this, &Fscheda2::AnnullaInserimento);
+    connect(cmdcancello, &QPushButton::clicked, this, &Fscheda2::CancellaTutto);
+    connect(cmdmaiuscole, &QPushButton::clicked, this, &Fscheda2::SalvaSuRichiesta);
+    connect(Command1, &QPushButton::clicked, this, [this] { CopiaNegliAppunti(RTextB1->toPlainText()); });
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        if (const std::optional<QString> testo = TestoDagliAppunti())
+            m_casella->Sostituisci(*testo);
+    });
+    connect(CmdPrim, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Primo); });
+    connect(CmdPrec, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Precedente); });
+    connect(CmdSucc, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Successivo); });
+    connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Ultimo); });
+    connect(cmdStampaFoglio, &QPushButton::clicked, this, [this] {
+        if (SalvaGiudizioFle())
+            MostraFoglioVoti(this->m);
+    });
+    connect(Command2, &QPushButton::clicked, this, &Fscheda2::TornaAlMenu);
+    connect(CmdEsco, &QPushButton::clicked, this, &Fscheda2::Esci);
+    connect(m_casella, &CasellaGiudizio::inserimentoDimenticato, this, [this] { Cmdcancfrase->setEnabled(false); });
+}
+
+void Fscheda2::CaricaIndicatori2()
+{
+    List1->clear();
+    List2->clear();
+    const QString tabella = TabellaFlessibile(m.ModoDescrittori, m.AreaCorrente);
+    if (!tabella.isEmpty() && m.DBIndicatori) {
+        try {
+            m.RstIndicatori = ApriDescrittoriFlessibili(*m.DBIndicatori, tabella);
+        } catch (const db::DbError &) {
+            m.Risposta = ui::MsgBox(MessaggioArchivioChiuso());
+            return;
+        }
+    }
+    const AreaLetta area = LeggiAreaDescrittori(m.RstIndicatori);
+    if (area.numIndicatori)
+        m.NumIndicatori = *area.numIndicatori;
+    List1->addItems(area.frasi);
+    List2->addItems(area.numeri);
+    if (area.rigaMancante)
+        m.Risposta = ui::MsgBox(MessaggioRigaMancante(*area.rigaMancante));
+}
+
+bool Fscheda2::SalvaGiudizioFle()
+{
+    m_casella->Trasforma(InserisciDesinenze(InserisciMaiuscole(RTextB1->toPlainText()), m.SessoAlunno));
+    return ScriviGiudizio(m, m.RstAlunni.get(), QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()));
+}
+
+void Fscheda2::MostraGiudizio(const QString &testo)
+{
+    m_casella->Sostituisci(testo);
+}
+
+void Fscheda2::ScegliArea(int area)
+{
+    ColoraAree(area);
+    List1->clear();
+    List2->clear();
+    m.AreaCorrente = qint16(area);
+    CaricaIndicatori2();
+}
+
+void Fscheda2::ColoraAree(int scelta)
+{
+    for (EtichettaCliccabile *area : Lab8)
+        area->impostaSfondo(AreaNonScelta);
+    Lab8[scelta]->impostaSfondo(AreaScelta);
+}
+
+void Fscheda2::InserisciFrase(int indice)
+{
+    if (indice < 0 || indice >= List1->count())
+        return;
+    IndiceFrase = qint16(indice);
+    OrigineInserimento = QStringLiteral("lista");
+    FraseScelta = List1->item(indice)->text() + QLatin1Char(' ');
+    m_casella->Inserisci(FraseScelta);
+    Cmdcancfrase->setEnabled(true);
+}
+
+void Fscheda2::InserisciParola(const QString &parola)
+{
+    OrigineInserimento = QStringLiteral("no");
+    m_casella->Inserisci(parola + QLatin1Char(' '));
+}
+
+void Fscheda2::InserisciPunteggiatura(const QString &segno)
+{
+    OrigineInserimento = QStringLiteral("no");
+    // The mark follows the last word, in the place of the blank that the last insertion left.
+    const QString testo = AggiungiPunteggiatura(RTextB1->toPlainText(), segno);
+    m_casella->SostituisciConInserimento(testo, testo.size() - segno.size() - 1, segno.size());
+}
+
+void Fscheda2::AnnullaInserimento()
+{
+    if (RTextB1->toPlainText().isEmpty()) {
+        RTextB1->setFocus();
+        return;
+    }
+    const bool annullato = m_casella->Annulla();
+    Cmdcancfrase->setEnabled(false);
+    if (annullato && OrigineInserimento == QLatin1String("lista") && IndiceFrase < List1->count())
+        List1->item(IndiceFrase)->setSelected(false);
+}
+
+bool Fscheda2::CancellaTutto()
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("Sicuro?"), ui::Buttons::YesNo);
+    if (m.Risposta != ui::Yes)
+        return false;
+    m_casella->Sostituisci(QString());
+    RTextB1->setFocus();
+    m.AreaCorrente = 0;
+    ColoraAree(0);
+    List1->clear();
+    List2->clear();
+    CaricaIndicatori2();
+    return SalvaGiudizioFle();
+}
+
+void Fscheda2::SalvaSuRichiesta()
+{
+    if (RTextB1->toPlainText().isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non c'è niente da archiviare... Inizia o completa il giudizio, poi "
+                                               "clicca per le maiuscole e l'archiviazione."));
+        return;
+    }
+    SalvaGiudizioFle();
+}
+
+void Fscheda2::Muovi(Spostamento verso)
+{
+    if (!SalvaGiudizioFle())
+        return;
+    IgnoraErrori([&] {
+        db::Recordset &alunni = aperto(m.RstAlunni);
+        switch (verso) {
+        case Spostamento::Primo:
+            alunni.moveFirst();
+            break;
+        case Spostamento::Precedente:
+            alunni.movePrevious();
+            if (alunni.bof()) {
+                m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
+                alunni.moveNext();
+            }
+            break;
+        case Spostamento::Successivo:
+            alunni.moveNext();
+            if (alunni.eof()) {
+                m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
+                alunni.moveLast();
+            }
+            break;
+        case Spostamento::Ultimo:
+            alunni.moveLast();
+            break;
+        }
+    });
+    IgnoraErrori([&] { CaricaDatiAlunno(m); });
+    IgnoraErrori([&] { MostraAlunnoScheda(m); });
+}
+
+void Fscheda2::TornaAlMenu()
+{
+    if (!SalvaGiudizioFle())
+        return;
+    hide();
+    MostraFinestraPrincipale(m);
+    AbilitaMenu(m);
+}
+
+void Fscheda2::Esci()
+{
+    if (SalvaGiudizioFle())
+        ChiudiProgramma(m);
+}
+
+void MostraAlunnoScheda(Modscheda2 &m)
+{
+    Fscheda2 &finestra = m.finestra<Fscheda2>();
+    const AlunnoScheda alunno = DatiAlunnoScheda(m);
+    finestra.Label2->setText(alunno.nome);
+    finestra.MostraGiudizio(alunno.giudizio.value_or(QString()));
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "judgements/judgement_box.h"
+
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+class Modscheda2;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace giudizi {
+class EtichettaCliccabile;
+}
+
+// The flexible-model judgement window: the global judgement of the current pupil (RstAlunni)
+// composed from the phrases of four areas (ModoDescrittori 1 to 3 chooses the variant), fixed
+// words, connectives and punctuation, and saved into giudizio with capitals and gender endings
+// whenever the user leaves the pupil or the window.
+class Fscheda2 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Fscheda2(Modscheda2 &m);
+
+    QPlainTextEdit *RTextB1; // the judgement
+    QLabel *Label2;          // the pupil's name
+    QLabel *Label4;
+    std::vector<giudizi::EtichettaCliccabile *> Lab8; // the four areas, 0 to 3
+    QListWidget *List1;                      // phrases of the current area
+    QListWidget *List2;                      // their ordine
+    std::vector<giudizi::EtichettaCliccabile *> Label1; // the fifteen words, 0 to 14
+    giudizi::EtichettaCliccabile *LabelE;
+    giudizi::EtichettaCliccabile *LabelED;
+    giudizi::EtichettaCliccabile *LabelMA;
+    giudizi::EtichettaCliccabile *Labelnon;
+    giudizi::EtichettaCliccabile *Labelpunt;
+    giudizi::EtichettaCliccabile *Labelvirg;
+    giudizi::EtichettaCliccabile *Labelpuntvirg;
+    QPushButton *Cmdcancfrase;
+    QPushButton *cmdcancello;
+    QPushButton *cmdmaiuscole;
+    QPushButton *Command1; // "Copia giudizio"
+    QPushButton *Command3; // "Incolla giudizio"
+    QGroupBox *Frame1;     // "Cerca ALUNNI"
+    QPushButton *CmdPrim;
+    QPushButton *CmdPrec;
+    QPushButton *CmdSucc;
+    QPushButton *CmdUlt;
+    QPushButton *CMDSTAMPA;
+    QPushButton *cmdStampaFoglio;
+    QPushButton *Command2; // "Menù"
+    QPushButton *CmdEsco;
+
+    // The last insertion: where it came from ("lista" or "no"), the line of the phrase taken last
+    // from the lists and that phrase with its blank.
+    QString OrigineInserimento;
+    qint16 IndiceFrase = 0;
+    QString FraseScelta;
+
+    // Fills List1 and List2 with the phrases of area AreaCorrente in variant ModoDescrittori.
+    void CaricaIndicatori2();
+    // Puts the capitals and the gender endings into the text and stores it into giudizio of the
+    // current row of RstAlunni ("*" when empty). False when the row could not be written; the
+    // user has been told and the window stays on the pupil.
+    bool SalvaGiudizioFle();
+
+    // Shows a judgement in place of the text in the box; the last insertion cannot be undone.
+    void MostraGiudizio(const QString &testo);
+
+private:
+    enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
+    void ScegliArea(int area);
+    void ColoraAree(int scelta);
+    void InserisciFrase(int indice);
+    void InserisciParola(const QString &parola);
+    void InserisciPunteggiatura(const QString &segno);
+    void AnnullaInserimento();
+    bool CancellaTutto();
+    void SalvaSuRichiesta();
+    void Muovi(Spostamento verso);
+    void TornaAlMenu();
+    void Esci();
+
+    Modscheda2 &m;
+    giudizi::CasellaGiudizio *m_casella;
+};
+
+// Shows the current row of RstAlunni in the flexible-model window (made when it is not there yet):
+// the pupil's name in Label2 and the stored judgement in RTextB1, empty when there is none.
+void MostraAlunnoScheda(Modscheda2 &m);

@@ -1,0 +1,175 @@
+#include "judgements/fschedarigid.h"
+
+#include "judgements/descriptor_areas.h"
+#include "judgements/judgement_box.h"
+#include "judgements/judgement_store.h"
+#include "judgements/judgement_text.h"
+#include "judgements/window_helpers.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/state.h"
+#include "shared/window_services.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace giudizi;
+
+FschedaRIGID::FschedaRIGID(Modscheda2 &m)
+    : FinestraAree(m, QStringLiteral("FschedaRIGID")),
+      cmdStampaFoglio(new QPushButton(QStringLiteral("Inserisco le valutazioni disciplinari"), this)),
+      CmdAMMISS(new QPushButton(QStringLiteral("torna a Giudizi Ammissione"), this))
+{
+    setWindowTitle(QStringLiteral("Giudizio globale - Modello rigido"));
+    cmdStampaFoglio->setObjectName(QStringLiteral("cmdStampaFoglio"));
+    CmdAMMISS->setObjectName(QStringLiteral("CmdAMMISS"));
+    m_rigaComandi->insertWidget(m_rigaComandi->indexOf(CMDSTAMPA) + 1, cmdStampaFoglio);
+    m_rigaComandi->insertWidget(m_rigaComandi->indexOf(Command2), CmdAMMISS);
+    ModoNormale();
+
+    connect(cmdmaiuscole, &QPushButton::clicked, this, &FschedaRIGID::SalvaGiudizio);
+    connect(cmdcancello, &QPushButton::clicked, this, [this] {
+        if (CancellaTutto())
+            SalvaGiudizio();
+    });
+    connect(CmdPrim, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Primo); });
+    connect(CmdPrec, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Precedente); });
+    connect(CmdSucc, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Successivo); });
+    connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Ultimo); });
+    connect(cmdStampaFoglio, &QPushButton::clicked, this, [this] {
+        if (SalvaGiudizio())
+            MostraFoglioVoti(this->m);
+    });
+    connect(Command2, &QPushButton::clicked, this, &FschedaRIGID::TornaAlMenu);
+    connect(CmdEsco, &QPushButton::clicked, this, &FschedaRIGID::Esci);
+}
+
+void FschedaRIGID::Aq1() { ApriTabella(TabellaRigida(1)); }
+void FschedaRIGID::Aq2() { ApriTabella(TabellaRigida(2)); }
+void FschedaRIGID::Aq3() { ApriTabella(TabellaRigida(3)); }
+void FschedaRIGID::Bq1() { ApriTabella(TabellaRigida(4)); }
+void FschedaRIGID::Bq2() { ApriTabella(TabellaRigida(5)); }
+void FschedaRIGID::Bq3() { ApriTabella(TabellaRigida(6)); }
+
+void FschedaRIGID::ApriTabella(const QString &tabella)
+{
+    if (!m.DBIndicatori)
+        return;
+    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, m.AreaCorrente))
+        m.RstIndicatori = std::move(righe);
+}
+
+void FschedaRIGID::ApriArea()
+{
+    switch (m.ModoDescrittori) {
+    case 1: Aq1(); break;
+    case 2: Aq2(); break;
+    case 3: Aq3(); break;
+    case 4: Bq1(); break;
+    case 5: Bq2(); break;
+    case 6: Bq3(); break;
+    default: break;
+    }
+}
+
+QString FschedaRIGID::TabellaAree() const
+{
+    return TabellaRigida(m.ModoDescrittori);
+}
+
+bool FschedaRIGID::SalvaGiudizio()
+{
+    AbilitaFrasi(false);
+    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), m.SessoAlunno));
+    const QString giudizio = ValoreGiudizio(RTextB1->toPlainText());
+    if (m.Chiamata == chiamate::AmmissioneEsame) {
+        emit accodaAmmissione(QLatin1Char(' ') + giudizio);
+        return true;
+    }
+    m.Chiamata = QString();
+    return ScriviGiudizio(m, m.RstAlunni.get(), QStringLiteral("giudizio"), giudizio);
+}
+
+void FschedaRIGID::ModoNormale()
+{
+    // Printing needs the report-card print window and the certificate printers: off until they
+    // are part of the program.
+    CMDSTAMPA->setEnabled(false);
+    cmdStampaFoglio->setEnabled(true);
+    Frame1->setEnabled(true);
+    cmdcancello->setEnabled(true);
+    CmdAMMISS->setVisible(false);
+}
+
+void FschedaRIGID::ModoAmmissione()
+{
+    CMDSTAMPA->setEnabled(false);
+    Frame1->setEnabled(false);
+    cmdStampaFoglio->setEnabled(false);
+    cmdcancello->setEnabled(false);
+    CmdAMMISS->setVisible(true);
+}
+
+void FschedaRIGID::Muovi(Spostamento verso)
+{
+    if (!SalvaGiudizio())
+        return;
+    IgnoraErrori([&] {
+        db::Recordset &alunni = aperto(m.RstAlunni);
+        switch (verso) {
+        case Spostamento::Primo:
+            alunni.moveFirst();
+            break;
+        case Spostamento::Precedente:
+            alunni.movePrevious();
+            if (alunni.bof()) {
+                m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
+                alunni.moveNext();
+            }
+            break;
+        case Spostamento::Successivo:
+            alunni.moveNext();
+            if (alunni.eof()) {
+                m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
+                alunni.moveLast();
+            }
+            break;
+        case Spostamento::Ultimo:
+            alunni.moveLast();
+            break;
+        }
+    });
+    IgnoraErrori([&] { CaricaDatiAlunno(m); });
+    IgnoraErrori([&] { MostraAlunnoSchedaRigid(m); });
+    AbilitaFrasi(true);
+    if (verso == Spostamento::Successivo && List3->count() > 0)
+        ScegliArea(0);
+}
+
+void FschedaRIGID::TornaAlMenu()
+{
+    if (!SalvaGiudizio())
+        return;
+    hide();
+    MostraFinestraPrincipale(m);
+    AbilitaMenu(m);
+}
+
+void FschedaRIGID::Esci()
+{
+    if (SalvaGiudizio())
+        ChiudiProgramma(m);
+}
+
+void MostraAlunnoSchedaRigid(Modscheda2 &m)
+{
+    FschedaRIGID &finestra = m.finestra<FschedaRIGID>();
+    const AlunnoScheda alunno = DatiAlunnoSchedaRigid(m);
+    finestra.Label2->setText(alunno.nome);
+    finestra.MostraGiudizio(alunno.giudizio.value_or(QString()));
+}

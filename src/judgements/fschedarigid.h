@@ -1,0 +1,54 @@
+#pragma once
+
+#include "judgements/area_window.h"
+
+// The rigid-model judgement window: the global judgement of the current pupil (RstAlunni) composed
+// from one of the six rigid phrase tables (ModoDescrittori 1 to 6) and saved into giudizio with
+// the gender endings. Driven by the exam admission window (Chiamata "ammissioneesame") it composes
+// admission judgements instead and hands them over on saving.
+class FschedaRIGID : public giudizi::FinestraAree {
+    Q_OBJECT
+public:
+    explicit FschedaRIGID(Modscheda2 &m);
+
+    QPushButton *cmdStampaFoglio; // "Inserisco le valutazioni disciplinari"
+    QPushButton *CmdAMMISS;       // "torna a Giudizi Ammissione"
+
+    // The loaders of the six tables: RstIndicatori on the rows of area AreaCorrente (0 to 20).
+    void Aq1();
+    void Aq2();
+    void Aq3();
+    void Bq1();
+    void Bq2();
+    void Bq3();
+
+    // Puts the gender endings into the text and saves it: into giudizio of the current row of
+    // RstAlunni (empty text as "*"), or in admission mode to the admission window. False when the
+    // row could not be written; the user has been told and the window stays on the pupil.
+    bool SalvaGiudizio();
+
+    // The controls of the two modes: opened from the main menu (normal) or by the exam admission
+    // window (admission, where printing, moving by hand, the grade sheet and clearing are off).
+    void ModoNormale();
+    void ModoAmmissione();
+
+signals:
+    // A save in admission mode: the text to append to the admission judgement (one blank and the
+    // composed text, "*" when empty).
+    void accodaAmmissione(const QString &testo);
+
+protected:
+    void ApriArea() override;
+    QString TabellaAree() const override;
+
+private:
+    enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
+    void Muovi(Spostamento verso);
+    void ApriTabella(const QString &tabella);
+    void TornaAlMenu();
+    void Esci();
+};
+
+// Shows the current row of RstAlunni in the rigid-model window (made when it is not there yet):
+// the pupil's name in Label2 and the stored judgement in RTextB1, empty when there is none.
+void MostraAlunnoSchedaRigid(Modscheda2 &m);

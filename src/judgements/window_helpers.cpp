@@ -1,0 +1,63 @@
+#include "judgements/window_helpers.h"
+
+#include "grades/fstampafoglio.h"
+#include "shared/state.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace giudizi {
+
+void OccupaSchermo(QWidget &finestra)
+{
+    if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->availableGeometry();
+        finestra.setGeometry(area.left(), area.top(), area.width(), area.height());
+    }
+}
+
+void ScorriInsieme(QListWidget &a, QListWidget &b)
+{
+    for (QListWidget *lista : {&a, &b}) {
+        lista->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        lista->setUniformItemSizes(true);
+        // Both lists keep a horizontal bar, so that they show the same number of lines.
+        lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    QObject::connect(a.verticalScrollBar(), &QScrollBar::valueChanged, b.verticalScrollBar(), &QScrollBar::setValue);
+    QObject::connect(b.verticalScrollBar(), &QScrollBar::valueChanged, a.verticalScrollBar(), &QScrollBar::setValue);
+}
+
+void MostraFinestraPrincipale(Modscheda2 &m)
+{
+    if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale()))
+        principale->show();
+}
+
+void MostraFoglioVoti(Modscheda2 &m)
+{
+    if (m.Chiamata == chiamate::StampaAttestato)
+        m.Chiamata.clear();
+    PreparaStampaFoglio(m);
+}
+
+void CopiaNegliAppunti(const QString &testo)
+{
+    QClipboard *appunti = QGuiApplication::clipboard();
+    appunti->clear();
+    appunti->setText(testo);
+}
+
+std::optional<QString> TestoDagliAppunti()
+{
+    const QMimeData *dati = QGuiApplication::clipboard()->mimeData();
+    if (!dati || !dati->hasText())
+        return std::nullopt;
+    return dati->text();
+}
+
+} // namespace giudizi

@@ -1,0 +1,379 @@
+#include "libraries/data_grid.h"
+
+#include "platform/ui/dialogs.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace libraries {
+
+namespace {
+
+// Column 0 of the model holds the rowid; the table's fields follow.
+const int ColonnaRowid = 0;
+
+} // namespace
+
+ModelloTabella::ModelloTabella(db::DatabasePtr database, QObject *parent)
+    : QSqlTableModel(parent, database->sqlConnection()), m_db(std::move(database))
+{
+    setEditStrategy(OnFieldChange);
+}
+
+void ModelloTabella::imposta(const QString &tabella, const QString &condizione, const QString &ordine)
+{
+    m_conRigaNuova = false;
+    setTable(m_db->tableName(tabella));
+    m_campi = m_db->fields(tabella);
+    setFilter(condizione);
+    m_ordine = ordine;
+}
+
+QString ModelloTabella::selectStatement() const
+{
+    QString sql = QStringLiteral("SELECT rowid AS rowid, * FROM ")
+                  + database().driver()->escapeIdentifier(tableName(), QSqlDriver::TableName);
+    const QString condizione = m_rileggi ? QStringLiteral("rowid = %1").arg(*m_rileggi) : filter();
+    if (!condizione.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condizione;
+    if (!m_ordine.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + m_ordine;
+    return sql;
+}
+
+bool ModelloTabella::leggi()
+{
+    scriviModifiche();
+    m_conRigaNuova = false;
+    // A table that is not there has been reported by whoever chose it: the grid stays empty.
+    if (tableName().isEmpty())
+        return false;
+    if (!select()) {
+        ui::MsgBox(QStringLiteral("Non riesco a leggere la tabella '%1': %2").arg(tableName(), lastError().text()));
+        return false;
+    }
+    while (canFetchMore())
+        fetchMore();
+    QSqlIndex chiave(tableName());
+    chiave.append(record().field(ColonnaRowid));
+    setPrimaryKey(chiave);
+    aggiungiRigaNuova();
+    return true;
+}
+
+void ModelloTabella::aggiungiRigaNuova()
+{
+    m_conRigaNuova = false;
+    if (!insertRow(rowCount()))
+        return;
+    m_conRigaNuova = true;
+    // Nothing is typed in it yet: it counts as written, and from now on every change to it is
+    // written at once like a change to any other row.
+    QSqlTableModel::submit();
+}
+
+bool ModelloTabella::scriviModifiche()
+{
+    return isDirty() ? submit() : true;
+}
+
+bool ModelloTabella::submit()
+{
+    const bool ok = QSqlTableModel::submit();
+    if (!ok) {
+        segnalaErrore();
+        // A refused change of a stored row goes back to the stored value, so that the grid shows
+        // what the table holds; a refused new row keeps what was typed, to be put right.
+        for (int r = 0; r < righeDati(); ++r)
+            for (int c = 0; c < columnCount(); ++c)
+                if (isDirty(index(r, c))) {
+                    revertRow(r);
+                    break;
+                }
+    }
+    if (m_rigaAggiunta) {
+        m_rigaAggiunta = false;
+        aggiungiRigaNuova();
+    }
+    return ok;
+}
+
+bool ModelloTabella::insertRowIntoTable(const QSqlRecord &values)
+{
+    bool qualcosa = false;
+    for (int i = 0; i < values.count(); ++i)
+        qualcosa = qualcosa || values.isGenerated(i);
+    if (!qualcosa)
+        return true;
+    if (!QSqlTableModel::insertRowIntoTable(values))
+        return false;
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
+        m_inserita = q.value(0).toLongLong();
+    db::markWritten();
+    return true;
+}
+
+bool ModelloTabella::updateRowInTable(int row, const QSqlRecord &values)
+{
+    // What is typed into the new row makes it a row of the table.
+    if (rigaNuova(row) && record(row).isNull(ColonnaRowid))
+        return insertRowIntoTable(values);
+    if (!QSqlTableModel::updateRowInTable(row, values))
+        return false;
+    db::markWritten();
+    return true;
+}
+
+bool ModelloTabella::selectRow(int row)
+{
+    if (!rigaNuova(row) || !record(row).isNull(ColonnaRowid))
+        return QSqlTableModel::selectRow(row);
+    // The new row: read back the row just inserted by its rowid; a new row with nothing typed in
+    // it stays as it is.
+    if (!m_inserita)
+        return true;
+    m_rileggi = m_inserita;
+    m_inserita.reset();
+    const bool ok = QSqlTableModel::selectRow(row);
+    m_rileggi.reset();
+    m_rigaAggiunta = ok;
+    return ok;
+}
+
+bool ModelloTabella::eliminaRighe(const QList<int> &righe)
+{
+    if (!scriviModifiche())
+        return false;
+    QList<qint64> chiavi;
+    for (int r : righe)
+        if (!rigaNuova(r) && !record(r).isNull(ColonnaRowid))
+            chiavi.append(record(r).value(ColonnaRowid).toLongLong());
+    bool ok = true;
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
+                  .arg(database().driver()->escapeIdentifier(tableName(), QSqlDriver::TableName)));
+    for (qint64 chiave : chiavi) {
+        q.addBindValue(chiave);
+        if (!q.exec()) {
+            ui::MsgBox(QStringLiteral("Il database non ha accettato la modifica: ") + q.lastError().text());
+            ok = false;
+            break;
+        }
+    }
+    if (!chiavi.isEmpty())
+        db::markWritten();
+    return leggi() && ok;
+}
+
+int ModelloTabella::righeDati() const
+{
+    return rowCount() - (m_conRigaNuova ? 1 : 0);
+}
+
+bool ModelloTabella::rigaNuova(int riga) const
+{
+    return m_conRigaNuova && riga == rowCount() - 1;
+}
+
+int ModelloTabella::colonna(const QString &campo) const
+{
+    const QSqlRecord r = record();
+    for (int c = 0; c < r.count(); ++c)
+        if (r.fieldName(c).compare(campo, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+void ModelloTabella::setIntestazione(const QString &campo, const QString &testo)
+{
+    m_intestazioni.insert(campo.toLower(), testo);
+}
+
+bool ModelloTabella::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid())
+        return QSqlTableModel::setData(index, value, role);
+    const QString nome = record().fieldName(index.column());
+    const auto campo = std::find_if(m_campi.cbegin(), m_campi.cend(), [&](const db::FieldDef &f) {
+        return f.name.compare(nome, Qt::CaseInsensitive) == 0;
+    });
+    if (index.column() == ColonnaRowid || campo == m_campi.cend())
+        return false;
+    QVariant valore = value;
+    if (valore.typeId() == QMetaType::QString && valore.toString().isEmpty())
+        valore = QVariant();
+    try {
+        valore = db::convertForField(*campo, valore);
+    } catch (const db::DbError &e) {
+        ui::MsgBox(e.message());
+        return false;
+    }
+    // Passing through an empty cell of the new row does not make a row.
+    if (rigaNuova(index.row()) && valore.isNull() && QSqlTableModel::data(index, role).isNull())
+        return true;
+    return QSqlTableModel::setData(index, valore, role);
+}
+
+Qt::ItemFlags ModelloTabella::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QSqlTableModel::flags(index);
+    if (index.column() == ColonnaRowid)
+        f &= ~Qt::ItemIsEditable;
+    return f;
+}
+
+QVariant ModelloTabella::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QSqlTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Vertical)
+        return rigaNuova(section) ? QStringLiteral("*") : QString();
+    const QString nome = record().fieldName(section);
+    return m_intestazioni.value(nome.toLower(), nome);
+}
+
+void ModelloTabella::segnalaErrore()
+{
+    ui::MsgBox(QStringLiteral("Il database non ha accettato la modifica: ") + lastError().text());
+}
+
+QWidget *EditorCelle::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    auto *editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    m_aperto = editor;
+    return editor;
+}
+
+void EditorCelle::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    // Every cell is edited as text; Null as an empty one.
+    const QVariant valore = index.data(Qt::EditRole);
+    static_cast<QLineEdit *>(editor)->setText(valore.isNull() ? QString() : valore.toString());
+}
+
+GrigliaDati::GrigliaDati(QWidget *parent)
+    : QTableView(parent), m_editor(new EditorCelle(this))
+{
+    setItemDelegate(m_editor);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+void GrigliaDati::setModello(ModelloTabella *modello)
+{
+    m_modello = modello;
+    setModel(modello);
+    connect(modello, &QAbstractItemModel::modelReset, this, &GrigliaDati::preparaColonne);
+    preparaColonne();
+}
+
+void GrigliaDati::setLarghezze(const QHash<QString, int> &larghezze)
+{
+    m_larghezze.clear();
+    for (auto it = larghezze.cbegin(); it != larghezze.cend(); ++it)
+        m_larghezze.insert(it.key().toLower(), it.value());
+    preparaColonne();
+}
+
+void GrigliaDati::preparaColonne()
+{
+    if (!m_modello || m_modello->columnCount() == 0)
+        return;
+    const QSqlRecord r = m_modello->record();
+    for (int c = 0; c < r.count(); ++c) {
+        const auto l = m_larghezze.constFind(r.fieldName(c).toLower());
+        const bool mostra = c != ColonnaRowid && l != m_larghezze.cend();
+        setColumnHidden(c, !mostra);
+        if (mostra)
+            setColumnWidth(c, *l);
+    }
+}
+
+bool GrigliaDati::scriviModifiche()
+{
+    QWidget *editor = m_editor->aperto();
+    if (editor && state() == EditingState) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    return m_modello ? m_modello->scriviModifiche() : true;
+}
+
+int GrigliaDati::primaColonna() const
+{
+    for (int c = 0; m_modello && c < m_modello->columnCount(); ++c)
+        if (!isColumnHidden(c))
+            return c;
+    return 0;
+}
+
+void GrigliaDati::vaiACella(int riga, const QString &campo)
+{
+    setCurrentIndex(m_modello->index(riga, m_modello->colonna(campo)));
+}
+
+void GrigliaDati::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Delete && state() != EditingState && m_modello) {
+        QList<int> righe;
+        for (const QModelIndex &i : selectionModel()->selectedRows())
+            righe.append(i.row());
+        if (!righe.isEmpty()) {
+            const int prima = *std::min_element(righe.cbegin(), righe.cend());
+            m_modello->eliminaRighe(righe);
+            if (m_modello->rowCount() > 0)
+                setCurrentIndex(m_modello->index(std::min(prima, m_modello->rowCount() - 1), primaColonna()));
+            event->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+ControlloDati::ControlloDati(const QString &didascalia, QWidget *parent)
+    : QWidget(parent), Didascalia(new QLabel(didascalia, this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QStringList frecce = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    for (int i = 0; i < frecce.size(); ++i) {
+        auto *b = new QPushButton(frecce[i], this);
+        b->setFixedWidth(28);
+        connect(b, &QPushButton::clicked, this, [this, i] { vai(i); });
+        if (i == 2)
+            layout->addWidget(Didascalia, 1);
+        layout->addWidget(b);
+    }
+    Didascalia->setFrameShape(QFrame::Panel);
+    Didascalia->setFrameShadow(QFrame::Sunken);
+}
+
+void ControlloDati::vai(int quale)
+{
+    if (!m_griglia || !m_griglia->modello())
+        return;
+    const int ultima = m_griglia->modello()->righeDati() - 1;
+    if (ultima < 0)
+        return;
+    const QModelIndex attuale = m_griglia->currentIndex();
+    const int riga = attuale.isValid() ? attuale.row() : 0;
+    const int colonna = attuale.isValid() ? attuale.column() : m_griglia->primaColonna();
+    const int nuova = quale == 0 ? 0 : quale == 1 ? std::max(0, riga - 1) : quale == 2 ? std::min(ultima, riga + 1) : ultima;
+    m_griglia->setCurrentIndex(m_griglia->modello()->index(nuova, colonna));
+}
+
+} // namespace libraries

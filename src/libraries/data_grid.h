@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/db/database.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSqlTableModel>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <optional>
+
+class QLabel;
+
+namespace libraries {
+
+// The rows of one table as the library editors show and change them: the rows that meet a
+// condition, in a given order, each known by its rowid (the tables have no key), and an empty last
+// row marked "*" where a new row is typed. A change is written when the user leaves its cell (the
+// first one typed into the empty row makes it a row of the table, and a new empty row follows);
+// rows keep their place until the table is read again. A value is checked against its field as
+// the database layer checks it (a Text(n) field takes at most n characters, an Integer a 16-bit
+// whole number); what does not fit is refused with a message and the cell keeps its value. An
+// emptied cell is stored as Null. Every write tells the open record sets (db::markWritten).
+class ModelloTabella : public QSqlTableModel {
+    Q_OBJECT
+public:
+    explicit ModelloTabella(db::DatabasePtr database, QObject *parent = nullptr);
+
+    // The table and its view: condition and order are SQL written by the program ("" for none).
+    void imposta(const QString &tabella, const QString &condizione = QString(), const QString &ordine = QString());
+    // Reads the table again; what is still pending is written first.
+    bool leggi();
+    // Writes what is still pending; false when the database refused it.
+    bool scriviModifiche();
+    // Deletes the rows from the table and reads it again.
+    bool eliminaRighe(const QList<int> &righe);
+
+    // Rows of the table on show, the new row left out.
+    int righeDati() const;
+    bool rigaNuova(int riga) const;
+    // The model's column of a field (found without regard to case); -1 when there is none.
+    int colonna(const QString &campo) const;
+    void setIntestazione(const QString &campo, const QString &testo);
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    bool submit() override;
+    bool selectRow(int row) override;
+
+protected:
+    QString selectStatement() const override;
+    bool insertRowIntoTable(const QSqlRecord &values) override;
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
+
+private:
+    void aggiungiRigaNuova();
+    void segnalaErrore();
+
+    db::DatabasePtr m_db;
+    QList<db::FieldDef> m_campi;
+    QString m_ordine;
+    QHash<QString, QString> m_intestazioni;
+    bool m_conRigaNuova = false;
+    std::optional<qint64> m_inserita; // rowid of the row just inserted, until it is read back
+    std::optional<qint64> m_rileggi;  // rowid that selectStatement reads instead of the filter
+    bool m_rigaAggiunta = false;      // the new row became a stored row: another one follows
+};
+
+// Hands every cell to a plain line editor and keeps track of the one that is open.
+class EditorCelle : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    QWidget *aperto() const { return m_aperto; }
+
+private:
+    mutable QPointer<QWidget> m_aperto;
+};
+
+// The data grid of the library editors over a ModelloTabella: cells edited in place, a whole row
+// selected on its left border and deleted with the Canc key.
+class GrigliaDati : public QTableView {
+    Q_OBJECT
+public:
+    explicit GrigliaDati(QWidget *parent = nullptr);
+
+    void setModello(ModelloTabella *modello);
+    ModelloTabella *modello() const { return m_modello; }
+    // The fields shown, with their widths in pixels; the other fields are hidden. Applied whenever
+    // the table is read.
+    void setLarghezze(const QHash<QString, int> &larghezze);
+
+    // Writes what the open cell editor holds and what the model still keeps pending.
+    bool scriviModifiche();
+    // Makes the cell current, as a click on it does.
+    void vaiACella(int riga, const QString &campo);
+    // The first column shown.
+    int primaColonna() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void preparaColonne();
+
+    ModelloTabella *m_modello = nullptr;
+    EditorCelle *m_editor;
+    QHash<QString, int> m_larghezze;
+};
+
+// The data control under a grid: its caption between the buttons that move to the first, previous,
+// next and last row.
+class ControlloDati : public QWidget {
+    Q_OBJECT
+public:
+    ControlloDati(const QString &didascalia, QWidget *parent = nullptr);
+    void collega(GrigliaDati *griglia) { m_griglia = griglia; }
+    QLabel *Didascalia;
+
+private:
+    void vai(int quale);
+    GrigliaDati *m_griglia = nullptr;
+};
+
+} // namespace libraries

@@ -1,0 +1,55 @@
+#include "libraries/editor_services.h"
+
+#include "print/fword.h"
+#include "print/stampanti.h"
+#include "shared/state.h"
+#include "shared/window_services.h"
+
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QWidget>
+
+namespace libraries {
+
+void OccupaSchermo(QWidget &finestra, int altoTwip)
+{
+    if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->geometry();
+        const int alto = qRound(altoTwip * schermo->logicalDotsPerInchY() / 1440);
+        finestra.setGeometry(area.left(), area.top() + alto, area.width(), area.height());
+    }
+}
+
+void TornaAlMenu(Modscheda2 &m)
+{
+    AbilitaMenu(m);
+    if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale())) {
+        principale->show();
+        principale->raise();
+        principale->activateWindow();
+    }
+}
+
+ServizioStampa::ServizioStampa(Modscheda2 &m)
+    : m(m)
+{
+}
+
+void ServizioStampa::stampa(const QString &testo, const QString &documento)
+{
+    const auto stampaSu = [&](printer::Printer &stampante) {
+        print::FWORD servizio(stampante);
+        servizio.Text1->setPlainText(QString());
+        servizio.Text1->setPlainText(testo);
+        servizio.PrintTextBis();
+    };
+    if (m_stampante) {
+        stampaSu(*m_stampante);
+        return;
+    }
+    print::PrintJob lavoro(m.Stampa().spool(), documento);
+    stampaSu(m.Stampa().printer());
+}
+
+} // namespace libraries

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class Modscheda2;
+class QWidget;
+
+namespace printer {
+class Printer;
+}
+
+// What the three library editors do alike.
+namespace libraries {
+
+// The window at the left edge of the screen, `altoTwip` below its top, as wide and as high as the
+// screen.
+void OccupaSchermo(QWidget &finestra, int altoTwip);
+
+// "Menù": the main window's menus enabled and the main window shown in front.
+void TornaAlMenu(Modscheda2 &m);
+
+// How an editor prints its lists: through the print-service window FWORD (made for each print), on
+// the program's printer as a print run of its own, or on a printer given to it (a recording one in
+// the tests).
+class ServizioStampa {
+public:
+    explicit ServizioStampa(Modscheda2 &m);
+
+    // A printer in place of the program's; nullptr gives the program's back.
+    void imposta(printer::Printer *stampante) { m_stampante = stampante; }
+    // FWORD's Text1 emptied and then given the text (lines separated by CR LF), then PrintTextBis;
+    // on the program's printer the run is named `documento`. A printer failure reaches the caller.
+    void stampa(const QString &testo, const QString &documento);
+
+private:
+    Modscheda2 &m;
+    printer::Printer *m_stampante = nullptr;
+};
+
+} // namespace libraries

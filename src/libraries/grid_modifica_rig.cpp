@@ -1,0 +1,237 @@
+#include "libraries/grid_modifica_rig.h"
+
+#include "libraries/data_grid.h"
+#include "libraries/descriptor_tables.h"
+#include "libraries/editor_services.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace libraries;
+
+namespace {
+
+const QString ProblemiStampante =
+    QStringLiteral("Ci sono problemi con la stampante: hai controllato che sia collegata e che sia accesa?");
+
+} // namespace
+
+GridModificaRig::GridModificaRig(Modscheda2 &m)
+    : DataGrid2(new GrigliaDati(this)),
+      Adodc2(new ControlloDati(QStringLiteral("  Per scorrere"), this)),
+      Frame1(new QGroupBox(QStringLiteral("SELEZIONA i descrittori, poi clicca su 'Stampa'"), this)),
+      ComboStampa(new QComboBox(Frame1)),
+      CmdStamp(new QPushButton(QStringLiteral("Stampa"), Frame1)),
+      Frame2(new QGroupBox(QStringLiteral("AGGIORNA i "), this)),
+      ComboModifica(new QComboBox(Frame2)),
+      Command2(new QPushButton(QStringLiteral("Applica spostamenti"), this)),
+      Command3(new QPushButton(QStringLiteral("Controlla e correggi eventuali errori"), this)),
+      Label3(new QLabel(QStringLiteral("Descrittori di lunghezza illimitata "), this)),
+      Cmdaiuto(new QPushButton(QStringLiteral("? AIUTO ?"), this)),
+      CmdAnnulla(new QPushButton(QStringLiteral("Menù"), this)),
+      CmdEsco(new QPushButton(QStringLiteral("esci"), this)),
+      m(m),
+      m_modello(new ModelloTabella(m.DBIndicatori, this)),
+      m_stampa(m)
+{
+    setObjectName(QStringLiteral("GridModificaRig"));
+    for (const TabellaIndicatori &t : TabelleIndicatori()) {
+        ComboModifica->addItem(t.voce);
+        ComboStampa->addItem(t.voce);
+    }
+    m_modello->setIntestazione(QStringLiteral("inizio"), QStringLiteral("inizio frase"));
+    DataGrid2->setModello(m_modello);
+    DataGrid2->setLarghezze({{QStringLiteral("tipo"), 51},
+                             {QStringLiteral("ordine"), 50},
+                             {QStringLiteral("area"), 98},
+                             {QStringLiteral("inizio"), 183},
+                             {QStringLiteral("indicatore"), 746}});
+    Adodc2->collega(DataGrid2);
+
+    auto *stampa = new QHBoxLayout(Frame1);
+    stampa->addWidget(ComboStampa, 1);
+    stampa->addWidget(CmdStamp);
+    auto *modifica = new QHBoxLayout(Frame2);
+    modifica->addWidget(ComboModifica);
+    auto *riga = new QHBoxLayout;
+    riga->addWidget(Frame1);
+    riga->addWidget(Frame2);
+    riga->addWidget(Command2);
+    riga->addWidget(Command3);
+    riga->addWidget(Label3);
+    riga->addStretch(1);
+    riga->addWidget(Cmdaiuto);
+    riga->addWidget(CmdAnnulla);
+    riga->addWidget(CmdEsco);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(DataGrid2, 1);
+    layout->addWidget(Adodc2);
+    layout->addLayout(riga);
+
+    connect(ComboModifica, &QComboBox::activated, this, &GridModificaRig::ComboModifica_Click);
+    connect(ComboStampa, &QComboBox::activated, this, &GridModificaRig::ComboStampa_Click);
+    connect(Command2, &QPushButton::clicked, this, &GridModificaRig::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &GridModificaRig::Command3_Click);
+    connect(CmdStamp, &QPushButton::clicked, this, &GridModificaRig::CmdStamp_Click);
+    connect(Cmdaiuto, &QPushButton::clicked, this, &GridModificaRig::Cmdaiuto_Click);
+    connect(CmdAnnulla, &QPushButton::clicked, this, &GridModificaRig::CmdAnnulla_Click);
+    connect(CmdEsco, &QPushButton::clicked, this, &GridModificaRig::CmdEsco_Click);
+
+    Form_Load();
+}
+
+void GridModificaRig::Form_Load()
+{
+    OccupaSchermo(*this, 600);
+    m_chiusa = false;
+    ComboModifica->setCurrentIndex(0);
+    ComboStampa->setCurrentIndex(-1);
+    TitoloGriglia.clear();
+    apriTabella(0);
+}
+
+void GridModificaRig::ApriInModifica()
+{
+    if (m_chiusa)
+        Form_Load();
+    Frame1->hide();
+    Frame2->show();
+    Adodc2->show();
+    show();
+    raise();
+}
+
+void GridModificaRig::ApriInStampa()
+{
+    if (m_chiusa)
+        Form_Load();
+    Frame1->show();
+    Frame2->hide();
+    CmdStamp->setEnabled(false);
+    Adodc2->hide();
+    show();
+    raise();
+}
+
+void GridModificaRig::impostaStampante(printer::Printer *stampante)
+{
+    m_stampa.imposta(stampante);
+}
+
+void GridModificaRig::apriTabella(int indice)
+{
+    IndiceTabella = indice;
+    const QString tabella = TabelleIndicatori().at(indice).nome;
+    try {
+        m_modello->imposta(tabella, CondizioneGrigliaRigida, OrdineGrigliaRigida);
+        RstDescrittori = m.DBIndicatori->openRecordset(QueryDescrittori(tabella));
+    } catch (const db::DbError &e) {
+        RstDescrittori.reset();
+        ui::MsgBox(e.message());
+    }
+    m_modello->leggi();
+}
+
+bool GridModificaRig::apriDescrittori()
+{
+    DataGrid2->scriviModifiche();
+    try {
+        RstDescrittori = m.DBIndicatori->openRecordset(QueryDescrittori(TabelleIndicatori().at(IndiceTabella).nome));
+        return true;
+    } catch (const db::DbError &e) {
+        RstDescrittori.reset();
+        ui::MsgBox(e.message());
+        return false;
+    }
+}
+
+void GridModificaRig::rileggi()
+{
+    DataGrid2->scriviModifiche();
+    apriTabella(IndiceTabella);
+}
+
+void GridModificaRig::ComboModifica_Click(int indice)
+{
+    DataGrid2->scriviModifiche();
+    ComboModifica->setCurrentIndex(indice);
+    apriTabella(indice);
+}
+
+void GridModificaRig::ComboStampa_Click(int indice)
+{
+    DataGrid2->scriviModifiche();
+    ComboStampa->setCurrentIndex(indice);
+    apriTabella(indice);
+    TitoloGriglia = TabelleIndicatori().at(indice).titolo;
+    CmdStamp->setEnabled(true);
+}
+
+void GridModificaRig::Command2_Click()
+{
+    rileggi();
+}
+
+void GridModificaRig::Command3_Click()
+{
+    // The check walks the table as it stands now, with what the grid has just written.
+    if (!apriDescrittori())
+        return;
+    try {
+        ControllaIndicatori(*RstDescrittori);
+    } catch (const db::DbError &e) {
+        ui::MsgBox(e.message());
+    }
+    apriTabella(IndiceTabella);
+}
+
+void GridModificaRig::CmdStamp_Click()
+{
+    StampaBis();
+    CmdStamp->setEnabled(false);
+}
+
+void GridModificaRig::StampaBis()
+{
+    // The list shows the table as it stands now, with what the grid has just written.
+    if (!apriDescrittori())
+        return;
+    try {
+        TestoGriglia = TestoGrigliaIndicatori(*RstDescrittori, TitoloGriglia);
+    } catch (const db::DbError &e) {
+        ui::MsgBox(e.message());
+        return;
+    }
+    m.Chiamata = chiamate::FDescrittori;
+    try {
+        m_stampa.stampa(TestoGriglia, QStringLiteral("Descrittori"));
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(ProblemiStampante + QStringLiteral("\r\n") + QString::fromStdString(e.what()));
+    }
+}
+
+void GridModificaRig::Cmdaiuto_Click()
+{
+    m.Risposta = ui::MsgBox(AiutoIndicatori());
+}
+
+void GridModificaRig::CmdAnnulla_Click()
+{
+    DataGrid2->scriviModifiche();
+    hide();
+    m_chiusa = true;
+    RstDescrittori.reset();
+    TornaAlMenu(m);
+}
+
+void GridModificaRig::CmdEsco_Click()
+{
+    DataGrid2->scriviModifiche();
+    ChiudiProgramma(m);
+}

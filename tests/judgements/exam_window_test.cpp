@@ -1,0 +1,201 @@
+#include "judgement_fixtures.h"
+#include "judgements/fesame.h"
+#include "platform/db/database.h"
+#include "shared/window_services.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class ExamWindow : public JudgementTest {
+protected:
+    ExamWindow()
+    {
+        creaTabellaIndicatori(*m.DBIndicatori, "colloquioesame",
+                              {{1, 0, "Sicurezza", "*candidat* ha affrontato il colloquio", "con determinazione,"},
+                               {1, 1, {}, {}, "con esitazione,"},
+                               {2, 0, "Esposizione", "Durante la prova *candidat* si è espress#", "in modo chiaro."}});
+        creaTabellaIndicatori(*m.DBIndicatori, "finaleesame",
+                              {{1, 0, "Lavoro nel triennio", "Nel triennio *candidat* ha lavorato", "con impegno."},
+                               {1, 1, {}, {}, "in modo discontinuo."},
+                               {2, 0, "Consiglio orient.", "-", "Si consiglia il liceo."}});
+        apriTermine(2);
+    }
+
+    // What the main menu does for "Giudizio colloquio" (1) or "Giudizio finale" (2).
+    Fesame &apri(qint16 modo)
+    {
+        m.FlagComune = true;
+        m.AreaCorrente = 1;
+        m.ModoDescrittori = modo;
+        Fesame &f = m.finestra<Fesame>();
+        f.Label2->setText(m.NomeAlunno);
+        f.CaricaIndicatori();
+        f.Titoli();
+        f.ApriRSTesami();
+        f.MuoviRSTesami();
+        f.Command4->setText(modo == 1 ? "Formulo giudizio finale" : "Formulo giudizio colloquio");
+        f.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+        return f;
+    }
+
+    QString testo() { return m.finestra<Fesame>().RTextB1->toPlainText(); }
+};
+
+TEST_F(ExamWindow, OpensOnTheFirstPupilOfTheFinalTermWithHisWordsForTheCandidate)
+{
+    m.SessoAlunno = "F"; // left by earlier work
+    Fesame &f = apri(2);
+    EXPECT_EQ(f.Label2->text(), "Bianchi Luca");
+    EXPECT_TRUE(f.GiudizioFinale);
+    EXPECT_EQ(righe(f.List3), QStringList({"Lavoro nel triennio", "Consiglio orient."}));
+    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.LabINIZIO->text(), "Nel triennio il candidato ha lavorato");
+    EXPECT_EQ(f.InizioArea, "Nel triennio il candidato ha lavorato");
+    // A judgement without a value is stored as one blank, and phrases go after it.
+    EXPECT_EQ(valore("Bianchi", 2, "finaleesame").toString(), " ");
+    EXPECT_TRUE(valore("Bianchi", 2, "colloquioesame").isNull());
+    EXPECT_EQ(testo(), " ");
+    EXPECT_EQ(f.Combo1->currentText(), "Giudizio sintetico esame");
+    EXPECT_FALSE(f.CMDSTAMPA->isEnabled());
+
+    cliccaRiga(f.List1, 0);
+    EXPECT_EQ(testo(), " Nel triennio il candidato ha lavorato con impegno. ");
+    f.cmdmaiuscole->click();
+    EXPECT_EQ(valore("Bianchi", 2, "finaleesame").toString(), " Nel triennio il candidato ha lavorato con impegno. ");
+    EXPECT_TRUE(m.FlagComune);
+
+    // Next pupil: no question after a save, her words for the candidate, area 0.
+    f.CmdSucc->click();
+    EXPECT_TRUE(dialogs->shown().isEmpty());
+    EXPECT_EQ(f.Label2->text(), "Rossi Anna");
+    EXPECT_EQ(f.LabINIZIO->text(), "Nel triennio la candidata ha lavorato");
+}
+
+TEST_F(ExamWindow, CandidateAtTheStartAndEndingsOnSave)
+{
+    Fesame &f = apri(1);
+    EXPECT_FALSE(f.GiudizioFinale);
+    EXPECT_EQ(f.LabINIZIO->text(), "Il candidato ha affrontato il colloquio");
+    cliccaRiga(f.List1, 1);
+    EXPECT_EQ(m.AreaCorrente, 1);
+    EXPECT_EQ(f.LabINIZIO->text(), "Durante la prova il candidato si è espress#");
+    cliccaRiga(f.List1, 0);
+    f.cmdmaiuscole->click();
+    const QString atteso =
+        " Il candidato ha affrontato il colloquio con esitazione, Durante la prova il candidato si è espresso in modo "
+        "chiaro. ";
+    EXPECT_EQ(testo(), atteso);
+    EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(), atteso);
+    EXPECT_TRUE(valore("Bianchi", 2, "finaleesame").isNull());
+}
+
+TEST_F(ExamWindow, MovingAsksWhetherToSaveAChangedText)
+{
+    Fesame &f = apri(1);
+    QTest::keyClicks(f.RTextB1, "Sereno.");
+    dialogs->answer(ui::No);
+    f.CmdSucc->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi salvare?"});
+    EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(), " ");
+    EXPECT_EQ(f.Label2->text(), "Rossi Anna");
+
+    // Only showing the pupil already counts as a change; Yes saves her text with her endings.
+    dialogs->clear();
+    f.RTextB1->setPlainText("  Attent# e precis#.");
+    f.CmdPrec->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi salvare?"});
+    EXPECT_EQ(valore("Rossi", 2, "colloquioesame").toString(), "  Attenta e precisa.");
+    EXPECT_EQ(f.Label2->text(), "Bianchi Luca");
+
+    dialogs->clear();
+    f.MostraGiudizio("");
+    f.CmdPrec->click(); // Yes, but an empty text stores nothing
+    EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi salvare?", "Questo è il primo"}));
+    EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(), " ");
+
+    dialogs->clear();
+    f.MostraGiudizio("");
+    f.cmdmaiuscole->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Non c'è niente da archiviare... Inizia o completa il giudizio, poi "
+                                            "clicca per le maiuscole e l'archiviazione."});
+
+    dialogs->clear();
+    dialogs->answer(ui::No);
+    f.CmdUlt->click();
+    dialogs->answer(ui::No);
+    f.CmdSucc->click();
+    EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi salvare?", "Vuoi salvare?", "Questo è l'ultimo"}));
+    EXPECT_EQ(f.Label2->text(), "Verdi Carla");
+    EXPECT_EQ(m.AreaCorrente, 0);
+}
+
+TEST_F(ExamWindow, TheVoteWordIsStoredWhenChosen)
+{
+    scrivi("Rossi", 2, "esame", "-");
+    Fesame &f = apri(1);
+    emit f.Combo1->activated(6);
+    EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Non licenziato");
+    EXPECT_TRUE(m.FlagComune == false); // the vote does not touch the flag
+
+    // The longest word does not fit the field: the user is told and the stored vote stays.
+    emit f.Combo1->activated(7);
+    EXPECT_TRUE(dialogs->texts().value(0).startsWith(
+        "Il voto d'esame \"Ammesso alla classe terza\" di Bianchi Luca non è stato salvato:"));
+    EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Non licenziato");
+    EXPECT_EQ(f.Combo1->currentText(), "Non licenziato");
+
+    f.Combo1->setEditText("Nove e mezzo");
+    EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Non licenziato");
+
+    dialogs->answer(ui::No);
+    f.CmdSucc->click();
+    EXPECT_EQ(f.Combo1->currentText(), "Giudizio sintetico esame");
+    dialogs->answer(ui::No);
+    f.CmdPrec->click();
+    EXPECT_EQ(f.Combo1->currentText(), "Non licenziato");
+}
+
+TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)
+{
+    scrivi("Bianchi", 2, "finaleesame", "Giudizio finale già scritto.");
+    Fesame &f = apri(1);
+    cliccaRiga(f.List1, 0);
+    EXPECT_TRUE(f.Cmdcancfrase->isEnabled());
+    f.Command4->click();
+    EXPECT_EQ(f.Command4->text(), "Formulo giudizio colloquio");
+    EXPECT_EQ(m.ModoDescrittori, 2);
+    EXPECT_TRUE(f.GiudizioFinale);
+    EXPECT_EQ(testo(), "Giudizio finale già scritto.");
+    EXPECT_EQ(righe(f.List3).first(), "Lavoro nel triennio");
+    EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(), " ");
+    PremiPulsante(*f.Cmdcancfrase);
+    EXPECT_EQ(testo(), "Giudizio finale già scritto.");
+
+    f.Command4->click();
+    EXPECT_EQ(f.Command4->text(), "Formulo giudizio finale");
+    EXPECT_FALSE(f.GiudizioFinale);
+    EXPECT_EQ(testo(), " ");
+}
+
+TEST_F(ExamWindow, OnScreenItKeepsItsJudgementWhateverTheRigidTablesChoose)
+{
+    Fesame &f = apri(1);
+    m.ModoDescrittori = 2; // the admission window's "Livello 1 Modo 2"
+    cliccaRiga(f.List3, 1);
+    EXPECT_EQ(righe(f.List1), QStringList{"in modo chiaro."});
+    EXPECT_FALSE(f.GiudizioFinale);
+    cliccaRiga(f.List1, 0);
+    f.cmdmaiuscole->click();
+    EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(),
+              " Durante la prova il candidato si è espresso in modo chiaro. ");
+    EXPECT_TRUE(valore("Bianchi", 2, "finaleesame").isNull());
+}
+
+} // namespace

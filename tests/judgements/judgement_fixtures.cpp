@@ -1,0 +1,89 @@
+#include "judgement_fixtures.h"
+
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "shared/class_table.h"
+#include "shared/window_services.h"
+
+#include <QTest>
+
+using namespace db;
+
+void creaTabellaIndicatori(Database &dbIndicatori, const QString &nome, const QList<RigaIndicatore> &righe)
+{
+    dbIndicatori.createTable(nome, {LongField("ID"), IntegerField("tipo"), IntegerField("ordine"),
+                                    TextField("area", 50), TextField("inizio", 100), MemoField("indicatore")});
+    int id = 0;
+    for (const RigaIndicatore &r : righe)
+        dbIndicatori.execute("INSERT INTO " + quoteIdentifier(nome)
+                                 + " (ID, tipo, ordine, area, inizio, indicatore) VALUES (?, ?, ?, ?, ?, ?)",
+                             {id++, r.tipo, r.ordine, r.area, r.inizio, r.indicatore});
+}
+
+void creaTabellaDescrittori(Database &dbIndicatori, const QString &nome, const QList<RigaDescrittore> &righe)
+{
+    dbIndicatori.createTable(nome, {IntegerField("ordine"), TextField("descrittori", 200)});
+    for (const RigaDescrittore &r : righe)
+        dbIndicatori.execute("INSERT INTO " + quoteIdentifier(nome) + " (ordine, descrittori) VALUES (?, ?)",
+                             {r.ordine, r.descrittori});
+}
+
+JudgementTest::JudgementTest()
+{
+    m.NomeClasse = "3A_2008_09_Nord";
+    m.TrimQuad = "QUADRIMESTRE";
+    m.GradoScuola = "Scuola Secondaria di I grado";
+    CreaTabellaClasse(m);
+    const QList<QVariantMap> alunni = {
+        {{"cognome", "Rossi"}, {"nome", "Anna"}, {"sex", "F"}},
+        {{"cognome", "Bianchi"}, {"nome", "Luca"}, {"sex", "M"}},
+        {{"cognome", "Verdi"}, {"nome", "Carla"}, {"sex", "F"}},
+    };
+    for (int termine : {1, 2})
+        for (const QVariantMap &alunno : alunni)
+            m.DBValutazioni->execute("INSERT INTO " + quoteClassTable(m.NomeClasse)
+                                         + " (cognome, nome, sex, quadrimestre, nummatopz, giudizio) "
+                                           "VALUES (?, ?, ?, ?, 0, '*')",
+                                     {alunno["cognome"], alunno["nome"], alunno["sex"], termine});
+    apriTermine(1);
+}
+
+void JudgementTest::apriTermine(int termine)
+{
+    m.NrTriQua = qint16(termine);
+    m.RstAlunni = m.DBValutazioni->openRecordset(
+        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE quadrimestre = ? ORDER BY cognome ASC", {termine});
+    CaricaDatiAlunno(m);
+}
+
+QVariant JudgementTest::valore(const QString &cognome, int termine, const QString &campo)
+{
+    auto rs = m.DBValutazioni->openRecordset(
+        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE cognome = ? AND quadrimestre = ?",
+        {cognome, termine});
+    return rs->value(campo);
+}
+
+void JudgementTest::scrivi(const QString &cognome, int termine, const QString &campo, const QVariant &valore)
+{
+    m.DBValutazioni->execute("UPDATE " + quoteClassTable(m.NomeClasse) + " SET " + quoteIdentifier(campo)
+                                 + " = ? WHERE cognome = ? AND quadrimestre = ?",
+                             {valore, cognome, termine});
+    markWritten();
+}
+
+void cliccaRiga(QListWidget *lista, int riga)
+{
+    QListWidgetItem *item = lista->item(riga);
+    ASSERT_NE(item, nullptr) << riga;
+    lista->scrollToItem(item);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(item).center());
+}
+
+QStringList righe(const QListWidget *lista)
+{
+    QStringList testi;
+    for (int i = 0; i < lista->count(); ++i)
+        testi << lista->item(i)->text();
+    return testi;
+}

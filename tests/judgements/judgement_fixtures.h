@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/fixtures.h"
+
+#include <QListWidget>
+#include <QStringList>
+#include <QVariantMap>
+#include <ostream>
+
+// Texts in the failure messages of the tests.
+inline void PrintTo(const QString &testo, std::ostream *os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &testi, std::ostream *os)
+{
+    *os << '[' << testi.join(QStringLiteral("|")).toStdString() << ']';
+}
+
+// Small descriptor tables and a small class for the judgement windows.
+
+// One row of a rigid or exam table; Null where a QVariant is left empty.
+struct RigaIndicatore {
+    int tipo;
+    int ordine;
+    QVariant area;
+    QVariant inizio;
+    QVariant indicatore;
+};
+void creaTabellaIndicatori(db::Database &dbIndicatori, const QString &nome, const QList<RigaIndicatore> &righe);
+
+// One row of a flexible table.
+struct RigaDescrittore {
+    QVariant ordine;
+    QVariant descrittori;
+};
+void creaTabellaDescrittori(db::Database &dbIndicatori, const QString &nome, const QList<RigaDescrittore> &righe);
+
+// A test over a class "3A_2008_09_Nord" of three pupils, each with a row of term 1 and of term 2
+// (quadrimesters): Bianchi Luca (M), Rossi Anna (F), Verdi Carla (F); RstAlunni on term 1, first
+// pupil loaded.
+class JudgementTest : public SharedStateTest {
+protected:
+    JudgementTest();
+
+    // A field of a pupil's row, looked up by surname and term.
+    QVariant valore(const QString &cognome, int termine, const QString &campo);
+    void scrivi(const QString &cognome, int termine, const QString &campo, const QVariant &valore);
+    void apriTermine(int termine);
+};
+
+// A click of the mouse on line `riga` of a shown list.
+void cliccaRiga(QListWidget *lista, int riga);
+QStringList righe(const QListWidget *lista);

@@ -1,0 +1,148 @@
+#include "common/fixtures.h"
+#include "libraries/data_grid.h"
+#include "library_tables.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace libraries;
+
+namespace {
+
+class DataGridTest : public SharedStateTest {
+protected:
+    void SetUp() override
+    {
+        m.DBIndicatori->createTable("frasi", {db::IntegerField("tipo"), db::IntegerField("ordine"),
+                                              db::TextField("area", 10), db::MemoField("indicatore")});
+        for (const auto &r : QList<QVariantList>{{2, 0, "B", "due"},
+                                                 {1, 1, {}, "uno bis"},
+                                                 {1, 0, "A", "uno"},
+                                                 {20, 0, "N", "nascosta"},
+                                                 {2, 1, {}, "uguale"},
+                                                 {2, 1, {}, "uguale"}})
+            m.DBIndicatori->execute("INSERT INTO frasi VALUES (?, ?, ?, ?)", r);
+        modello = new ModelloTabella(m.DBIndicatori, &griglia);
+        modello->imposta("frasi", "tipo <> 20", "tipo, ordine");
+        griglia.setModello(modello);
+        griglia.setLarghezze({{"tipo", 40}, {"ordine", 40}, {"area", 80}, {"indicatore", 200}});
+        griglia.resize(600, 300);
+        griglia.show();
+        modello->leggi();
+    }
+
+    QStringList colonna(const QString &campo) { return colonnaGriglia(griglia, campo); }
+
+    QStringList tabella()
+    {
+        QStringList out;
+        for (auto rs = m.DBIndicatori->openRecordset("SELECT * FROM frasi ORDER BY rowid"); !rs->eof(); rs->moveNext())
+            out.append(QStringLiteral("%1 %2 %3 %4")
+                           .arg(rs->text("tipo"), rs->text("ordine"),
+                                rs->value("area").isNull() ? "-" : rs->text("area"), rs->text("indicatore")));
+        return out;
+    }
+
+    void scrivi(int riga, const QString &campo, const QString &testo, int rigaDopo, const QString &campoDopo)
+    {
+        scriviInCella(griglia, riga, campo, testo, rigaDopo, campoDopo);
+    }
+
+    GrigliaDati griglia;
+    ModelloTabella *modello = nullptr;
+};
+
+TEST_F(DataGridTest, ShowsTheViewInOrderWithAnEmptyRowMarkedForNewRows)
+{
+    EXPECT_EQ(colonna("indicatore"), QStringList({"uno", "uno bis", "due", "uguale", "uguale", ""}));
+    EXPECT_EQ(modello->righeDati(), 5);
+    EXPECT_EQ(modello->headerData(5, Qt::Vertical).toString(), "*");
+    EXPECT_EQ(modello->headerData(0, Qt::Vertical).toString(), "");
+    EXPECT_TRUE(griglia.isColumnHidden(0));
+    EXPECT_EQ(colonna("area")[1], "");
+}
+
+TEST_F(DataGridTest, AnEditIsStoredOnLeavingTheCellAndOnlyInItsRow)
+{
+    scrivi(3, "indicatore", "cambiata", 3, "area");
+    EXPECT_EQ(tabella(), QStringList({"2 0 B due", "1 1 - uno bis", "1 0 A uno", "20 0 N nascosta",
+                                      "2 1 - cambiata", "2 1 - uguale"}));
+    // The row keeps its place until the table is read again.
+    scrivi(0, "ordine", "9", 1, "ordine");
+    EXPECT_EQ(colonna("indicatore")[0], "uno");
+    modello->leggi();
+    EXPECT_EQ(colonna("indicatore"), QStringList({"uno bis", "uno", "due", "cambiata", "uguale", ""}));
+
+    // Emptied cells are stored as Null.
+    scrivi(1, "area", "", 1, "tipo");
+    EXPECT_TRUE(m.DBIndicatori->openRecordset("SELECT area FROM frasi WHERE indicatore = 'uno'")->value(0).isNull());
+}
+
+TEST_F(DataGridTest, AValueThatDoesNotFitItsFieldIsRefusedWithAMessage)
+{
+    const struct {
+        const char *campo;
+        QString testo;
+    } casi[] = {{"tipo", "abc"}, {"ordine", "70000"}, {"area", "undici car."}};
+    for (const auto &c : casi) {
+        dialogs->clear();
+        scrivi(0, c.campo, c.testo, 1, "indicatore");
+        EXPECT_EQ(dialogs->shown().size(), 1) << c.campo;
+    }
+    EXPECT_EQ(tabella()[2], "1 0 A uno");
+    EXPECT_EQ(colonna("area")[0], "A");
+}
+
+TEST_F(DataGridTest, TheLastRowAddsARowAndANewEmptyRowFollows)
+{
+    scrivi(5, "tipo", "3", 5, "indicatore");
+    EXPECT_EQ(tabella().size(), 7);
+    EXPECT_EQ(tabella().last(), "3  - ");
+    scrivi(5, "indicatore", "nuova", 0, "tipo");
+    EXPECT_EQ(tabella().size(), 7);
+    EXPECT_EQ(tabella().last(), "3  - nuova");
+    EXPECT_EQ(modello->rowCount(), 7);
+    EXPECT_EQ(modello->headerData(5, Qt::Vertical).toString(), "");
+    EXPECT_EQ(modello->headerData(6, Qt::Vertical).toString(), "*");
+
+    // The added row stays in place and further edits go to it, not to a copy.
+    scrivi(5, "ordine", "4", 2, "tipo");
+    EXPECT_EQ(tabella().size(), 7);
+    EXPECT_EQ(tabella().last(), "3 4 - nuova");
+
+    // Passing through the empty row adds nothing.
+    scrivi(6, "area", "", 0, "tipo");
+    EXPECT_EQ(tabella().size(), 7);
+}
+
+TEST_F(DataGridTest, WhatTheOpenCellHoldsIsWrittenOnRequest)
+{
+    griglia.vaiACella(5, "indicatore");
+    griglia.edit(griglia.currentIndex());
+    QTest::keyClicks(editorAperto(griglia), "in sospeso");
+    EXPECT_TRUE(griglia.scriviModifiche());
+    EXPECT_EQ(tabella().last(), "  - in sospeso");
+}
+
+TEST_F(DataGridTest, DeletingTheSelectedRowsRemovesThemFromTheTable)
+{
+    griglia.selectRow(3);
+    QTest::keyClick(&griglia, Qt::Key_Delete);
+    EXPECT_EQ(tabella(), QStringList({"2 0 B due", "1 1 - uno bis", "1 0 A uno", "20 0 N nascosta", "2 1 - uguale"}));
+    EXPECT_EQ(colonna("indicatore"), QStringList({"uno", "uno bis", "due", "uguale", ""}));
+
+    // A row added in this session goes from the table too.
+    scrivi(4, "indicatore", "aggiunta", 0, "tipo");
+    EXPECT_EQ(tabella().size(), 6);
+    griglia.selectRow(4);
+    QTest::keyClick(&griglia, Qt::Key_Delete);
+    EXPECT_EQ(tabella().size(), 5);
+    EXPECT_FALSE(tabella().join(",").contains("aggiunta"));
+
+    // A single selected cell is not a row: the key deletes nothing.
+    griglia.vaiACella(0, "indicatore");
+    QTest::keyClick(&griglia, Qt::Key_Delete);
+    EXPECT_EQ(tabella().size(), 5);
+}
+
+} // namespace
