@@ -147,7 +147,7 @@ void FGrigliaVoti::CmdTorno_Click()
 {
     primoAlunno(m);
     AbilitaMenu(m);
-    voti::MostraFinestraPrincipale(m);
+    MostraFinestraPrincipale(m);
     hide();
 }
 

@@ -1,6 +1,6 @@
 #include "grades/fstampafoglio.h"
 
-#include "grades/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "grades/orientation.h"
 #include "grades/window_helpers.h"
 #include "shared/state.h"
@@ -26,9 +26,9 @@ QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo = QStri
     return l;
 }
 
-voti::EtichettaCliccabile *cliccabile(QWidget *padre, const QString &nome, const QString &testo = QString())
+ui::EtichettaCliccabile *cliccabile(QWidget *padre, const QString &nome, const QString &testo = QString())
 {
-    auto *l = new voti::EtichettaCliccabile(testo, padre);
+    auto *l = new ui::EtichettaCliccabile(testo, padre);
     l->setObjectName(nome);
     return l;
 }
@@ -173,7 +173,7 @@ void FStampaFoglio::creaControlli()
     List1->setObjectName(QStringLiteral("List1"));
     List1->addItems(TipiScuola());
     const QStringList &frasi = FrasiOrientamento();
-    voti::EtichettaCliccabile **etichetteFrasi[] = {&Label11, &Label12, &Label14, &Label15, &Label27, &Label28};
+    ui::EtichettaCliccabile **etichetteFrasi[] = {&Label11, &Label12, &Label14, &Label15, &Label27, &Label28};
     const char *nomiFrasi[] = {"Label11", "Label12", "Label14", "Label15", "Label27", "Label28"};
     for (int i = 0; i < 6; ++i) {
         *etichetteFrasi[i] = cliccabile(Frame1, QString::fromLatin1(nomiFrasi[i]), frasi[i]);
@@ -240,7 +240,7 @@ void FStampaFoglio::disponiControlli()
 
     auto *orientamento = new QGridLayout(Frame1);
     orientamento->addWidget(Text2, 0, 0, 1, 2);
-    voti::EtichettaCliccabile *frasi[] = {Label11, Label12, Label14, Label15, Label27, Label28};
+    ui::EtichettaCliccabile *frasi[] = {Label11, Label12, Label14, Label15, Label27, Label28};
     for (int i = 0; i < 6; ++i)
         orientamento->addWidget(frasi[i], 1 + i, 0);
     orientamento->addWidget(List1, 1, 1, 6, 1);
@@ -302,18 +302,18 @@ void FStampaFoglio::collegaEventi()
     connect(CmdAlPREC, &QPushButton::clicked, this, &FStampaFoglio::CmdAlPREC_Click);
     connect(CmdMedieVoti, &QPushButton::clicked, this, &FStampaFoglio::CmdMedieVoti_Click);
     for (int i = 0; i < CriteriMedieSede::NumeroEtichette; ++i)
-        connect(Label25[i], &voti::EtichettaCliccabile::clicked, this, [this, i] { Label25_Click(i); });
+        connect(Label25[i], &ui::EtichettaCliccabile::clicked, this, [this, i] { Label25_Click(i); });
     connect(CmdOKmedie, &QPushButton::clicked, this, &FStampaFoglio::CmdOKmedie_Click);
-    connect(LabMedia, &voti::EtichettaCliccabile::clicked, this, &FStampaFoglio::LabMedia_Click);
+    connect(LabMedia, &ui::EtichettaCliccabile::clicked, this, &FStampaFoglio::LabMedia_Click);
 
     connect(CmdAmmesso, &QPushButton::clicked, this, [this] { CmdAmmesso_Click(true); });
     connect(CmdNONAmmesso, &QPushButton::clicked, this, [this] { CmdAmmesso_Click(false); });
     connect(Command1, &QPushButton::clicked, this, &FStampaFoglio::Command1_Click);
 
     const QStringList &frasi = FrasiOrientamento();
-    voti::EtichettaCliccabile *etichetteFrasi[] = {Label11, Label12, Label14, Label15, Label27, Label28};
+    ui::EtichettaCliccabile *etichetteFrasi[] = {Label11, Label12, Label14, Label15, Label27, Label28};
     for (int i = 0; i < 6; ++i)
-        connect(etichetteFrasi[i], &voti::EtichettaCliccabile::clicked, this,
+        connect(etichetteFrasi[i], &ui::EtichettaCliccabile::clicked, this,
                 [this, frase = frasi[i]] { Text2->setPlainText(frase); });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *voce) {
         Text2->setPlainText(Text2->toPlainText() + QLatin1Char(' ') + voce->text());

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace voti {
+namespace ui {
 class EtichettaCliccabile;
 }
 class Modscheda2;
@@ -68,7 +68,7 @@ public:
     QLabel *Label13;
     QPlainTextEdit *TxtGiudizio;
     QLabel *Label8, *Label17, *LabMediaComp;
-    voti::EtichettaCliccabile *LabMedia;
+    ui::EtichettaCliccabile *LabMedia;
     QLabel *Label1;
     QPushButton *CmdInseriscoVoti, *CmdSalvaVoti, *CMDSTAMPA, *Command7, *CmdMedieVoti;
     QPushButton *CmdAlPREC, *CmdAlSEG, *CmdScrittura, *CmdEsco;
@@ -79,14 +79,14 @@ public:
     QLabel *Label16;
     // Averages criteria.
     QGroupBox *Frame3;
-    std::vector<voti::EtichettaCliccabile *> Label25;
+    std::vector<ui::EtichettaCliccabile *> Label25;
     QLabel *Label26, *Label29, *Label30;
     QPushButton *CmdOKmedie;
     // Orientation advice.
     QGroupBox *Frame1;
     QPlainTextEdit *Text2;
     QListWidget *List1;
-    voti::EtichettaCliccabile *Label11, *Label12, *Label14, *Label15, *Label27, *Label28;
+    ui::EtichettaCliccabile *Label11, *Label12, *Label14, *Label15, *Label27, *Label28;
     QLabel *Label18;
     QPushButton *Command2, *Command3, *Command5, *Command6;
     // Admission and attendance.

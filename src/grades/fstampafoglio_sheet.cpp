@@ -1,6 +1,6 @@
 // The grade sheet: building and showing a pupil's sheet, the keypad, saving, the averages criteria
 // and moving between pupils.
-#include "grades/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "grades/fstampafoglio.h"
 #include "grades/grade_scale.h"
 #include "grades/sheet_save.h"

@@ -25,10 +25,4 @@ void PosizionaSchermoIntero(QWidget *finestra, int altoTwip)
     }
 }
 
-void MostraFinestraPrincipale(Modscheda2 &m)
-{
-    if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale()))
-        principale->show();
-}
-
 } // namespace voti

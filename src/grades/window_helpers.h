@@ -24,7 +24,5 @@ void ImpostaSfondo(QWidget *widget, const QColor &colore);
 // The window across the whole screen, its top the given twips below the screen's top.
 void PosizionaSchermoIntero(QWidget *finestra, int altoTwip);
 
-// Shows the main window again, when there is one.
-void MostraFinestraPrincipale(Modscheda2 &m);
 
 } // namespace voti

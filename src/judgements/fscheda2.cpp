@@ -1,6 +1,6 @@
 #include "judgements/fscheda2.h"
 
-#include "judgements/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "judgements/descriptor_areas.h"
 #include "judgements/judgement_store.h"
 #include "judgements/judgement_text.h"
@@ -34,11 +34,15 @@ QPushButton *pulsante(const QString &nome, const QString &didascalia, QWidget *g
     return p;
 }
 
-EtichettaCliccabile *etichetta(const QString &nome, const QString &testo, QWidget *genitore)
+ui::EtichettaCliccabile *etichetta(const QString &nome, const QString &testo, QWidget *genitore)
 {
-    auto *e = new EtichettaCliccabile(testo, genitore);
+    auto *e = new ui::EtichettaCliccabile(testo, genitore);
     e->setObjectName(nome);
     e->setMargin(4);
+    e->setAlignment(Qt::AlignCenter);
+    e->setFrameShape(QFrame::Panel);
+    e->setFrameShadow(QFrame::Raised);
+    e->evidenziaPressione();
     return e;
 }
 
@@ -89,7 +93,7 @@ Fscheda2::Fscheda2(Modscheda2 &m)
         auto *area = etichetta(QStringLiteral("Lab8_%1").arg(i), QStringLiteral("Descrittori AREA_%1").arg(i + 1), this);
         area->coloreTestoFisso(Qt::white);
         Lab8.push_back(area);
-        connect(area, &EtichettaCliccabile::clicked, this, [this, i] { ScegliArea(i); });
+        connect(area, &ui::EtichettaCliccabile::clicked, this, [this, i] { ScegliArea(i); });
     }
     ColoraAree(0);
     const QStringList parole = {
@@ -101,13 +105,13 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     };
     for (int i = 0; i < parole.size(); ++i)
         Label1.push_back(etichetta(QStringLiteral("Label1_%1").arg(i), parole[i], this));
-    for (EtichettaCliccabile *parola : Label1)
-        connect(parola, &EtichettaCliccabile::clicked, this, [this, parola] { InserisciParola(parola->text()); });
-    for (EtichettaCliccabile *connettivo : {LabelE, LabelED, LabelMA, Labelnon})
-        connect(connettivo, &EtichettaCliccabile::clicked, this,
+    for (ui::EtichettaCliccabile *parola : Label1)
+        connect(parola, &ui::EtichettaCliccabile::clicked, this, [this, parola] { InserisciParola(parola->text()); });
+    for (ui::EtichettaCliccabile *connettivo : {LabelE, LabelED, LabelMA, Labelnon})
+        connect(connettivo, &ui::EtichettaCliccabile::clicked, this,
                 [this, connettivo] { InserisciParola(connettivo->text()); });
-    for (EtichettaCliccabile *segno : {Labelpunt, Labelvirg, Labelpuntvirg})
-        connect(segno, &EtichettaCliccabile::clicked, this, [this, segno] { InserisciPunteggiatura(segno->text()); });
+    for (ui::EtichettaCliccabile *segno : {Labelpunt, Labelvirg, Labelpuntvirg})
+        connect(segno, &ui::EtichettaCliccabile::clicked, this, [this, segno] { InserisciPunteggiatura(segno->text()); });
 
     QFont grande = Label2->font();
     grande.setPointSizeF(grande.pointSizeF() * 1.4);
@@ -120,7 +124,7 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     ScorriInsieme(*List1, *List2);
 
     auto *aree = new QHBoxLayout;
-    for (EtichettaCliccabile *area : Lab8)
+    for (ui::EtichettaCliccabile *area : Lab8)
         aree->addWidget(area);
     auto *liste = new QHBoxLayout;
     liste->setSpacing(0);
@@ -130,7 +134,7 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     for (int i = 0; i < int(Label1.size()); ++i)
         paroleGriglia->addWidget(Label1[i], i / 8, i % 8);
     int colonna = 0;
-    for (EtichettaCliccabile *e : {LabelE, LabelED, LabelMA, Labelnon, Labelpunt, Labelvirg, Labelpuntvirg})
+    for (ui::EtichettaCliccabile *e : {LabelE, LabelED, LabelMA, Labelnon, Labelpunt, Labelvirg, Labelpuntvirg})
         paroleGriglia->addWidget(e, 2, colonna++);
 
     auto *comandiTesto = new QVBoxLayout;
@@ -232,7 +236,7 @@ void Fscheda2::ScegliArea(int area)
 
 void Fscheda2::ColoraAree(int scelta)
 {
-    for (EtichettaCliccabile *area : Lab8)
+    for (ui::EtichettaCliccabile *area : Lab8)
         area->impostaSfondo(AreaNonScelta);
     Lab8[scelta]->impostaSfondo(AreaScelta);
 }

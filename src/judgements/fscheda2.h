@@ -13,7 +13,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace giudizi {
+namespace ui {
 class EtichettaCliccabile;
 }
 
@@ -29,17 +29,17 @@ public:
     QPlainTextEdit *RTextB1; // the judgement
     QLabel *Label2;          // the pupil's name
     QLabel *Label4;
-    std::vector<giudizi::EtichettaCliccabile *> Lab8; // the four areas, 0 to 3
+    std::vector<ui::EtichettaCliccabile *> Lab8; // the four areas, 0 to 3
     QListWidget *List1;                      // phrases of the current area
     QListWidget *List2;                      // their ordine
-    std::vector<giudizi::EtichettaCliccabile *> Label1; // the fifteen words, 0 to 14
-    giudizi::EtichettaCliccabile *LabelE;
-    giudizi::EtichettaCliccabile *LabelED;
-    giudizi::EtichettaCliccabile *LabelMA;
-    giudizi::EtichettaCliccabile *Labelnon;
-    giudizi::EtichettaCliccabile *Labelpunt;
-    giudizi::EtichettaCliccabile *Labelvirg;
-    giudizi::EtichettaCliccabile *Labelpuntvirg;
+    std::vector<ui::EtichettaCliccabile *> Label1; // the fifteen words, 0 to 14
+    ui::EtichettaCliccabile *LabelE;
+    ui::EtichettaCliccabile *LabelED;
+    ui::EtichettaCliccabile *LabelMA;
+    ui::EtichettaCliccabile *Labelnon;
+    ui::EtichettaCliccabile *Labelpunt;
+    ui::EtichettaCliccabile *Labelvirg;
+    ui::EtichettaCliccabile *Labelpuntvirg;
     QPushButton *Cmdcancfrase;
     QPushButton *cmdcancello;
     QPushButton *cmdmaiuscole;

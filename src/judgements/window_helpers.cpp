@@ -32,12 +32,6 @@ void ScorriInsieme(QListWidget &a, QListWidget &b)
     QObject::connect(b.verticalScrollBar(), &QScrollBar::valueChanged, a.verticalScrollBar(), &QScrollBar::setValue);
 }
 
-void MostraFinestraPrincipale(Modscheda2 &m)
-{
-    if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale()))
-        principale->show();
-}
-
 void MostraFoglioVoti(Modscheda2 &m)
 {
     if (m.Chiamata == chiamate::StampaAttestato)

@@ -18,8 +18,6 @@ void OccupaSchermo(QWidget &finestra);
 // Two lists whose lines belong together scroll together: each one's top line follows the other's.
 void ScorriInsieme(QListWidget &a, QListWidget &b);
 
-// Shows the main window again ("Menù").
-void MostraFinestraPrincipale(Modscheda2 &m);
 
 // "Inserisco le valutazioni disciplinari": the grade sheet of the current pupil, shown. A
 // "StampaAttestato" left in Chiamata by a certificate print would keep the sheet hidden.

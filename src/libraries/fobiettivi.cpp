@@ -1,6 +1,6 @@
 #include "libraries/fobiettivi.h"
 
-#include "libraries/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "libraries/data_grid.h"
 #include "libraries/editor_services.h"
 #include "libraries/objective_tables.h"
@@ -67,10 +67,10 @@ FObiettivi::FObiettivi(Modscheda2 &m)
       DataGrid1(new GrigliaDati(this)),
       Adodc3(new ControlloDati(QStringLiteral("  Scorrere"), this)),
       Frame2(new QGroupBox(QStringLiteral("Frame2"), this)),
-      Label1(new EtichettaCliccabile(QStringLiteral("A I U T O ?"), this)),
-      Label2(new EtichettaCliccabile(QStringLiteral("M E N U'"), this)),
-      Label4(new EtichettaCliccabile(QStringLiteral("E S C I"), this)),
-      Label5(new EtichettaCliccabile(QStringLiteral("S T A M P A    G R I G L I A"), this)),
+      Label1(new ui::EtichettaCliccabile(QStringLiteral("A I U T O ?"), this)),
+      Label2(new ui::EtichettaCliccabile(QStringLiteral("M E N U'"), this)),
+      Label4(new ui::EtichettaCliccabile(QStringLiteral("E S C I"), this)),
+      Label5(new ui::EtichettaCliccabile(QStringLiteral("S T A M P A    G R I G L I A"), this)),
       m(m),
       m_modello(new ModelloTabella(m.DBObiettivi, this)),
       m_stampa(m)
@@ -141,15 +141,16 @@ FObiettivi::FObiettivi(Modscheda2 &m)
     }
 
     auto *etichette = new QVBoxLayout;
-    for (EtichettaCliccabile *e : {Label1, Label5, Label2, Label4}) {
+    for (ui::EtichettaCliccabile *e : {Label1, Label5, Label2, Label4}) {
+        e->setAlignment(Qt::AlignCenter);
         e->setFrameShape(QFrame::Panel);
         e->setFrameShadow(QFrame::Raised);
         etichette->addWidget(e);
     }
-    connect(Label1, &EtichettaCliccabile::clicked, this, &FObiettivi::Label1_Click);
-    connect(Label2, &EtichettaCliccabile::clicked, this, &FObiettivi::Label2_Click);
-    connect(Label4, &EtichettaCliccabile::clicked, this, &FObiettivi::Label4_Click);
-    connect(Label5, &EtichettaCliccabile::clicked, this, &FObiettivi::Label5_Click);
+    connect(Label1, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label1_Click);
+    connect(Label2, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label2_Click);
+    connect(Label4, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label4_Click);
+    connect(Label5, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label5_Click);
     connect(Command2, &QPushButton::clicked, this, &FObiettivi::Command2_Click);
 
     auto *testo = new QHBoxLayout;

@@ -11,10 +11,13 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
+namespace ui {
+class EtichettaCliccabile;
+}
+
 namespace libraries {
 class CasellaObiettivi;
 class ControlloDati;
-class EtichettaCliccabile;
 class GrigliaDati;
 class ModelloTabella;
 } // namespace libraries
@@ -51,10 +54,10 @@ public:
     libraries::ControlloDati *Adodc3;
     QGroupBox *Frame2;
     std::array<QRadioButton *, 2> Option1{};
-    libraries::EtichettaCliccabile *Label1; // help
-    libraries::EtichettaCliccabile *Label2; // back to the main menu
-    libraries::EtichettaCliccabile *Label4; // end
-    libraries::EtichettaCliccabile *Label5; // print choice
+    ui::EtichettaCliccabile *Label1; // help
+    ui::EtichettaCliccabile *Label2; // back to the main menu
+    ui::EtichettaCliccabile *Label4; // end
+    ui::EtichettaCliccabile *Label5; // print choice
 
     // The level being edited, 0 to 4; -1 until a level button is pressed.
     int Livello = -1;

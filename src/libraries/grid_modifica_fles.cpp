@@ -1,6 +1,6 @@
 #include "libraries/grid_modifica_fles.h"
 
-#include "libraries/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "libraries/data_grid.h"
 #include "libraries/editor_services.h"
 #include "libraries/flexible_tables.h"
@@ -59,13 +59,14 @@ GridModificaFLES::GridModificaFLES(Modscheda2 &m)
         titoli[area]->setWordWrap(true);
         etichette->addWidget(titoli[area], 1 + 2 * area, 0, 1, 3);
         for (int modo = 1; modo <= 3; ++modo) {
-            auto *e = new EtichettaCliccabile(QStringLiteral("Modo %1").arg(modo), this);
+            auto *e = new ui::EtichettaCliccabile(QStringLiteral("Modo %1").arg(modo), this);
             e->setObjectName(AreeFlessibili().at(area).etichetta + QString::number(modo));
+            e->setAlignment(Qt::AlignCenter);
             e->setFrameShape(QFrame::Panel);
             e->setFrameShadow(QFrame::Raised);
             m_etichette[area][modo - 1] = e;
             etichette->addWidget(e, 2 + 2 * area, modo - 1);
-            connect(e, &EtichettaCliccabile::clicked, this, [this, area, modo] { Etichetta_Click(area, modo); });
+            connect(e, &ui::EtichettaCliccabile::clicked, this, [this, area, modo] { Etichetta_Click(area, modo); });
         }
     }
     LabSA1 = m_etichette[0][0], LabSA2 = m_etichette[0][1], LabSA3 = m_etichette[0][2];
@@ -103,7 +104,7 @@ GridModificaFLES::GridModificaFLES(Modscheda2 &m)
     Form_Load();
 }
 
-EtichettaCliccabile *GridModificaFLES::etichetta(int area, int modo) const
+ui::EtichettaCliccabile *GridModificaFLES::etichetta(int area, int modo) const
 {
     return m_etichette.at(area).at(modo - 1);
 }

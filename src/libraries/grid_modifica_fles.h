@@ -10,9 +10,12 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+namespace ui {
+class EtichettaCliccabile;
+}
+
 namespace libraries {
 class ControlloDati;
-class EtichettaCliccabile;
 class GrigliaDati;
 class ModelloTabella;
 } // namespace libraries
@@ -37,10 +40,10 @@ public:
     QLabel *Label2;
     QLabel *Label6;
     QLabel *Label10;
-    libraries::EtichettaCliccabile *LabSA1, *LabSA2, *LabSA3;
-    libraries::EtichettaCliccabile *LabRES1, *LabRES2, *LabRES3;
-    libraries::EtichettaCliccabile *LabCOGA1, *LabCOGA2, *LabCOGA3;
-    libraries::EtichettaCliccabile *LabCOGB1, *LabCOGB2, *LabCOGB3;
+    ui::EtichettaCliccabile *LabSA1, *LabSA2, *LabSA3;
+    ui::EtichettaCliccabile *LabRES1, *LabRES2, *LabRES3;
+    ui::EtichettaCliccabile *LabCOGA1, *LabCOGA2, *LabCOGA3;
+    ui::EtichettaCliccabile *LabCOGB1, *LabCOGB2, *LabCOGB3;
     QPushButton *Command1;
     QPushButton *Command2;
     QPushButton *Cmdaiuto;
@@ -56,7 +59,7 @@ public:
     QString TestoStampa;
 
     // The label of an area (0 to 3) and variant (1 to 3).
-    libraries::EtichettaCliccabile *etichetta(int area, int modo) const;
+    ui::EtichettaCliccabile *etichetta(int area, int modo) const;
     // The table on show.
     const QString &tabella() const { return m_tabella; }
 
@@ -80,7 +83,7 @@ private:
     Modscheda2 &m;
     libraries::ModelloTabella *m_modello;
     libraries::ServizioStampa m_stampa;
-    std::array<std::array<libraries::EtichettaCliccabile *, 3>, 4> m_etichette{};
+    std::array<std::array<ui::EtichettaCliccabile *, 3>, 4> m_etichette{};
     QString m_tabella;
     bool m_chiusa = false;
 };

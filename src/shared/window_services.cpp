@@ -6,6 +6,7 @@
 #include "shared/values.h"
 
 #include <QAbstractButton>
+#include <QWidget>
 
 void PremiPulsante(QAbstractButton &pulsante)
 {
@@ -215,4 +216,10 @@ std::optional<PulsanteStampa> ScegliPulsanteStampa(Modscheda2 &m)
         return std::nullopt;
     }
     return p;
+}
+
+void MostraFinestraPrincipale(Modscheda2 &m)
+{
+    if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale()))
+        principale->show();
 }

@@ -22,6 +22,9 @@ const QStringList &MenuPrincipali();
 void DisabilitaMenu(Modscheda2 &m);
 void AbilitaMenu(Modscheda2 &m);
 
+// Shows the main window again ("Menù" of a task window), when there is one.
+void MostraFinestraPrincipale(Modscheda2 &m);
+
 // The status line: GradoScuola, NomeClasse, the term ("2° QUADRIMESTRE") and the pupil.
 QString TestoBarraStato(const Modscheda2 &m);
 void AggiornaBarraStato(Modscheda2 &m);

@@ -1,4 +1,4 @@
-#include "grades/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
 #include "grades_fixture.h"

@@ -1,6 +1,6 @@
 #include "grades/fstampafoglio.h"
 #include "judgement_fixtures.h"
-#include "judgements/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "judgements/descriptor_areas.h"
 #include "judgements/fscheda2.h"
 #include "platform/db/database.h"

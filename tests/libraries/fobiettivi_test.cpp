@@ -1,5 +1,5 @@
 #include "common/fixtures.h"
-#include "libraries/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "libraries/data_grid.h"
 #include "libraries/fobiettivi.h"
 #include "libraries/library_menus.h"

@@ -1,5 +1,5 @@
 #include "common/fixtures.h"
-#include "libraries/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 #include "libraries/data_grid.h"
 #include "libraries/flexible_tables.h"
 #include "libraries/grid_modifica_fles.h"

@@ -1,17 +1,13 @@
-#include "judgements/clickable_label.h"
+#include "platform/ui/clickable_label.h"
 
 #include <QMouseEvent>
 
-namespace giudizi {
+namespace ui {
 
 EtichettaCliccabile::EtichettaCliccabile(const QString &testo, QWidget *parent)
     : QLabel(testo, parent)
 {
-    setAlignment(Qt::AlignCenter);
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
     setCursor(Qt::PointingHandCursor);
-    impostaColoreTesto(Qt::black);
 }
 
 void EtichettaCliccabile::impostaSfondo(const QColor &colore)
@@ -22,15 +18,21 @@ void EtichettaCliccabile::impostaSfondo(const QColor &colore)
     setAutoFillBackground(true);
 }
 
+QColor EtichettaCliccabile::sfondo() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void EtichettaCliccabile::evidenziaPressione()
+{
+    m_evidenziaPressione = true;
+    impostaColoreTesto(Qt::black);
+}
+
 void EtichettaCliccabile::coloreTestoFisso(const QColor &colore)
 {
     m_evidenziaPressione = false;
     impostaColoreTesto(colore);
-}
-
-QColor EtichettaCliccabile::sfondo() const
-{
-    return palette().color(QPalette::Window);
 }
 
 QColor EtichettaCliccabile::coloreTesto() const
@@ -63,4 +65,4 @@ void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
-} // namespace giudizi
+} // namespace ui
