@@ -1,5 +1,6 @@
 #include "main/favvio.h"
 
+#include "classes/class_frames.h"
 #include "main/backup.h"
 #include "main/backup_frame.h"
 #include "main/go_on.h"
@@ -17,7 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -44,8 +45,10 @@ Favvio::Favvio(Modscheda2 &m)
     Frame6->hide();
     Frame13->hide();
     impostaCartellaBackup(CartellaBackupPredefinita());
+    creaFrameClassi();
 
     creaMenu();
+    collegaMenuClassi();
     collega(Frame3->CmdEntra, &Favvio::CmdEntra_Click);
     collega(Frame3->CmdCambioPass, &Favvio::CmdCambioPass_Click);
     collega(CmdEsco, &Favvio::CmdEsco_Click);
@@ -73,54 +76,6 @@ void Favvio::impostaCartellaBackup(const QString &cartella)
 {
     m_cartellaBackup = cartella;
     Frame13->Label10->setText(QDir::toNativeSeparators(cartella));
-}
-
-void Favvio::creaMenu()
-{
-    mnFile = aggiungiMenuPrincipale(QStringLiteral("mnFile"), QStringLiteral("File"));
-    mnSicurezza = aggiungiVoce(mnFile, QStringLiteral("mnSicurezza"), QStringLiteral("Salva copia di SICUREZZA"),
-                               &Favvio::mnSicurezza_Click);
-    mnFile->addSeparator()->setObjectName(QStringLiteral("p49"));
-    MNaggiornamento = mnFile->addMenu(QStringLiteral("Update-Aggiorna"));
-    MNaggiornamento->setObjectName(QStringLiteral("MNaggiornamento"));
-    MnIndirizzi = aggiungiVoce(MNaggiornamento, QStringLiteral("MnIndirizzi"), QStringLiteral("Importa classi OLD"),
-                               &Favvio::MnIndirizzi_Click);
-
-    mnScuola = aggiungiMenuPrincipale(QStringLiteral("mnScuola"), QStringLiteral("Gestione SCUOLA"));
-    mnScegliSC = aggiungiVoce(mnScuola, QStringLiteral("mnScegliSC"), QStringLiteral("Seleziona altra Scuola o Sede"),
-                              &Favvio::mnScegliSC_Click);
-    mnScuola->addSeparator()->setObjectName(QStringLiteral("p1"));
-    mnModificaScuola = aggiungiVoce(mnScuola, QStringLiteral("mnModificaScuola"),
-                                    QStringLiteral("Modifica i Dati della scuola"), &Favvio::mnModificaScuola_Click);
-    mnScuola->addSeparator()->setObjectName(QStringLiteral("p2"));
-    mnNuovaSC = aggiungiVoce(mnScuola, QStringLiteral("mnNuovaSC"), QStringLiteral("Inserisci Nuova Scuola o Sede"),
-                             &Favvio::mnNuovaSC_Click);
-    // A new site goes on to its first class in the new-class frame, which is not part of the
-    // program yet.
-    mnNuovaSC->setEnabled(false);
-    mnScuola->addSeparator()->setObjectName(QStringLiteral("p3"));
-    mnEliminaScuola = aggiungiVoce(mnScuola, QStringLiteral("mnEliminaScuola"), QStringLiteral("Elimina Scuola o Sede"),
-                                   &Favvio::mnEliminaScuola_Click);
-    mnScuola->addSeparator()->setObjectName(QStringLiteral("p65"));
-}
-
-QMenu *Favvio::aggiungiMenuPrincipale(const QString &nome, const QString &didascalia)
-{
-    QMenu *menu = menuBar()->addMenu(didascalia);
-    menu->setObjectName(nome);
-    menu->menuAction()->setObjectName(nome);
-    m_menuPrincipali.insert(nome, menu);
-    menu->menuAction()->setEnabled(m.MenuAbilitati);
-    return menu;
-}
-
-QAction *Favvio::aggiungiVoce(QMenu *menu, const QString &nome, const QString &didascalia,
-                              void (Favvio::*gestore)())
-{
-    QAction *voce = menu->addAction(didascalia);
-    voce->setObjectName(nome);
-    connect(voce, &QAction::triggered, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
-    return voce;
 }
 
 void Favvio::collega(QAbstractButton *pulsante, void (Favvio::*gestore)())
@@ -193,6 +148,8 @@ bool Favvio::Form_Load()
     mostraFramePassword(FramePassword::DidascaliaAvvio);
     Frame13->hide();
     Frame6->hide();
+    Frame2->hide();
+    Frame12->hide();
 
     try {
         PreparaCartellaDati(m, m_cartellaSorgenti);
@@ -239,6 +196,8 @@ void Favvio::ApriSCUOLA()
 {
     LeggiSede(m);
     prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+    ImpostaVociModalita(true);
+    mostraClassiDellaSede();
     prova([&] { CaricaImpostazioniStampa(m); });
     AggiornaBarraStato(m);
     AbilitaMenu(m);

@@ -7,14 +7,22 @@
 #include <functional>
 #include <optional>
 
+class FrameAlunno;
 class FrameBackup;
+class FrameClassi;
+class FrameEliminazione;
+class FrameNuovaClasse;
 class FramePassword;
+class FramePromozione;
+class FrameSceltaClasse;
 class FrameSede;
 class QAbstractButton;
+class QGroupBox;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QUrl;
 
 // The main window: it fills the screen, opens the databases and the last site used behind that
 // site's password, and holds the menu bar from which every task starts. Its frames appear over it
@@ -88,6 +96,60 @@ public:
     QString AliasScelto;
     bool SedeDaVerificare = false;
 
+    // Menu bar
+    // An item, submenu or separator of the bar by its name (mnSche, mnRigido, p13, ...); nullptr
+    // when the bar has none.
+    QAction *voceMenu(const QString &nome) const;
+    // The items that follow the print mode: "Stampa ATTESTATO" only in mode 9, "Stampa SCHEDA"
+    // only outside it. "Opzioni giudizio GLOBALE" goes with "Stampa SCHEDA" when a site opens
+    // and when mode 9 is chosen; choosing another mode in the print-mode window leaves it as it is.
+    void ImpostaVociModalita(bool aperturaSede);
+    // Opens the rigid-model judgement window for the variant in ModoDescrittori.
+    void VaiaSchedarigid();
+    // Opens a page in the desktop's browser; false when it cannot. Tests put a recorder here.
+    std::function<bool(const QUrl &)> apriPagina;
+
+    // Classes: the class frames (Frame2 with Frame8, Frame7, Frame9, Frame4) and the pupil
+    // chooser (Frame12).
+    void ListaClassi();
+    void ListaAlunni();
+    void Annulla();
+    void Label21e22e23();
+    void mnScegliClasse_Click();
+    void mnAnnoScol_Click();
+    void mnTriQuadr_Click();
+    void Combo12_Click();
+    void Label21_Click();
+    void Label22_Click();
+    void Label23_Click();
+    void CmdClasse_Click();
+    void mnNuovaClasse_Click();
+    void Combo5_Click();
+    void Combo4_Click();
+    void CmdNuovaClasse_Click();
+    void mnSpostaAlun_Click();
+    void Combo7_Click();
+    void Combo9_Click();
+    void Combo8_Click();
+    void CmdTrasferClasse_Click();
+    void mnElimina_Click();
+    void Combo10_Click();
+    void CmdEliminaclassi_Click();
+    void mnListaAlunni_Click();
+    void ComboALUNNI_Click();
+    void CmdAlunnoScelto_Click();
+    void CmdAnnulla_Click();
+    void mnTabAlunni_Click();
+    void mn2o3quqdtrim_Click();
+
+    FrameClassi *Frame2;
+    FrameSceltaClasse *Frame8;
+    FrameNuovaClasse *Frame7;
+    FramePromozione *Frame9;
+    FrameEliminazione *Frame4;
+    FrameAlunno *Frame12;
+    int IndiceAlunno = -1; // the pupil picked in ComboALUNNI, from 0
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -98,9 +160,9 @@ private:
         QString trimQuad;
     };
 
+    // Menu bar: the tree with its handlers connected (favvio_menu.cpp).
     void creaMenu();
     QMenu *aggiungiMenuPrincipale(const QString &nome, const QString &didascalia);
-    QAction *aggiungiVoce(QMenu *menu, const QString &nome, const QString &didascalia, void (Favvio::*gestore)());
     void collega(QAbstractButton *pulsante, void (Favvio::*gestore)());
     // Runs a handler started by the user: an error reaches the user as a message, not the event loop.
     void esegui(const std::function<void()> &gestore);
@@ -112,10 +174,27 @@ private:
     void eliminaSedeCorrente();
     void avviaDiNuovo();
 
+    // Classes.
+    void creaFrameClassi();
+    // Enables and connects the items of "Gestione CLASSI" and "Gestione ALUNNI" found on the bar.
+    void collegaMenuClassi();
+    // The part of opening a site that concerns its classes: term labels, class years, class
+    // lists and the current class.
+    void mostraClassiDellaSede();
+    void apriFrameClassi(QGroupBox *frame);
+    void apriScelta(const QString &chiamata, const QString &didascalia);
+    void scegliTermine(int termine);
+    // After a new site is added: the new-class frame for its first class.
+    void mostraPrimaClasse();
+    void ultimaClasse();
+
     Modscheda2 &m;
     QString m_cartellaSorgenti;
     QString m_cartellaBackup;
     bool m_avviato = false;
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
+
+    // Classes: the term picked in the chooser, which becomes current only on its OK.
+    std::optional<qint16> m_termineScelto;
 };

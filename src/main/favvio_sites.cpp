@@ -189,6 +189,7 @@ void Favvio::CmdOK_Click()
         if (m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {alias})->eof())
             CreaPosStampa(*m.DBScuola, alias);
         AggiungiMedieSede(m.percorsoDati(archivi::MediaVoti), alias);
+        mostraPrimaClasse();
     }
 }
 

@@ -1,0 +1,71 @@
+#include "classes/class_lists.h"
+
+#include "classes/open_class.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
+#include "shared/exit.h"
+#include "shared/state.h"
+#include "shared/values.h"
+
+QStringList ListaClassi(Modscheda2 &m)
+{
+    QStringList classi;
+    QString primaDellaSede;
+    const auto registro = m.DBScuola->openRecordset(QStringLiteral("select * from TabClassi"));
+    for (registro->moveFirst(); !registro->eof(); registro->moveNext()) {
+        if (registro->text(QStringLiteral("alias")) != m.AliasSede)
+            continue;
+        const QString classe = registro->text(QStringLiteral("classe"));
+        if (primaDellaSede.isEmpty())
+            primaDellaSede = classe;
+        if (CodiceAnnoDi(classe) == m.CodiceAnno)
+            classi.append(classe);
+    }
+    m.FlagComune = !classi.isEmpty();
+    if (m.FlagComune || primaDellaSede.isEmpty())
+        return classi;
+
+    // A site without a current class has no year to speak of: its first class simply opens.
+    if (!m.CodiceAnno.isEmpty())
+        m.Risposta = ui::MsgBox(QStringLiteral("Non ci sono altre classi del ") + m.CodiceAnno +
+                                QStringLiteral(". Il programma aprirà una classe di un altro Anno Scol."));
+    m.NomeClasse = primaDellaSede;
+    m.CodiceAnno = CodiceAnnoDi(primaDellaSede);
+    ApriCLASSE(m);
+    SalvaSituazione(m);
+    return {primaDellaSede};
+}
+
+QStringList ListaAlunni(Modscheda2 &m)
+{
+    ApriCLASSE(m);
+    QStringList alunni;
+    db::Recordset &righe = aperto(m.RstAlunni);
+    for (righe.moveFirst(); !righe.eof(); righe.moveNext())
+        alunni.append(Rifila(righe.text(QStringLiteral("cognome"))) + QLatin1Char(' ') +
+                      Rifila(righe.text(QStringLiteral("nome"))));
+    righe.moveFirst();
+    CaricaAlunno(m);
+    return alunni;
+}
+
+bool CercaAnno(Modscheda2 &m, const QString &anno)
+{
+    m.FlagComune = false;
+    const auto registro = m.DBScuola->openRecordset(QStringLiteral("select * from TabClassi"));
+    for (registro->moveFirst(); !registro->eof() && !m.FlagComune; registro->moveNext())
+        m.FlagComune = CodiceAnnoDi(registro->text(QStringLiteral("classe"))) == Rifila(anno);
+    return m.FlagComune;
+}
+
+void ControllaSe2Qo3T(Modscheda2 &m)
+{
+    if (m.TrimQuad == QLatin1String("QUADRIMESTRE") && m.NrTriQua != 2) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Devi passare al SECONDO quadrimestre..."));
+        m.FlagComune = false;
+    } else if (m.TrimQuad == QLatin1String("TRIMESTRE") && m.NrTriQua != 3) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Devi passare al TERZO trimestre..."));
+        m.FlagComune = false;
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Modscheda2;
+
+// ListaClassi: the site's classes of the school year CodiceAnno, in the register's order, for the
+// class lists of the class frames; FlagComune tells whether there were any. When the site has
+// none in that year, the user is told (unless no year is current) and the site's first registered
+// class, of whatever year, is opened and becomes the only entry (CodiceAnno follows it).
+QStringList ListaClassi(Modscheda2 &m);
+
+// ListaAlunni: reopens the current class (ApriCLASSE) and gives its pupils, "cognome nome"
+// trimmed, in the order of RstAlunni, which is left on its first pupil.
+QStringList ListaAlunni(Modscheda2 &m);
+
+// Whether the class register holds a class of that school year at any site (the year search of
+// the chooser); FlagComune says the same.
+bool CercaAnno(Modscheda2 &m, const QString &anno);
+
+// ControllaSe2Qo3T: a document of the last term of the year needs the last term (2 with
+// quadrimesters, 3 with trimesters); otherwise the user is told and FlagComune is cleared. It never
+// sets FlagComune: the caller sets it first and goes on only while it stays set.
+void ControllaSe2Qo3T(Modscheda2 &m);

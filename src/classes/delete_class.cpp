@@ -1,0 +1,25 @@
+#include "classes/delete_class.h"
+
+#include "classes/open_class.h"
+#include "classes/transactions.h"
+#include "platform/db/database.h"
+#include "shared/state.h"
+
+int NumeroClassiSede(Modscheda2 &m)
+{
+    return m.DBScuola
+        ->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE alias = ? COLLATE BINARY"), {m.AliasSede})
+        ->recordCount();
+}
+
+void EliminaClasse(Modscheda2 &m, const QString &classe)
+{
+    const bool tabella = ControllaTAB(m, classe);
+    InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+        m.DBScuola->execute(QStringLiteral("DELETE FROM TabClassi WHERE classe = ? COLLATE BINARY"), {classe});
+        if (tabella)
+            m.DBValutazioni->dropTable(classe);
+    });
+    if (m.NomeClasse == classe)
+        m.RstAlunni.reset();
+}

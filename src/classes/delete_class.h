@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class Modscheda2;
+
+// How many classes the class register holds for the site AliasSede (alias compared exactly).
+int NumeroClassiSede(Modscheda2 &m);
+
+// Deletes a class for good: its rows of the class register and its class table go together, or
+// (on a failure, which reaches the caller with the engine's own error) neither does. A register
+// row whose table is already gone is removed alone. RstAlunni is closed when it stood on the class.
+void EliminaClasse(Modscheda2 &m, const QString &classe);

@@ -1,0 +1,583 @@
+#include "classes/frmaggiornaalunni.h"
+
+#include "classes/later_terms.h"
+#include "classes/open_class.h"
+#include "classes/pupil_register.h"
+#include "classes/register_model.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/window_services.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Widths of the grid columns on show, in twips; every other column is hidden.
+const QMap<int, int> LarghezzeRegistro = {{2, 1400},  {3, 1400},  {4, 1200},  {5, 1400},  {6, 500},
+                                          {13, 1400}, {29, 1000}, {30, 1100}, {32, 1100}, {34, 1100},
+                                          {47, 1100}, {59, 2400}, {60, 1600}};
+const QMap<int, int> LarghezzeSoloNomi = {{2, 1400}, {3, 1400}, {6, 500}};
+constexpr int ColonnaNomeOpz4 = 36;
+constexpr int LarghezzaFissa = 300;
+
+const QString Aiuto = QStringLiteral(
+    "Per apportare modifiche:\r\n"
+    "1. cliccare in una cella e scrivere il nuovo testo;\r\n"
+    "2. per salvare la modifica, è sufficiente cliccare su un'altra cella.\r\n"
+    "\r\n"
+    "Per ELIMINARE un alunno:\r\n"
+    "1. selezionare la riga intera, cliccando sul bordo sinistro;\r\n"
+    "2. premere il tasto 'Canc'\r\n"
+    "\r\n"
+    "ATTENZIONE: l'eliminazione di un alunno è un fatto irreversibile\r\n"
+    "\r\n"
+    "Per AGGIUNGERE un alunno:\r\n"
+    "1. spostarsi sull'ultima riga contrassegnata da un asterisco;\r\n"
+    "2. Scrivere nella riga i dati in oggni cella (compreso ... 'Nessuna')\r\n"
+    "3. Cliccare su una cella qualsiasi per salvare i dati.\r\n"
+    "\r\n"
+    "COPIA IN TUTTA LA COLONNA (molto utile per aggiornare rapidamente i dati degli alunni).\r\n"
+    "1. Selezionare con un clic del mouse la parola che si vuol copiare nell'intera (stessa) colonna.\r\n"
+    "2. Fare un doppio clic sulla parola.\r\n"
+    "3. Cliccare sul pulsante 'Copia in tutta la colonna'.\r\n");
+
+const QString NessunaCella =
+    QStringLiteral("devi prima selezionare, nella griglia, la cella il cui contenuto verrà copiato in tutta la colonna");
+
+template <class W> W *nominato(W *widget, const char *nome)
+{
+    widget->setObjectName(QLatin1String(nome));
+    return widget;
+}
+
+QComboBox *elenco(const char *nome, const QStringList &voci, const QString &testo, QWidget *parent)
+{
+    auto *combo = nominato(new QComboBox(parent), nome);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->addItems(voci);
+    combo->setEditText(testo);
+    return combo;
+}
+
+QString testoDi(const QWidget *controllo)
+{
+    if (const auto *testo = qobject_cast<const QLineEdit *>(controllo))
+        return testo->text();
+    return static_cast<const QComboBox *>(controllo)->currentText();
+}
+
+void scriviIn(QWidget *controllo, const QString &valore)
+{
+    if (auto *testo = qobject_cast<QLineEdit *>(controllo))
+        testo->setText(valore);
+    else
+        static_cast<QComboBox *>(controllo)->setEditText(valore);
+}
+
+void mostraPrincipale(Modscheda2 &m)
+{
+    if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale()))
+        principale->show();
+}
+
+// One step of a way out that goes on past failures.
+template <class F> void prova(F &&passo)
+{
+    try {
+        passo();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+frmAggiornaAlunni::frmAggiornaAlunni(Modscheda2 &m)
+    : m(m),
+      m_modello(new ModelloRegistro(this))
+{
+    setObjectName(QStringLiteral("frmAggiornaAlunni"));
+    setWindowTitle(QStringLiteral("Form1"));
+    creaControlli();
+    Label5->setText(m.NomeClasse);
+}
+
+frmAggiornaAlunni::~frmAggiornaAlunni() = default;
+
+void frmAggiornaAlunni::creaControlli()
+{
+    Frame2 = nominato(new QGroupBox(this), "Frame2");
+    CmdCrea2o3oTQ = nominato(new QPushButton(Frame2), "CmdCrea2o3oTQ");
+    Command1 = nominato(new QPushButton(Frame2), "Command1");
+    Label3 = nominato(
+        new QLabel(QStringLiteral("Prima di creare l'archivio del 2° quadrimestre o del 2° e 3° trimestre, è opportuno "
+                                  "che siano stati aggiornati i dati del 1° T/Q. Solo così si eviterà di digitare più "
+                                  "volte i dati anagrafici degli alunni. Infatti la procedura prevede la copia "
+                                  "automatica di tutto ciò che si trova nell'archivio del 1° T/Q,"),
+                   Frame2),
+        "Label3");
+    Label3->setWordWrap(true);
+    auto *pannello = new QVBoxLayout(Frame2);
+    pannello->addWidget(Label3);
+    pannello->addWidget(CmdCrea2o3oTQ);
+    pannello->addWidget(Command1);
+    Frame2->hide();
+
+    MSFlexGrid1 = nominato(new QTableView(this), "MSFlexGrid1");
+    MSFlexGrid1->setModel(m_modello);
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Only the user selects a cell: a grid reached by the tab key would pick its first cell itself.
+    MSFlexGrid1->setFocusPolicy(Qt::ClickFocus);
+    MSFlexGrid1->verticalHeader()->setFixedWidth(qRound(LarghezzaFissa * logicalDpiX() / 1440.0));
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &corrente) {
+                if (!m_aggiornando && corrente.isValid())
+                    esegui([&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
+            });
+
+    Data1 = nominato(new QWidget(this), "Data1");
+    auto *barra = new QHBoxLayout(Data1);
+    barra->setContentsMargins(0, 0, 0, 0);
+    Data1Primo = new QToolButton(Data1);
+    Data1Precedente = new QToolButton(Data1);
+    Data1Seguente = new QToolButton(Data1);
+    Data1Ultimo = new QToolButton(Data1);
+    Data1Primo->setArrowType(Qt::UpArrow);
+    Data1Precedente->setArrowType(Qt::LeftArrow);
+    Data1Seguente->setArrowType(Qt::RightArrow);
+    Data1Ultimo->setArrowType(Qt::DownArrow);
+    barra->addWidget(Data1Primo);
+    barra->addWidget(Data1Precedente);
+    barra->addWidget(new QLabel(QStringLiteral("  Per scorrere l'elenco..."), Data1), 1);
+    barra->addWidget(Data1Seguente);
+    barra->addWidget(Data1Ultimo);
+    // The bar's buttons take no focus, so what a box holds is stored before the move.
+    const auto scorri = [this](QToolButton *pulsante, std::function<int()> riga) {
+        connect(pulsante, &QToolButton::clicked, this, [this, riga] {
+            esegui([this, riga] {
+                registraInSospeso();
+                vaiA(riga());
+            });
+        });
+    };
+    scorri(Data1Primo, [] { return 0; });
+    scorri(Data1Precedente, [this] { return m_corrente - 1; });
+    scorri(Data1Seguente, [this] { return m_corrente + 1; });
+    scorri(Data1Ultimo, [this] { return m_modello->rowCount() - 1; });
+
+    Frame1 = nominato(new QGroupBox(this), "Frame1");
+    const auto etichetta = [this](const char *nome, const QString &testo) {
+        return nominato(new QLabel(testo, Frame1), nome);
+    };
+    const auto casella = [this](const char *nome) { return nominato(new QLineEdit(Frame1), nome); };
+    Label1 = etichetta("Label1", QStringLiteral(" Cognome           e       nome "));
+    Label6 = etichetta("Label6", QStringLiteral(" Data         e     luogo di nascita"));
+    Label7 = etichetta("Label7", QStringLiteral(" Sex                  2° L. straniera"));
+    Label8 = etichetta("Label8", QStringLiteral("Num di mat opzionali"));
+    Label4 = etichetta("Label4", QStringLiteral("  Nome Mat.Opzionale 1                 "));
+    Label9 = etichetta("Label9", QStringLiteral(" Nome Mat.Opzionale 2       "));
+    Label11 = etichetta("Label11", QStringLiteral("Nome Mat.Opzionale 3"));
+    Label12 = etichetta("Label12", QStringLiteral("Nome Mat.Opzionale 4"));
+    Label10 = etichetta("Label10", QStringLiteral(" Frequenta Religione? (col. econ)    (sì-no-AAIRC)  "));
+    Label13 = etichetta("Label13", QStringLiteral("Indirizzo"));
+    Label14 = etichetta("Label14", QStringLiteral("Città residenza"));
+    TxtNome = casella("TxtNome");
+    TxtNom2 = casella("TxtNom2");
+    TxtNascita = casella("TxtNascita");
+    TxtDove = casella("TxtDove");
+    Text4 = casella("Text4");
+    TxtOpz1 = casella("TxtOpz1");
+    TxtOpz2 = casella("TxtOpz2");
+    TxtOpz3 = casella("TxtOpz3");
+    TxtOpz4 = casella("TxtOpz4");
+    TxtIndirizzo = casella("TxtIndirizzo");
+    TxtResidenza = casella("TxtResidenza");
+    ComboSEX = elenco("ComboSEX", {"M", "F"}, QStringLiteral("sex"), Frame1);
+    Combo2LS = elenco("Combo2LS", {"Nessuna", "Francese", "Spagnolo", "Tedesco", "Russo", "Inglese", "Arabo", "Cinese"},
+                      QStringLiteral("2° L. Comunitaria"), Frame1);
+    ComboREL = elenco("ComboREL", {"sì", "no", "AAIRC"}, QStringLiteral("Religione"), Frame1);
+    Label5 = etichetta("Label5", QString());
+    Label2 = etichetta("Label2", QStringLiteral(
+                                     "Per aggiornare i dati, bisogna scrivere le informazioni nelle caselline qui "
+                                     "sopra. Per togliere alunno, selezionare prima a sinistra del nome e cliccare su "
+                                     "Togli alunno. Per aggiungerne, cliccare su Aggiungi alunno"));
+    Label2->setWordWrap(true);
+    const auto pulsante = [this](const char *nome, const QString &testo) {
+        return nominato(new QPushButton(testo, Frame1), nome);
+    };
+    Cmdvisualizza = pulsante("Cmdvisualizza", QStringLiteral("Visualizza modifiche "));
+    CmdAggiungi = pulsante("CmdAggiungi", QStringLiteral("Aggiungi alunno alla classe"));
+    CmdElimina = pulsante("CmdElimina", QStringLiteral("Togli alunno selezionato"));
+    CmdCopiaCol = pulsante("CmdCopiaCol", QStringLiteral("Copia in tutta la colonna"));
+    Cmdaiuto = pulsante("Cmdaiuto", QStringLiteral("? Aiuto ?"));
+    cmdmenu = pulsante("cmdmenù", QStringLiteral("Menù"));
+    cmsESCO = pulsante("cmsESCO", QStringLiteral("Esco"));
+
+    m_legami = {{TxtNome, "cognome"},     {TxtNom2, "nome"},         {TxtNascita, "data_nascita"},
+                {TxtDove, "natoa"},       {ComboSEX, "sex"},         {Combo2LS, "seclinstra"},
+                {Text4, "nummatopz"},     {TxtOpz1, "nomeopz1"},     {TxtOpz2, "nomeopz2"},
+                {TxtOpz3, "nomeopz3"},    {TxtOpz4, "nomeopz4"},     {ComboREL, "econ"},
+                {TxtIndirizzo, "indirizzo"}, {TxtResidenza, "residenza"}};
+    for (const Legame &legame : m_legami) {
+        if (auto *testo = qobject_cast<QLineEdit *>(legame.controllo)) {
+            connect(testo, &QLineEdit::editingFinished, this, [this, legame] { esegui([&] { registra(legame); }); });
+        } else {
+            auto *combo = static_cast<QComboBox *>(legame.controllo);
+            connect(combo, &QComboBox::activated, this, [this, legame] { esegui([&] { registra(legame); }); });
+            connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
+                    [this, legame] { esegui([&] { registra(legame); }); });
+        }
+    }
+
+    auto *campi = new QGridLayout;
+    campi->addWidget(Label1, 0, 0, 1, 2);
+    campi->addWidget(Label6, 0, 2, 1, 2);
+    campi->addWidget(Label7, 0, 4, 1, 2);
+    campi->addWidget(Label8, 0, 6);
+    int colonna = 0;
+    for (QWidget *controllo : std::initializer_list<QWidget *>{TxtNome, TxtNom2, TxtNascita, TxtDove, ComboSEX,
+                                                               Combo2LS, Text4})
+        campi->addWidget(controllo, 1, colonna++);
+    colonna = 0;
+    for (QLabel *titolo : {Label4, Label9, Label11, Label12, Label10, Label13, Label14})
+        campi->addWidget(titolo, 2, colonna++);
+    colonna = 0;
+    for (QWidget *controllo : std::initializer_list<QWidget *>{TxtOpz1, TxtOpz2, TxtOpz3, TxtOpz4, ComboREL,
+                                                               TxtIndirizzo, TxtResidenza})
+        campi->addWidget(controllo, 3, colonna++);
+
+    auto *pulsanti = new QHBoxLayout;
+    for (QPushButton *p : {Cmdvisualizza, CmdAggiungi, CmdElimina, CmdCopiaCol, Cmdaiuto, cmdmenu, cmsESCO})
+        pulsanti->addWidget(p);
+    auto *classe = new QHBoxLayout;
+    classe->addWidget(Label5);
+    classe->addWidget(Label2, 1);
+    auto *riquadro = new QVBoxLayout(Frame1);
+    riquadro->addLayout(campi);
+    riquadro->addLayout(classe);
+    riquadro->addLayout(pulsanti);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame2);
+    layout->addWidget(MSFlexGrid1, 1);
+    layout->addWidget(Data1);
+    layout->addWidget(Frame1);
+
+    collega(Cmdvisualizza, &frmAggiornaAlunni::Cmdvisualizza_Click);
+    collega(CmdAggiungi, &frmAggiornaAlunni::CmdAggiungi_Click);
+    collega(CmdElimina, &frmAggiornaAlunni::CmdElimina_Click);
+    collega(CmdCopiaCol, &frmAggiornaAlunni::CmdCopiaCol_Click);
+    collega(Cmdaiuto, &frmAggiornaAlunni::Cmdaiuto_Click);
+    collega(cmdmenu, &frmAggiornaAlunni::cmdmenu_Click);
+    collega(cmsESCO, &frmAggiornaAlunni::cmsESCO_Click);
+    collega(CmdCrea2o3oTQ, &frmAggiornaAlunni::CmdCrea2o3oTQ_Click);
+    collega(Command1, &frmAggiornaAlunni::Command1_Click);
+}
+
+void frmAggiornaAlunni::collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)())
+{
+    connect(pulsante, &QPushButton::clicked, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+}
+
+void frmAggiornaAlunni::esegui(const std::function<void()> &gestore)
+{
+    try {
+        gestore();
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Si è verificato un errore: %1").arg(QString::fromStdString(e.what())));
+    }
+}
+
+void frmAggiornaAlunni::leggiRighe(const std::optional<QVector<QVariant>> &resta)
+{
+    const bool selezioneSulCorrente = m_rigaSelezionata && m_corrente >= 0 && *m_rigaSelezionata == m_corrente + 1;
+    m_aggiornando = true;
+    m_righe = ApriRigheRegistro(m);
+    m_modello->leggi(m_righe.get());
+    const int righe = m_modello->rowCount();
+    m_corrente = righe > 0 ? 0 : -1;
+    if (resta) {
+        if (const int riga = m_modello->trova(*resta); riga >= 0)
+            m_corrente = riga;
+    } else if (m_rigaSelezionata && *m_rigaSelezionata >= 1 && *m_rigaSelezionata <= righe) {
+        // The boxes show the pupil the grid shows selected.
+        m_corrente = *m_rigaSelezionata - 1;
+    }
+    if (selezioneSulCorrente && resta)
+        m_rigaSelezionata = m_corrente + 1;
+    for (const Legame &legame : m_legami)
+        if (auto *testo = qobject_cast<QLineEdit *>(legame.controllo)) {
+            const int campo = m_righe->fieldIndex(legame.campo);
+            const db::FieldDef definizione = campo >= 0 ? m_righe->field(campo) : db::FieldDef{};
+            testo->setMaxLength(definizione.type == db::FieldType::Text && definizione.size > 0 ? definizione.size
+                                                                                                : 32767);
+        }
+    applicaLarghezze();
+    if (m_rigaSelezionata && m_colonnaSelezionata > 0)
+        MSFlexGrid1->setCurrentIndex(m_modello->index(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1));
+    m_aggiornando = false;
+    mostraCorrente();
+}
+
+void frmAggiornaAlunni::rileggi()
+{
+    std::optional<QVector<QVariant>> resta;
+    if (m_righe && m_corrente >= 0) {
+        try {
+            m_righe->setAbsolutePosition(m_corrente);
+            QVector<QVariant> valori(m_righe->fieldCount());
+            for (int i = 0; i < valori.size(); ++i)
+                valori[i] = m_righe->value(i);
+            resta = valori;
+        } catch (const db::DbError &) {
+        }
+    }
+    leggiRighe(resta);
+}
+
+void frmAggiornaAlunni::vaiA(int riga)
+{
+    if (riga < 0 || riga >= m_modello->rowCount())
+        return;
+    m_corrente = riga;
+    mostraCorrente();
+}
+
+void frmAggiornaAlunni::mostraCorrente()
+{
+    for (const Legame &legame : m_legami) {
+        const int campo = m_righe ? m_righe->fieldIndex(legame.campo) : -1;
+        scriviIn(legame.controllo,
+                 m_corrente >= 0 && campo >= 0 ? TestoDelValore(m_modello->valore(m_corrente, campo)) : QString());
+    }
+}
+
+void frmAggiornaAlunni::registra(const Legame &legame)
+{
+    if (m_aggiornando || !m_righe || m_corrente < 0)
+        return;
+    const int campo = m_righe->fieldIndex(legame.campo);
+    const QString testo = testoDi(legame.controllo);
+    if (campo < 0 || testo == TestoDelValore(m_modello->valore(m_corrente, campo)))
+        return;
+    try {
+        m_righe->setAbsolutePosition(m_corrente);
+        m_righe->edit();
+        m_righe->setValue(campo, testo.isEmpty() ? QVariant() : QVariant(testo));
+        m_righe->update();
+    } catch (const db::DbError &e) {
+        m_righe->cancelUpdate();
+        mostraCorrente();
+        m.Risposta = ui::MsgBox(e.message());
+        return;
+    }
+    rileggi();
+}
+
+void frmAggiornaAlunni::registraInSospeso()
+{
+    QList<QPair<Legame, QString>> inSospeso;
+    for (const Legame &legame : m_legami)
+        inSospeso.append({legame, testoDi(legame.controllo)});
+    for (const auto &[legame, testo] : inSospeso) {
+        scriviIn(legame.controllo, testo);
+        registra(legame);
+    }
+}
+
+void frmAggiornaAlunni::selezionaCella(int riga, int colonna)
+{
+    m_rigaSelezionata = riga;
+    m_colonnaSelezionata = qint16(colonna);
+    vaiA(riga - 1);
+}
+
+void frmAggiornaAlunni::applicaLarghezze()
+{
+    const double pixelPerTwip = logicalDpiX() / 1440.0;
+    for (int colonna = 0; colonna < m_modello->columnCount(); ++colonna) {
+        const int twip = m_larghezze.value(colonna + 1, 0);
+        MSFlexGrid1->setColumnHidden(colonna, twip == 0);
+        if (twip > 0)
+            MSFlexGrid1->setColumnWidth(colonna, qRound(twip * pixelPerTwip));
+    }
+}
+
+int frmAggiornaAlunni::larghezzaColonna(int colonna) const
+{
+    if (colonna == 0)
+        return LarghezzaFissa;
+    return MSFlexGrid1->isColumnHidden(colonna - 1) ? 0 : m_larghezze.value(colonna, 0);
+}
+
+void frmAggiornaAlunni::AzzeraColonne()
+{
+    m_larghezze.clear();
+    applicaLarghezze();
+}
+
+void frmAggiornaAlunni::abilitaDettagli(bool abilitati)
+{
+    for (QWidget *controllo : std::initializer_list<QWidget *>{TxtNascita, TxtDove, Combo2LS, Text4, TxtOpz1, TxtOpz2,
+                                                               TxtOpz3, TxtOpz4, CmdCopiaCol})
+        controllo->setEnabled(abilitati);
+}
+
+void frmAggiornaAlunni::MostraGrid()
+{
+    leggiRighe();
+    abilitaDettagli(true);
+    AzzeraColonne();
+    m_larghezze = LarghezzeRegistro;
+    if (m.GradoScuola == QLatin1String("Scuola Secondaria di I grado"))
+        m_larghezze.insert(ColonnaNomeOpz4, 1100);
+    applicaLarghezze();
+}
+
+void frmAggiornaAlunni::SoloGlobale()
+{
+    leggiRighe();
+    abilitaDettagli(false);
+    AzzeraColonne();
+    m_larghezze = LarghezzeSoloNomi;
+    applicaLarghezze();
+}
+
+void frmAggiornaAlunni::Cmdvisualizza_Click()
+{
+    registraInSospeso();
+    rileggi();
+}
+
+void frmAggiornaAlunni::CmdAggiungi_Click()
+{
+    registraInSospeso();
+    const int numero = int(QRandomGenerator::global()->bounded(1, 1000));
+    db::Recordset &righe = aperto(m_righe);
+    AggiungiAlunno(m, righe, numero);
+    // The new pupil, in its place by surname, is the one the user goes on with.
+    m_corrente = righe.absolutePosition();
+    m_rigaSelezionata = m_corrente + 1;
+    rileggi();
+}
+
+void frmAggiornaAlunni::CmdElimina_Click()
+{
+    registraInSospeso();
+    const int righe = m_modello->rowCount();
+    if (!m_rigaSelezionata || *m_rigaSelezionata < 1 || *m_rigaSelezionata > righe) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non hai selezionato la riga da eliminare"));
+        return;
+    }
+    const int riga = *m_rigaSelezionata - 1;
+    const QString cognome = m_modello->index(riga, 1).data().toString();
+    const QString nome = m_modello->index(riga, 2).data().toString();
+    m.Risposta = ui::MsgBox(QStringLiteral("Vuoi definitivamente togliere dalla classe ") + cognome +
+                                QLatin1Char(' ') + nome + QStringLiteral(" ?"),
+                            ui::Buttons::YesNo);
+    if (m.Risposta != ui::Yes)
+        return;
+    m_righe->setAbsolutePosition(riga);
+    m_righe->deleteRecord();
+    m_rigaSelezionata = righe;
+    leggiRighe();
+}
+
+void frmAggiornaAlunni::CmdCopiaCol_Click()
+{
+    registraInSospeso();
+    if (m_colonnaSelezionata == 0 || !m_rigaSelezionata || *m_rigaSelezionata < 1 ||
+        *m_rigaSelezionata > m_modello->rowCount()) {
+        m.Risposta = ui::MsgBox(NessunaCella);
+        return;
+    }
+    const QVariant valore = m_modello->valore(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1);
+    try {
+        CopiaInColonna(m, aperto(m_righe), m_colonnaSelezionata - 1, valore);
+    } catch (const db::DbError &e) {
+        m.Risposta = ui::MsgBox(e.message());
+    }
+    rileggi();
+}
+
+void frmAggiornaAlunni::Cmdaiuto_Click()
+{
+    m.Risposta = ui::MsgBox(Aiuto);
+}
+
+void frmAggiornaAlunni::ControllaReligione()
+{
+    ::ControllaReligione(m, aperto(m_righe));
+    rileggi();
+}
+
+void frmAggiornaAlunni::cmdmenu_Click()
+{
+    prova([&] { registraInSospeso(); });
+    prova([&] { ControllaReligione(); });
+    hide();
+    AbilitaMenu(m);
+    prova([&] { ApriCLASSE(m); });
+    mostraPrincipale(m);
+}
+
+// Closing the window from its title bar leaves it as "Menù" does, so that nothing typed is lost
+// and the main window gets its menus back.
+void frmAggiornaAlunni::closeEvent(QCloseEvent *event)
+{
+    cmdmenu_Click();
+    event->accept();
+}
+
+void frmAggiornaAlunni::cmsESCO_Click()
+{
+    registraInSospeso();
+    ControllaReligione();
+    ChiudiProgramma(m);
+}
+
+// The later-terms panel hands back to the main window on the current class and term.
+void frmAggiornaAlunni::torna()
+{
+    Frame2->hide();
+    prova([&] { ApriCLASSE(m); });
+    hide();
+    AbilitaMenu(m);
+    mostraPrincipale(m);
+}
+
+void frmAggiornaAlunni::CmdCrea2o3oTQ_Click()
+{
+    try {
+        CreaTerminiClasse(m);
+    } catch (...) {
+        torna();
+        throw;
+    }
+    torna();
+}
+
+void frmAggiornaAlunni::Command1_Click()
+{
+    try {
+        CreaTerminiTutteLeClassi(m);
+    } catch (...) {
+        torna();
+        throw;
+    }
+    torna();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "shared/state.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class ModelloRegistro;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+// The pupil register of the current class and term: a grid of the term's rows (grid column k + 1
+// is field k of the class table) and, below it, the editing controls bound to the current pupil.
+// A change typed into a control is stored when the control is left (or a list entry is chosen);
+// the rows are then read again and the same pupil stays current. It also carries the panel that
+// makes the rows of the later terms (Frame2). One instance per state (Modscheda2::finestra).
+class frmAggiornaAlunni : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAggiornaAlunni(Modscheda2 &m);
+    ~frmAggiornaAlunni() override;
+
+    // The full register and the names-only register: the rows read again, the controls enabled
+    // accordingly, the columns of each on show.
+    void MostraGrid();
+    void SoloGlobale();
+    // Every column hidden but the fixed one.
+    void AzzeraColonne();
+    // The checks on leaving, on every row of the term.
+    void ControllaReligione();
+
+    void Cmdvisualizza_Click();
+    void CmdAggiungi_Click();
+    void CmdElimina_Click();
+    void CmdCopiaCol_Click();
+    void Cmdaiuto_Click();
+    void cmdmenu_Click();
+    void cmsESCO_Click();
+    void CmdCrea2o3oTQ_Click();
+    void Command1_Click();
+
+    // A cell selected in the grid, numbered as the grid numbers it (pupil rows from 1, the field
+    // columns from 1): it becomes the selected cell and its pupil the current one.
+    void selezionaCella(int riga, int colonna);
+    // The pupil the controls show, counted from 0 among the rows of the grid; -1 for none.
+    int rigaCorrente() const { return m_corrente; }
+    // The width the grid gives a grid column now, in twips (0 for a hidden column).
+    int larghezzaColonna(int colonna) const;
+
+    QGroupBox *Frame2; // the later-terms panel
+    QPushButton *CmdCrea2o3oTQ;
+    QPushButton *Command1;
+    QLabel *Label3;
+
+    QTableView *MSFlexGrid1;
+    QWidget *Data1; // the navigation bar
+    QToolButton *Data1Primo, *Data1Precedente, *Data1Seguente, *Data1Ultimo;
+
+    QGroupBox *Frame1;
+    QLabel *Label1, *Label6, *Label7, *Label8, *Label4, *Label9, *Label11, *Label12, *Label10, *Label13, *Label14;
+    QLineEdit *TxtNome, *TxtNom2, *TxtNascita, *TxtDove, *Text4, *TxtOpz1, *TxtOpz2, *TxtOpz3, *TxtOpz4,
+        *TxtIndirizzo, *TxtResidenza;
+    QComboBox *ComboSEX, *Combo2LS, *ComboREL;
+    QLabel *Label5; // the class
+    QLabel *Label2;
+    QPushButton *Cmdvisualizza, *CmdAggiungi, *CmdElimina, *CmdCopiaCol, *Cmdaiuto, *cmdmenu, *cmsESCO;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Legame {
+        QWidget *controllo;
+        QString campo;
+    };
+
+    void collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)());
+    void esegui(const std::function<void()> &gestore);
+    void creaControlli();
+
+    // Data1: reads the rows again; the pupil of `resta` stays current when it is still there;
+    // without one, the pupil of the selected row, or else the first pupil.
+    void leggiRighe(const std::optional<QVector<QVariant>> &resta = std::nullopt);
+    // Reads the rows again staying on the current pupil.
+    void rileggi();
+    void vaiA(int riga);
+    void mostraCorrente();
+    void registra(const Legame &legame);
+    // Stores what a control holds and was not stored yet.
+    void registraInSospeso();
+    void applicaLarghezze();
+    void abilitaDettagli(bool abilitati);
+    void torna();
+
+    Modscheda2 &m;
+    Rst m_righe;
+    ModelloRegistro *m_modello;
+    QList<Legame> m_legami;
+    QMap<int, int> m_larghezze; // grid column -> twips
+    int m_corrente = -1;
+    std::optional<int> m_rigaSelezionata;
+    qint16 m_colonnaSelezionata = 0;
+    bool m_aggiornando = false;
+};

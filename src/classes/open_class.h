@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shared/state.h"
+
+#include <QString>
+
+// Bringing a class into use: the current term's rows of the current class into RstAlunni.
+
+// A table of the site: a class table whose name ends, after its eleventh character, with exactly
+// the site's alias (the classes of "Nord" are not those of "SedeNord").
+bool ClasseDellaSede(const QString &tabella, const QString &alias);
+
+// ControllaTAB: whether Valutazioni.mdb holds a table of exactly that name; the answer also goes
+// into FlagComune.
+bool ControllaTAB(Modscheda2 &m, const QString &tabellaCercata);
+
+// How many rows of the term the class table holds.
+int RigheDelTermine(db::Database &valutazioni, const QString &tabella, int termine);
+// The current term's rows of a class table by surname, as the windows read them.
+Rst ApriRigheTermine(db::Database &valutazioni, const QString &tabella, int termine);
+
+// ApriCLASSE: opens the rows of term NrTriQua of NomeClasse into RstAlunni, on the first pupil,
+// loads that pupil and saves the selection. An older table layout is reported. When the term has no
+// rows yet, the term-1 rows are shown read-only after the message that sends the user to create
+// the term's rows, so that nothing meant for the term lands in term 1. A class table that has
+// gone missing gives way to another class of the same site or, when the site has none, is made
+// again with one placeholder pupil; in both cases the user is told.
+void ApriCLASSE(Modscheda2 &m);
+
+// Takes the current row of RstAlunni as the current pupil (CaricaDatiAlunno); for rows shown
+// read-only only the name and sex are taken, and with no row there is no current pupil.
+void CaricaAlunno(Modscheda2 &m);

@@ -1,0 +1,211 @@
+// The class frames of the main window: opening a site's classes, the class lists and the chooser
+// of class, term and school year.
+
+#include "main/favvio.h"
+
+#include "classes/class_frames.h"
+#include "classes/class_lists.h"
+#include "platform/ui/clickable_label.h"
+#include "classes/open_class.h"
+#include "main/backup_frame.h"
+#include "main/go_on.h"
+#include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
+#include "shared/exit.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+void Favvio::creaFrameClassi()
+{
+    Frame2 = new FrameClassi(centralWidget());
+    Frame8 = Frame2->Frame8;
+    Frame7 = Frame2->Frame7;
+    Frame9 = Frame2->Frame9;
+    Frame4 = Frame2->Frame4;
+    Frame12 = new FrameAlunno(centralWidget());
+    Frame2->hide();
+    Frame12->hide();
+
+    const auto scelta = [this](QComboBox *combo, void (Favvio::*gestore)()) {
+        connect(combo, &QComboBox::activated, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+    };
+    const auto termine = [this](ui::EtichettaCliccabile *etichetta, void (Favvio::*gestore)()) {
+        connect(etichetta, &ui::EtichettaCliccabile::clicked, this,
+                [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+    };
+    scelta(Frame8->Combo12, &Favvio::Combo12_Click);
+    termine(Frame8->Label21, &Favvio::Label21_Click);
+    termine(Frame8->Label22, &Favvio::Label22_Click);
+    termine(Frame8->Label23, &Favvio::Label23_Click);
+    collega(Frame8->CmdClasse, &Favvio::CmdClasse_Click);
+    scelta(Frame7->Combo5, &Favvio::Combo5_Click);
+    scelta(Frame7->Combo4, &Favvio::Combo4_Click);
+    collega(Frame7->CmdNuovaClasse, &Favvio::CmdNuovaClasse_Click);
+    scelta(Frame9->Combo7, &Favvio::Combo7_Click);
+    scelta(Frame9->Combo9, &Favvio::Combo9_Click);
+    scelta(Frame9->Combo8, &Favvio::Combo8_Click);
+    collega(Frame9->CmdTrasferClasse, &Favvio::CmdTrasferClasse_Click);
+    scelta(Frame4->Combo10, &Favvio::Combo10_Click);
+    collega(Frame4->CmdEliminaclassi, &Favvio::CmdEliminaclassi_Click);
+    for (QPushButton *menu : {Frame8->Command1, Frame7->Command2, Frame9->Command4, Frame4->Command5})
+        collega(menu, &Favvio::Annulla);
+    scelta(Frame12->ComboALUNNI, &Favvio::ComboALUNNI_Click);
+    collega(Frame12->CmdAlunnoScelto, &Favvio::CmdAlunnoScelto_Click);
+    collega(Frame12->CmdAnnulla, &Favvio::CmdAnnulla_Click);
+}
+
+void Favvio::collegaMenuClassi()
+{
+    const QList<QPair<const char *, void (Favvio::*)()>> voci = {
+        {"mnScegliClasse", &Favvio::mnScegliClasse_Click}, {"mnNuovaClasse", &Favvio::mnNuovaClasse_Click},
+        {"mnSpostaAlun", &Favvio::mnSpostaAlun_Click},     {"mnElimina", &Favvio::mnElimina_Click},
+        {"mnTriQuadr", &Favvio::mnTriQuadr_Click},         {"mnAnnoScol", &Favvio::mnAnnoScol_Click},
+        {"mnTabAlunni", &Favvio::mnTabAlunni_Click},       {"mn2o3quqdtrim", &Favvio::mn2o3quqdtrim_Click},
+        {"mnListaAlunni", &Favvio::mnListaAlunni_Click},
+    };
+    for (const auto &[nome, gestore] : voci) {
+        QAction *voce = findChild<QAction *>(QLatin1String(nome));
+        if (!voce)
+            continue;
+        voce->setEnabled(true);
+        connect(voce, &QAction::triggered, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+    }
+}
+
+void Favvio::mostraClassiDellaSede()
+{
+    prova([&] { Frame8->Label23->setVisible(m.TrimQuad != QLatin1String("QUADRIMESTRE")); });
+    prova([&] { Frame7->impostaGrado(m.GradoScuola); });
+    prova([&] {
+        for (int termine = 1; termine <= 3; ++termine)
+            Frame8->etichettaTermine(termine)->setEnabled(true);
+        Label21e22e23();
+    });
+    prova([&] { ListaClassi(); });
+    prova([&] { ::ApriCLASSE(m); });
+}
+
+void Favvio::ListaClassi()
+{
+    Frame2->impostaClassi(::ListaClassi(m));
+}
+
+void Favvio::Annulla()
+{
+    Frame2->hide();
+    AbilitaMenu(m);
+}
+
+void Favvio::Label21e22e23()
+{
+    Frame8->segnaTermine(m.NrTriQua);
+}
+
+void Favvio::apriFrameClassi(QGroupBox *frame)
+{
+    Frame13->hide();
+    Frame2->mostraSolo(frame);
+    piazzaFrame(Frame2);
+    Frame2->show();
+    Frame2->raise();
+}
+
+void Favvio::apriScelta(const QString &chiamata, const QString &didascalia)
+{
+    m.Chiamata = chiamata;
+    m_termineScelto.reset();
+    apriFrameClassi(Frame8);
+    Frame8->setTitle(didascalia);
+    const bool trimestre = chiamata == chiamate::Trimestre;
+    Frame8->Label20->setVisible(trimestre);
+    DisabilitaMenu(m);
+    Frame8->Combo12->setCurrentText(m.CodiceAnno);
+    Frame8->Combo12->setEnabled(chiamata == chiamate::Anno);
+    for (int termine = 1; termine <= 3; ++termine)
+        Frame8->etichettaTermine(termine)->setEnabled(trimestre);
+    Label21e22e23();
+}
+
+void Favvio::mnScegliClasse_Click()
+{
+    apriScelta(chiamate::Classe, QStringLiteral("Scegli qui sotto la CLASSE"));
+    Frame8->ComboCLASSI->show();
+    Frame8->ComboCLASSI->setCurrentText(m.NomeClasse);
+}
+
+void Favvio::mnAnnoScol_Click()
+{
+    apriScelta(chiamate::Anno, QStringLiteral("Scegli prima l'ANNO SCOLASTICO, poi la CLASSE..."));
+    Frame8->ComboCLASSI->hide();
+}
+
+void Favvio::mnTriQuadr_Click()
+{
+    apriScelta(chiamate::Trimestre, QStringLiteral("Scegli il Tri-Quadrimestre"));
+    Frame8->ComboCLASSI->setCurrentText(m.NomeClasse);
+}
+
+void Favvio::Combo12_Click()
+{
+    const QString anno = Rifila(Frame8->Combo12->currentText());
+    if (!CercaAnno(m, anno)) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non ci sono clssi del ") + Frame8->Combo12->currentText() +
+                                QStringLiteral(" nella sede ") + m.AliasSede);
+        return;
+    }
+    m.CodiceAnno = anno;
+    ListaClassi();
+    Frame8->ComboCLASSI->show();
+    Frame2->setTitle(QStringLiteral("Ora scegli la classe"));
+}
+
+// A term label only marks the term: it becomes current with the chooser's OK, so that leaving the
+// chooser never leaves a term current whose rows are not the ones open.
+void Favvio::scegliTermine(int termine)
+{
+    m_termineScelto = qint16(termine);
+    Frame8->segnaTermine(termine);
+}
+
+void Favvio::Label21_Click()
+{
+    scegliTermine(1);
+}
+
+void Favvio::Label22_Click()
+{
+    scegliTermine(2);
+}
+
+void Favvio::Label23_Click()
+{
+    scegliTermine(3);
+}
+
+void Favvio::CmdClasse_Click()
+{
+    Frame8->segnaTermine(0);
+    const QString classe = Frame8->ComboCLASSI->currentText();
+    if (classe.isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non hai selezionato la classe..."));
+        return;
+    }
+    if (m.Chiamata == chiamate::Anno)
+        m.NrTriQua = 1;
+    else if (m.Chiamata == chiamate::Trimestre && m_termineScelto)
+        m.NrTriQua = *m_termineScelto;
+    m_termineScelto.reset();
+    m.NomeClasse = classe;
+    m.AnnoCorso = AnnoCorsoDi(classe);
+    m.CodiceAnno = Rifila(Frame8->Combo12->currentText());
+    ::ApriCLASSE(m);
+    SalvaSituazione(m);
+    AggiornaBarraStato(m);
+    AbilitaMenu(m);
+    Frame2->hide();
+}

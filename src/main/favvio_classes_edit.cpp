@@ -1,0 +1,249 @@
+// Creating, promoting and deleting classes from the class frames of the main window.
+
+#include "main/favvio.h"
+
+#include "classes/class_frames.h"
+#include "classes/delete_class.h"
+#include "classes/new_class.h"
+#include "classes/open_class.h"
+#include "classes/promotion.h"
+#include "main/site_frame.h"
+#include "platform/db/database.h"
+#include "platform/ui/dialogs.h"
+#include "shared/exit.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+QString giaInArchivio(const QString &nome)
+{
+    return QStringLiteral("Guarda che in archivio c'è già una classe con questo NOME.") +
+           QStringLiteral("Se proprio devi aggiungere la ") + nome +
+           QStringLiteral(" devi prima cancellare dall'archivio la vecchia ") + nome;
+}
+
+} // namespace
+
+void Favvio::mnNuovaClasse_Click()
+{
+    apriFrameClassi(Frame7);
+    DisabilitaMenu(m);
+}
+
+void Favvio::mostraPrimaClasse()
+{
+    if (m_sedeNuova)
+        Frame7->impostaGrado(m_sedeNuova->grado);
+    mnNuovaClasse_Click();
+}
+
+void Favvio::Combo5_Click()
+{
+    Frame7->CmdNuovaClasse->setEnabled(true);
+}
+
+void Favvio::Combo4_Click()
+{
+    m.CodiceAnno = Frame7->Combo4->currentText();
+}
+
+void Favvio::CmdNuovaClasse_Click()
+{
+    const bool primaClasse = m.ModoSede == QLatin1String("nuova") && m_sedeNuova;
+    DatiNuovaClasse dati{Frame7->Combo5->currentText(), Frame7->Combo6->currentText(), Frame7->Combo4->currentText(), 0};
+    const QString nome = NomeNuovaClasse(dati, primaClasse ? m_sedeNuova->alias : m.AliasSede);
+    if (dati.ClasseNuova.isEmpty() || dati.SezioneNuova.isEmpty() || dati.AnnoNuovo.isEmpty() ||
+        Frame7->Combo14->currentText().isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral(
+            "Devi prima fornire tutte le informazioni richieste: classe, sezione, anno il numero di alunni."));
+        return;
+    }
+    dati.NumeroAlunni = Intero16(Frame7->Combo14->currentText());
+    if (ControllaTAB(m, nome)) {
+        m.Risposta = ui::MsgBox(giaInArchivio(nome));
+        return;
+    }
+
+    const QString classePrecedente = m.NomeClasse;
+    const QString sedePrecedente = m.AliasSede;
+    const auto sedeInAttesa = m_sedeNuova;
+    if (primaClasse)
+        EntraSedeNuova();
+    m.NomeClasse = nome;
+    try {
+        CreaClasse(m, dati);
+    } catch (...) {
+        m.NomeClasse = classePrecedente;
+        if (primaClasse) {
+            m_sedeNuova = sedeInAttesa;
+            m.AliasSede = sedePrecedente;
+            ApriSCUOLA();
+        }
+        throw;
+    }
+
+    if (primaClasse) {
+        db::Recordset &sede = aperto(m.RstScuola);
+        sede.edit();
+        sede.setValue(QStringLiteral("classe"), m.NomeClasse);
+        sede.update();
+        ApriSCUOLA();
+        Frame6->hide();
+    } else {
+        ::ApriCLASSE(m);
+    }
+    SalvaSituazione(m);
+    AggiornaBarraStato(m);
+    AbilitaMenu(m);
+    ListaClassi();
+    Frame2->hide();
+}
+
+void Favvio::mnSpostaAlun_Click()
+{
+    // What was picked on an earlier visit may belong to another site or year: the choice starts
+    // afresh.
+    for (QComboBox *combo : {Frame9->Combo7, Frame9->Combo9, Frame9->Combo8})
+        combo->setCurrentIndex(-1);
+    for (QLabel *etichetta : {Frame9->LabClasseSup, Frame9->LabSezSup, Frame9->LabAnnoSup})
+        etichetta->clear();
+    apriFrameClassi(Frame9);
+    DisabilitaMenu(m);
+}
+
+void Favvio::Combo7_Click()
+{
+    const std::optional<int> classe = ClasseSuperiore(m, Frame9->Combo7->currentText());
+    if (!classe) {
+        Frame9->LabClasseSup->clear();
+        Frame9->Combo7->setCurrentIndex(-1);
+        return;
+    }
+    Frame9->LabClasseSup->setText(QLatin1Char(' ') + QString::number(*classe));
+}
+
+void Favvio::Combo9_Click()
+{
+    Frame9->LabSezSup->setText(Frame9->Combo9->currentText());
+}
+
+void Favvio::Combo8_Click()
+{
+    Frame9->LabAnnoSup->setText(Frame9->Combo8->currentText() + QLatin1Char('_') + m.AliasSede);
+    m.CodiceAnno = Frame9->Combo8->currentText();
+}
+
+void Favvio::CmdTrasferClasse_Click()
+{
+    const QString classe = Rifila(Frame9->LabClasseSup->text());
+    const QString sezione = Rifila(Frame9->LabSezSup->text());
+    const QString anno = Rifila(Frame9->LabAnnoSup->text());
+    if (classe.isEmpty() || sezione.isEmpty() || anno.isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Bisogna selezionare prima sia la classe, che la sezione e l'anno"));
+        return;
+    }
+    const QString daPromuovere = Frame9->Combo7->currentText();
+    if (StessoAnno(daPromuovere, Frame9->Combo8->currentText())) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Hai indicato lo stesso anno della classe attuale..."));
+        return;
+    }
+    const QString nome = classe + sezione + QLatin1Char('_') + anno;
+    if (ControllaTAB(m, nome)) {
+        m.Risposta = ui::MsgBox(giaInArchivio(nome));
+        return;
+    }
+    if (RigheDelTermine(*m.DBValutazioni, daPromuovere, 1) == 0) {
+        m.Risposta = ui::MsgBox(QStringLiteral("La classe ") + daPromuovere + QStringLiteral(" non ha alunni nel 1° ") +
+                                m.TrimQuad + QStringLiteral(": non c'è nessuno da spostare."));
+        return;
+    }
+
+    const DatiNuovaClasse nuova{classe, sezione, anno.left(7), 0};
+    const QString classePrecedente = m.NomeClasse;
+    const qint16 terminePrecedente = m.NrTriQua;
+    m.NomeClasse = nome;
+    try {
+        SPOSTAclasse(m, daPromuovere, nuova, Frame9->Option1[0]->isChecked());
+    } catch (...) {
+        m.NomeClasse = classePrecedente;
+        m.NrTriQua = terminePrecedente;
+        throw;
+    }
+    m.CodiceAnno = nuova.AnnoNuovo;
+    ListaClassi();
+    ListaAlunni();
+    SalvaSituazione(m);
+    AggiornaBarraStato(m);
+    AbilitaMenu(m);
+    m.Risposta = ui::MsgBox(QStringLiteral("E' stato creato l'archivio della classe ") + m.NomeClasse +
+                            QStringLiteral(" relativo al solo 1° ") + m.TrimQuad +
+                            QStringLiteral(". Ora il programma lavora col nuovo anno scolastico. Se vuoi tornare "
+                                           "all'anno precedente, vai al menù 'Gestione CLASSI' --> 'Passa ad altro "
+                                           "Anno Scolastico'"));
+    Frame2->hide();
+}
+
+void Favvio::mnElimina_Click()
+{
+    apriFrameClassi(Frame4);
+    Frame4->CmdEliminaclassi->setEnabled(false);
+    DisabilitaMenu(m);
+}
+
+// Picking a class to delete does not make it the current class: only the deletion changes that.
+void Favvio::Combo10_Click()
+{
+    Frame4->CmdEliminaclassi->setEnabled(true);
+}
+
+void Favvio::ultimaClasse()
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("questa è l'ultima classe della sede ") + m.AliasSede +
+                            QStringLiteral(". Potrà essere eliminata solo dopo che ne avrai aggiunta un'altra. "));
+    Frame2->hide();
+    Frame4->hide();
+    AbilitaMenu(m);
+}
+
+void Favvio::CmdEliminaclassi_Click()
+{
+    const QString classe = Frame4->Combo10->currentText();
+    if (NumeroClassiSede(m) < 2) {
+        ultimaClasse();
+        return;
+    }
+    m.Risposta =
+        ui::MsgBox(QStringLiteral("Vuoi proprio ELIMINARE DEFINITIVAMENTE questa classe dall'archivio?"), ui::Buttons::YesNo);
+    if (m.Risposta != ui::Yes)
+        return;
+    try {
+        EliminaClasse(m, classe);
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("La classe %1 non è stata eliminata: %2")
+                                    .arg(classe, QString::fromStdString(e.what())));
+        Frame2->hide();
+        Frame4->hide();
+        AbilitaMenu(m);
+        return;
+    }
+
+    ListaClassi();
+    if (Frame8->ComboCLASSI->count() > 0) {
+        Frame8->ComboCLASSI->setCurrentIndex(0);
+        // ListaClassi has opened the class itself when it had to turn to another year.
+        if (m.NomeClasse != Frame8->ComboCLASSI->currentText() || !m.RstAlunni) {
+            m.NomeClasse = Frame8->ComboCLASSI->currentText();
+            ::ApriCLASSE(m);
+        }
+    }
+    SalvaSituazione(m);
+    AggiornaBarraStato(m);
+    Frame4->CmdEliminaclassi->setEnabled(false);
+    Frame4->Combo10->show();
+}

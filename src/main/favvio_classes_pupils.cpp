@@ -1,0 +1,94 @@
+// The pupils of the current class from the main window: the pupil chooser and the menu items that
+// open the pupil register.
+
+#include "main/favvio.h"
+
+#include "classes/class_frames.h"
+#include "classes/class_lists.h"
+#include "classes/frmaggiornaalunni.h"
+#include "classes/open_class.h"
+#include "shared/window_services.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+void Favvio::ListaAlunni()
+{
+    const QStringList alunni = ::ListaAlunni(m);
+    Frame12->ComboALUNNI->clear();
+    Frame12->ComboALUNNI->addItems(alunni);
+    Frame12->ComboALUNNI->setCurrentIndex(-1);
+    IndiceAlunno = -1;
+}
+
+void Favvio::mnListaAlunni_Click()
+{
+    ListaAlunni();
+    piazzaFrame(Frame12);
+    Frame12->show();
+    Frame12->raise();
+    DisabilitaMenu(m);
+}
+
+// A pupil picked in the list becomes the current pupil only with "OK, ho fatto".
+void Favvio::ComboALUNNI_Click()
+{
+    IndiceAlunno = Frame12->ComboALUNNI->currentIndex();
+}
+
+void Favvio::CmdAlunnoScelto_Click()
+{
+    db::Recordset &righe = aperto(m.RstAlunni);
+    if (IndiceAlunno >= 0 && IndiceAlunno < righe.recordCount()) {
+        righe.setAbsolutePosition(IndiceAlunno);
+        CaricaAlunno(m);
+    }
+    AggiornaBarraStato(m);
+    AbilitaMenu(m);
+    Frame12->hide();
+}
+
+void Favvio::CmdAnnulla_Click()
+{
+    AbilitaMenu(m);
+    Frame12->hide();
+}
+
+void Favvio::mnTabAlunni_Click()
+{
+    frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
+    DisabilitaMenu(m);
+    registro.MSFlexGrid1->show();
+    registro.Frame2->hide();
+    if (m.ModalitaStampa == 2 || m.ModalitaStampa == 7 || m.ModalitaStampa == 8)
+        registro.SoloGlobale();
+    else if (m.ModalitaStampa >= 0 && m.ModalitaStampa <= 15)
+        registro.MostraGrid();
+    registro.Label5->setText(m.NomeClasse);
+    registro.show();
+    registro.raise();
+}
+
+void Favvio::mn2o3quqdtrim_Click()
+{
+    frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
+    DisabilitaMenu(m);
+    registro.MostraGrid();
+    if (m.TrimQuad == QLatin1String("TRIMESTRE")) {
+        registro.CmdCrea2o3oTQ->setText(QStringLiteral("Crea archivio del 2° e/o 3° Trim. della classe ") + m.NomeClasse);
+        registro.Command1->setText(QStringLiteral("Crea archivio del 2° e/o 3° Trim. per TUTTE LE CLASSI della sede ") +
+                                   m.AliasSede);
+    } else {
+        registro.CmdCrea2o3oTQ->setText(QStringLiteral("Crea archivio del 2° Quad. della classe ") + m.NomeClasse);
+        registro.Command1->setText(QStringLiteral("Crea archivio del 2° Quad. per TUTTE LE CLASSI della sede ") +
+                                   m.AliasSede);
+    }
+    registro.MSFlexGrid1->hide();
+    registro.Frame2->show();
+    registro.Label5->setText(m.NomeClasse);
+    registro.show();
+    registro.raise();
+}

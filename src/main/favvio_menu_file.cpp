@@ -1,0 +1,116 @@
+// The File menu's transfers of classes and libraries, the help menu, and the note on the head
+// teacher's signature of the school menu.
+
+#include "main/favvio.h"
+
+#include "main/menu_tree.h"
+#include "platform/ui/dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString AvvisoEsportazione = QStringLiteral(
+    "ATTENZIONE: per evitare problemi nell'esportazione ed importazione di classi da un PC all'altro, OCCORRE che su "
+    "tutti i PC sui quali si lavora con Zezezavo:\n"
+    "- sia assegnato lo stesso NOME alla SEDE scolastica;\n"
+    "- sia impostato lo stesso anno scolastico;\n"
+    "- siano impostati stesso NUMERO e stessi NOMI delle DISCIPLINE (in particolare quelle opzionali).");
+
+const QString AvvisoImportazione = QStringLiteral(
+    "ATTENZIONE: perché le classi importate siano VISIBILI su questo computer e siano CORRETTI, occorre che nel PC "
+    "sul quale si è lavorato:\n"
+    "- sia stato assegnato, alla SEDE scolastica, il nome usato su questo PC;\n"
+    "- si sia impostato lo stesso anno scolastico;\n"
+    "- siano stati impostati stesso NUMERO e stessi NOMI delle DISCIPLINE (in particolare quelle opzionali).\n"
+    "\n"
+    "Se non si è sicuri di ciò, è meglio verificare e modificare le impostazioni sul PC dal quale si importa, prima "
+    "di procedere all'importazione.");
+
+// What each transfer item tells the transfer window before it opens it.
+struct Trasferimento {
+    QString voce;
+    QString chiamata;
+    QString avviso;        // shown first, when there is one
+    bool soloPrimoTermine; // classes made from school-office lists start in term 1
+};
+
+const QList<Trasferimento> &Trasferimenti()
+{
+    static const QList<Trasferimento> elenco = {
+        {QStringLiteral("mnexport"), chiamate::Esporta, AvvisoEsportazione, false},
+        {QStringLiteral("mnIMPORT"), chiamate::Importa, AvvisoImportazione, false},
+        {QStringLiteral("mnimportatuttosissi"), chiamate::TuttoSissi, {}, true},
+        {QStringLiteral("mnimpostanonsissi"), chiamate::ImpostaNonSissi, {}, false},
+        {QStringLiteral("mnimportnonsissi"), chiamate::NonSissi, {}, true},
+        {QStringLiteral("mnexportDescritt"), chiamate::DescrittoriOut, {}, false},
+        {QStringLiteral("mnIMPORTdescrittori"), chiamate::DescrittoriIn, {}, false},
+        {QStringLiteral("mnExpObiett"), chiamate::ObiettiviOut, {}, false},
+        {QStringLiteral("mnIportObiet"), chiamate::ObiettiviIn, {}, false},
+    };
+    return elenco;
+}
+
+void trasferisci(Modscheda2 &m, const Trasferimento &t)
+{
+    if (!t.avviso.isEmpty())
+        m.Risposta = ui::MsgBox(t.avviso);
+    if (t.soloPrimoTermine && m.NrTriQua != 1) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Per importare classi bisogna passare al PRIMO tri\\quadrimestre"));
+        return;
+    }
+    m.Chiamata = t.chiamata;
+}
+
+void guida(Favvio &f, Modscheda2 &m)
+{
+    const QString pagina = QFileInfo(m.percorsoDati(QStringLiteral("guida.htm"))).absoluteFilePath();
+    if (!QFileInfo::exists(pagina) || !f.apriPagina(QUrl::fromLocalFile(pagina)))
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile aprire la guida ")
+                                + QDir::toNativeSeparators(pagina) + QLatin1Char('.'));
+}
+
+void versione(Modscheda2 &m)
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("Versione ") + QStringLiteral(SCHEDE_VERSIONE));
+}
+
+// The signature image goes into the data folder, beside the templates.
+void firma(Modscheda2 &m)
+{
+    const QStringList righe = {
+        QStringLiteral("Una copia della firma autografa del Dirigente può essere inserita e stampata in fondo alle "
+                       "schede ed agli attestati. Per poter inserire le firme nei documenti, bisogna:"),
+        QStringLiteral("1. Apporre la firma su un foglio bianco. Acquisire la firma con uno scanner e salvare "
+                       "l'immagine in formato .JPG "),
+        QStringLiteral("2. Aprire l'immagine con un programma di fotoritocco (Photoshop...) e ritagliarla in modo che "
+                       "l'immagine contenga solo la firma. Salvare la nuova immagine nella cartella ")
+            + QDir::toNativeSeparators(m.cartellaDati()) + QLatin1Char('.'),
+        QStringLiteral("3. Avviare WORD e aprire un documento. ES: 'MODattestato.doc'. Portarsi in fondo al documento "
+                       "e cliccare nel punto in cui si desidera inserire la firma. "),
+        QStringLiteral("4. Cliccare sul menù 'Inserisci' di Word --> 'immagine da file', ed inserire l'immagine della "
+                       "firma."),
+        QStringLiteral("5. Cliccando sull'immagine inserita, si aggiustino posizione e dimensione."),
+        QStringLiteral("6. Salvare il documento. (Attenzione a non spostare i numeri scritti sul documento...)"),
+        QStringLiteral("7. Il lavoro può essere ripetuto per gli altri documenti: Pag4Q.doc, Pag4T.doc, "
+                       "Pag1e4Q.doc..."),
+    };
+    m.Risposta = ui::MsgBox(righe.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+} // namespace
+
+GestoriVoci GestoriFile(Favvio &f, Modscheda2 &m)
+{
+    GestoriVoci gestori;
+    for (const Trasferimento &t : Trasferimenti())
+        gestori.append({t.voce, [&m, &t] { trasferisci(m, t); }});
+    gestori << GestoriVoci{
+        {QStringLiteral("mnguida"), [&f, &m] { guida(f, m); }},
+        {QStringLiteral("mnVers"), [&m] { versione(m); }},
+        {QStringLiteral("mnFirma"), [&m] { firma(m); }},
+    };
+    return gestori;
+}

@@ -1,0 +1,165 @@
+// The items of "Gestione GIUDIZI", "Gestione DISCIPLINE" and "Gestione DESCRITTORI": each prepares
+// the judgement, grade or library window for the current class, term and pupil and shows it.
+
+#include "main/favvio.h"
+
+#include "grades/fgrigliavoti.h"
+#include "grades/fstampafoglio.h"
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
+#include "libraries/library_menus.h"
+#include "main/menu_tree.h"
+#include "platform/ui/dialogs.h"
+#include "shared/print_layout.h"
+#include "shared/window_services.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString SecondariaPrimoGrado = QStringLiteral("Scuola Secondaria di I grado");
+
+void segnaVariante(Favvio &f, const QStringList &gruppo, const QString &scelta)
+{
+    for (const QString &nome : gruppo)
+        f.voceMenu(nome)->setChecked(nome == scelta);
+}
+
+void varianteRigida(Favvio &f, Modscheda2 &m, const QString &voce, qint16 modo)
+{
+    segnaVariante(f, VariantiRigide(), voce);
+    m.ModoDescrittori = modo;
+    f.VaiaSchedarigid();
+}
+
+void varianteFlessibile(Favvio &f, Modscheda2 &m, const QString &voce, qint16 modo)
+{
+    segnaVariante(f, VariantiFlessibili(), voce);
+    if (!CiSonoAlunni(m))
+        return;
+    m.AreaCorrente = 0;
+    m.ModoDescrittori = modo;
+    Fscheda2 &w = m.finestra<Fscheda2>();
+    w.Label2->setText(m.NomeAlunno);
+    MostraAlunnoScheda(m);
+    w.CaricaIndicatori2();
+    w.show();
+    w.raise();
+}
+
+// The exam judgements: the interview one starts from the first pupil, the final one keeps the
+// current pupil. The main window hides until the exam window's "Menù".
+void giudizioEsame(Favvio &f, Modscheda2 &m, bool finale)
+{
+    if (!PeriodoFinaleRaggiunto(m) || !CiSonoAlunni(m))
+        return;
+    if (!finale)
+        PrimoAlunno(m);
+    m.AreaCorrente = 1;
+    m.ModoDescrittori = finale ? 2 : 1;
+    Fesame &w = m.finestra<Fesame>();
+    w.Label2->setText(m.NomeAlunno);
+    w.CaricaIndicatori();
+    w.Titoli();
+    w.ApriRSTesami();
+    w.MuoviRSTesami();
+    w.Command4->setText(finale ? QStringLiteral("Formulo giudizio colloquio") : QStringLiteral("Formulo giudizio finale"));
+    w.show();
+    w.raise();
+    f.hide();
+}
+
+// The grade sheet of the current pupil, shown: the item's own purpose first, so that a
+// "StampaAttestato" left by a certificate print does not keep the sheet hidden.
+void foglioVoti(Modscheda2 &m)
+{
+    m.Chiamata = chiamate::FStampaFoglio;
+    PreparaStampaFoglio(m);
+}
+
+void consigliOrientativi(Modscheda2 &m)
+{
+    if (!CiSonoAlunni(m))
+        return;
+    if (m.GradoScuola != SecondariaPrimoGrado || m.AnnoCorso != 3)
+        m.Risposta = ui::MsgBox(QStringLiteral("...però, non è una classe terza della Secondaria di I grado..."));
+    foglioVoti(m);
+    m.finestra<FStampaFoglio>().MostraGiudizioOrientativo();
+}
+
+void grigliaVoti(Modscheda2 &m)
+{
+    DisabilitaMenu(m);
+    FGrigliaVoti &w = m.finestra<FGrigliaVoti>();
+    w.ScriviGrid();
+    w.show();
+    w.raise();
+}
+
+void modificaDiscipline(Modscheda2 &m)
+{
+    if (m.NrTriQua > 1)
+        m.Risposta = ui::MsgBox(QStringLiteral("Attenzione: siamo nel ") + QString::number(m.NrTriQua)
+                                + QStringLiteral("T/Q: NON è possibile modificare il numero, il nome e l'ordine "
+                                                 "delle discipline..."));
+    CaricaImpostazioniStampa(m);
+}
+
+} // namespace
+
+void Favvio::VaiaSchedarigid()
+{
+    if (!CiSonoAlunni(m))
+        return;
+    m.Chiamata.clear();
+    m.AreaCorrente = 0;
+    FschedaRIGID &w = m.finestra<FschedaRIGID>();
+    w.Label2->setText(m.NomeAlunno);
+    MostraAlunnoSchedaRigid(m);
+    w.CaricaIndicatori();
+    w.Titoli();
+    w.ModoNormale();
+    w.show();
+    w.raise();
+}
+
+GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m)
+{
+    GestoriVoci gestori;
+    for (int i = 0; i < VariantiRigide().size(); ++i) {
+        const QString voce = VariantiRigide().at(i);
+        gestori.append({voce, [&f, &m, voce, i] { varianteRigida(f, m, voce, qint16(i + 1)); }});
+    }
+    for (int i = 0; i < VariantiFlessibili().size(); ++i) {
+        const QString voce = VariantiFlessibili().at(i);
+        gestori.append({voce, [&f, &m, voce, i] { varianteFlessibile(f, m, voce, qint16(i + 1)); }});
+    }
+    gestori << GestoriVoci{
+        {QStringLiteral("mngiudizcolloqu"), [&f, &m] { giudizioEsame(f, m, false); }},
+        {QStringLiteral("giudizfinale"), [&f, &m] { giudizioEsame(f, m, true); }},
+        {QStringLiteral("mnAmmissione"),
+         [&m] {
+             if (PeriodoFinaleRaggiunto(m) && CiSonoAlunni(m))
+                 PrimoAlunno(m);
+         }},
+        {QStringLiteral("mndiscipline"),
+         [&m] {
+             if (CiSonoAlunni(m))
+                 foglioVoti(m);
+         }},
+        {QStringLiteral("mngiudiziorient"), [&m] { consigliOrientativi(m); }},
+        {QStringLiteral("mngrigliadisc"), [&m] { grigliaVoti(m); }},
+        // "Stampa GRIGLIA delle valutaz. discipl." of the print menu shows the same grid.
+        {QStringLiteral("mnGrigliaVoti"), [&m] { grigliaVoti(m); }},
+        {QStringLiteral("mndiscipline2"), [&m] { modificaDiscipline(m); }},
+        {QStringLiteral("obinscheda"), [&m] { ModificaObiettivi(m); }},
+        {QStringLiteral("mnNewRigid"), [&m] { AggiornaModRigido(m); }},
+        {QStringLiteral("mnNewFlessibile"), [&m] { AggiornaModFlessibile(m); }},
+        {QStringLiteral("mnColloquioagg"), [&m] { AggiornaColloquioEsame(m); }},
+        {QStringLiteral("mnfinaleagg"), [&m] { AggiornaFinaleEsame(m); }},
+    };
+    return gestori;
+}

@@ -1,0 +1,131 @@
+// The items of "Gestione STAMPA" and the two date items of "Gestione CLASSI": each sets the print
+// format and purpose, then prepares a print window or prints at once.
+
+#include "main/favvio.h"
+
+#include "grades/fstampafoglio.h"
+#include "libraries/library_menus.h"
+#include "main/menu_tree.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "shared/print_questions.h"
+
+namespace {
+
+// A Null field of the current pupil's row (or also an empty one) gets a value at once, before the
+// window shows it.
+void riempiSeVuoto(Modscheda2 &m, const QString &campo, const QString &valore, bool ancheVuoto)
+{
+    db::Recordset &riga = aperto(m.RstAlunni);
+    const QVariant attuale = riga.value(campo);
+    if (!attuale.isNull() && !(ancheVuoto && attuale.toString().isEmpty()))
+        return;
+    riga.edit();
+    riga.setValue(campo, valore);
+    riga.update();
+}
+
+void scheda(Modscheda2 &m)
+{
+    if (!CiSonoAlunni(m))
+        return;
+    m.Chiamata = chiamate::Scheda;
+    riempiSeVuoto(m, QStringLiteral("giudizio"), QStringLiteral("Da scrivere..."), false);
+}
+
+void verbaleEsame(Modscheda2 &m)
+{
+    if (!PeriodoFinaleRaggiunto(m) || !CiSonoAlunni(m))
+        return;
+    riempiSeVuoto(m, QStringLiteral("nomeopz5"), QStringLiteral("*"), true);
+    PrimoAlunno(m);
+}
+
+void verbaleProveScritte(Modscheda2 &m)
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("Potrai stmpare solo in formato A3. Disponi di una stampante recto\\verso?"),
+                            ui::Buttons::YesNoCancel);
+    if (m.Risposta == ui::Cancel)
+        return;
+    m.FlagComune = m.Risposta == ui::Yes;
+}
+
+void tabellone(Modscheda2 &m, bool formatoA4)
+{
+    if (!PeriodoFinaleRaggiunto(m))
+        return;
+    m.FormatoA4Tabellone = formatoA4;
+}
+
+// The religion note, the orientation advice and the diploma, one window for the three; "Scrivi
+// giudizi di Religione o AAIRC" of the judgement menu is the religion note.
+void religioneOrientaDiploma(Modscheda2 &m, const QString &chiamata)
+{
+    m.Chiamata = chiamata;
+    if (m.RstAlunni)
+        m.RstAlunni->moveFirst();
+}
+
+// The register certificates belong to the last term of the year.
+void librone(Modscheda2 &m, bool minimo)
+{
+    if ((m.TrimQuad == QLatin1String("QUADRIMESTRE") && m.NrTriQua != 2)
+        || (m.TrimQuad == QLatin1String("TRIMESTRE") && m.NrTriQua != 3)) {
+        m.Risposta = ui::MsgBox(
+            QStringLiteral("Il certificato per il librone può essere stampato solo nel 2° quadrimestre 0 3° trimestre."));
+        return;
+    }
+    m.FlagModello = minimo;
+}
+
+// The certificate of competences on A4 or A3. Its sides setting belongs to the certificate, so the
+// report card's RectoVerso is left alone.
+void certificazione(Modscheda2 &m, bool formatoA4)
+{
+    if (!PeriodoFinaleRaggiunto(m))
+        return;
+    m.FlagModello = formatoA4;
+    if (CiSonoAlunni(m))
+        PrimoAlunno(m);
+}
+
+} // namespace
+
+GestoriVoci GestoriStampa(Favvio &, Modscheda2 &m)
+{
+    return {
+        {QStringLiteral("mnAttestato"),
+         [&m] {
+             if (!CiSonoAlunni(m))
+                 return;
+             m.Chiamata = chiamate::FStampaFoglio;
+             PreparaStampaFoglio(m);
+         }},
+        {QStringLiteral("mnSche"), [&m] { scheda(m); }},
+        {QStringLiteral("mnPosGiudizio"), [&m] { m.Chiamata = chiamate::OpzioGlobale; }},
+        {QStringLiteral("mnPosVerbale"), [&m] { m.Chiamata = chiamate::OpzioVerbale; }},
+        {QStringLiteral("mnprimapag"), [&m] { m.Chiamata = chiamate::PrimaPagina; }},
+        {QStringLiteral("mnModalità"), [&m] { m.Chiamata = chiamate::Modalita; }},
+        {QStringLiteral("mnStampaVerbale"), [&m] { verbaleEsame(m); }},
+        {QStringLiteral("mnverbesamepscritte"), [&m] { verbaleProveScritte(m); }},
+        {QStringLiteral("tabA4"), [&m] { tabellone(m, true); }},
+        {QStringLiteral("tabA3"), [&m] { tabellone(m, false); }},
+        {QStringLiteral("mntabesameA4"), [&m] { tabellone(m, true); }},
+        {QStringLiteral("mntabesameA3"), [&m] { tabellone(m, false); }},
+        {QStringLiteral("mnValRel"), [&m] { religioneOrientaDiploma(m, chiamate::Religione); }},
+        {QStringLiteral("mnstampaREL"), [&m] { religioneOrientaDiploma(m, chiamate::Religione); }},
+        {QStringLiteral("mnstgiuorienta"), [&m] { religioneOrientaDiploma(m, chiamate::Orienta); }},
+        {QStringLiteral("mnDiploma"), [&m] { religioneOrientaDiploma(m, chiamate::Diploma); }},
+        {QStringLiteral("libroneMin"), [&m] { librone(m, true); }},
+        {QStringLiteral("libroneMax"), [&m] { librone(m, false); }},
+        // "Crea CERTIFICAZIONE delle competenze" of the judgement menu opens the same window.
+        {QStringLiteral("mncertificazione"), [&m] { certificazione(m, true); }},
+        {QStringLiteral("mnCertifA4"), [&m] { certificazione(m, true); }},
+        {QStringLiteral("mnCertifA3"), [&m] { certificazione(m, false); }},
+        {QStringLiteral("mnSTdescritRig"), [&m] { StampaDescrittoriRigidi(m); }},
+        {QStringLiteral("mnstampadescritesame"), [&m] { StampaDescrittoriEsame(m); }},
+        {QStringLiteral("mnSTdescritFles"), [&m] { StampaDescrittoriFlessibili(m); }},
+        {QStringLiteral("mndatascrut"), [&m] { ImpostaDataScrutinio(m); }},
+        {QStringLiteral("mndataesame"), [&m] { ImpostaDataEsame(m); }},
+    };
+}

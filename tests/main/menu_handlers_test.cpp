@@ -1,0 +1,463 @@
+#include "grades/fgrigliavoti.h"
+#include "grades/fstampafoglio.h"
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
+#include "libraries/fobiettivi.h"
+#include "libraries/grid_modifica_fles.h"
+#include "libraries/grid_modifica_rig.h"
+#include "main/favvio.h"
+#include "main/main_fixture.h"
+#include "main/password_frame.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "platform/db/recordset.h"
+#include "shared/window_services.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+const QString Classe = QStringLiteral("1A_2026_27_ScuolaDiRiserva");
+const QString SecondoQuadrimestre = QStringLiteral("Devi passare al SECONDO quadrimestre...");
+const QString TerzoTrimestre = QStringLiteral("Devi passare al TERZO trimestre...");
+const QString Librone =
+    QStringLiteral("Il certificato per il librone può essere stampato solo nel 2° quadrimestre 0 3° trimestre.");
+
+// The reserved site with its class holding three pupils in each of the terms 1 to 3, started on a
+// chosen term and entered; the main window shown.
+class MenuVoci : public DatiAvvio {
+protected:
+    Favvio &apri(const QString &trimQuad = QStringLiteral("QUADRIMESTRE"), int termine = 2)
+    {
+        copiaDati(dati);
+        db::openDatabase(db::resolveFile(dati, archivi::Scuola))
+            ->execute("UPDATE scuola SET trimquad = ?, nrtriqua = ?", {trimQuad, termine});
+        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
+        const Rst righe = valutazioni->openRecordset(Classe);
+        for (int t = 1; t <= 3; ++t)
+            for (const char *cognome : {"Verdi", "Bianchi", "Rossi"}) {
+                righe->addNew();
+                righe->setValue("cognome", cognome);
+                righe->setValue("nome", "Anna");
+                righe->setValue("sex", "F");
+                righe->setValue("quadrimestre", t);
+                righe->update();
+            }
+        righe->close();
+        valutazioni->close();
+        Favvio &f = avvia();
+        f.Frame3->TXTpassword->setText("zuvoxa");
+        PremiPulsante(*f.Frame3->CmdEntra);
+        f.show();
+        dialogs->clear();
+        return f;
+    }
+
+    // Chooses an item; like a button pressed from code, also one that cannot be chosen yet, so
+    // that what its handler does so far can be seen.
+    void scegli(Favvio &f, const QString &voce)
+    {
+        ASSERT_NE(f.voceMenu(voce), nullptr) << voce.toStdString();
+        emit f.voceMenu(voce)->triggered(false);
+    }
+
+    void vaiA(const QString &cognome)
+    {
+        for (m->RstAlunni->moveFirst(); m->RstAlunni->text("cognome") != cognome;)
+            m->RstAlunni->moveNext();
+    }
+
+    bool menuAbilitati(Favvio &f)
+    {
+        for (QAction *a : f.menuBar()->actions())
+            if (!a->isEnabled())
+                return false;
+        return true;
+    }
+};
+
+TEST_F(MenuVoci, GatesRefuseOutsideTheFinalTermAndChangeNothing)
+{
+    Favvio &f = apri("QUADRIMESTRE", 1);
+    const QStringList finali = {"giudizfinale", "mngiudizcolloqu", "mnAmmissione",  "mncertificazione",
+                                "mnCertifA4",   "mnCertifA3",      "mnStampaVerbale", "tabA4",
+                                "tabA3",        "mntabesameA4",    "mntabesameA3"};
+    for (const auto &[trimQuad, termine, messaggio] :
+         {std::tuple{"QUADRIMESTRE", 1, SecondoQuadrimestre}, std::tuple{"TRIMESTRE", 2, TerzoTrimestre}}) {
+        m->TrimQuad = trimQuad;
+        m->NrTriQua = qint16(termine);
+        for (const QString &voce : finali) {
+            dialogs->clear();
+            m->FlagModello = m->FormatoA4Tabellone = false;
+            vaiA("Verdi");
+            scegli(f, voce);
+            EXPECT_EQ(dialogs->texts(), QStringList{messaggio}) << voce.toStdString();
+            EXPECT_FALSE(m->FlagComune);
+            EXPECT_FALSE(m->FlagModello || m->FormatoA4Tabellone) << voce.toStdString();
+            EXPECT_EQ(m->RstAlunni->text("cognome"), "Verdi") << voce.toStdString();
+            EXPECT_TRUE(f.isVisible());
+        }
+        for (const char *voce : {"libroneMin", "libroneMax"}) {
+            dialogs->clear();
+            m->FlagModello = false;
+            scegli(f, voce);
+            EXPECT_EQ(dialogs->texts(), QStringList{Librone});
+            EXPECT_FALSE(m->FlagModello);
+        }
+    }
+    EXPECT_EQ(m->finestraSeCreata<Fesame>(), nullptr);
+}
+
+TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
+{
+    Favvio &f = apri("TRIMESTRE", 3);
+    struct Caso {
+        const char *voce;
+        bool formatoA4, modello;
+    };
+    for (const Caso &c : {Caso{"tabA4", true, false}, Caso{"tabA3", false, false}, Caso{"mntabesameA4", true, false},
+                          Caso{"mntabesameA3", false, false}, Caso{"libroneMin", false, true},
+                          Caso{"libroneMax", false, false}, Caso{"mncertificazione", false, true},
+                          Caso{"mnCertifA4", false, true}, Caso{"mnCertifA3", false, false}}) {
+        dialogs->clear();
+        m->FormatoA4Tabellone = !c.formatoA4;
+        m->FlagModello = !c.modello;
+        m->RectoVerso = A4FronteRetro;
+        scegli(f, c.voce);
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
+        if (QString(c.voce).startsWith("tab") || QString(c.voce).startsWith("mntab"))
+            EXPECT_EQ(m->FormatoA4Tabellone, c.formatoA4) << c.voce;
+        else
+            EXPECT_EQ(m->FlagModello, c.modello) << c.voce;
+        EXPECT_EQ(m->RectoVerso, A4FronteRetro) << c.voce;
+    }
+}
+
+TEST_F(MenuVoci, ExamMinutesFillTheOrientationAdviceAndStartFromTheFirstPupil)
+{
+    Favvio &f = apri();
+    vaiA("Verdi");
+    m->NomeAlunno = "Verdi Anna";
+    scegli(f, "mnStampaVerbale");
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_EQ(m->RstAlunni->text("cognome"), "Bianchi");
+    EXPECT_EQ(m->NomeAlunno, "Bianchi Anna");
+    EXPECT_TRUE(f.Label2->text().endsWith("Alunno: Bianchi Anna"));
+    const Rst verdi = m->DBValutazioni->openRecordset(
+        "SELECT nomeopz5 FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Verdi' ORDER BY quadrimestre");
+    EXPECT_TRUE(verdi->value(0).isNull());
+    verdi->moveNext();
+    EXPECT_EQ(verdi->text("nomeopz5"), "*");
+}
+
+TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
+{
+    Favvio &f = apri();
+    const QList<QPair<QString, QString>> casi = {
+        {"mnSche", "Scheda"},          {"mnPosGiudizio", "OpzioGlobale"}, {"mnPosVerbale", "OpzioVerbale"},
+        {"mnprimapag", "PrimaPagina"}, {"mnModalità", "Modalità"},        {"mnValRel", "Religione"},
+        {"mnstampaREL", "Religione"},  {"mnstgiuorienta", "Orienta"},     {"mnDiploma", "diploma"},
+        {"mnimpostanonsissi", "impostaNONsissi"}, {"mnexportDescritt", "descrittoriOUT"},
+        {"mnIMPORTdescrittori", "descrittoriIN"}, {"mnExpObiett", "obiettiviOUT"},
+        {"mnIportObiet", "obiettiviIN"}};
+    for (const auto &[voce, chiamata] : casi) {
+        dialogs->clear();
+        m->Chiamata.clear();
+        vaiA("Rossi");
+        scegli(f, voce);
+        EXPECT_EQ(m->Chiamata, chiamata) << voce.toStdString();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << voce.toStdString();
+        EXPECT_TRUE(menuAbilitati(f));
+    }
+    // The religion, orientation and diploma window starts from the first pupil.
+    vaiA("Rossi");
+    scegli(f, "mnDiploma");
+    EXPECT_EQ(m->RstAlunni->text("cognome"), "Bianchi");
+
+    // The report card writes "Da scrivere..." into a missing judgement at once, and only then.
+    vaiA("Rossi");
+    scegli(f, "mnSche");
+    EXPECT_EQ(m->RstAlunni->text("giudizio"), "Da scrivere...");
+    m->RstAlunni->edit();
+    m->RstAlunni->setValue("giudizio", "Buono.");
+    m->RstAlunni->update();
+    scegli(f, "mnSche");
+    EXPECT_EQ(m->RstAlunni->text("giudizio"), "Buono.");
+}
+
+TEST_F(MenuVoci, TransfersWarnAndImportsFromOfficeListsNeedTheFirstTerm)
+{
+    Favvio &f = apri();
+    m->Chiamata = "prima";
+    for (const char *voce : {"mnimportatuttosissi", "mnimportnonsissi"}) {
+        dialogs->clear();
+        scegli(f, voce);
+        EXPECT_EQ(dialogs->texts(), QStringList{"Per importare classi bisogna passare al PRIMO tri\\quadrimestre"});
+        EXPECT_EQ(m->Chiamata, "prima");
+    }
+    m->NrTriQua = 1;
+    scegli(f, "mnimportatuttosissi");
+    EXPECT_EQ(m->Chiamata, "tuttosissi");
+    scegli(f, "mnimportnonsissi");
+    EXPECT_EQ(m->Chiamata, "NONsissi");
+
+    dialogs->clear();
+    scegli(f, "mnexport");
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    const QStringList esporta = dialogs->texts()[0].split('\n');
+    ASSERT_EQ(esporta.size(), 4);
+    EXPECT_TRUE(esporta[0].endsWith("OCCORRE che su tutti i PC sui quali si lavora con Zezezavo:"));
+    EXPECT_EQ(esporta[3],
+              "- siano impostati stesso NUMERO e stessi NOMI delle DISCIPLINE (in particolare quelle opzionali).");
+    EXPECT_EQ(m->Chiamata, "esporta");
+
+    dialogs->clear();
+    scegli(f, "mnIMPORT");
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    const QStringList importa = dialogs->texts()[0].split('\n');
+    ASSERT_EQ(importa.size(), 6);
+    EXPECT_EQ(importa[4], "");
+    EXPECT_TRUE(importa[5].startsWith("Se non si è sicuri di ciò"));
+    EXPECT_EQ(m->Chiamata, "importa");
+}
+
+TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
+{
+    Favvio &f = apri("QUADRIMESTRE", 1); // no term gate
+    for (const auto &[risposta, atteso] :
+         {std::pair{int(ui::Yes), true}, std::pair{int(ui::No), false}, std::pair{int(ui::Cancel), false}}) {
+        dialogs->clear();
+        m->FlagComune = risposta == ui::Cancel ? false : !atteso;
+        dialogs->answer(risposta);
+        scegli(f, "mnverbesamepscritte");
+        ASSERT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(dialogs->shown()[0].text, "Potrai stmpare solo in formato A3. Disponi di una stampante recto\\verso?");
+        EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
+        EXPECT_EQ(m->Risposta, risposta);
+        EXPECT_EQ(m->FlagComune, atteso);
+    }
+}
+
+TEST_F(MenuVoci, DatesGoIntoEveryRowOfTheTermAndKeepThePupil)
+{
+    Favvio &f = apri();
+    for (const auto &[voce, campo, titolo] :
+         {std::tuple{"mndatascrut", "data", "DATA"}, std::tuple{"mndataesame", "dataesame", "DATA esame"}}) {
+        dialogs->clear();
+        vaiA("Rossi");
+        dialogs->type("31 02 2010");
+        dialogs->type("12 06 2010");
+        scegli(f, voce);
+        ASSERT_EQ(dialogs->shown().size(), 3);
+        EXPECT_EQ(dialogs->shown()[0].title, titolo);
+        EXPECT_EQ(dialogs->shown()[1].text, "Il dato immesso non corrisponde ad una data corretta");
+        EXPECT_EQ(dialogs->shown()[2].kind, "input");
+        EXPECT_EQ(m->RstAlunni->text("cognome"), "Rossi");
+        const Rst righe = m->DBValutazioni->openRecordset(
+            QStringLiteral("SELECT quadrimestre, %1 FROM %2").arg(campo, db::quoteClassTable(Classe)));
+        for (righe->moveFirst(); !righe->eof(); righe->moveNext())
+            EXPECT_EQ(righe->value(1).toDate(), righe->value(0).toInt() == 2 ? QDate(2010, 6, 12) : QDate()) << voce;
+    }
+}
+
+TEST_F(MenuVoci, SubjectRowsWarnAfterTheFirstTerm)
+{
+    Favvio &f = apri("TRIMESTRE", 3);
+    scegli(f, "mndiscipline2");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Attenzione: siamo nel 3T/Q: NON è possibile modificare il numero, il "
+                                            "nome e l'ordine delle discipline..."});
+    dialogs->clear();
+    m->NrTriQua = 1;
+    scegli(f, "mndiscipline2");
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(MenuVoci, ItemsNeedAPupilInTheTerm)
+{
+    Favvio &f = apri();
+    m->RstAlunni = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe) + " WHERE quadrimestre = 9");
+    for (const char *voce : {"mnRL1M1", "mnFL1M1", "mndiscipline", "mngiudiziorient", "giudizfinale", "mnAttestato",
+                             "mnSche", "mnStampaVerbale"}) {
+        dialogs->clear();
+        scegli(f, voce);
+        EXPECT_EQ(dialogs->texts(), QStringList{"Nella classe non ci sono alunni per il periodo corrente."}) << voce;
+    }
+}
+
+TEST_F(MenuVoci, HelpVersionSignatureAndExit)
+{
+    Favvio &f = apri();
+    QList<QUrl> aperte;
+    bool riesce = true;
+    f.apriPagina = [&](const QUrl &url) {
+        aperte << url;
+        return riesce;
+    };
+    const QString guida = QDir(dati).filePath("guida.htm");
+
+    scegli(f, "mnguida");
+    EXPECT_TRUE(aperte.isEmpty());
+    EXPECT_EQ(dialogs->texts(), QStringList{"Non è stato possibile aprire la guida " + guida + "."});
+    ASSERT_TRUE(QFile::copy(SCHEDE_SOURCE_DIR "/data/perschedafine/guida.htm", guida));
+    dialogs->clear();
+    scegli(f, "mnguida");
+    EXPECT_EQ(aperte, QList<QUrl>{QUrl::fromLocalFile(guida)});
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    riesce = false;
+    scegli(f, "mnguida");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Non è stato possibile aprire la guida " + guida + "."});
+
+    dialogs->clear();
+    scegli(f, "mnVers");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Versione 1.2.7"});
+
+    dialogs->clear();
+    scegli(f, "mnFirma");
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    const QStringList righe = dialogs->texts()[0].split('\n');
+    ASSERT_EQ(righe.size(), 9);
+    EXPECT_TRUE(righe[0].endsWith("agli attestati. Per poter inserire le firme nei documenti, bisogna:"));
+    EXPECT_TRUE(righe[2].endsWith("Salvare la nuova immagine nella cartella " + dati + "."));
+    EXPECT_EQ(righe[8], "");
+
+    dialogs->clear();
+    dialogs->answer(ui::No);
+    scegli(f, "msEsco");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi chiudere l'applicazione?"});
+    EXPECT_TRUE(m->DBScuola->isOpen());
+}
+
+TEST_F(MenuVoci, GradeSheetItemsShowTheSheetWhateverPurposeWasLeft)
+{
+    Favvio &f = apri();
+    for (const char *voce : {"mndiscipline", "mnAttestato"}) {
+        m->finestra<FStampaFoglio>().hide();
+        m->Chiamata = chiamate::StampaAttestato;
+        scegli(f, voce);
+        EXPECT_EQ(m->Chiamata, chiamate::FStampaFoglio);
+        EXPECT_TRUE(m->finestra<FStampaFoglio>().isVisible()) << voce;
+        EXPECT_TRUE(menuAbilitati(f));
+    }
+
+    // The orientation advice warns outside the third class of the lower secondary school, and
+    // stores "*" for a pupil without advice.
+    struct Caso {
+        const char *grado;
+        qint16 anno;
+        bool avviso;
+    };
+    for (const Caso &c : {Caso{"Scuola Primaria", 3, true}, Caso{"Scuola Secondaria di I grado", 2, true},
+                          Caso{"Scuola Secondaria di I grado", 3, false}}) {
+        dialogs->clear();
+        m->GradoScuola = c.grado;
+        m->AnnoCorso = c.anno;
+        scegli(f, "mngiudiziorient");
+        EXPECT_EQ(dialogs->texts().contains("...però, non è una classe terza della Secondaria di I grado..."), c.avviso)
+            << c.grado << ' ' << c.anno;
+        const FStampaFoglio &foglio = m->finestra<FStampaFoglio>();
+        EXPECT_TRUE(foglio.isVisible());
+        EXPECT_TRUE(foglio.Frame1->isVisible());
+        EXPECT_FALSE(foglio.CMDSTAMPA->isVisible());
+        EXPECT_EQ(m->RstAlunni->text("nomeopz5"), "*");
+    }
+}
+
+TEST_F(MenuVoci, GradeGridLocksTheMenus)
+{
+    Favvio &f = apri();
+    for (const char *voce : {"mngrigliadisc", "mnGrigliaVoti"}) {
+        AbilitaMenu(*m);
+        scegli(f, voce);
+        FGrigliaVoti &griglia = m->finestra<FGrigliaVoti>();
+        EXPECT_TRUE(griglia.isVisible());
+        EXPECT_FALSE(menuAbilitati(f)) << voce;
+        PremiPulsante(*griglia.CmdTorno);
+        EXPECT_TRUE(menuAbilitati(f)) << voce;
+        EXPECT_TRUE(f.isVisible());
+    }
+}
+
+TEST_F(MenuVoci, JudgementModelsKeepOneCheckMarkPerGroup)
+{
+    Favvio &f = apri();
+    const auto segnate = [&] {
+        QStringList voci;
+        for (const char *voce : {"mnRL1M1", "mnRL1M2", "mnRL1M3", "mnRL2M1", "mnRL2M2", "mnRL2M3", "mnFL1M1",
+                                 "mnFL1M2", "mnFL1M3"})
+            if (f.voceMenu(voce)->isChecked())
+                voci << voce;
+        return voci;
+    };
+    m->Chiamata = "Religione";
+    m->AreaCorrente = 5;
+    f.voceMenu("mnRL1M3")->trigger();
+    f.voceMenu("mnRL2M1")->trigger();
+    EXPECT_EQ(segnate(), QStringList{"mnRL2M1"});
+    EXPECT_EQ(m->ModoDescrittori, 4);
+    EXPECT_EQ(m->Chiamata, "");
+    EXPECT_EQ(m->finestra<FschedaRIGID>().Label2->text(), "Bianchi Anna");
+    EXPECT_TRUE(m->finestra<FschedaRIGID>().isVisible());
+    EXPECT_TRUE(menuAbilitati(f));
+
+    f.voceMenu("mnFL1M2")->trigger();
+    f.voceMenu("mnFL1M2")->trigger();
+    EXPECT_EQ(segnate(), (QStringList{"mnRL2M1", "mnFL1M2"}));
+    EXPECT_EQ(m->ModoDescrittori, 2);
+    EXPECT_TRUE(m->finestra<Fscheda2>().isVisible());
+    EXPECT_TRUE(menuAbilitati(f));
+}
+
+TEST_F(MenuVoci, ExamJudgementsHideTheMainWindow)
+{
+    Favvio &f = apri();
+    vaiA("Rossi");
+    f.voceMenu("giudizfinale")->trigger();
+    Fesame &esame = m->finestra<Fesame>();
+    EXPECT_TRUE(esame.isVisible());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(m->ModoDescrittori, 2);
+    EXPECT_EQ(esame.Command4->text(), "Formulo giudizio colloquio");
+    // The final judgement leaves the class on its pupil; the exam window walks its own rows.
+    EXPECT_EQ(m->RstAlunni->text("cognome"), "Rossi");
+
+    m->finestra<Fesame>().hide();
+    f.show();
+    f.voceMenu("mngiudizcolloqu")->trigger();
+    EXPECT_EQ(m->ModoDescrittori, 1);
+    EXPECT_EQ(esame.Command4->text(), "Formulo giudizio finale");
+    EXPECT_EQ(m->RstAlunni->text("cognome"), "Bianchi");
+    EXPECT_TRUE(f.Label2->text().endsWith("Alunno: Bianchi Anna"));
+    EXPECT_FALSE(f.isVisible());
+    PremiPulsante(*esame.Command2);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(menuAbilitati(f));
+}
+
+TEST_F(MenuVoci, LibraryEditorsLockTheMenusOnlyToPrint)
+{
+    Favvio &f = apri();
+    struct Caso {
+        const char *voce;
+        bool blocca;
+    };
+    for (const Caso &c : {Caso{"mnNewRigid", false}, Caso{"mnColloquioagg", false}, Caso{"mnfinaleagg", false},
+                          Caso{"mnNewFlessibile", false}, Caso{"obinscheda", false}, Caso{"mnSTdescritRig", true},
+                          Caso{"mnstampadescritesame", true}, Caso{"mnSTdescritFles", true}}) {
+        AbilitaMenu(*m);
+        f.voceMenu(c.voce)->trigger();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
+        EXPECT_EQ(menuAbilitati(f), !c.blocca) << c.voce;
+    }
+    EXPECT_TRUE(m->finestra<GridModificaRig>().isVisible());
+    EXPECT_TRUE(m->finestra<GridModificaFLES>().isVisible());
+    EXPECT_TRUE(m->finestra<FObiettivi>().isVisible());
+}
+
+} // namespace
