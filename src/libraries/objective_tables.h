@@ -20,8 +20,8 @@ namespace libraries {
 
 // The selection table of a level.
 QString TabellaSelezione(int livello);
-// The level of a class by its grade ("Scuola Primaria", "Scuola Secondaria di I grado") and
-// class year; none for any other grade or year.
+// The level the objectives menu opens for a class, by its grade ("Scuola Primaria", "Scuola
+// Secondaria di I grado") and class year; none for any other grade or year.
 std::optional<int> LivelloClasse(const QString &grado, int annoCorso);
 // How the editor names a level on its print choice.
 QString NomeLivello(int livello);
