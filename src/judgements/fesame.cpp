@@ -221,31 +221,7 @@ void Fesame::Muovi(Spostamento verso)
         if (m.Risposta == ui::Yes && !SalvaGiudizio())
             return;
     }
-    IgnoraErrori([&] {
-        db::Recordset &alunni = aperto(RSTesami);
-        switch (verso) {
-        case Spostamento::Primo:
-            alunni.moveFirst();
-            break;
-        case Spostamento::Precedente:
-            alunni.movePrevious();
-            if (alunni.bof()) {
-                m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
-                alunni.moveNext();
-            }
-            break;
-        case Spostamento::Successivo:
-            alunni.moveNext();
-            if (alunni.eof()) {
-                m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
-                alunni.moveLast();
-            }
-            break;
-        case Spostamento::Ultimo:
-            alunni.moveLast();
-            break;
-        }
-    });
+    IgnoraErrori([&] { SpostaAlunno(m, aperto(RSTesami), verso); });
     MuoviRSTesami();
     AbilitaFrasi(true);
     // Next goes back to the first area; every move loads the area again with the new pupil's

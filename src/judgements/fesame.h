@@ -1,5 +1,7 @@
 #pragma once
 
+#include "judgements/window_helpers.h"
+
 #include "judgements/area_window.h"
 #include "shared/state.h"
 
@@ -42,8 +44,7 @@ protected:
     void DopoIncolla() override;
 
 private:
-    enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
-    void Muovi(Spostamento verso);
+    void Muovi(giudizi::Spostamento verso);
     void ApriTabella(const QString &tabella);
     void ScambiaGiudizio();
     void SalvaSuRichiesta();

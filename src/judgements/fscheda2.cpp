@@ -307,31 +307,7 @@ void Fscheda2::Muovi(Spostamento verso)
 {
     if (!SalvaGiudizioFle())
         return;
-    IgnoraErrori([&] {
-        db::Recordset &alunni = aperto(m.RstAlunni);
-        switch (verso) {
-        case Spostamento::Primo:
-            alunni.moveFirst();
-            break;
-        case Spostamento::Precedente:
-            alunni.movePrevious();
-            if (alunni.bof()) {
-                m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
-                alunni.moveNext();
-            }
-            break;
-        case Spostamento::Successivo:
-            alunni.moveNext();
-            if (alunni.eof()) {
-                m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
-                alunni.moveLast();
-            }
-            break;
-        case Spostamento::Ultimo:
-            alunni.moveLast();
-            break;
-        }
-    });
+    IgnoraErrori([&] { SpostaAlunno(m, aperto(m.RstAlunni), verso); });
     IgnoraErrori([&] { CaricaDatiAlunno(m); });
     IgnoraErrori([&] { MostraAlunnoScheda(m); });
 }

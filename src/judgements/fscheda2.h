@@ -1,5 +1,7 @@
 #pragma once
 
+#include "judgements/window_helpers.h"
+
 #include "judgements/judgement_box.h"
 
 #include <QString>
@@ -72,7 +74,6 @@ public:
     void MostraGiudizio(const QString &testo);
 
 private:
-    enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
     void ScegliArea(int area);
     void ColoraAree(int scelta);
     void InserisciFrase(int indice);
@@ -81,7 +82,7 @@ private:
     void AnnullaInserimento();
     bool CancellaTutto();
     void SalvaSuRichiesta();
-    void Muovi(Spostamento verso);
+    void Muovi(giudizi::Spostamento verso);
     void TornaAlMenu();
     void Esci();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "judgements/window_helpers.h"
+
 #include "judgements/area_window.h"
 
 // The rigid-model judgement window: the global judgement of the current pupil (RstAlunni) composed
@@ -42,8 +44,7 @@ protected:
     QString TabellaAree() const override;
 
 private:
-    enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
-    void Muovi(Spostamento verso);
+    void Muovi(giudizi::Spostamento verso);
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();
     void Esci();

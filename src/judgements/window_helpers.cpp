@@ -1,6 +1,8 @@
 #include "judgements/window_helpers.h"
 
 #include "grades/fstampafoglio.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
 #include "shared/state.h"
 
 #include <QClipboard>
@@ -30,6 +32,32 @@ void ScorriInsieme(QListWidget &a, QListWidget &b)
     }
     QObject::connect(a.verticalScrollBar(), &QScrollBar::valueChanged, b.verticalScrollBar(), &QScrollBar::setValue);
     QObject::connect(b.verticalScrollBar(), &QScrollBar::valueChanged, a.verticalScrollBar(), &QScrollBar::setValue);
+}
+
+void SpostaAlunno(Modscheda2 &m, db::Recordset &alunni, Spostamento verso)
+{
+    switch (verso) {
+    case Spostamento::Primo:
+        alunni.moveFirst();
+        break;
+    case Spostamento::Precedente:
+        alunni.movePrevious();
+        if (alunni.bof()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
+            alunni.moveNext();
+        }
+        break;
+    case Spostamento::Successivo:
+        alunni.moveNext();
+        if (alunni.eof()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
+            alunni.moveLast();
+        }
+        break;
+    case Spostamento::Ultimo:
+        alunni.moveLast();
+        break;
+    }
 }
 
 void MostraFoglioVoti(Modscheda2 &m)
