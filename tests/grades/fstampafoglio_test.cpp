@@ -122,7 +122,7 @@ TEST_F(GradeSheetTest, KeypadInWordAndDigitModeFillsTheRowsAndSavesAfterTheLast)
 
 TEST_F(GradeSheetTest, TheKeypadEndsOnTheLastRowShown)
 {
-    // The layout offers two optional subjects but says one at most: the Part's row count (layout
+    // The layout offers two optional subjects but says one at most: a plain row count (layout
     // rows + the pupil's optional subjects - the maximum) would run past the two rows shown.
     sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "(Opzionale 1)"}, {"(Opzionale 2)", "Matematica"}, 1);
     ASSERT_EQ(m.Religio, "no");
