@@ -88,12 +88,6 @@ void scriviIn(QWidget *controllo, const QString &valore)
         static_cast<QComboBox *>(controllo)->setEditText(valore);
 }
 
-void mostraPrincipale(Modscheda2 &m)
-{
-    if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale()))
-        principale->show();
-}
-
 // One step of a way out that goes on past failures.
 template <class F> void prova(F &&passo)
 {
@@ -532,7 +526,7 @@ void frmAggiornaAlunni::cmdmenu_Click()
     hide();
     AbilitaMenu(m);
     prova([&] { ApriCLASSE(m); });
-    mostraPrincipale(m);
+    MostraFinestraPrincipale(m);
 }
 
 // Closing the window from its title bar leaves it as "Menù" does, so that nothing typed is lost
@@ -557,24 +551,24 @@ void frmAggiornaAlunni::torna()
     prova([&] { ApriCLASSE(m); });
     hide();
     AbilitaMenu(m);
-    mostraPrincipale(m);
+    MostraFinestraPrincipale(m);
 }
 
 void frmAggiornaAlunni::CmdCrea2o3oTQ_Click()
 {
-    try {
-        CreaTerminiClasse(m);
-    } catch (...) {
-        torna();
-        throw;
-    }
-    torna();
+    creaTerminiETorna(CreaTerminiClasse);
 }
 
 void frmAggiornaAlunni::Command1_Click()
 {
+    creaTerminiETorna(CreaTerminiTutteLeClassi);
+}
+
+// The panel goes back to the main window whether the rows were made or not.
+void frmAggiornaAlunni::creaTerminiETorna(void (*crea)(Modscheda2 &))
+{
     try {
-        CreaTerminiTutteLeClassi(m);
+        crea(m);
     } catch (...) {
         torna();
         throw;

@@ -97,6 +97,7 @@ private:
     void applicaLarghezze();
     void abilitaDettagli(bool abilitati);
     void torna();
+    void creaTerminiETorna(void (*crea)(Modscheda2 &));
 
     Modscheda2 &m;
     Rst m_righe;

@@ -6,6 +6,7 @@
 #include "grades/window_helpers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/grid_print.h"
@@ -63,7 +64,7 @@ FGrigliaVoti::FGrigliaVoti(Modscheda2 &m)
     connect(CmdTorno, &QPushButton::clicked, this, &FGrigliaVoti::CmdTorno_Click);
     connect(CmdEsco, &QPushButton::clicked, this, &FGrigliaVoti::CmdEsco_Click);
 
-    voti::PosizionaSchermoIntero(this, 600);
+    ui::OccupaSchermo(*this, 600);
 }
 
 void FGrigliaVoti::ScriviGrid()

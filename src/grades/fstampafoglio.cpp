@@ -1,6 +1,7 @@
 #include "grades/fstampafoglio.h"
 
 #include "platform/ui/clickable_label.h"
+#include "platform/ui/screen.h"
 #include "grades/orientation.h"
 #include "grades/window_helpers.h"
 #include "shared/state.h"
@@ -67,7 +68,7 @@ FStampaFoglio::FStampaFoglio(Modscheda2 &m)
     collegaEventi();
 
     // Window load.
-    PosizionaSchermoIntero(this, 600);
+    ui::OccupaSchermo(*this, 600);
     Frame2->hide();
     Frame3->hide();
     Frame1->hide();

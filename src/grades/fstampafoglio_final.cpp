@@ -53,10 +53,7 @@ void FStampaFoglio::CmdAmmesso_Click(bool ammesso)
     m_foglio.ammesso = ammesso;
     mostraAmmissione();
     ComponiTestoAmmissione(m);
-    LabFinale->setText((m.GradoScuola == QLatin1String("Scuola Primaria")
-                            ? QStringLiteral("VISTA la valutazione dei Docenti della classe, si attesta che ")
-                            : QStringLiteral("VISTA la valutazione del Consiglio di Classe, si attesta che "))
-                       + m.TestoAmmissione);
+    LabFinale->setText(TestoLabFinale(m));
 }
 
 void FStampaFoglio::Command1_Click()
@@ -104,19 +101,7 @@ void FStampaFoglio::spostaConsiglio(bool avanti)
         return;
     }
     db::Recordset &alunni = *m.RstAlunni;
-    if (avanti) {
-        alunni.moveNext();
-        if (alunni.eof()) {
-            alunni.moveLast();
-            m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
-        }
-    } else {
-        alunni.movePrevious();
-        if (alunni.bof()) {
-            alunni.moveFirst();
-            m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
-        }
-    }
+    SpostaAlunno(m, alunni, avanti ? Spostamento::Successivo : Spostamento::Precedente);
     try {
         Text2->setPlainText(LeggiConsiglio(m, false));
     } catch (const db::DbError &e) {

@@ -296,20 +296,8 @@ void FStampaFoglio::spostaAlunno(bool avanti)
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
         return;
     db::Recordset &alunni = *m.RstAlunni;
-    if (avanti) {
-        alunni.moveNext();
-        if (alunni.eof()) {
-            alunni.moveLast();
-            m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
-            m.StampaTuttaClasse = false;
-        }
-    } else {
-        alunni.movePrevious();
-        if (alunni.bof()) {
-            alunni.moveFirst();
-            m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
-        }
-    }
+    if (!SpostaAlunno(m, alunni, avanti ? Spostamento::Successivo : Spostamento::Precedente) && avanti)
+        m.StampaTuttaClasse = false;
     try {
         CaricaDatiAlunno(m);
     } catch (const db::DbError &e) {

@@ -1,9 +1,5 @@
 #include "grades/window_helpers.h"
 
-#include "shared/state.h"
-
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 namespace voti {
@@ -14,15 +10,6 @@ void ImpostaSfondo(QWidget *widget, const QColor &colore)
                               .arg(colore.red())
                               .arg(colore.green())
                               .arg(colore.blue()));
-}
-
-void PosizionaSchermoIntero(QWidget *finestra, int altoTwip)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const int alto = qRound(altoTwip * screen->logicalDotsPerInchY() / 1440);
-        finestra->setGeometry(area.left(), area.top() + alto, area.width(), area.height() - alto);
-    }
 }
 
 } // namespace voti

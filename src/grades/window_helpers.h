@@ -2,7 +2,6 @@
 
 #include <QColor>
 
-class Modscheda2;
 class QWidget;
 
 // What the windows of this folder share about their looks and the main window.
@@ -21,8 +20,6 @@ inline const QColor GialloChiaro(255, 255, 128); // the other key mode
 
 void ImpostaSfondo(QWidget *widget, const QColor &colore);
 
-// The window across the whole screen, its top the given twips below the screen's top.
-void PosizionaSchermoIntero(QWidget *finestra, int altoTwip);
 
 
 } // namespace voti

@@ -5,6 +5,7 @@
 #include "judgements/window_helpers.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/state.h"
 
 #include <QGroupBox>
@@ -120,7 +121,7 @@ FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
     finestra->addLayout(giudizio, 2);
     finestra->addLayout(m_rigaComandi);
 
-    OccupaSchermo(*this);
+    ui::OccupaSchermo(*this);
     Cmdcancfrase->setEnabled(false);
 
     connect(List3, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { ScegliArea(List3->row(item)); });

@@ -7,6 +7,7 @@
 #include "judgements/window_helpers.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/exit.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
@@ -163,7 +164,7 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     finestra->addLayout(giudizio, 2);
     finestra->addLayout(comandi);
 
-    OccupaSchermo(*this);
+    ui::OccupaSchermo(*this);
     Cmdcancfrase->setEnabled(false);
     // Printing needs the report-card print window and the certificate printers: off until they
     // are part of the program.

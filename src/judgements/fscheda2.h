@@ -1,6 +1,6 @@
 #pragma once
 
-#include "judgements/window_helpers.h"
+#include "shared/window_services.h"
 
 #include "judgements/judgement_box.h"
 
@@ -82,7 +82,7 @@ private:
     void AnnullaInserimento();
     bool CancellaTutto();
     void SalvaSuRichiesta();
-    void Muovi(giudizi::Spostamento verso);
+    void Muovi(Spostamento verso);
     void TornaAlMenu();
     void Esci();
 

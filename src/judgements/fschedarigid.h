@@ -1,6 +1,6 @@
 #pragma once
 
-#include "judgements/window_helpers.h"
+#include "shared/window_services.h"
 
 #include "judgements/area_window.h"
 
@@ -44,7 +44,7 @@ protected:
     QString TabellaAree() const override;
 
 private:
-    void Muovi(giudizi::Spostamento verso);
+    void Muovi(Spostamento verso);
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();
     void Esci();

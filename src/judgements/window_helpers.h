@@ -5,9 +5,6 @@
 #include <optional>
 
 class Modscheda2;
-namespace db {
-class Recordset;
-}
 class QListWidget;
 class QWidget;
 
@@ -15,17 +12,10 @@ namespace giudizi {
 
 // What the three judgement windows do alike with their widgets.
 
-// The window takes the whole screen from its left edge.
-void OccupaSchermo(QWidget &finestra);
 
 // Two lists whose lines belong together scroll together: each one's top line follows the other's.
 void ScorriInsieme(QListWidget &a, QListWidget &b);
 
-
-// The pupil buttons of the three windows: first, previous, next, last. Stepping past either end
-// says so ("Questo è il primo", "Questo è l'ultimo") and stays on the end pupil.
-enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
-void SpostaAlunno(Modscheda2 &m, db::Recordset &alunni, Spostamento verso);
 
 // "Inserisco le valutazioni disciplinari": the grade sheet of the current pupil, shown. A
 // "StampaAttestato" left in Chiamata by a certificate print would keep the sheet hidden.

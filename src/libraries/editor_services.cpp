@@ -5,21 +5,10 @@
 #include "shared/state.h"
 #include "shared/window_services.h"
 
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QWidget>
 
 namespace libraries {
-
-void OccupaSchermo(QWidget &finestra, int altoTwip)
-{
-    if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->geometry();
-        const int alto = qRound(altoTwip * schermo->logicalDotsPerInchY() / 1440);
-        finestra.setGeometry(area.left(), area.top() + alto, area.width(), area.height());
-    }
-}
 
 void TornaAlMenu(Modscheda2 &m)
 {

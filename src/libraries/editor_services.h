@@ -12,10 +12,6 @@ class Printer;
 // What the three library editors do alike.
 namespace libraries {
 
-// The window at the left edge of the screen, `altoTwip` below its top, as wide and as high as the
-// screen.
-void OccupaSchermo(QWidget &finestra, int altoTwip);
-
 // "Menù": the main window's menus enabled and the main window shown in front.
 void TornaAlMenu(Modscheda2 &m);
 

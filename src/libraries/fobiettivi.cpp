@@ -6,6 +6,7 @@
 #include "libraries/objective_tables.h"
 #include "libraries/objective_text_box.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
 
@@ -181,7 +182,7 @@ QPushButton *FObiettivi::pulsanteLivello(int livello) const
 
 void FObiettivi::Form_Load()
 {
-    OccupaSchermo(*this, 850);
+    ui::OccupaSchermo(*this, 850);
     m_chiusa = false;
     Livello = -1;
     CampoMateria.clear();

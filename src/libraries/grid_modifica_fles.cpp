@@ -5,6 +5,7 @@
 #include "libraries/editor_services.h"
 #include "libraries/flexible_tables.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/exit.h"
 
 #include <QGridLayout>
@@ -111,7 +112,7 @@ ui::EtichettaCliccabile *GridModificaFLES::etichetta(int area, int modo) const
 
 void GridModificaFLES::Form_Load()
 {
-    OccupaSchermo(*this, 0);
+    ui::OccupaSchermo(*this, 0);
     m_chiusa = false;
     Frame1->hide();
     mostraTabella(0, 1);

@@ -4,6 +4,7 @@
 #include "libraries/descriptor_tables.h"
 #include "libraries/editor_services.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/exit.h"
 
 #include <QComboBox>
@@ -88,7 +89,7 @@ GridModificaRig::GridModificaRig(Modscheda2 &m)
 
 void GridModificaRig::Form_Load()
 {
-    OccupaSchermo(*this, 600);
+    ui::OccupaSchermo(*this, 600);
     m_chiusa = false;
     ComboModifica->setCurrentIndex(0);
     ComboStampa->setCurrentIndex(-1);

@@ -114,6 +114,14 @@ AlunnoScheda DatiAlunnoSchedaRigid(Modscheda2 &m)
     return {nome, giudizioDallaRiga(riga)};
 }
 
+QString TestoLabFinale(const Modscheda2 &m)
+{
+    return (m.GradoScuola == QLatin1String("Scuola Primaria")
+                ? QStringLiteral("VISTA la valutazione dei Docenti della classe, si attesta che ")
+                : QStringLiteral("VISTA la valutazione del Consiglio di Classe, si attesta che "))
+           + m.TestoAmmissione;
+}
+
 PreparazioneFoglio PreparaFineAnnoFoglio(Modscheda2 &m)
 {
     PreparazioneFoglio p;
@@ -122,9 +130,7 @@ PreparazioneFoglio PreparaFineAnnoFoglio(Modscheda2 &m)
     const bool primaria = m.GradoScuola == QLatin1String("Scuola Primaria");
     if (p.periodoFinale) {
         p.esito = ComponiTestoAmmissione(m);
-        p.labFinale = (primaria ? QStringLiteral("VISTA la valutazione dei Docenti della classe, si attesta che ")
-                                : QStringLiteral("VISTA la valutazione del Consiglio di Classe, si attesta che "))
-                      + m.TestoAmmissione;
+        p.labFinale = TestoLabFinale(m);
     }
     p.mostraFoglio = m.Chiamata != chiamate::StampaAttestato;
     p.mostraLabel13 = primaria;
@@ -216,6 +222,35 @@ std::optional<PulsanteStampa> ScegliPulsanteStampa(Modscheda2 &m)
         return std::nullopt;
     }
     return p;
+}
+
+bool SpostaAlunno(Modscheda2 &m, db::Recordset &alunni, Spostamento verso)
+{
+    switch (verso) {
+    case Spostamento::Primo:
+        alunni.moveFirst();
+        break;
+    case Spostamento::Precedente:
+        alunni.movePrevious();
+        if (alunni.bof()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è il primo"));
+            alunni.moveNext();
+            return false;
+        }
+        break;
+    case Spostamento::Successivo:
+        alunni.moveNext();
+        if (alunni.eof()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Questo è l'ultimo"));
+            alunni.moveLast();
+            return false;
+        }
+        break;
+    case Spostamento::Ultimo:
+        alunni.moveLast();
+        break;
+    }
+    return true;
 }
 
 void MostraFinestraPrincipale(Modscheda2 &m)

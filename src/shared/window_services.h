@@ -7,6 +7,9 @@
 #include <optional>
 
 class Modscheda2;
+namespace db {
+class Recordset;
+}
 class QAbstractButton;
 
 // Services that every window uses on the main window, the grade sheet, the judgement windows and
@@ -21,6 +24,11 @@ void PremiPulsante(QAbstractButton &pulsante);
 const QStringList &MenuPrincipali();
 void DisabilitaMenu(Modscheda2 &m);
 void AbilitaMenu(Modscheda2 &m);
+
+// The pupil buttons: first, previous, next, last. Stepping past either end says so ("Questo è il
+// primo", "Questo è l'ultimo") and stays on the end pupil; the result is false then.
+enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
+bool SpostaAlunno(Modscheda2 &m, db::Recordset &alunni, Spostamento verso);
 
 // Shows the main window again ("Menù" of a task window), when there is one.
 void MostraFinestraPrincipale(Modscheda2 &m);
@@ -51,6 +59,9 @@ AlunnoScheda DatiAlunnoSchedaRigid(Modscheda2 &m);
 // site's grade; otherwise the frame hides and LabFinale stays empty. On the certificate path
 // (Chiamata "StampaAttestato") the sheet is prepared but not shown; Label13 shows in primary
 // schools only.
+// LabFinale of the grade sheet: the opening of the site's grade followed by TestoAmmissione.
+QString TestoLabFinale(const Modscheda2 &m);
+
 struct PreparazioneFoglio {
     bool periodoFinale = false;
     QString labFinale;
