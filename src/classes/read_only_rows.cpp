@@ -21,20 +21,13 @@ public:
     {
         m_righe->setAbsolutePosition(row);
         QVector<QVariant> valori(m_campi.size());
-        for (int i = 0; i < m_campi.size(); ++i)
-            valori[i] = m_righe->value(i);
-        return valori;
-    }
-
-    bool isDeleted(int row) override
-    {
-        m_righe->setAbsolutePosition(row);
         try {
-            m_righe->value(0);
-            return false;
+            for (int i = 0; i < m_campi.size(); ++i)
+                valori[i] = m_righe->value(i);
         } catch (const db::DbError &) {
-            return true;
+            return {}; // the row is gone
         }
+        return valori;
     }
 
     bool updatable() const override { return false; }

@@ -267,7 +267,6 @@ public:
     void update(int, const QHash<int, QVariant> &) override { refuseWrite(m_path); }
     int insert(const QHash<int, QVariant> &) override { refuseWrite(m_path); }
     void remove(int) override { refuseWrite(m_path); }
-    bool isDeleted(int) override { return false; }
     quint64 generation() const override { return 0; }
 
 private:

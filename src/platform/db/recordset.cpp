@@ -266,7 +266,7 @@ void Recordset::checkCurrent() const
 {
     if (bof() || eof())
         throw DbError(err::NoCurrentRecord, tr("Nessun record corrente."));
-    if (m_onDeleted || m_cursor->isDeleted(m_pos))
+    if (m_onDeleted)
         throw DbError(err::NoCurrentRecord, tr("Il record è stato eliminato."));
 }
 
@@ -279,6 +279,8 @@ const QVector<QVariant> &Recordset::current() const
         m_cachedPos = m_pos;
         m_cachedGeneration = gen;
     }
+    if (m_cache.isEmpty())
+        throw DbError(err::NoCurrentRecord, tr("Il record è stato eliminato."));
     return m_cache;
 }
 
@@ -300,7 +302,7 @@ void Recordset::edit()
 {
     if (!updatable())
         throw DbError(err::ReadOnly, tr("Il database è di sola lettura."));
-    checkCurrent();
+    current(); // the record must still be there
     m_buffer.clear();
     m_mode = EditMode::Edit;
 }
@@ -360,7 +362,7 @@ void Recordset::deleteRecord()
 {
     if (!updatable())
         throw DbError(err::ReadOnly, tr("Il database è di sola lettura."));
-    checkCurrent();
+    current(); // the record must still be there
     m_cursor->remove(m_pos);
     m_mode = EditMode::None;
     m_buffer.clear();
@@ -379,10 +381,8 @@ bool Recordset::seek(const QVariantList &values)
 {
     leaveRecord();
     for (int row = 0; row < count(); ++row) {
-        if (m_cursor->isDeleted(row))
-            continue;
         const QVector<QVariant> vals = m_cursor->fetch(row);
-        bool match = true;
+        bool match = !vals.isEmpty();
         for (int k = 0; k < m_index.size() && k < values.size() && match; ++k)
             match = textEquals(vals.value(m_index[k]), values[k]);
         if (match) {

@@ -17,7 +17,8 @@ public:
     virtual ~Cursor() = default;
     virtual const QList<FieldDef> &columns() const = 0;
     virtual int count() const = 0;
-    // The row's current values, read afresh from the database.
+    // The row's current values, read afresh from the database; empty when the row is gone from it
+    // (deleted through another record set).
     virtual QVector<QVariant> fetch(int row) = 0;
     virtual bool updatable() const = 0;
     virtual void update(int row, const QHash<int, QVariant> &changed) = 0;
@@ -25,8 +26,6 @@ public:
     virtual int insert(const QHash<int, QVariant> &values) = 0;
     // Deletes the row from the database and from the set; later rows move down by one.
     virtual void remove(int row) = 0;
-    // True when the row is gone from the database (deleted through another record set).
-    virtual bool isDeleted(int row) = 0;
     // Changes whenever anything writes the database, so that a cached row can tell it is stale.
     virtual quint64 generation() const = 0;
 };

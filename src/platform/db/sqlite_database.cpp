@@ -156,18 +156,12 @@ public:
     QVector<QVariant> fetch(int row) override
     {
         QSqlQuery q = m_conn->run(m_select, {m_keys.at(row)});
+        if (!q.next())
+            return {};
         QVector<QVariant> out(m_cols.size());
-        if (q.next())
-            for (int i = 0; i < m_cols.size(); ++i)
-                out[i] = fromStorage(q.value(i), m_cols[i].type);
+        for (int i = 0; i < m_cols.size(); ++i)
+            out[i] = fromStorage(q.value(i), m_cols[i].type);
         return out;
-    }
-
-    bool isDeleted(int row) override
-    {
-        QSqlQuery q = m_conn->run(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(sqlName(m_table)),
-                                  {m_keys.at(row)});
-        return !q.next();
     }
 
     bool updatable() const override { return true; }
@@ -242,7 +236,6 @@ public:
     const QList<FieldDef> &columns() const override { return m_cols; }
     int count() const override { return int(m_rows.size()); }
     QVector<QVariant> fetch(int row) override { return m_rows.at(row); }
-    bool isDeleted(int) override { return false; }
     bool updatable() const override { return false; }
     void update(int, const QHash<int, QVariant> &) override { readOnly(); }
     int insert(const QHash<int, QVariant> &) override { readOnly(); }

@@ -201,6 +201,21 @@ TEST_F(DatabaseTest, TwoRecordSetsSeeEachOthersWrites)
     EXPECT_EQ(c->value("classe"), QVariant(2));
 }
 
+TEST_F(DatabaseTest, ARowDeletedThroughAnotherSetIsGoneFromThisOne)
+{
+    addPupil("Aa");
+    addPupil("Bb");
+    auto a = database->openRecordset("SELECT * FROM alunni ORDER BY cognome");
+    auto b = database->openRecordset("SELECT * FROM alunni ORDER BY cognome");
+    EXPECT_EQ(a->text("cognome"), "Aa");
+    b->deleteRecord();
+    EXPECT_THROW(a->value("cognome"), DbError);
+    EXPECT_THROW(a->edit(), DbError);
+    a->setIndex({"cognome"});
+    EXPECT_FALSE(a->seek({"Aa"}));
+    EXPECT_TRUE(a->seek({"Bb"}));
+}
+
 TEST_F(DatabaseTest, AddedRowsStayVisibleAndDeleteMovesOn)
 {
     addPupil("Aa");
