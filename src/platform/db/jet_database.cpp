@@ -44,9 +44,14 @@ QByteArray readHeader(const QString &path)
     throw DbError(err::NotADatabase, QStringLiteral("Il file Jet %1 è troncato o danneggiato.").arg(path));
 }
 
+QString writeRefusal(const QString &path)
+{
+    return QStringLiteral("Il file Jet %1 si può solo leggere.").arg(path);
+}
+
 [[noreturn]] void refuseWrite(const QString &path)
 {
-    throw DbError(err::ReadOnly, QStringLiteral("Il file Jet %1 si può solo leggere.").arg(path));
+    throw DbError(err::ReadOnly, writeRefusal(path));
 }
 
 struct HandleCloser {
@@ -256,24 +261,6 @@ void sortRows(QVector<QVector<QVariant>> &rows, const QList<SortKey> &keys)
     });
 }
 
-class JetCursor : public detail::Cursor {
-public:
-    JetCursor(Snapshot s, QString path) : m_snapshot(std::move(s)), m_path(std::move(path)) {}
-
-    const QList<FieldDef> &columns() const override { return m_snapshot.columns; }
-    int count() const override { return int(m_snapshot.rows.size()); }
-    QVector<QVariant> fetch(int row) override { return m_snapshot.rows.at(row); }
-    bool updatable() const override { return false; }
-    void update(int, const QHash<int, QVariant> &) override { refuseWrite(m_path); }
-    int insert(const QHash<int, QVariant> &) override { refuseWrite(m_path); }
-    void remove(int) override { refuseWrite(m_path); }
-    quint64 generation() const override { return 0; }
-
-private:
-    Snapshot m_snapshot;
-    QString m_path;
-};
-
 class JetDatabase : public Database {
 public:
     JetDatabase(Handle mdb, QString path) : m_mdb(std::move(mdb)), m_path(std::move(path))
@@ -339,7 +326,7 @@ public:
         const bool isSql = text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && text.size() > 6 &&
                            text.at(6).isSpace();
         if (!isSql)
-            return std::make_unique<Recordset>(std::make_unique<JetCursor>(snapshot(text), m_path));
+            return recordsetOver(snapshot(text));
 
         const auto m = select.match(text);
         if (!m.hasMatch() || !params.isEmpty())
@@ -350,10 +337,16 @@ public:
         Snapshot s = snapshot(unbracket(m.captured(1)));
         if (m.hasCaptured(2))
             sortRows(s.rows, sortKeys(s.columns, m.captured(2), m_path));
-        return std::make_unique<Recordset>(std::make_unique<JetCursor>(std::move(s), m_path));
+        return recordsetOver(std::move(s));
     }
 
 private:
+    std::unique_ptr<Recordset> recordsetOver(Snapshot s) const
+    {
+        return std::make_unique<Recordset>(
+            std::make_unique<detail::SnapshotCursor>(std::move(s.columns), std::move(s.rows), writeRefusal(m_path)));
+    }
+
     struct Table {
         QString name;
         MdbCatalogEntry *entry;

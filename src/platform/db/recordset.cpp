@@ -158,6 +158,20 @@ QVariant convertForField(const FieldDef &f, const QVariant &v)
     return v;
 }
 
+namespace detail {
+
+SnapshotCursor::SnapshotCursor(QList<FieldDef> columns, QVector<QVector<QVariant>> rows, QString refusal)
+    : m_columns(std::move(columns)), m_rows(std::move(rows)), m_refusal(std::move(refusal))
+{
+}
+
+void SnapshotCursor::refuse() const
+{
+    throw DbError(err::ReadOnly, m_refusal);
+}
+
+} // namespace detail
+
 Recordset::Recordset(std::unique_ptr<detail::Cursor> cursor) : m_cursor(std::move(cursor)) {}
 
 Recordset::~Recordset() = default;

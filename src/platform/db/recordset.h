@@ -30,6 +30,29 @@ public:
     virtual quint64 generation() const = 0;
 };
 
+// Rows read once and kept in memory (Jet files, queries that are not plain fields of one table):
+// read-only, a write refused with `refusal`.
+class SnapshotCursor : public Cursor {
+public:
+    SnapshotCursor(QList<FieldDef> columns, QVector<QVector<QVariant>> rows, QString refusal);
+
+    const QList<FieldDef> &columns() const override { return m_columns; }
+    int count() const override { return int(m_rows.size()); }
+    QVector<QVariant> fetch(int row) override { return m_rows.at(row); }
+    bool updatable() const override { return false; }
+    void update(int, const QHash<int, QVariant> &) override { refuse(); }
+    int insert(const QHash<int, QVariant> &) override { refuse(); }
+    void remove(int) override { refuse(); }
+    quint64 generation() const override { return 0; }
+
+private:
+    [[noreturn]] void refuse() const;
+
+    QList<FieldDef> m_columns;
+    QVector<QVector<QVariant>> m_rows;
+    QString m_refusal;
+};
+
 } // namespace detail
 
 // A record set stands on one record of a table or of a SELECT. Values are QVariant, a null

@@ -218,38 +218,22 @@ private:
 };
 
 // Rows of a query that names no single table's fields (joins, expressions): read once, read-only.
-class SnapshotCursor : public detail::Cursor {
-public:
-    explicit SnapshotCursor(QSqlQuery &q)
-    {
-        const QSqlRecord rec = q.record();
+std::unique_ptr<detail::Cursor> snapshot(QSqlQuery q)
+{
+    const QSqlRecord rec = q.record();
+    QList<FieldDef> columns;
+    for (int i = 0; i < rec.count(); ++i)
+        columns.append(MemoField(rec.fieldName(i)));
+    QVector<QVector<QVariant>> rows;
+    while (q.next()) {
+        QVector<QVariant> row(rec.count());
         for (int i = 0; i < rec.count(); ++i)
-            m_cols.append(MemoField(rec.fieldName(i)));
-        while (q.next()) {
-            QVector<QVariant> row(rec.count());
-            for (int i = 0; i < rec.count(); ++i)
-                row[i] = q.isNull(i) ? QVariant() : q.value(i);
-            m_rows.append(row);
-        }
+            row[i] = q.isNull(i) ? QVariant() : q.value(i);
+        rows.append(row);
     }
-
-    const QList<FieldDef> &columns() const override { return m_cols; }
-    int count() const override { return int(m_rows.size()); }
-    QVector<QVariant> fetch(int row) override { return m_rows.at(row); }
-    bool updatable() const override { return false; }
-    void update(int, const QHash<int, QVariant> &) override { readOnly(); }
-    int insert(const QHash<int, QVariant> &) override { readOnly(); }
-    void remove(int) override { readOnly(); }
-    quint64 generation() const override { return 0; }
-
-private:
-    [[noreturn]] static void readOnly()
-    {
-        throw DbError(err::ReadOnly, QStringLiteral("Questi dati non si possono modificare."));
-    }
-    QList<FieldDef> m_cols;
-    QVector<QVector<QVariant>> m_rows;
-};
+    return std::make_unique<detail::SnapshotCursor>(columns, rows,
+                                                    QStringLiteral("Questi dati non si possono modificare."));
+}
 
 class SqliteDatabase : public Database {
 public:
@@ -416,8 +400,7 @@ private:
                     m_conn, table, cols,
                     keys(QStringLiteral("SELECT rowid FROM %1%2").arg(m.captured(2), m.captured(3)), params)));
         }
-        QSqlQuery q = m_conn->run(sql, params);
-        return std::make_unique<Recordset>(std::make_unique<SnapshotCursor>(q));
+        return std::make_unique<Recordset>(snapshot(m_conn->run(sql, params)));
     }
 
     ConnectionPtr m_conn;
