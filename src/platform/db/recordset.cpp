@@ -58,20 +58,23 @@ QDateTime readDate(const QString &text)
                   tr("Il valore \"%1\" non è adatto al campo '%2'.").arg(v.toString(), f.name), f.name);
 }
 
-QVariant toWhole(const FieldDef &f, const QVariant &v, qint64 low, qint64 high)
+// The number a value stands for: a text as the user typed it, anything else as it converts.
+double toNumber(const FieldDef &f, const QVariant &v)
 {
     double d = 0;
-    if (v.typeId() == QMetaType::Bool)
-        d = v.toBool() ? -1 : 0;
-    else if (v.typeId() == QMetaType::QString) {
-        if (!readNumber(v.toString(), d))
-            mismatch(f, v);
-    } else {
-        bool ok = false;
+    bool ok = false;
+    if (v.typeId() == QMetaType::QString)
+        ok = readNumber(v.toString(), d);
+    else
         d = v.toDouble(&ok);
-        if (!ok)
-            mismatch(f, v);
-    }
+    if (!ok)
+        mismatch(f, v);
+    return d;
+}
+
+QVariant toWhole(const FieldDef &f, const QVariant &v, qint64 low, qint64 high)
+{
+    const double d = v.typeId() == QMetaType::Bool ? (v.toBool() ? -1 : 0) : toNumber(f, v);
     // Whole-number fields round half to even, as the original engine does.
     const double r = std::nearbyint(d);
     if (r < double(low) || r > double(high))
@@ -112,16 +115,7 @@ QVariant convertForField(const FieldDef &f, const QVariant &v)
         return toWhole(f, v, INT_MIN, INT_MAX);
     case FieldType::Single:
     case FieldType::Double: {
-        double d = 0;
-        if (isText) {
-            if (!readNumber(v.toString(), d))
-                mismatch(f, v);
-        } else {
-            bool ok = false;
-            d = v.toDouble(&ok);
-            if (!ok)
-                mismatch(f, v);
-        }
+        double d = toNumber(f, v);
         // A single keeps seven significant digits; store the decimal value the user sees.
         if (f.type == FieldType::Single)
             d = QString::number(float(d), 'g', 7).toDouble();
