@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 
 #include "platform/db/database.h"
+#include "shared/class_table.h"
 
 TempDataFolder::TempDataFolder()
 {
@@ -25,4 +26,17 @@ SharedStateTest::SharedStateTest()
 SharedStateTest::~SharedStateTest()
 {
     ui::Dialogs::instance().setBackend(nullptr);
+}
+
+void creaClasse(Modscheda2 &m, const QString &nome, const QList<QVariantMap> &alunni)
+{
+    m.NomeClasse = nome;
+    CreaTabellaClasse(m);
+    auto rs = m.DBValutazioni->openRecordset(nome);
+    for (const QVariantMap &alunno : alunni) {
+        rs->addNew();
+        for (auto it = alunno.begin(); it != alunno.end(); ++it)
+            rs->setValue(it.key(), it.value());
+        rs->update();
+    }
 }

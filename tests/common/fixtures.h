@@ -4,6 +4,7 @@
 #include "shared/state.h"
 
 #include <QTemporaryDir>
+#include <QVariantMap>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,3 +31,6 @@ protected:
     Modscheda2 m;
     std::shared_ptr<ui::ScriptedDialogs> dialogs = std::make_shared<ui::ScriptedDialogs>();
 };
+
+// Creates the class table `nome` (made the current class) and adds one row per pupil (field → value).
+void creaClasse(Modscheda2 &m, const QString &nome, const QList<QVariantMap> &alunni);

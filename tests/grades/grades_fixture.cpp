@@ -3,7 +3,6 @@
 #include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
-#include "shared/class_table.h"
 #include "shared/print_layout.h"
 
 namespace {
@@ -64,15 +63,7 @@ void GradesTest::sede(const QString &grado, const QString &trimQuad, const QStri
 
 void GradesTest::classe(const QString &nome, const QList<QVariantMap> &alunni, int termine)
 {
-    m.NomeClasse = nome;
-    CreaTabellaClasse(m);
-    auto rs = m.DBValutazioni->openRecordset(nome);
-    for (const QVariantMap &alunno : alunni) {
-        rs->addNew();
-        for (auto it = alunno.begin(); it != alunno.end(); ++it)
-            rs->setValue(it.key(), it.value());
-        rs->update();
-    }
+    creaClasse(m, nome, alunni);
     apriTermine(termine);
 }
 

@@ -72,19 +72,6 @@ void apriSede(Modscheda2 &m, const QString &alias)
     m.TrimQuad = m.RstScuola->text("trimquad");
 }
 
-void creaClasse(Modscheda2 &m, const QString &nome, const QList<QVariantMap> &alunni)
-{
-    m.NomeClasse = nome;
-    CreaTabellaClasse(m);
-    auto rs = m.DBValutazioni->openRecordset(nome);
-    for (const QVariantMap &alunno : alunni) {
-        rs->addNew();
-        for (auto it = alunno.begin(); it != alunno.end(); ++it)
-            rs->setValue(it.key(), it.value());
-        rs->update();
-    }
-}
-
 void apriTermine(Modscheda2 &m, int termine)
 {
     m.NrTriQua = qint16(termine);

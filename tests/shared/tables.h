@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fixtures.h"
 #include "shared/state.h"
 
 #include <QStringList>
@@ -34,8 +35,6 @@ void scriviLayout(db::Database &dbScuola, const QString &tabella, const QString 
 // Takes the site as the current one: AliasSede, RstScuola, GradoScuola and TrimQuad.
 void apriSede(Modscheda2 &m, const QString &alias);
 
-// Creates the class table m.NomeClasse and adds one row per pupil (field → value).
-void creaClasse(Modscheda2 &m, const QString &nome, const QList<QVariantMap> &alunni);
 // Opens RstAlunni on the class's rows of a term, by surname.
 void apriTermine(Modscheda2 &m, int termine);
 // A row of the current class, looked up by surname and term.
