@@ -1,4 +1,5 @@
 #include "main/favvio.h"
+#include "platform/ui/widgets.h"
 #include "shared/state.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Schede di valutazione"));
+    ui::CaricaTraduzioneItaliana(app);
+    ui::TestoSempliceOvunque(app);
 
     const QStringList argomenti = QApplication::arguments();
     const QString cartellaDati = argomenti.size() > 1

@@ -1,12 +1,11 @@
 #include "print/fword.h"
 
+#include "platform/ui/screen.h"
 #include "print/print_text.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -42,11 +41,7 @@ FWORD::FWORD(printer::Printer &printer, QWidget *parent)
     layout->addWidget(TxtMAIN, 1);
     layout->addLayout(buttons);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const int top = qRound(800 * screen->logicalDotsPerInchY() / 1440);
-        setGeometry(area.left(), area.top() + top, area.width(), area.height());
-    }
+    ui::OccupaSchermo(*this, 800);
 }
 
 void FWORD::PrintTextBis()

@@ -44,6 +44,7 @@ int QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const QS
 {
     QMessageBox box(qtIcon(icon), title.isEmpty() ? kProgramTitle : title, text, qtButtons(buttons),
                     QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Ok: return OK;
     case QMessageBox::Yes: return Yes;

@@ -6,13 +6,36 @@
 
 namespace ui {
 
+namespace {
+
+QRect &areaSimulata()
+{
+    static QRect area;
+    return area;
+}
+
+} // namespace
+
+QRect AreaSchermo()
+{
+    if (!areaSimulata().isEmpty())
+        return areaSimulata();
+    const QScreen *schermo = QGuiApplication::primaryScreen();
+    return schermo ? schermo->availableGeometry() : QRect(0, 0, 1366, 768);
+}
+
+void SimulaSchermo(const QRect &area)
+{
+    areaSimulata() = area;
+}
+
 void OccupaSchermo(QWidget &finestra, int altoTwip)
 {
-    if (const QScreen *schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->availableGeometry();
-        const int alto = qRound(altoTwip * schermo->logicalDotsPerInchY() / 1440);
-        finestra.setGeometry(area.left(), area.top() + alto, area.width(), area.height() - alto);
-    }
+    const QRect area = AreaSchermo();
+    const QScreen *schermo = QGuiApplication::primaryScreen();
+    const double dpi = schermo ? schermo->logicalDotsPerInchY() : 96.0;
+    const int alto = qRound(altoTwip * dpi / 1440);
+    finestra.setGeometry(area.left(), area.top() + alto, area.width(), area.height() - alto);
 }
 
 } // namespace ui

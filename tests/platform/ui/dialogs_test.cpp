@@ -1,5 +1,11 @@
 #include "platform/ui/dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -28,4 +34,26 @@ TEST(Dialogs, ScriptedAnswersAreRecordedAndListenersRunFirst)
     Dialogs::instance().removeBeforeShowListener(id);
     MsgBox("ok");
     EXPECT_EQ(events.size(), 5);
+}
+
+// The real boxes: Italian buttons, the text as typed, the pressed button's code returned.
+TEST(Dialogs, QtBoxesSpeakItalianAndReturnThePressedButton)
+{
+    Dialogs::instance().setBackend(std::make_shared<QtDialogs>());
+    QStringList pulsanti;
+    QString testo;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton *b : box->buttons())
+            pulsanti << b->text().remove(QLatin1Char('&'));
+        testo = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+        EXPECT_EQ(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->textFormat(), Qt::PlainText);
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(MsgBox("Vuoi salvare <b>Rossi</b>?", Buttons::YesNoCancel, Icon::Question), No);
+    pulsanti.sort();
+    EXPECT_EQ(pulsanti, QStringList({"Annulla", "No", "Sì"}));
+    EXPECT_EQ(testo, "Vuoi salvare <b>Rossi</b>?");
+    Dialogs::instance().setBackend(std::make_shared<ScriptedDialogs>());
 }
