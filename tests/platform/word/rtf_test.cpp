@@ -16,6 +16,8 @@ TEST(Rtf, EscapesSpecialCharactersNonAsciiAndLineBreaks)
         {QStringLiteral("Città"), "{\\uc1 Citt\\u224?}"},
         {QStringLiteral("dell’anno 10°"), "{\\uc1 dell\\u8217?anno 10\\u176?}"},
         {QStringLiteral("uno\r\ndue\ntre"), "uno\\par due\\par tre"},
+        {QStringLiteral("Voto:\t8"), "Voto:\\tab 8"},
+        {QStringLiteral("riga\vsotto"), "riga\\line sotto"},
         {QStringLiteral("\U0001F600"), "{\\uc1 \\u-10179?\\u-8704?}"},
         {QString(), ""},
     };

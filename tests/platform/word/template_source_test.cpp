@@ -38,15 +38,26 @@ TEST(TemplateSource, FamilyAndLoopsMakeOneTemplatePerSizeWithNumberedBookmarks)
 
 TEST(TemplateSource, MistakesNameTheirLine)
 {
-    const char *bad[] = {
-        "par | x\n",                                   // no template line
-        "template A.doc\npar bold x\n",                // no |
-        "template A.doc\npar | [a b c: x]\n",          // unknown option
-        "template A.doc\nfor i 1 3\npar | x\n",        // for without endfor
-        "template A.doc\ntable 10 10\nrow\ncell | x\nend\n", // one cell for two columns
-        "template A.doc\npar | {k}\n",                 // unknown variable
-        "template A.doc\npar | **x\n",                 // unclosed bold
+    struct Case {
+        const char *source;
+        int line;
     };
-    for (const char *source : bad)
-        EXPECT_THROW(buildTemplates(QString::fromUtf8(source)), TemplateSourceError) << source;
+    const Case bad[] = {
+        {"par | x\n", 1},                                         // no template line
+        {"template A.doc\npar bold x\n", 2},                      // no |
+        {"template A.doc\n\npar | [a b c: x]\n", 3},              // unknown option
+        {"template A.doc\nfor i 1 3\npar | x\n", 3},              // for without endfor: found at the end
+        {"template A.doc\ntable 10 10\nrow\ncell | x\nend\n", 5}, // one cell for two columns
+        {"template A.doc\n# note\npar | {k}\n", 3},              // unknown variable
+        {"template A.doc\npar | **x\n", 2},                       // unclosed bold
+    };
+    for (const Case &c : bad) {
+        try {
+            buildTemplates(QString::fromUtf8(c.source));
+            ADD_FAILURE() << "accepted: " << c.source;
+        } catch (const TemplateSourceError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("riga %1:").arg(c.line)))
+                << c.source << " -> " << e.what();
+        }
+    }
 }
