@@ -1,0 +1,97 @@
+#include "classes_fixture.h"
+
+#include "classes/delete_class.h"
+#include "classes/later_terms.h"
+#include "classes/new_class.h"
+#include "classes/open_class.h"
+#include "classes/promotion.h"
+#include "common/write_failures.h"
+#include "main/reconciliation.h"
+#include "main/sites.h"
+#include "platform/db/database.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+namespace {
+
+struct Caso {
+    const char *operazione;
+    bool scuola; // the failing table is in DBscuola.mdb, else in Valutazioni.mdb
+    const char *tabella;
+    int ennesima;
+    std::function<void(Modscheda2 &)> prepara;
+    std::function<void(Modscheda2 &)> esegui;
+};
+
+void PrintTo(const Caso &caso, std::ostream *os)
+{
+    *os << caso.operazione;
+}
+
+void apri2A(Modscheda2 &m)
+{
+    m.NomeClasse = "2A_2026_27_Nord";
+    m.NrTriQua = 1;
+    ApriCLASSE(m);
+}
+
+const Caso Casi[] = {
+    {"term copy", false, "2A_2026_27_Nord", 2, apri2A, CreaTerminiClasse},
+    {"promotion", true, "TabClassi", 1, {},
+     [](Modscheda2 &m) { SPOSTAclasse(m, "2A_2026_27_Nord", {"3", "A", "2027_28", 0}, false); }},
+    {"class creation", true, "TabClassi", 1, {},
+     [](Modscheda2 &m) {
+         m.NomeClasse = "3B_2026_27_Nord";
+         CreaClasse(m, {"3", "B", "2026_27", 20});
+     }},
+    {"class deletion", true, "TabClassi", 1, {},
+     [](Modscheda2 &m) { EliminaClasse(m, "2A_2026_27_Nord"); }},
+    {"site deletion", true, "Stampa", 1, {}, [](Modscheda2 &m) { EliminaSede(m, "Sud"); }},
+    {"reconciliation", true, "scuola", 1,
+     [](Modscheda2 &m) { m.DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'Sud'"); }, ConfrontaArchivi},
+};
+
+// The operations that promise to write all or nothing, each made to fail inside the engine half
+// way: afterwards both databases hold exactly what they held before.
+class TuttoONienteTest : public ClassiTest, public ::testing::WithParamInterface<Caso> {
+protected:
+    TuttoONienteTest()
+    {
+        sede("Nord", "TRIMESTRE", "Scuola Secondaria di I grado");
+        sede("Sud");
+        usa("Nord");
+        classe("2A_2026_27_Nord", 3);
+        classe("1A_2026_27_Sud", 2);
+    }
+    QStringList contenuto() { return ContenutoDatabase(*m.DBValutazioni) + ContenutoDatabase(*m.DBScuola); }
+};
+
+TEST_P(TuttoONienteTest, AFailureHalfWayLeavesBothDatabasesAsTheyWere)
+{
+    const Caso &c = GetParam();
+    if (c.prepara)
+        c.prepara(m);
+    const QStringList prima = contenuto();
+    db::Database &guasto = c.scuola ? *m.DBScuola : *m.DBValutazioni;
+    GuastaScrittura(guasto, QString::fromLatin1(c.tabella), c.ennesima);
+    try {
+        c.esegui(m);
+    } catch (const db::DbError &) {
+    }
+    RiparaScrittura(guasto);
+    const QStringList dopo = contenuto();
+    for (const QString &riga : prima)
+        EXPECT_TRUE(dopo.contains(riga)) << "lost: " << riga.left(120).toStdString();
+    for (const QString &riga : dopo)
+        EXPECT_TRUE(prima.contains(riga)) << "added: " << riga.left(120).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Operazioni, TuttoONienteTest, ::testing::ValuesIn(Casi),
+                         [](const ::testing::TestParamInfo<Caso> &info) {
+                             return QString::fromLatin1(info.param.operazione)
+                                 .replace(QRegularExpression(QStringLiteral("[^A-Za-z]")), QString())
+                                 .toStdString();
+                         });
+
+} // namespace

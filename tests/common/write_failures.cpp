@@ -1,0 +1,59 @@
+#include "common/write_failures.h"
+
+#include "platform/db/database.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString quotato(const QString &nome)
+{
+    return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+} // namespace
+
+void GuastaScrittura(db::Database &archivio, const QString &tabella, int ennesima)
+{
+    archivio.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS scritture_guaste (n INTEGER)"));
+    archivio.execute(QStringLiteral("DELETE FROM temp.scritture_guaste"));
+    archivio.execute(QStringLiteral("INSERT INTO temp.scritture_guaste VALUES (0)"));
+    const QString nome = QString(tabella).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")));
+    for (const QString &azione : {QStringLiteral("INSERT"), QStringLiteral("UPDATE"), QStringLiteral("DELETE")})
+        archivio.execute(QStringLiteral("CREATE TEMP TRIGGER guasto_%1_%2 BEFORE %1 ON main.%3 BEGIN "
+                                        "UPDATE scritture_guaste SET n = n + 1; "
+                                        "SELECT RAISE(ABORT, 'scrittura rifiutata') "
+                                        "WHERE (SELECT n FROM scritture_guaste) >= %4; END")
+                             .arg(azione, nome, quotato(tabella))
+                             .arg(ennesima));
+}
+
+void RiparaScrittura(db::Database &archivio)
+{
+    QSqlQuery q(archivio.sqlConnection());
+    q.exec(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'trigger'"));
+    QStringList trigger;
+    while (q.next())
+        trigger << q.value(0).toString();
+    for (const QString &t : trigger)
+        archivio.execute(QStringLiteral("DROP TRIGGER temp.%1").arg(quotato(t)));
+}
+
+QStringList ContenutoDatabase(db::Database &archivio)
+{
+    QStringList righe;
+    for (const QString &tabella : archivio.tableNames()) {
+        righe << QStringLiteral("[%1]").arg(tabella);
+        QSqlQuery q(archivio.sqlConnection());
+        q.exec(QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid").arg(quotato(tabella)));
+        while (q.next()) {
+            QStringList valori;
+            for (int i = 0; i < q.record().count(); ++i)
+                valori << (q.isNull(i) ? QStringLiteral("<Null>") : q.value(i).toString());
+            righe << valori.join(QLatin1Char('|'));
+        }
+    }
+    return righe;
+}
