@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <sodium.h>
 
 namespace {
 
@@ -29,6 +30,10 @@ TEST(Password, HashIsVerifiedExactlyAndNullNeverMatches)
 {
     const QString hash = HashPassword("Zuvoxa");
     EXPECT_TRUE(hash.startsWith("$argon2id$"));
+    // The interactive limits exactly, not any weaker setting.
+    EXPECT_EQ(crypto_pwhash_str_needs_rehash(hash.toLatin1().constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                             crypto_pwhash_MEMLIMIT_INTERACTIVE),
+              0);
     EXPECT_NE(hash, HashPassword("Zuvoxa")); // salted
     EXPECT_TRUE(PasswordCorrisponde(hash, false, "Zuvoxa"));
     EXPECT_FALSE(PasswordCorrisponde(hash, false, "zuvoxa"));
