@@ -27,7 +27,10 @@ std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recor
 bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QString &tabella,
                           const db::Recordset *rst)
 {
-    if (!mostrata || !rst || rst->bof() || rst->eof())
+    const bool suUnaRiga = rst && !rst->bof() && !rst->eof();
+    if (!mostrata)
+        return !suUnaRiga; // no pupil either way: the write says so
+    if (!suUnaRiga)
         return false;
     if (mostrata->tabella.compare(tabella, Qt::CaseInsensitive) != 0 || mostrata->posizione != rst->absolutePosition())
         return false;

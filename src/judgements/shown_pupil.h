@@ -30,7 +30,8 @@ struct RigaMostrata {
 std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst);
 
 // Whether `rst` (over class table `tabella`) stands on the row the window showed. A row that has
-// gone from the database counts as the same: writing to it fails, and that failure is reported.
+// gone from the database counts as the same, and so does no row when the window showed none:
+// writing then fails, and that failure is reported.
 bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QString &tabella,
                           const db::Recordset *rst);
 

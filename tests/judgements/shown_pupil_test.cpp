@@ -5,6 +5,7 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "judgements/shown_pupil.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/window_services.h"
@@ -133,6 +134,43 @@ protected:
         return rs->value(nome);
     }
 };
+
+TEST_F(WrongPupil, TheRowShownIsKnownByTableTermPlaceAndName)
+{
+    using giudizi::RigaCorrente;
+    using giudizi::StaSullaRigaMostrata;
+    const std::optional<giudizi::RigaMostrata> bianchi = RigaCorrente(Classe3A, m.RstAlunni.get());
+    ASSERT_TRUE(bianchi);
+    EXPECT_EQ(bianchi->sesso, "M");
+    EXPECT_TRUE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get()));
+    EXPECT_TRUE(StaSullaRigaMostrata(bianchi, "3a_2008_09_nord", m.RstAlunni.get()));
+    EXPECT_FALSE(StaSullaRigaMostrata(bianchi, Classe3B, m.RstAlunni.get()));
+
+    // The same class and term opened again, on the same pupil: the same row.
+    apriTermine(1);
+    EXPECT_TRUE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get()));
+    m.RstAlunni->moveNext();
+    EXPECT_FALSE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get()));
+    // Another term: same place, same name, another row.
+    apriTermine(2);
+    EXPECT_FALSE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get()));
+    // A pupil added before him moves him down: another pupil in his place.
+    apriTermine(1);
+    m.DBValutazioni->execute("INSERT INTO [3A_2008_09_Nord] (cognome, nome, sex, quadrimestre) "
+                             "VALUES ('Alberti', 'Ugo', 'M', 1)");
+    apriTermine(1);
+    EXPECT_FALSE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get()));
+    m.RstAlunni->moveNext();
+    EXPECT_FALSE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get())); // his row, another place
+    m.RstAlunni->movePrevious();
+
+    // Nothing shown and nothing current: the write itself reports that there is no pupil.
+    EXPECT_FALSE(StaSullaRigaMostrata(std::nullopt, Classe3A, m.RstAlunni.get()));
+    m.RstAlunni->moveLast();
+    m.RstAlunni->moveNext();
+    EXPECT_TRUE(StaSullaRigaMostrata(std::nullopt, Classe3A, m.RstAlunni.get()));
+    EXPECT_FALSE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get()));
+}
 
 TEST_F(WrongPupil, AWindowLeftOnAPupilWritesNoOtherRowAndShowsTheCurrentPupilWhenOpenedAgain)
 {
