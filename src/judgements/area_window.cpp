@@ -71,7 +71,7 @@ FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
     // Name of the pupil (and the window's own controls) on top; areas on the left, opening words
     // and phrases on the right; the judgement and the commands below.
     auto *aree = new QVBoxLayout;
-    aree->addWidget(new QLabel(QStringLiteral("Aree"), this));
+    aree->addWidget(ui::Etichetta(this, QStringLiteral("LabAree"), QStringLiteral("Aree")));
     aree->addWidget(List3, 1);
     aree->addWidget(CmdAvanzamento);
     auto *frasi = new QVBoxLayout;

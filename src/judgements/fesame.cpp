@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -30,12 +31,10 @@ const QString FormuloColloquio = QStringLiteral("Formulo giudizio colloquio");
 
 Fesame::Fesame(Modscheda2 &m)
     : FinestraAree(m, QStringLiteral("Fesame")),
-      Combo1(new QComboBox(this)),
-      Command4(new QPushButton(FormuloFinale, this))
+      Combo1(ui::Nominato(new QComboBox(this), QStringLiteral("Combo1"))),
+      Command4(ui::Pulsante(this, QStringLiteral("Command4"), FormuloFinale))
 {
     setWindowTitle(QStringLiteral("Giudizi d'esame"));
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Command4->setObjectName(QStringLiteral("Command4"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->addItems(VotiEsame());
