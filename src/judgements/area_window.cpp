@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "shared/state.h"
 
 #include <QGroupBox>
@@ -23,49 +24,36 @@ namespace {
 const QString AdottaAvanzamento = QStringLiteral("ADOTTA avanzamento automatico");
 const QString AnnullaAvanzamento = QStringLiteral("ANNULLA avanzamento automatico");
 
-QPushButton *pulsante(const QString &nome, const QString &didascalia, QWidget *genitore)
-{
-    auto *p = new QPushButton(didascalia, genitore);
-    p->setObjectName(nome);
-    return p;
-}
-
 } // namespace
 
 FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
-    : List3(new QListWidget(this)),
-      List1(new QListWidget(this)),
-      List2(new QListWidget(this)),
-      LabINIZIO(new QLabel(this)),
-      Label2(new QLabel(this)),
-      RTextB1(new QPlainTextEdit(this)),
-      CmdAvanzamento(pulsante(QStringLiteral("CmdAvanzamento"), AnnullaAvanzamento, this)),
-      Cmdcancfrase(pulsante(QStringLiteral("Cmdcancfrase"), QStringLiteral("Cancello  ultimo inserimento"), this)),
-      cmdcancello(pulsante(QStringLiteral("cmdcancello"), QStringLiteral("Cancello tutto il testo"), this)),
-      Command1(pulsante(QStringLiteral("Command1"), QStringLiteral("Copia giudizio"), this)),
-      Command3(pulsante(QStringLiteral("Command3"), QStringLiteral("Incolla giudizio"), this)),
-      cmdmaiuscole(pulsante(QStringLiteral("cmdmaiuscole"), QStringLiteral("Inserisco desinenze e SALVO in archivio"),
-                            this)),
-      Frame1(new QGroupBox(QStringLiteral("Cerca ALUNNI"), this)),
-      CmdPrim(pulsante(QStringLiteral("CmdPrim"), QStringLiteral("I<<"), Frame1)),
-      CmdPrec(pulsante(QStringLiteral("CmdPrec"), QStringLiteral("<"), Frame1)),
-      CmdSucc(pulsante(QStringLiteral("CmdSucc"), QStringLiteral(">"), Frame1)),
-      CmdUlt(pulsante(QStringLiteral("CmdUlt"), QStringLiteral(">>I"), Frame1)),
-      CMDSTAMPA(pulsante(QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa"), this)),
-      Command2(pulsante(QStringLiteral("Command2"), QStringLiteral("Menù"), this)),
-      CmdEsco(pulsante(QStringLiteral("CmdEsco"), QStringLiteral("Esco"), this)),
+    : List3(ui::Nominato(new QListWidget(this), QStringLiteral("List3"))),
+      List1(ui::Nominato(new QListWidget(this), QStringLiteral("List1"))),
+      List2(ui::Nominato(new QListWidget(this), QStringLiteral("List2"))),
+      LabINIZIO(ui::Etichetta(this, QStringLiteral("LabINIZIO"))),
+      Label2(ui::Etichetta(this, QStringLiteral("Label2"))),
+      RTextB1(ui::Nominato(new QPlainTextEdit(this), QStringLiteral("RTextB1"))),
+      CmdAvanzamento(ui::Pulsante(this, QStringLiteral("CmdAvanzamento"), AnnullaAvanzamento)),
+      Cmdcancfrase(ui::Pulsante(this, QStringLiteral("Cmdcancfrase"), QStringLiteral("Cancello  ultimo inserimento"))),
+      cmdcancello(ui::Pulsante(this, QStringLiteral("cmdcancello"), QStringLiteral("Cancello tutto il testo"))),
+      Command1(ui::Pulsante(this, QStringLiteral("Command1"), QStringLiteral("Copia giudizio"))),
+      Command3(ui::Pulsante(this, QStringLiteral("Command3"), QStringLiteral("Incolla giudizio"))),
+      cmdmaiuscole(ui::Pulsante(this, QStringLiteral("cmdmaiuscole"),
+                                QStringLiteral("Inserisco desinenze e SALVO in archivio"))),
+      Frame1(ui::Cornice(this, QStringLiteral("Frame1"), QStringLiteral("Cerca ALUNNI"))),
+      CmdPrim(ui::Pulsante(Frame1, QStringLiteral("CmdPrim"), QStringLiteral("I<<"))),
+      CmdPrec(ui::Pulsante(Frame1, QStringLiteral("CmdPrec"), QStringLiteral("<"))),
+      CmdSucc(ui::Pulsante(Frame1, QStringLiteral("CmdSucc"), QStringLiteral(">"))),
+      CmdUlt(ui::Pulsante(Frame1, QStringLiteral("CmdUlt"), QStringLiteral(">>I"))),
+      CMDSTAMPA(ui::Pulsante(this, QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa"))),
+      Command2(ui::Pulsante(this, QStringLiteral("Command2"), QStringLiteral("Menù"))),
+      CmdEsco(ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"))),
       m(m),
       m_rigaAlunno(new QHBoxLayout),
       m_rigaComandi(new QHBoxLayout),
       m_casella(new CasellaGiudizio(RTextB1))
 {
     setObjectName(nome);
-    List3->setObjectName(QStringLiteral("List3"));
-    List1->setObjectName(QStringLiteral("List1"));
-    List2->setObjectName(QStringLiteral("List2"));
-    LabINIZIO->setObjectName(QStringLiteral("LabINIZIO"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    RTextB1->setObjectName(QStringLiteral("RTextB1"));
 
     QFont grande = Label2->font();
     grande.setPointSizeF(grande.pointSizeF() * 1.4);
@@ -83,7 +71,7 @@ FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
     // Name of the pupil (and the window's own controls) on top; areas on the left, opening words
     // and phrases on the right; the judgement and the commands below.
     auto *aree = new QVBoxLayout;
-    aree->addWidget(new QLabel(QStringLiteral("Aree"), this));
+    aree->addWidget(ui::Etichetta(this, QStringLiteral("LabAree"), QStringLiteral("Aree")));
     aree->addWidget(List3, 1);
     aree->addWidget(CmdAvanzamento);
     auto *frasi = new QVBoxLayout;
@@ -138,6 +126,13 @@ FinestraAree::~FinestraAree() = default;
 
 void FinestraAree::CaricaIndicatori()
 {
+    ModoFinestra = m.ModoDescrittori;
+    AreaFinestra = m.AreaCorrente;
+    CaricaArea();
+}
+
+void FinestraAree::CaricaArea()
+{
     List1->clear();
     List2->clear();
     try {
@@ -165,6 +160,12 @@ void FinestraAree::CaricaIndicatori()
 
 void FinestraAree::Titoli()
 {
+    ModoFinestra = m.ModoDescrittori;
+    CaricaTitoli();
+}
+
+void FinestraAree::CaricaTitoli()
+{
     std::optional<TitoliTabella> titoli;
     const QString tabella = TabellaAree();
     if (!tabella.isEmpty() && m.DBIndicatori) {
@@ -190,11 +191,17 @@ void FinestraAree::MostraGiudizio(const QString &testo)
     m_casella->Sostituisci(testo);
 }
 
+void FinestraAree::ImpostaArea(qint16 area)
+{
+    AreaFinestra = area;
+    m.AreaCorrente = area;
+}
+
 void FinestraAree::ScegliArea(int posizione)
 {
     EvidenziaArea(posizione);
-    m.AreaCorrente = qint16(posizione);
-    CaricaIndicatori();
+    ImpostaArea(qint16(posizione));
+    CaricaArea();
 }
 
 bool FinestraAree::CancellaTutto()
@@ -204,9 +211,9 @@ bool FinestraAree::CancellaTutto()
         return false;
     m_casella->Sostituisci(QString());
     RTextB1->setFocus();
-    m.AreaCorrente = 0;
+    ImpostaArea(0);
     EvidenziaArea(0);
-    CaricaIndicatori();
+    CaricaArea();
     return true;
 }
 
@@ -228,14 +235,14 @@ void FinestraAree::InserisciFrase(int indice)
     if (!LabINIZIO->text().isEmpty())
         FraseScelta = LabINIZIO->text() + QLatin1Char(' ') + FraseScelta;
     m_casella->Inserisci(FraseScelta);
-    m_areaInserimento = m.AreaCorrente;
+    m_areaInserimento = AreaFinestra;
     LabINIZIO->clear();
     if (Avanzamento != QLatin1String("si"))
         return;
-    const PassoAvanzamento passo = AreaSuccessiva(m.AreaCorrente, NumAree);
-    m.AreaCorrente = passo.area;
+    const PassoAvanzamento passo = AreaSuccessiva(AreaFinestra, NumAree);
+    ImpostaArea(passo.area);
     EvidenziaArea(passo.area);
-    CaricaIndicatori();
+    CaricaArea();
     if (passo.oltreUltima)
         AbilitaFrasi(false);
 }
@@ -259,9 +266,9 @@ void FinestraAree::AnnullaInserimento()
     LabINIZIO->setText(m_inizioPrimaInserimento);
     Cmdcancfrase->setEnabled(false);
     if (Avanzamento == QLatin1String("si")) {
-        m.AreaCorrente = m_areaInserimento;
+        ImpostaArea(m_areaInserimento);
         EvidenziaArea(m_areaInserimento);
-        CaricaIndicatori();
+        CaricaArea();
     }
 }
 

@@ -54,9 +54,17 @@ public:
     int NumRigheTabella = 0;   // rows of the whole table when the area list was built
     int NumAree = 0;           // titles in the area list
 
-    // Loads the phrases and the opening words of area AreaCorrente into List1, List2 and LabINIZIO.
+    // The phrase table (ModoDescrittori) and the area (AreaCorrente) that the window shows. Its
+    // callers choose them when they open it (CaricaIndicatori, Titoli); from then on the window
+    // keeps them, whatever the other judgement windows write into the shared variables.
+    qint16 ModoFinestra = 0;
+    qint16 AreaFinestra = 0;
+
+    // The caller's choice: takes ModoDescrittori and AreaCorrente as the window's own and loads the
+    // phrases and the opening words of that area into List1, List2 and LabINIZIO.
     void CaricaIndicatori();
-    // Builds the area list List3 and makes its first area current.
+    // The caller's choice: takes ModoDescrittori as the window's own, builds the area list List3
+    // and makes its first area current.
     void Titoli();
 
     // Shows a judgement in place of the text in the box; the last insertion cannot be undone.
@@ -66,7 +74,7 @@ public:
 protected:
     FinestraAree(Modscheda2 &m, const QString &nome);
 
-    // The loader of the current table: opens RstIndicatori on the rows of area AreaCorrente.
+    // The loader of the window's table: opens RstIndicatori on the rows of area AreaFinestra.
     virtual void ApriArea() = 0;
     // The table whose titles Titoli lists ("" when there is none).
     virtual QString TabellaAree() const = 0;
@@ -76,6 +84,12 @@ protected:
     virtual void PrimaDellaFrase() {}
     virtual void DopoIncolla() {}
 
+    // Loads area AreaFinestra of the window's own table.
+    void CaricaArea();
+    // The area list of the window's own table.
+    void CaricaTitoli();
+    // The window's current area, also written into the shared AreaCorrente.
+    void ImpostaArea(qint16 area);
     // A click on the title at `posizione` of List3: that area becomes current and is loaded.
     void ScegliArea(int posizione);
     // "Cancello tutto il testo" up to reloading area 0; false when the user answers No.

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -30,12 +31,10 @@ const QString FormuloColloquio = QStringLiteral("Formulo giudizio colloquio");
 
 Fesame::Fesame(Modscheda2 &m)
     : FinestraAree(m, QStringLiteral("Fesame")),
-      Combo1(new QComboBox(this)),
-      Command4(new QPushButton(FormuloFinale, this))
+      Combo1(ui::Nominato(new QComboBox(this), QStringLiteral("Combo1"))),
+      Command4(ui::Pulsante(this, QStringLiteral("Command4"), FormuloFinale))
 {
     setWindowTitle(QStringLiteral("Giudizi d'esame"));
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Command4->setObjectName(QStringLiteral("Command4"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->addItems(VotiEsame());
@@ -77,22 +76,15 @@ void Fesame::ApriTabella(const QString &tabella)
 {
     if (!m.DBIndicatori)
         return;
-    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, m.AreaCorrente))
+    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, AreaFinestra))
         m.RstIndicatori = std::move(righe);
-}
-
-qint16 Fesame::ModoEsame() const
-{
-    // On screen the window composes its own judgement, which only Command4 changes: the exam
-    // admission window sets ModoDescrittori 1 to 6 for the rigid tables meanwhile.
-    if (isVisible())
-        return GiudizioFinale ? 2 : 1;
-    return m.ModoDescrittori;
 }
 
 void Fesame::ApriArea()
 {
-    const qint16 modo = ModoEsame();
+    // The window's own judgement, which only the menu and Command4 choose: the exam admission
+    // window sets ModoDescrittori 1 to 6 for the rigid tables meanwhile.
+    const qint16 modo = ModoFinestra;
     if (modo == 1) {
         GiudizioFinale = false;
         Aq1();
@@ -104,7 +96,7 @@ void Fesame::ApriArea()
 
 QString Fesame::TabellaAree() const
 {
-    return TabellaEsame(ModoEsame());
+    return TabellaEsame(ModoFinestra);
 }
 
 QString Fesame::ParoleIniziali(const QString &inizio) const
@@ -144,6 +136,8 @@ QString nomeAlunno(const db::Recordset &riga)
 void Fesame::ApriRSTesami()
 {
     RSTesami.reset();
+    m_alunno.reset();
+    m_tabellaEsami = m.NomeClasse;
     if (!m.DBValutazioni)
         return;
     try {
@@ -169,6 +163,7 @@ void Fesame::MuoviRSTesami()
 {
     Label2->clear();
     MostraGiudizio(QString());
+    m_alunno.reset();
     if (!RSTesami)
         return;
     try {
@@ -187,18 +182,26 @@ void Fesame::MuoviRSTesami()
                 riga.cancelUpdate();
         }
         MostraGiudizio(riga.text(campo));
+        m_alunno = RigaCorrente(m_tabellaEsami, &riga);
         Combo1->setEditText(VotoEsameMostrato(riga.value(QStringLiteral("esame"))));
     } catch (const db::DbError &) {
     }
+}
+
+bool Fesame::AlunnoMostrato()
+{
+    return AlunnoAncoraMostrato(m, m_alunno, m_tabellaEsami, RSTesami.get(), Label2->text());
 }
 
 bool Fesame::SalvaGiudizio()
 {
     if (RTextB1->toPlainText().isEmpty())
         return true;
+    if (!AlunnoMostrato())
+        return false;
     AbilitaFrasi(false);
-    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), m.SessoAlunno));
-    if (!ScriviGiudizio(m, RSTesami.get(), CampoGiudizio(), RTextB1->toPlainText()))
+    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_alunno)));
+    if (!ScriviGiudizio(m, RSTesami.get(), CampoGiudizio(), RTextB1->toPlainText(), Label2->text()))
         return false;
     m.FlagComune = true;
     return true;
@@ -237,7 +240,8 @@ void Fesame::ScegliVoto(int indice)
     if (indice < 0 || indice >= Combo1->count())
         return;
     const QString voto = Combo1->itemText(indice);
-    if (!ScriviVotoEsame(m, RSTesami.get(), voto) && RSTesami)
+    const bool salvato = AlunnoMostrato() && ScriviVotoEsame(m, RSTesami.get(), voto, Label2->text());
+    if (!salvato && RSTesami)
         IgnoraErrori([&] { Combo1->setEditText(VotoEsameMostrato(RSTesami->value(QStringLiteral("esame")))); });
 }
 

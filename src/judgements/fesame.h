@@ -3,7 +3,10 @@
 #include "shared/window_services.h"
 
 #include "judgements/area_window.h"
+#include "judgements/shown_pupil.h"
 #include "shared/state.h"
+
+#include <optional>
 
 class QComboBox;
 
@@ -33,7 +36,8 @@ public:
     // Shows the pupil on which RSTesami stands: name, judgement of the current kind, vote.
     void MuoviRSTesami();
     // Stores the text with the gender endings into the pupil's judgement field; an empty text
-    // stores nothing. False when the row could not be written (the user has been told).
+    // stores nothing. False when the row could not be written, or when RSTesami no longer stands on
+    // the pupil shown (the user has been told).
     bool SalvaGiudizio();
 
 protected:
@@ -50,6 +54,9 @@ private:
     void SalvaSuRichiesta();
     void ScegliVoto(int indice);
     QString CampoGiudizio() const;
-    // The judgement whose phrases are loaded: 1 interview, 2 final judgement.
-    qint16 ModoEsame() const;
+    // Whether RSTesami still stands on the pupil shown; otherwise the user is told.
+    bool AlunnoMostrato();
+
+    QString m_tabellaEsami; // the class table RSTesami was opened on
+    std::optional<giudizi::RigaMostrata> m_alunno;
 };

@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
@@ -28,17 +29,10 @@ namespace {
 const QColor AreaScelta(128, 0, 128);
 const QColor AreaNonScelta(192, 0, 192);
 
-QPushButton *pulsante(const QString &nome, const QString &didascalia, QWidget *genitore)
-{
-    auto *p = new QPushButton(didascalia, genitore);
-    p->setObjectName(nome);
-    return p;
-}
-
+// A word, connective, punctuation or area label: a raised panel that answers a click.
 ui::EtichettaCliccabile *etichetta(const QString &nome, const QString &testo, QWidget *genitore)
 {
-    auto *e = new ui::EtichettaCliccabile(testo, genitore);
-    e->setObjectName(nome);
+    auto *e = ui::Nominato(new ui::EtichettaCliccabile(testo, genitore), nome);
     e->setMargin(4);
     e->setAlignment(Qt::AlignCenter);
     e->setFrameShape(QFrame::Panel);
@@ -50,11 +44,11 @@ ui::EtichettaCliccabile *etichetta(const QString &nome, const QString &testo, QW
 } // namespace
 
 Fscheda2::Fscheda2(Modscheda2 &m)
-    : RTextB1(new QPlainTextEdit(this)),
-      Label2(new QLabel(this)),
-      Label4(new QLabel(QStringLiteral("Scegli, qui sotto, l'area"), this)),
-      List1(new QListWidget(this)),
-      List2(new QListWidget(this)),
+    : RTextB1(ui::Nominato(new QPlainTextEdit(this), QStringLiteral("RTextB1"))),
+      Label2(ui::Etichetta(this, QStringLiteral("Label2"))),
+      Label4(ui::Etichetta(this, QStringLiteral("Label4"), QStringLiteral("Scegli, qui sotto, l'area"))),
+      List1(ui::Nominato(new QListWidget(this), QStringLiteral("List1"))),
+      List2(ui::Nominato(new QListWidget(this), QStringLiteral("List2"))),
       LabelE(etichetta(QStringLiteral("LabelE"), QStringLiteral("e"), this)),
       LabelED(etichetta(QStringLiteral("LabelED"), QStringLiteral("ed"), this)),
       LabelMA(etichetta(QStringLiteral("LabelMA"), QStringLiteral("ma"), this)),
@@ -62,33 +56,28 @@ Fscheda2::Fscheda2(Modscheda2 &m)
       Labelpunt(etichetta(QStringLiteral("Labelpunt"), QStringLiteral("."), this)),
       Labelvirg(etichetta(QStringLiteral("Labelvirg"), QStringLiteral(","), this)),
       Labelpuntvirg(etichetta(QStringLiteral("Labelpuntvirg"), QStringLiteral(";"), this)),
-      Cmdcancfrase(pulsante(QStringLiteral("Cmdcancfrase"), QStringLiteral("Cancello ultimo inserimento  (due clic)"),
-                            this)),
-      cmdcancello(pulsante(QStringLiteral("cmdcancello"), QStringLiteral("Cancello tutto il testo"), this)),
-      cmdmaiuscole(pulsante(QStringLiteral("cmdmaiuscole"), QStringLiteral("Inserisco Maiuscole e salvo in archivio"),
-                            this)),
-      Command1(pulsante(QStringLiteral("Command1"), QStringLiteral("Copia giudizio"), this)),
-      Command3(pulsante(QStringLiteral("Command3"), QStringLiteral("Incolla giudizio"), this)),
-      Frame1(new QGroupBox(QStringLiteral("Cerca ALUNNI"), this)),
-      CmdPrim(pulsante(QStringLiteral("CmdPrim"), QStringLiteral("I<<"), Frame1)),
-      CmdPrec(pulsante(QStringLiteral("CmdPrec"), QStringLiteral("<"), Frame1)),
-      CmdSucc(pulsante(QStringLiteral("CmdSucc"), QStringLiteral(">"), Frame1)),
-      CmdUlt(pulsante(QStringLiteral("CmdUlt"), QStringLiteral(">>I"), Frame1)),
-      CMDSTAMPA(pulsante(QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa"), this)),
-      cmdStampaFoglio(pulsante(QStringLiteral("cmdStampaFoglio"), QStringLiteral("Inserisco le valutazioni disciplinari"),
-                               this)),
-      Command2(pulsante(QStringLiteral("Command2"), QStringLiteral("Menù"), this)),
-      CmdEsco(pulsante(QStringLiteral("CmdEsco"), QStringLiteral("Esco"), this)),
+      Cmdcancfrase(ui::Pulsante(this, QStringLiteral("Cmdcancfrase"),
+                                QStringLiteral("Cancello ultimo inserimento  (due clic)"))),
+      cmdcancello(ui::Pulsante(this, QStringLiteral("cmdcancello"), QStringLiteral("Cancello tutto il testo"))),
+      cmdmaiuscole(ui::Pulsante(this, QStringLiteral("cmdmaiuscole"),
+                                QStringLiteral("Inserisco Maiuscole e salvo in archivio"))),
+      Command1(ui::Pulsante(this, QStringLiteral("Command1"), QStringLiteral("Copia giudizio"))),
+      Command3(ui::Pulsante(this, QStringLiteral("Command3"), QStringLiteral("Incolla giudizio"))),
+      Frame1(ui::Cornice(this, QStringLiteral("Frame1"), QStringLiteral("Cerca ALUNNI"))),
+      CmdPrim(ui::Pulsante(Frame1, QStringLiteral("CmdPrim"), QStringLiteral("I<<"))),
+      CmdPrec(ui::Pulsante(Frame1, QStringLiteral("CmdPrec"), QStringLiteral("<"))),
+      CmdSucc(ui::Pulsante(Frame1, QStringLiteral("CmdSucc"), QStringLiteral(">"))),
+      CmdUlt(ui::Pulsante(Frame1, QStringLiteral("CmdUlt"), QStringLiteral(">>I"))),
+      CMDSTAMPA(ui::Pulsante(this, QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa"))),
+      cmdStampaFoglio(ui::Pulsante(this, QStringLiteral("cmdStampaFoglio"),
+                                   QStringLiteral("Inserisco le valutazioni disciplinari"))),
+      Command2(ui::Pulsante(this, QStringLiteral("Command2"), QStringLiteral("Menù"))),
+      CmdEsco(ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"))),
       m(m),
       m_casella(new CasellaGiudizio(RTextB1))
 {
     setObjectName(QStringLiteral("Fscheda2"));
     setWindowTitle(QStringLiteral("Giudizio globale - Modello flessibile"));
-    RTextB1->setObjectName(QStringLiteral("RTextB1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label4->setObjectName(QStringLiteral("Label4"));
-    List1->setObjectName(QStringLiteral("List1"));
-    List2->setObjectName(QStringLiteral("List2"));
 
     for (int i = 0; i < 4; ++i) {
         auto *area = etichetta(QStringLiteral("Lab8_%1").arg(i), QStringLiteral("Descrittori AREA_%1").arg(i + 1), this);
@@ -195,9 +184,16 @@ Fscheda2::Fscheda2(Modscheda2 &m)
 
 void Fscheda2::CaricaIndicatori2()
 {
+    ModoFinestra = m.ModoDescrittori;
+    AreaFinestra = m.AreaCorrente;
+    CaricaArea();
+}
+
+void Fscheda2::CaricaArea()
+{
     List1->clear();
     List2->clear();
-    const QString tabella = TabellaFlessibile(m.ModoDescrittori, m.AreaCorrente);
+    const QString tabella = TabellaFlessibile(ModoFinestra, AreaFinestra);
     if (!tabella.isEmpty() && m.DBIndicatori) {
         try {
             m.RstIndicatori = ApriDescrittoriFlessibili(*m.DBIndicatori, tabella);
@@ -217,8 +213,17 @@ void Fscheda2::CaricaIndicatori2()
 
 bool Fscheda2::SalvaGiudizioFle()
 {
-    m_casella->Trasforma(InserisciDesinenze(InserisciMaiuscole(RTextB1->toPlainText()), m.SessoAlunno));
-    return ScriviGiudizio(m, m.RstAlunni.get(), QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()));
+    db::Recordset *riga = m.RstAlunni.get();
+    if (!AlunnoAncoraMostrato(m, m_alunno, m.NomeClasse, riga, Label2->text()))
+        return false;
+    m_casella->Trasforma(InserisciDesinenze(InserisciMaiuscole(RTextB1->toPlainText()), SessoMostrato(m_alunno)));
+    return ScriviGiudizio(m, riga, QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()),
+                          Label2->text());
+}
+
+void Fscheda2::RicordaAlunno()
+{
+    m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
 }
 
 void Fscheda2::MostraGiudizio(const QString &testo)
@@ -231,8 +236,9 @@ void Fscheda2::ScegliArea(int area)
     ColoraAree(area);
     List1->clear();
     List2->clear();
-    m.AreaCorrente = qint16(area);
-    CaricaIndicatori2();
+    AreaFinestra = qint16(area);
+    m.AreaCorrente = AreaFinestra;
+    CaricaArea();
 }
 
 void Fscheda2::ColoraAree(int scelta)
@@ -286,11 +292,12 @@ bool Fscheda2::CancellaTutto()
         return false;
     m_casella->Sostituisci(QString());
     RTextB1->setFocus();
+    AreaFinestra = 0;
     m.AreaCorrente = 0;
     ColoraAree(0);
     List1->clear();
     List2->clear();
-    CaricaIndicatori2();
+    CaricaArea();
     return SalvaGiudizioFle();
 }
 
@@ -334,4 +341,5 @@ void MostraAlunnoScheda(Modscheda2 &m)
     const AlunnoScheda alunno = DatiAlunnoScheda(m);
     finestra.Label2->setText(alunno.nome);
     finestra.MostraGiudizio(alunno.giudizio.value_or(QString()));
+    finestra.RicordaAlunno();
 }

@@ -3,9 +3,11 @@
 #include "shared/window_services.h"
 
 #include "judgements/judgement_box.h"
+#include "judgements/shown_pupil.h"
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class Modscheda2;
@@ -63,17 +65,29 @@ public:
     qint16 IndiceFrase = 0;
     QString FraseScelta;
 
-    // Fills List1 and List2 with the phrases of area AreaCorrente in variant ModoDescrittori.
+    // The variant (ModoDescrittori) and the area (AreaCorrente) that the window shows: chosen by
+    // the menu that opens it (CaricaIndicatori2), then kept whatever the other judgement windows
+    // write into the shared variables.
+    qint16 ModoFinestra = 0;
+    qint16 AreaFinestra = 0;
+
+    // The menu's choice: takes ModoDescrittori and AreaCorrente as the window's own and fills List1
+    // and List2 with the phrases of that area in that variant.
     void CaricaIndicatori2();
     // Puts the capitals and the gender endings into the text and stores it into giudizio of the
-    // current row of RstAlunni ("*" when empty). False when the row could not be written; the
-    // user has been told and the window stays on the pupil.
+    // current row of RstAlunni ("*" when empty). False when the row could not be written, or when
+    // RstAlunni no longer stands on the pupil shown; the user has been told and the window stays on
+    // the pupil.
     bool SalvaGiudizioFle();
+
+    // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
+    void RicordaAlunno();
 
     // Shows a judgement in place of the text in the box; the last insertion cannot be undone.
     void MostraGiudizio(const QString &testo);
 
 private:
+    void CaricaArea();
     void ScegliArea(int area);
     void ColoraAree(int scelta);
     void InserisciFrase(int indice);
@@ -88,6 +102,7 @@ private:
 
     Modscheda2 &m;
     giudizi::CasellaGiudizio *m_casella;
+    std::optional<giudizi::RigaMostrata> m_alunno;
 };
 
 // Shows the current row of RstAlunni in the flexible-model window (made when it is not there yet):

@@ -7,6 +7,7 @@
 #include "judgements/window_helpers.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
@@ -22,12 +23,11 @@ using namespace giudizi;
 
 FschedaRIGID::FschedaRIGID(Modscheda2 &m)
     : FinestraAree(m, QStringLiteral("FschedaRIGID")),
-      cmdStampaFoglio(new QPushButton(QStringLiteral("Inserisco le valutazioni disciplinari"), this)),
-      CmdAMMISS(new QPushButton(QStringLiteral("torna a Giudizi Ammissione"), this))
+      cmdStampaFoglio(ui::Pulsante(this, QStringLiteral("cmdStampaFoglio"),
+                                   QStringLiteral("Inserisco le valutazioni disciplinari"))),
+      CmdAMMISS(ui::Pulsante(this, QStringLiteral("CmdAMMISS"), QStringLiteral("torna a Giudizi Ammissione")))
 {
     setWindowTitle(QStringLiteral("Giudizio globale - Modello rigido"));
-    cmdStampaFoglio->setObjectName(QStringLiteral("cmdStampaFoglio"));
-    CmdAMMISS->setObjectName(QStringLiteral("CmdAMMISS"));
     m_rigaComandi->insertWidget(m_rigaComandi->indexOf(CMDSTAMPA) + 1, cmdStampaFoglio);
     m_rigaComandi->insertWidget(m_rigaComandi->indexOf(Command2), CmdAMMISS);
     ModoNormale();
@@ -60,13 +60,13 @@ void FschedaRIGID::ApriTabella(const QString &tabella)
 {
     if (!m.DBIndicatori)
         return;
-    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, m.AreaCorrente))
+    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, AreaFinestra))
         m.RstIndicatori = std::move(righe);
 }
 
 void FschedaRIGID::ApriArea()
 {
-    switch (m.ModoDescrittori) {
+    switch (ModoFinestra) {
     case 1: Aq1(); break;
     case 2: Aq2(); break;
     case 3: Aq3(); break;
@@ -79,20 +79,30 @@ void FschedaRIGID::ApriArea()
 
 QString FschedaRIGID::TabellaAree() const
 {
-    return TabellaRigida(m.ModoDescrittori);
+    return TabellaRigida(ModoFinestra);
 }
 
 bool FschedaRIGID::SalvaGiudizio()
 {
     AbilitaFrasi(false);
-    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), m.SessoAlunno));
-    const QString giudizio = ValoreGiudizio(RTextB1->toPlainText());
+    // In admission mode the text goes to the admission window, which chooses the pupil and his sex.
     if (m.Chiamata == chiamate::AmmissioneEsame) {
-        emit accodaAmmissione(QLatin1Char(' ') + giudizio);
+        casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), m.SessoAlunno));
+        emit accodaAmmissione(QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
         return true;
     }
     m.Chiamata = QString();
-    return ScriviGiudizio(m, m.RstAlunni.get(), QStringLiteral("giudizio"), giudizio);
+    db::Recordset *riga = m.RstAlunni.get();
+    if (!AlunnoAncoraMostrato(m, m_alunno, m.NomeClasse, riga, Label2->text()))
+        return false;
+    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_alunno)));
+    return ScriviGiudizio(m, riga, QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()),
+                          Label2->text());
+}
+
+void FschedaRIGID::RicordaAlunno()
+{
+    m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
 }
 
 void FschedaRIGID::ModoNormale()
@@ -148,4 +158,5 @@ void MostraAlunnoSchedaRigid(Modscheda2 &m)
     const AlunnoScheda alunno = DatiAlunnoSchedaRigid(m);
     finestra.Label2->setText(alunno.nome);
     finestra.MostraGiudizio(alunno.giudizio.value_or(QString()));
+    finestra.RicordaAlunno();
 }

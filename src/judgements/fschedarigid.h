@@ -3,6 +3,9 @@
 #include "shared/window_services.h"
 
 #include "judgements/area_window.h"
+#include "judgements/shown_pupil.h"
+
+#include <optional>
 
 // The rigid-model judgement window: the global judgement of the current pupil (RstAlunni) composed
 // from one of the six rigid phrase tables (ModoDescrittori 1 to 6) and saved into giudizio with
@@ -26,8 +29,12 @@ public:
 
     // Puts the gender endings into the text and saves it: into giudizio of the current row of
     // RstAlunni (empty text as "*"), or in admission mode to the admission window. False when the
-    // row could not be written; the user has been told and the window stays on the pupil.
+    // row could not be written, or when RstAlunni no longer stands on the pupil shown; the user has
+    // been told and the window stays on the pupil.
     bool SalvaGiudizio();
+
+    // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
+    void RicordaAlunno();
 
     // The controls of the two modes: opened from the main menu (normal) or by the exam admission
     // window (admission, where printing, moving by hand, the grade sheet and clearing are off).
@@ -45,6 +52,7 @@ protected:
 
 private:
     void Muovi(Spostamento verso);
+    std::optional<giudizi::RigaMostrata> m_alunno;
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();
     void Esci();

@@ -27,14 +27,25 @@ std::optional<QString> scrivi(db::Recordset *riga, const QString &campo, const Q
     }
 }
 
+// The size of a text field of the row's table, 0 when it is not a text field or cannot be read.
+int lunghezzaCampo(const db::Recordset &riga, const QString &campo)
+{
+    const int indice = riga.fieldIndex(campo);
+    if (indice < 0)
+        return 0;
+    const db::FieldDef f = riga.field(indice);
+    return f.type == db::FieldType::Text ? f.size : 0;
+}
+
 } // namespace
 
-bool ScriviGiudizio(Modscheda2 &m, db::Recordset *riga, const QString &campo, const QString &valore)
+bool ScriviGiudizio(Modscheda2 &m, db::Recordset *riga, const QString &campo, const QString &valore,
+                    const QString &alunno)
 {
     const std::optional<QString> motivo = scrivi(riga, campo, valore);
     if (!motivo)
         return true;
-    m.Risposta = ui::MsgBox(QStringLiteral("Il giudizio di ") + m.NomeAlunno
+    m.Risposta = ui::MsgBox(QStringLiteral("Il giudizio di ") + alunno
                                 + QStringLiteral(" non è stato salvato: ") + *motivo
                                 + QStringLiteral(" Il testo resta nella finestra: correggi il problema o copia il "
                                                  "giudizio prima di lasciare l'alunno."),
@@ -42,12 +53,27 @@ bool ScriviGiudizio(Modscheda2 &m, db::Recordset *riga, const QString &campo, co
     return false;
 }
 
-bool ScriviVotoEsame(Modscheda2 &m, db::Recordset *riga, const QString &voto)
+bool ScriviVotoEsame(Modscheda2 &m, db::Recordset *riga, const QString &voto, const QString &alunno)
 {
-    const std::optional<QString> motivo = scrivi(riga, QStringLiteral("esame"), voto);
+    const QString campo = QStringLiteral("esame");
+    if (riga) {
+        const int lunghezza = lunghezzaCampo(*riga, campo);
+        if (lunghezza > 0 && voto.size() > lunghezza) {
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("Il voto d'esame \"") + voto + QStringLiteral("\" di ") + alunno
+                    + QStringLiteral(" non è stato salvato: questa classe è stata creata con una versione precedente "
+                                     "dell'archivio, che per il voto d'esame ha posto per ")
+                    + QString::number(lunghezza)
+                    + QStringLiteral(" caratteri. Per allargare il campo usa il menù 'File' --> 'Update-Aggiorna' --> "
+                                     "'Aggiorna il numero dei campi'."),
+                ui::Buttons::Ok, ui::Icon::Warning);
+            return false;
+        }
+    }
+    const std::optional<QString> motivo = scrivi(riga, campo, voto);
     if (!motivo)
         return true;
-    m.Risposta = ui::MsgBox(QStringLiteral("Il voto d'esame \"") + voto + QStringLiteral("\" di ") + m.NomeAlunno
+    m.Risposta = ui::MsgBox(QStringLiteral("Il voto d'esame \"") + voto + QStringLiteral("\" di ") + alunno
                                 + QStringLiteral(" non è stato salvato: ") + *motivo,
                             ui::Buttons::Ok, ui::Icon::Warning);
     return false;

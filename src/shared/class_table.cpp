@@ -31,7 +31,7 @@ const QList<FieldDef> &CampiArchivioClasse()
         SingleField("mediacompensata"), TextField("ammesso", 5),   TextField("frequenza", 5),
         DateField("data"),            TextField("indirizzo", 200), TextField("residenza", 50),
         IntegerField("assenze"),      TextField("ambiti", 100),    IntegerField("oresett"),
-        IntegerField("oreopzsett"),   TextField("esame", 20),      MemoField("ammissione"),
+        IntegerField("oreopzsett"),   TextField("esame", 30),      MemoField("ammissione"),
         TextField("trasver1", 20),    TextField("trasver2", 20),   TextField("trasver3", 20),
         TextField("trasver4", 20),    MemoField("colloquioesame"), MemoField("finaleesame"),
         TextField("ident", 20),       TextField("orien", 20),      TextField("econv", 20),

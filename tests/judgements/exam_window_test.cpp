@@ -1,6 +1,7 @@
 #include "judgement_fixtures.h"
 #include "judgements/fesame.h"
 #include "platform/db/database.h"
+#include "shared/class_table.h"
 #include "shared/window_services.h"
 
 #include <QComboBox>
@@ -27,23 +28,7 @@ protected:
         apriTermine(2);
     }
 
-    // What the main menu does for "Giudizio colloquio" (1) or "Giudizio finale" (2).
-    Fesame &apri(qint16 modo)
-    {
-        m.FlagComune = true;
-        m.AreaCorrente = 1;
-        m.ModoDescrittori = modo;
-        Fesame &f = m.finestra<Fesame>();
-        f.Label2->setText(m.NomeAlunno);
-        f.CaricaIndicatori();
-        f.Titoli();
-        f.ApriRSTesami();
-        f.MuoviRSTesami();
-        f.Command4->setText(modo == 1 ? "Formulo giudizio finale" : "Formulo giudizio colloquio");
-        f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        return f;
-    }
+    Fesame &apri(qint16 modo) { return apriEsame(modo); }
 
     QString testo() { return m.finestra<Fesame>().RTextB1->toPlainText(); }
 };
@@ -144,22 +129,46 @@ TEST_F(ExamWindow, TheVoteWordIsStoredWhenChosen)
     EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Non licenziato");
     EXPECT_TRUE(m.FlagComune == false); // the vote does not touch the flag
 
-    // The longest word does not fit the field: the user is told and the stored vote stays.
+    // The longest word fits the field of a class made today.
     emit f.Combo1->activated(7);
-    EXPECT_TRUE(dialogs->texts().value(0).startsWith(
-        "Il voto d'esame \"Ammesso alla classe terza\" di Bianchi Luca non è stato salvato:"));
-    EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Non licenziato");
-    EXPECT_EQ(f.Combo1->currentText(), "Non licenziato");
+    EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Ammesso alla classe terza");
 
     f.Combo1->setEditText("Nove e mezzo");
-    EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Non licenziato");
+    EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Ammesso alla classe terza");
 
     dialogs->answer(ui::No);
     f.CmdSucc->click();
     EXPECT_EQ(f.Combo1->currentText(), "Giudizio sintetico esame");
     dialogs->answer(ui::No);
     f.CmdPrec->click();
-    EXPECT_EQ(f.Combo1->currentText(), "Non licenziato");
+    EXPECT_EQ(f.Combo1->currentText(), "Ammesso alla classe terza");
+    EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi salvare?", "Vuoi salvare?"}));
+}
+
+TEST_F(ExamWindow, AClassMadeWithTheShortVoteFieldSaysWhichMenuItemWidensIt)
+{
+    // A class table of the earlier layout: esame held 20 characters.
+    QList<db::FieldDef> campi = CampiArchivioClasse();
+    for (db::FieldDef &campo : campi)
+        if (campo.name == "esame")
+            campo.size = 20;
+    m.NomeClasse = "3B_2008_09_Nord";
+    m.DBValutazioni->createTable(m.NomeClasse, campi);
+    m.DBValutazioni->execute("INSERT INTO [3B_2008_09_Nord] (cognome, nome, sex, quadrimestre, esame) "
+                             "VALUES ('Neri', 'Paolo', 'M', 2, 'Otto')");
+    apriTermine(2);
+    Fesame &f = apri(1);
+    emit f.Combo1->activated(7);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts().first().startsWith(
+        "Il voto d'esame \"Ammesso alla classe terza\" di Neri Paolo non è stato salvato:"));
+    EXPECT_TRUE(dialogs->texts().first().contains("'Aggiorna il numero dei campi'"));
+    EXPECT_EQ(valore("Neri", 2, "esame").toString(), "Otto");
+    EXPECT_EQ(f.Combo1->currentText(), "Otto");
+
+    // The shorter words still go in.
+    emit f.Combo1->activated(1);
+    EXPECT_EQ(valore("Neri", 2, "esame").toString(), "Nove");
 }
 
 TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)

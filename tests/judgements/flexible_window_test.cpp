@@ -29,20 +29,7 @@ protected:
         creaTabellaDescrittori(*m.DBIndicatori, "socioaffettiv2", {{0, "variante due"}});
     }
 
-    // What the main menu does for "descrittori: Modo <modo>".
-    Fscheda2 &apri(qint16 modo = 1)
-    {
-        m.AreaCorrente = 0;
-        m.ModoDescrittori = modo;
-        m.RstIndicatori = ApriDescrittoriFlessibili(*m.DBIndicatori, "socioaffettiv1");
-        Fscheda2 &f = m.finestra<Fscheda2>();
-        f.Label2->setText(m.NomeAlunno);
-        MostraAlunnoScheda(m);
-        f.CaricaIndicatori2();
-        f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        return f;
-    }
+    Fscheda2 &apri(qint16 modo = 1) { return apriFlessibile(modo); }
 
     QString testo() { return m.finestra<Fscheda2>().RTextB1->toPlainText(); }
 };
@@ -106,8 +93,8 @@ TEST_F(FlexibleWindow, AreasAndVariantsChooseTheTable)
     EXPECT_EQ(righe(f.List1), QStringList{"prima"});
     EXPECT_TRUE(dialogs->texts().value(1).contains("vuota la riga 1."));
 
-    m.ModoDescrittori = 2;
-    QTest::mouseClick(f.Lab8[0], Qt::LeftButton);
+    // The variant is the menu's: "descrittori: Modo 2".
+    apri(2);
     EXPECT_EQ(righe(f.List1), QStringList{"variante due"});
 }
 

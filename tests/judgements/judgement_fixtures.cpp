@@ -1,13 +1,41 @@
 #include "judgement_fixtures.h"
 
+#include "judgements/descriptor_areas.h"
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
+#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
+#include "shared/print_layout.h"
 #include "shared/window_services.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace db;
+
+namespace {
+
+void caricaTabellaSpedita(Database &database, const QString &archivio, const QString &tabella)
+{
+    const defaultdata::TableSource fonte = defaultdata::readTableSource(
+        QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/") + archivio + QLatin1Char('/') + tabella
+            + QStringLiteral(".csv"),
+        tabella);
+    database.createTable(fonte.name, fonte.fields);
+    auto rs = database.openRecordset(fonte.name);
+    for (const QVariantList &riga : fonte.rows) {
+        rs->addNew();
+        for (int i = 0; i < riga.size(); ++i)
+            rs->setValue(i, riga[i]);
+        rs->update();
+    }
+}
+
+} // namespace
 
 void creaTabellaIndicatori(Database &dbIndicatori, const QString &nome, const QList<RigaIndicatore> &righe)
 {
@@ -54,6 +82,64 @@ void JudgementTest::apriTermine(int termine)
     m.RstAlunni = m.DBValutazioni->openRecordset(
         "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE quadrimestre = ? ORDER BY cognome ASC", {termine});
     CaricaDatiAlunno(m);
+}
+
+FschedaRIGID &JudgementTest::apriRigida(qint16 modo)
+{
+    m.ModoDescrittori = modo;
+    m.Chiamata = "";
+    m.AreaCorrente = 0;
+    FschedaRIGID &f = m.finestra<FschedaRIGID>();
+    f.Label2->setText(m.NomeAlunno);
+    MostraAlunnoSchedaRigid(m);
+    f.CaricaIndicatori();
+    f.Titoli();
+    f.ModoNormale();
+    f.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    return f;
+}
+
+Fscheda2 &JudgementTest::apriFlessibile(qint16 modo)
+{
+    m.AreaCorrente = 0;
+    m.ModoDescrittori = modo;
+    m.RstIndicatori = giudizi::ApriDescrittoriFlessibili(*m.DBIndicatori, "socioaffettiv1");
+    Fscheda2 &f = m.finestra<Fscheda2>();
+    f.Label2->setText(m.NomeAlunno);
+    MostraAlunnoScheda(m);
+    f.CaricaIndicatori2();
+    f.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    return f;
+}
+
+Fesame &JudgementTest::apriEsame(qint16 modo)
+{
+    m.FlagComune = true;
+    m.AreaCorrente = 1;
+    m.ModoDescrittori = modo;
+    Fesame &f = m.finestra<Fesame>();
+    f.Label2->setText(m.NomeAlunno);
+    f.CaricaIndicatori();
+    f.Titoli();
+    f.ApriRSTesami();
+    f.MuoviRSTesami();
+    f.Command4->setText(modo == 1 ? "Formulo giudizio finale" : "Formulo giudizio colloquio");
+    f.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
+    return f;
+}
+
+void JudgementTest::preparaSede()
+{
+    for (const char *tabella : {"scuola", "ultsede", "StampaVoti", "datibase"})
+        caricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
+    caricaTabellaSpedita(*openDatabase(m.percorsoDati(archivi::MediaVoti)), QStringLiteral("MediaVoti"),
+                         QStringLiteral("Medie"));
+    m.AliasSede = "ScuolaDiRiserva";
+    m.RstScuola = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {m.AliasSede});
+    CaricaImpostazioniStampa(m);
 }
 
 QVariant JudgementTest::valore(const QString &cognome, int termine, const QString &campo)

@@ -2,6 +2,10 @@
 
 #include "common/fixtures.h"
 
+class Fesame;
+class Fscheda2;
+class FschedaRIGID;
+
 #include <QListWidget>
 #include <QStringList>
 #include <QVariantMap>
@@ -47,6 +51,17 @@ protected:
     QVariant valore(const QString &cognome, int termine, const QString &campo);
     void scrivi(const QString &cognome, int termine, const QString &campo, const QVariant &valore);
     void apriTermine(int termine);
+
+    // What the main menu does to open each judgement window: "descrittori: Livello 1 Modo 1" to
+    // "Livello 2 Modo 3" (rigid, modo 1 to 6), "descrittori: Modo 1" to "Modo 3" (flexible, modo 1
+    // to 3), "Giudizio colloquio" and "Giudizio finale" (exam, modo 1 and 2). The window is shown.
+    FschedaRIGID &apriRigida(qint16 modo);
+    Fscheda2 &apriFlessibile(qint16 modo);
+    Fesame &apriEsame(qint16 modo);
+
+    // The reserved site and its report-card layout as the program ships them, so that the grade
+    // sheet and the grade grid can be opened on the class.
+    void preparaSede();
 };
 
 // A click of the mouse on line `riga` of a shown list.

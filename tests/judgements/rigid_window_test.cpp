@@ -39,22 +39,7 @@ protected:
                                {3, 4, {}, {}, "nullo."}});
     }
 
-    // What the main menu does for "descrittori: Livello 1 Modo <modo>".
-    FschedaRIGID &apri(qint16 modo = 1)
-    {
-        m.ModoDescrittori = modo;
-        m.Chiamata = "";
-        m.AreaCorrente = 0;
-        FschedaRIGID &f = m.finestra<FschedaRIGID>();
-        f.Label2->setText(m.NomeAlunno);
-        MostraAlunnoSchedaRigid(m);
-        f.CaricaIndicatori();
-        f.Titoli();
-        f.ModoNormale();
-        f.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
-        return f;
-    }
+    FschedaRIGID &apri(qint16 modo = 1) { return apriRigida(modo); }
 
     QString testo() { return m.finestra<FschedaRIGID>().RTextB1->toPlainText(); }
 };
@@ -337,14 +322,6 @@ TEST_F(RigidWindow, MenuSavesAndShowsTheMainWindow)
     EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi chiudere l'applicazione?"});
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "Ultima modifica.");
     m.registraFinestraPrincipale(nullptr);
-}
-
-TEST_F(RigidWindow, Screenshot)
-{
-    FschedaRIGID &f = apri();
-    cliccaRiga(f.List1, 0);
-    cliccaRiga(f.List1, 1);
-    ASSERT_TRUE(f.grab().save("/tmp/judgements_fschedarigid.png"));
 }
 
 } // namespace

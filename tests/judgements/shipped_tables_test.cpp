@@ -71,6 +71,7 @@ TEST_F(ShippedTables, EveryFlexibleAreaAndTheExamTablesLoad)
             f.CaricaIndicatori2();
             EXPECT_GT(f.List1->count(), 0) << modo << " " << area;
         }
+    MostraAlunnoScheda(m);
     f.MostraGiudizio(righe(f.List1).first() + ".");
     f.cmdmaiuscole->click();
     EXPECT_TRUE(valore("Rossi", 1, "giudizio").toString().at(0).isUpper());

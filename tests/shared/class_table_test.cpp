@@ -17,7 +17,7 @@ const char *const LayoutAtteso =
     "opz2 T15|nomeopz3 T17|opz3 T15|nomeopz4 T17|opz4 T15|nomeopz5 T250|opz5 T15|matnuova1 T17|nuova1 T15|"
     "matnuova2 T17|nuova2 T15|matnuova3 T17|nuova3 T15|coci T15|econ T15|ecit T15|estr T15|eamb T15|esal T15|"
     "eali T15|eaff T15|media S|mediacompensata S|ammesso T5|frequenza T5|data D|indirizzo T200|residenza T50|"
-    "assenze I|ambiti T100|oresett I|oreopzsett I|esame T20|ammissione M|trasver1 T20|trasver2 T20|trasver3 T20|"
+    "assenze I|ambiti T100|oresett I|oreopzsett I|esame T30|ammissione M|trasver1 T20|trasver2 T20|trasver3 T20|"
     "trasver4 T20|colloquioesame M|finaleesame M|ident T20|orien T20|econv T20|itali T20|lstra T20|stoge T20|"
     "matem T20|scien T20|tecin T20|music T20|artis T20|fisic T20|dataesame D";
 

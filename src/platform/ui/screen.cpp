@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -35,7 +36,11 @@ void OccupaSchermo(QWidget &finestra, int altoTwip)
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const double dpi = schermo ? schermo->logicalDotsPerInchY() : 96.0;
     const int alto = qRound(altoTwip * dpi / 1440);
-    finestra.setGeometry(area.left(), area.top() + alto, area.width(), area.height() - alto);
+    QRect posto(area.left(), area.top() + alto, area.width(), area.height() - alto);
+    // The frame that the window system draws lies outside the geometry: keep it on the screen too.
+    if (const QWindow *w = finestra.windowHandle())
+        posto = posto.marginsRemoved(w->frameMargins());
+    finestra.setGeometry(posto);
 }
 
 } // namespace ui
