@@ -7,6 +7,7 @@
 #include "classes/class_lists.h"
 #include "classes/frmaggiornaalunni.h"
 #include "classes/open_class.h"
+#include "main/menu_tree.h"
 #include "shared/window_services.h"
 
 #include <QComboBox>
@@ -26,6 +27,8 @@ void Favvio::ListaAlunni()
 
 void Favvio::mnListaAlunni_Click()
 {
+    if (!ClasseAperta(m))
+        return;
     ListaAlunni();
     piazzaFrame(Frame12);
     Frame12->show();
@@ -59,6 +62,8 @@ void Favvio::CmdAnnulla_Click()
 
 void Favvio::mnTabAlunni_Click()
 {
+    if (!ClasseAperta(m))
+        return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
     DisabilitaMenu(m);
     registro.MSFlexGrid1->show();
@@ -74,6 +79,8 @@ void Favvio::mnTabAlunni_Click()
 
 void Favvio::mn2o3quqdtrim_Click()
 {
+    if (!ClasseAperta(m))
+        return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
     DisabilitaMenu(m);
     registro.MostraGrid();
