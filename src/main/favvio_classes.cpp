@@ -32,6 +32,10 @@ void Favvio::creaFrameClassi()
     Frame12 = new FrameAlunno(centralWidget());
     Frame2->hide();
     Frame12->hide();
+    // From where the main window's frames start, across the window, leaving "Esco" free below.
+    const QMargins margini(twip(720), twip(480), twip(720), twip(1200));
+    OccupaGenitore(*Frame2, margini);
+    OccupaGenitore(*Frame12, margini);
 
     const auto scelta = [this](QComboBox *combo, void (Favvio::*gestore)()) {
         connect(combo, &QComboBox::activated, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
@@ -161,7 +165,6 @@ void Favvio::apriFrameClassi(QGroupBox *frame)
 {
     Frame13->hide();
     Frame2->mostraSolo(frame);
-    piazzaFrame(Frame2);
     Frame2->show();
     Frame2->raise();
 }

@@ -30,7 +30,6 @@ void Favvio::mnListaAlunni_Click()
     if (!ClasseAperta(m))
         return;
     ListaAlunni();
-    piazzaFrame(Frame12);
     Frame12->show();
     Frame12->raise();
     DisabilitaMenu(m);
@@ -73,8 +72,7 @@ void Favvio::mnTabAlunni_Click()
     else if (m.ModalitaStampa >= 0 && m.ModalitaStampa <= 15)
         registro.MostraGrid();
     registro.Label5->setText(m.NomeClasse);
-    registro.show();
-    registro.raise();
+    registro.mostra(QStringLiteral("Aggiorna dati personali alunni"));
 }
 
 void Favvio::mn2o3quqdtrim_Click()
@@ -96,6 +94,5 @@ void Favvio::mn2o3quqdtrim_Click()
     registro.MSFlexGrid1->hide();
     registro.Frame2->show();
     registro.Label5->setText(m.NomeClasse);
-    registro.show();
-    registro.raise();
+    registro.mostra(QStringLiteral("Crea archivio per 2° T/Q e 3° T"));
 }
