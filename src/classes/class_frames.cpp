@@ -229,12 +229,12 @@ FramePromozione::FramePromozione(QWidget *parent)
     auto *classe = new QHBoxLayout;
     classe->addWidget(Label16);
     classe->addWidget(Combo7);
-    classe->addWidget(new QLabel(QStringLiteral("saranno spostati alla classe sup."), this));
+    classe->addWidget(ui::Etichetta(this, QString(), QStringLiteral("saranno spostati alla classe sup.")));
     classe->addStretch();
     auto *destinazione = new QHBoxLayout;
     destinazione->addWidget(Label3);
     destinazione->addWidget(Combo9);
-    destinazione->addWidget(new QLabel(QStringLiteral("per l'anno scolastico:"), this));
+    destinazione->addWidget(ui::Etichetta(this, QString(), QStringLiteral("per l'anno scolastico:")));
     destinazione->addWidget(Combo8);
     destinazione->addStretch();
     auto *risultato = new QHBoxLayout;

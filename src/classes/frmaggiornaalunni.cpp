@@ -525,11 +525,19 @@ void frmAggiornaAlunni::ControllaReligione()
     rileggi();
 }
 
+// A hidden register keeps no rows open: the class or the site may change before it is shown again,
+// and showing it reads the rows afresh.
+void frmAggiornaAlunni::lasciaRighe()
+{
+    m_righe.reset();
+}
+
 void frmAggiornaAlunni::cmdmenu_Click()
 {
     prova([&] { registraInSospeso(); });
     prova([&] { ControllaReligione(); });
     hide();
+    lasciaRighe();
     AbilitaMenu(m);
     prova([&] { ApriCLASSE(m); });
     MostraFinestraPrincipale(m);
@@ -556,6 +564,7 @@ void frmAggiornaAlunni::torna()
     Frame2->hide();
     prova([&] { ApriCLASSE(m); });
     hide();
+    lasciaRighe();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);
 }

@@ -100,6 +100,7 @@ private:
     void applicaLarghezze();
     void abilitaDettagli(bool abilitati);
     void torna();
+    void lasciaRighe();
     void creaTerminiETorna(void (*crea)(Modscheda2 &));
 
     Modscheda2 &m;
