@@ -285,7 +285,7 @@ TEST_F(MenuVoci, ItemsNeedAPupilInTheTerm)
     Favvio &f = apri();
     m->RstAlunni = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe) + " WHERE quadrimestre = 9");
     for (const char *voce : {"mnRL1M1", "mnFL1M1", "mndiscipline", "mngiudiziorient", "giudizfinale", "mnAttestato",
-                             "mnSche", "mnStampaVerbale"}) {
+                             "mnSche", "mnStampaVerbale", "mndatascrut", "mndataesame"}) {
         dialogs->clear();
         scegli(f, voce);
         EXPECT_EQ(dialogs->texts(), QStringList{"Nella classe non ci sono alunni per il periodo corrente."}) << voce;
