@@ -43,12 +43,15 @@ QStringList numeriAlunni()
     return numeri;
 }
 
-// The frame's buttons at its bottom right, below whatever room is left.
-void pulsantiInFondo(QVBoxLayout *layout, std::initializer_list<QPushButton *> pulsanti)
+// The frame's buttons at its bottom right, below whatever room is left, with what tells about
+// them on their left.
+void pulsantiInFondo(QVBoxLayout *layout, std::initializer_list<QPushButton *> pulsanti, QWidget *avviso = nullptr)
 {
     layout->addStretch();
     auto *riga = new QHBoxLayout;
     riga->addStretch();
+    if (avviso)
+        riga->addWidget(avviso);
     for (QPushButton *p : pulsanti)
         riga->addWidget(p);
     layout->addLayout(riga);
@@ -247,8 +250,7 @@ FramePromozione::FramePromozione(QWidget *parent)
     layout->addLayout(destinazione);
     layout->addLayout(risultato);
     layout->addWidget(Frame14);
-    layout->addWidget(Label24);
-    pulsantiInFondo(layout, {CmdTrasferClasse, Command4});
+    pulsantiInFondo(layout, {CmdTrasferClasse, Command4}, Label24);
 }
 
 FrameEliminazione::FrameEliminazione(QWidget *parent)

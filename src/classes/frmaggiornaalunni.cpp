@@ -132,6 +132,8 @@ void frmAggiornaAlunni::creaControlli()
     // Only the user selects a cell: a grid reached by the tab key would pick its first cell itself.
     MSFlexGrid1->setFocusPolicy(Qt::ClickFocus);
     MSFlexGrid1->verticalHeader()->setFixedWidth(qRound(LarghezzaFissa * logicalDpiX() / 1440.0));
+    // One line of text a row, so that a whole class fits on a small screen.
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &corrente) {
                 if (!m_aggiornando && corrente.isValid())

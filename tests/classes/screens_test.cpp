@@ -15,13 +15,13 @@
 namespace {
 
 // A secondary-school site with trimesters (every control of the frames on show) and a class of
-// ten pupils.
+// twenty pupils.
 class SchermiClassiTest : public ClassiTest {
 protected:
     SchermiClassiTest()
     {
         sede("Nord", "TRIMESTRE", "Scuola Secondaria di I grado");
-        classe("2A_2026_27_Nord", 10);
+        classe("2A_2026_27_Nord", 20);
         m.DBScuola->execute("UPDATE scuola SET classe = '2A_2026_27_Nord' WHERE aliassede = 'Nord'");
     }
 
@@ -83,7 +83,7 @@ TEST_F(SchermiClassiTest, PupilRegisterShowsTheWholeClassAndFitsTheScreen)
         QCoreApplication::processEvents();
         const QTableView &griglia = *r.MSFlexGrid1;
         // Every pupil's row is on show without scrolling.
-        const int ultima = griglia.rowViewportPosition(9) + griglia.rowHeight(9);
+        const int ultima = griglia.rowViewportPosition(19) + griglia.rowHeight(19);
         EXPECT_LE(ultima, griglia.viewport()->height()) << schermo.width();
         EXPECT_EQ(r.windowTitle(), "Aggiorna dati personali alunni");
     }
