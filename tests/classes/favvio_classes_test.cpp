@@ -366,6 +366,41 @@ TEST_F(FavvioClassiTest, ASiteWithoutClassesLeavesNoOtherSitesClassOpen)
     EXPECT_EQ(nord->text("classe"), "1A_2026_27_Nord");
 }
 
+// A new site opened with its password is in use: a later new-site frame left with "Menù" does not
+// make the next class for it.
+TEST_F(FavvioClassiTest, ANewSiteOpenedWithItsPasswordNoLongerWaitsForItsFirstClass)
+{
+    Favvio &f = avvia("Nord");
+    FrameSede &s = *f.Frame6;
+    const auto entra = [&](const QString &alias) {
+        f.mnScegliSC_Click();
+        scegli(s.Combo2, alias);
+        PremiPulsante(*s.CmdOK);
+        f.Frame3->TXTpassword->setText("zuvoxa");
+        PremiPulsante(*f.Frame3->CmdEntra);
+    };
+    f.mnNuovaSC_Click();
+    s.Text6->setText("Est");
+    s.Text4->setText("Via Po 2, 10100 Torino");
+    PremiPulsante(*s.CmdOK);
+    PremiPulsante(*f.Frame7->Command2);
+    entra("Est");
+    entra("Nord");
+    ASSERT_EQ(m.NomeClasse, "1A_2026_27_Nord");
+
+    f.mnNuovaSC_Click();
+    PremiPulsante(*s.Command3);
+    f.mnNuovaClasse_Click();
+    scegli(f.Frame7->Combo5, "5");
+    scegli(f.Frame7->Combo6, "A");
+    scegli(f.Frame7->Combo4, "2026_27");
+    scegli(f.Frame7->Combo14, "1");
+    PremiPulsante(*f.Frame7->CmdNuovaClasse);
+    EXPECT_EQ(m.AliasSede, "Nord");
+    EXPECT_EQ(m.NomeClasse, "5A_2026_27_Nord");
+    EXPECT_EQ(registrate("5A_2026_27_Est"), 0);
+}
+
 // A class that cannot be opened is named to the user, and its site keeps no other class open.
 TEST_F(FavvioClassiTest, AClassThatCannotBeOpenedIsToldAndLeavesNothingOpen)
 {
