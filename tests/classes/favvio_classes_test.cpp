@@ -340,7 +340,7 @@ TEST_F(FavvioClassiTest, ASiteWithoutClassesLeavesNoOtherSitesClassOpen)
 
     // Every item that needs a pupil says there is none, and nothing opens.
     for (const char *voce : {"mndiscipline", "mnTabAlunni", "mn2o3quqdtrim", "mnListaAlunni", "mnRL1M1", "mnFL1M1",
-                             "mndatascrut"}) {
+                             "mndatascrut", "mngrigliadisc"}) {
         dialogs->clear();
         f.findChild<QAction *>(voce)->trigger();
         EXPECT_EQ(dialogs->texts(), QStringList{"Nella classe non ci sono alunni per il periodo corrente."}) << voce;
