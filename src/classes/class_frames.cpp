@@ -1,9 +1,12 @@
 #include "classes/class_frames.h"
 
 #include "platform/ui/clickable_label.h"
+#include "platform/ui/widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,15 +19,9 @@ namespace {
 const QColor Arancione(0xFF, 0x80, 0x00);
 const QColor Bianco(0xFF, 0xFF, 0xFF);
 
-template <class W> W *nominato(W *widget, const char *nome)
-{
-    widget->setObjectName(QLatin1String(nome));
-    return widget;
-}
-
 QComboBox *elenco(const char *nome, const QStringList &voci, QWidget *parent)
 {
-    auto *combo = nominato(new QComboBox(parent), nome);
+    auto *combo = ui::Nominato(new QComboBox(parent), QLatin1String(nome));
     combo->addItems(voci);
     combo->setCurrentIndex(-1);
     return combo;
@@ -46,12 +43,66 @@ QStringList numeriAlunni()
     return numeri;
 }
 
-QPushButton *pulsante(const char *nome, const QString &didascalia, QWidget *parent)
+// The frame's buttons at its bottom right, below whatever room is left, with what tells about
+// them on their left.
+void pulsantiInFondo(QVBoxLayout *layout, std::initializer_list<QPushButton *> pulsanti, QWidget *avviso = nullptr)
 {
-    return nominato(new QPushButton(didascalia, parent), nome);
+    layout->addStretch();
+    auto *riga = new QHBoxLayout;
+    riga->addStretch();
+    if (avviso)
+        riga->addWidget(avviso);
+    for (QPushButton *p : pulsanti)
+        riga->addWidget(p);
+    layout->addLayout(riga);
 }
 
+// Lays a frame out over its parent whenever the parent changes size.
+class SegueGenitore : public QObject {
+public:
+    SegueGenitore(QWidget &frame, const QMargins &margini)
+        : QObject(&frame),
+          m_frame(frame),
+          m_margini(margini),
+          m_punti(QApplication::font().pointSizeF())
+    {
+        frame.parentWidget()->installEventFilter(this);
+        piazza();
+    }
+
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override
+    {
+        if (oggetto == m_frame.parentWidget() && evento->type() == QEvent::Resize)
+            piazza();
+        return false;
+    }
+
+private:
+    // The text grows with the room, so that a large screen shows a frame to read, not an empty one.
+    void piazza()
+    {
+        const QRect stanza = m_frame.parentWidget()->rect();
+        m_frame.setGeometry(stanza.marginsRemoved(m_margini));
+        QFont carattere = m_frame.font();
+        carattere.setPointSizeF(m_punti * std::clamp(stanza.height() / AltezzaDiBase, 1.0, 2.0));
+        m_frame.setFont(carattere);
+    }
+
+    // The main window's room on a 1366×768 screen.
+    static constexpr double AltezzaDiBase = 700;
+
+    QWidget &m_frame;
+    const QMargins m_margini;
+    const qreal m_punti;
+};
+
 } // namespace
+
+void OccupaGenitore(QWidget &frame, const QMargins &margini)
+{
+    new SegueGenitore(frame, margini);
+}
 
 QStringList AnniScolastici(int primoAnno)
 {
@@ -67,12 +118,12 @@ FrameSceltaClasse::FrameSceltaClasse(QWidget *parent)
     : QGroupBox(QStringLiteral("Scegli qui sotto la CLASSE"), parent),
       Combo12(elenco("Combo12", AnniScolastici(2006), this)),
       ComboCLASSI(elenco("ComboCLASSI", {}, this)),
-      Label20(nominato(new QLabel(QStringLiteral("Scegli il Tri-Quadrimestre: "), this), "Label20")),
-      Label21(nominato(new ui::EtichettaCliccabile(QStringLiteral("1°"), this), "Label21")),
-      Label22(nominato(new ui::EtichettaCliccabile(QStringLiteral("2°"), this), "Label22")),
-      Label23(nominato(new ui::EtichettaCliccabile(QStringLiteral("3°"), this), "Label23")),
-      CmdClasse(pulsante("CmdClasse", QStringLiteral("OK"), this)),
-      Command1(pulsante("Command1", QStringLiteral("Menù"), this))
+      Label20(ui::Etichetta(this, QStringLiteral("Label20"), QStringLiteral("Scegli il Tri-Quadrimestre: "))),
+      Label21(ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("1°"), this), QStringLiteral("Label21"))),
+      Label22(ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("2°"), this), QStringLiteral("Label22"))),
+      Label23(ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("3°"), this), QStringLiteral("Label23"))),
+      CmdClasse(ui::Pulsante(this, QStringLiteral("CmdClasse"), QStringLiteral("OK"))),
+      Command1(ui::Pulsante(this, QStringLiteral("Command1"), QStringLiteral("Menù")))
 {
     setObjectName(QStringLiteral("Frame8"));
     segnaTermine(0);
@@ -86,17 +137,12 @@ FrameSceltaClasse::FrameSceltaClasse(QWidget *parent)
         termini->addWidget(etichetta);
     }
     termini->addStretch();
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(CmdClasse);
-    pulsanti->addWidget(Command1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Combo12);
     layout->addWidget(ComboCLASSI);
     layout->addLayout(termini);
-    layout->addStretch();
-    layout->addLayout(pulsanti);
+    pulsantiInFondo(layout, {CmdClasse, Command1});
 }
 
 ui::EtichettaCliccabile *FrameSceltaClasse::etichettaTermine(int termine) const
@@ -117,18 +163,16 @@ void FrameSceltaClasse::segnaTermine(int termine)
 
 FrameNuovaClasse::FrameNuovaClasse(QWidget *parent)
     : QGroupBox(QStringLiteral("Crea Nuova CLASSE"), parent),
-      Label18(nominato(new QLabel(QStringLiteral("Inserisci in archivio la Classe:") + QString(24, QLatin1Char(' ')) +
-                                      QStringLiteral("Sezione:") + QString(23, QLatin1Char(' ')) +
-                                      QStringLiteral("Anno:"),
-                                  this),
-                       "Label18")),
+      Label18(ui::Etichetta(this, QStringLiteral("Label18"),
+                            QStringLiteral("Inserisci in archivio la Classe:") + QString(24, QLatin1Char(' ')) +
+                                QStringLiteral("Sezione:") + QString(23, QLatin1Char(' ')) + QStringLiteral("Anno:"))),
       Combo5(elenco("Combo5", {"1", "2", "3", "4", "5"}, this)),
       Combo6(elenco("Combo6", sezioni(), this)),
       Combo4(elenco("Combo4", AnniScolastici(2006), this)),
-      Label19(nominato(new QLabel(QStringLiteral("Numero di alunni:"), this), "Label19")),
+      Label19(ui::Etichetta(this, QStringLiteral("Label19"), QStringLiteral("Numero di alunni:"))),
       Combo14(elenco("Combo14", numeriAlunni(), this)),
-      CmdNuovaClasse(pulsante("CmdNuovaClasse", QStringLiteral("OK"), this)),
-      Command2(pulsante("Command2", QStringLiteral("Menù"), this))
+      CmdNuovaClasse(ui::Pulsante(this, QStringLiteral("CmdNuovaClasse"), QStringLiteral("OK"))),
+      Command2(ui::Pulsante(this, QStringLiteral("Command2"), QStringLiteral("Menù")))
 {
     setObjectName(QStringLiteral("Frame7"));
     CmdNuovaClasse->setEnabled(false);
@@ -140,14 +184,12 @@ FrameNuovaClasse::FrameNuovaClasse(QWidget *parent)
     alunni->addWidget(Label19);
     alunni->addWidget(Combo14);
     alunni->addStretch();
-    alunni->addWidget(CmdNuovaClasse);
-    alunni->addWidget(Command2);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Label18);
     layout->addLayout(scelte);
     layout->addLayout(alunni);
-    layout->addStretch();
+    pulsantiInFondo(layout, {CmdNuovaClasse, Command2});
 }
 
 void FrameNuovaClasse::impostaGrado(const QString &gradoScuola)
@@ -162,21 +204,24 @@ void FrameNuovaClasse::impostaGrado(const QString &gradoScuola)
 
 FramePromozione::FramePromozione(QWidget *parent)
     : QGroupBox(QStringLiteral("Sposta TUTTI gli alunni di una classe, alla classe superiore."), parent),
-      Label16(nominato(new QLabel(QStringLiteral("Gli alunni dell'attuale (scegli la classe -->)"), this), "Label16")),
+      Label16(ui::Etichetta(this, QStringLiteral("Label16"),
+                            QStringLiteral("Gli alunni dell'attuale (scegli la classe -->)"))),
       Combo7(elenco("Combo7", {"1", "2", "3", "4"}, this)),
-      Label3(nominato(new QLabel(QStringLiteral("nella sezione:"), this), "Label3")),
+      Label3(ui::Etichetta(this, QStringLiteral("Label3"), QStringLiteral("nella sezione:"))),
       Combo9(elenco("Combo9", sezioni(), this)),
       Combo8(elenco("Combo8", AnniScolastici(2007), this)),
-      Label17(nominato(new QLabel(QStringLiteral("Essa diventa la "), this), "Label17")),
-      LabClasseSup(nominato(new QLabel(this), "LabClasseSup")),
-      LabSezSup(nominato(new QLabel(this), "LabSezSup")),
-      LabAnnoSup(nominato(new QLabel(this), "LabAnnoSup")),
-      Frame14(nominato(new QGroupBox(this), "Frame14")),
-      Option1{nominato(new QRadioButton(QStringLiteral("Copia anche Mat Opz"), Frame14), "Option1_0"),
-              nominato(new QRadioButton(QStringLiteral("NON copiare Mat Opz"), Frame14), "Option1_1")},
-      Label24(nominato(new QLabel(QStringLiteral("Se è giusto, clicca su  OK"), this), "Label24")),
-      CmdTrasferClasse(pulsante("CmdTrasferClasse", QStringLiteral("OK"), this)),
-      Command4(pulsante("Command4", QStringLiteral("Menù"), this))
+      Label17(ui::Etichetta(this, QStringLiteral("Label17"), QStringLiteral("Essa diventa la "))),
+      LabClasseSup(ui::Etichetta(this, QStringLiteral("LabClasseSup"))),
+      LabSezSup(ui::Etichetta(this, QStringLiteral("LabSezSup"))),
+      LabAnnoSup(ui::Etichetta(this, QStringLiteral("LabAnnoSup"))),
+      Frame14(ui::Cornice(this, QStringLiteral("Frame14"), QStringLiteral("Materie opzionali"))),
+      Option1{ui::Nominato(new QRadioButton(QStringLiteral("Copia anche Mat Opz"), Frame14),
+                           QStringLiteral("Option1_0")),
+              ui::Nominato(new QRadioButton(QStringLiteral("NON copiare Mat Opz"), Frame14),
+                           QStringLiteral("Option1_1"))},
+      Label24(ui::Etichetta(this, QStringLiteral("Label24"), QStringLiteral("Se è giusto, clicca su  OK"))),
+      CmdTrasferClasse(ui::Pulsante(this, QStringLiteral("CmdTrasferClasse"), QStringLiteral("OK"))),
+      Command4(ui::Pulsante(this, QStringLiteral("Command4"), QStringLiteral("Menù")))
 {
     setObjectName(QStringLiteral("Frame9"));
     Option1[1]->setChecked(true);
@@ -187,48 +232,43 @@ FramePromozione::FramePromozione(QWidget *parent)
     auto *classe = new QHBoxLayout;
     classe->addWidget(Label16);
     classe->addWidget(Combo7);
-    classe->addWidget(new QLabel(QStringLiteral("saranno spostati alla classe sup."), this));
+    classe->addWidget(ui::Etichetta(this, QString(), QStringLiteral("saranno spostati alla classe sup.")));
     classe->addStretch();
     auto *destinazione = new QHBoxLayout;
     destinazione->addWidget(Label3);
     destinazione->addWidget(Combo9);
-    destinazione->addWidget(new QLabel(QStringLiteral("per l'anno scolastico:"), this));
+    destinazione->addWidget(ui::Etichetta(this, QString(), QStringLiteral("per l'anno scolastico:")));
     destinazione->addWidget(Combo8);
     destinazione->addStretch();
     auto *risultato = new QHBoxLayout;
     for (QLabel *etichetta : {Label17, LabClasseSup, LabSezSup, LabAnnoSup})
         risultato->addWidget(etichetta);
     risultato->addStretch();
-    auto *conferma = new QHBoxLayout;
-    conferma->addWidget(Label24);
-    conferma->addStretch();
-    conferma->addWidget(CmdTrasferClasse);
-    conferma->addWidget(Command4);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(classe);
     layout->addLayout(destinazione);
     layout->addLayout(risultato);
     layout->addWidget(Frame14);
-    layout->addLayout(conferma);
-    layout->addStretch();
+    pulsantiInFondo(layout, {CmdTrasferClasse, Command4}, Label24);
 }
 
 FrameEliminazione::FrameEliminazione(QWidget *parent)
     : QGroupBox(QStringLiteral("Eliminazione DEFINITIVA di una o più classi dall'archivio"), parent),
-      Label1(nominato(new QLabel(QStringLiteral("Scegli la CLASSE da ELIMINARE ------>"), this), "Label1")),
+      Label1(ui::Etichetta(this, QStringLiteral("Label1"), QStringLiteral("Scegli la CLASSE da ELIMINARE ------>"))),
       Combo10(elenco("Combo10", {}, this)),
-      CmdEliminaclassi(pulsante("CmdEliminaclassi", QStringLiteral("ELIMINA"), this)),
-      Command5(pulsante("Command5", QStringLiteral("Menù"), this))
+      CmdEliminaclassi(ui::Pulsante(this, QStringLiteral("CmdEliminaclassi"), QStringLiteral("ELIMINA"))),
+      Command5(ui::Pulsante(this, QStringLiteral("Command5"), QStringLiteral("Menù")))
 {
     setObjectName(QStringLiteral("Frame4"));
     CmdEliminaclassi->setStyleSheet(QStringLiteral("background-color: rgb(255, 128, 128);"));
     CmdEliminaclassi->setEnabled(false);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(Combo10, 1);
-    layout->addWidget(CmdEliminaclassi);
-    layout->addWidget(Command5);
+    auto *scelta = new QHBoxLayout;
+    scelta->addWidget(Label1);
+    scelta->addWidget(Combo10, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(scelta);
+    pulsantiInFondo(layout, {CmdEliminaclassi, Command5});
 }
 
 FrameClassi::FrameClassi(QWidget *parent)
@@ -243,7 +283,6 @@ FrameClassi::FrameClassi(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     for (QGroupBox *frame : std::initializer_list<QGroupBox *>{Frame8, Frame7, Frame9, Frame4})
         layout->addWidget(frame);
-    layout->addStretch();
     mostraSolo(nullptr);
 }
 
@@ -265,17 +304,12 @@ void FrameClassi::impostaClassi(const QStringList &classi)
 FrameAlunno::FrameAlunno(QWidget *parent)
     : QGroupBox(QStringLiteral("Seleziona un ALUNNO nella lista"), parent),
       ComboALUNNI(elenco("ComboALUNNI", {}, this)),
-      CmdAlunnoScelto(pulsante("CmdAlunnoScelto", QStringLiteral("OK, ho fatto"), this)),
-      CmdAnnulla(pulsante("CmdAnnulla", QStringLiteral("Annulla"), this))
+      CmdAlunnoScelto(ui::Pulsante(this, QStringLiteral("CmdAlunnoScelto"), QStringLiteral("OK, ho fatto"))),
+      CmdAnnulla(ui::Pulsante(this, QStringLiteral("CmdAnnulla"), QStringLiteral("Annulla")))
 {
     setObjectName(QStringLiteral("Frame12"));
     setAutoFillBackground(true);
-    auto *pulsanti = new QHBoxLayout;
-    pulsanti->addStretch();
-    pulsanti->addWidget(CmdAlunnoScelto);
-    pulsanti->addWidget(CmdAnnulla);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ComboALUNNI);
-    layout->addLayout(pulsanti);
-    layout->addStretch();
+    pulsantiInFondo(layout, {CmdAlunnoScelto, CmdAnnulla});
 }

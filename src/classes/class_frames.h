@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QMargins>
 #include <QStringList>
 #include <vector>
 
@@ -117,6 +118,10 @@ public:
     QPushButton *CmdAlunnoScelto;
     QPushButton *CmdAnnulla;
 };
+
+// Keeps `frame` over its parent's room, within `margini` of the parent's edges, as the parent
+// changes size: the class frames open across the main window, whatever the screen. Once per frame.
+void OccupaGenitore(QWidget &frame, const QMargins &margini);
 
 // The school-year codes "2006_07" ... from the first given up to two years after the current
 // school year (which starts in September).

@@ -6,6 +6,8 @@
 #include "classes/register_model.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
 
@@ -57,15 +59,9 @@ const QString Aiuto = QStringLiteral(
 const QString NessunaCella =
     QStringLiteral("devi prima selezionare, nella griglia, la cella il cui contenuto verrà copiato in tutta la colonna");
 
-template <class W> W *nominato(W *widget, const char *nome)
-{
-    widget->setObjectName(QLatin1String(nome));
-    return widget;
-}
-
 QComboBox *elenco(const char *nome, const QStringList &voci, const QString &testo, QWidget *parent)
 {
-    auto *combo = nominato(new QComboBox(parent), nome);
+    auto *combo = ui::Nominato(new QComboBox(parent), QLatin1String(nome));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(voci);
@@ -104,7 +100,6 @@ frmAggiornaAlunni::frmAggiornaAlunni(Modscheda2 &m)
       m_modello(new ModelloRegistro(this))
 {
     setObjectName(QStringLiteral("frmAggiornaAlunni"));
-    setWindowTitle(QStringLiteral("Form1"));
     creaControlli();
     Label5->setText(m.NomeClasse);
 }
@@ -113,37 +108,39 @@ frmAggiornaAlunni::~frmAggiornaAlunni() = default;
 
 void frmAggiornaAlunni::creaControlli()
 {
-    Frame2 = nominato(new QGroupBox(this), "Frame2");
-    CmdCrea2o3oTQ = nominato(new QPushButton(Frame2), "CmdCrea2o3oTQ");
-    Command1 = nominato(new QPushButton(Frame2), "Command1");
-    Label3 = nominato(
-        new QLabel(QStringLiteral("Prima di creare l'archivio del 2° quadrimestre o del 2° e 3° trimestre, è opportuno "
-                                  "che siano stati aggiornati i dati del 1° T/Q. Solo così si eviterà di digitare più "
-                                  "volte i dati anagrafici degli alunni. Infatti la procedura prevede la copia "
-                                  "automatica di tutto ciò che si trova nell'archivio del 1° T/Q,"),
-                   Frame2),
-        "Label3");
+    Frame2 = ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("Archivio dei periodi successivi"));
+    CmdCrea2o3oTQ = ui::Pulsante(Frame2, QStringLiteral("CmdCrea2o3oTQ"), QString());
+    Command1 = ui::Pulsante(Frame2, QStringLiteral("Command1"), QString());
+    Label3 = ui::Etichetta(
+        Frame2, QStringLiteral("Label3"),
+        QStringLiteral("Prima di creare l'archivio del 2° quadrimestre o del 2° e 3° trimestre, è opportuno che siano "
+                       "stati aggiornati i dati del 1° T/Q. Solo così si eviterà di digitare più volte i dati "
+                       "anagrafici degli alunni. Infatti la procedura prevede la copia automatica di tutto ciò che si "
+                       "trova nell'archivio del 1° T/Q,"));
     Label3->setWordWrap(true);
     auto *pannello = new QVBoxLayout(Frame2);
     pannello->addWidget(Label3);
     pannello->addWidget(CmdCrea2o3oTQ);
     pannello->addWidget(Command1);
+    pannello->addStretch();
     Frame2->hide();
 
-    MSFlexGrid1 = nominato(new QTableView(this), "MSFlexGrid1");
+    MSFlexGrid1 = ui::Nominato(new QTableView(this), QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setModel(m_modello);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     // Only the user selects a cell: a grid reached by the tab key would pick its first cell itself.
     MSFlexGrid1->setFocusPolicy(Qt::ClickFocus);
     MSFlexGrid1->verticalHeader()->setFixedWidth(qRound(LarghezzaFissa * logicalDpiX() / 1440.0));
+    // One line of text a row, so that a whole class fits on a small screen.
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &corrente) {
                 if (!m_aggiornando && corrente.isValid())
                     esegui([&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
             });
 
-    Data1 = nominato(new QWidget(this), "Data1");
+    Data1 = ui::Nominato(new QWidget(this), QStringLiteral("Data1"));
     auto *barra = new QHBoxLayout(Data1);
     barra->setContentsMargins(0, 0, 0, 0);
     Data1Primo = new QToolButton(Data1);
@@ -156,7 +153,7 @@ void frmAggiornaAlunni::creaControlli()
     Data1Ultimo->setArrowType(Qt::DownArrow);
     barra->addWidget(Data1Primo);
     barra->addWidget(Data1Precedente);
-    barra->addWidget(new QLabel(QStringLiteral("  Per scorrere l'elenco..."), Data1), 1);
+    barra->addWidget(ui::Etichetta(Data1, QString(), QStringLiteral("  Per scorrere l'elenco...")), 1);
     barra->addWidget(Data1Seguente);
     barra->addWidget(Data1Ultimo);
     // The bar's buttons take no focus, so what a box holds is stored before the move.
@@ -173,11 +170,13 @@ void frmAggiornaAlunni::creaControlli()
     scorri(Data1Seguente, [this] { return m_corrente + 1; });
     scorri(Data1Ultimo, [this] { return m_modello->rowCount() - 1; });
 
-    Frame1 = nominato(new QGroupBox(this), "Frame1");
+    Frame1 = ui::Cornice(this, QStringLiteral("Frame1"), QStringLiteral("Dati dell'alunno"));
     const auto etichetta = [this](const char *nome, const QString &testo) {
-        return nominato(new QLabel(testo, Frame1), nome);
+        return ui::Etichetta(Frame1, QLatin1String(nome), testo);
     };
-    const auto casella = [this](const char *nome) { return nominato(new QLineEdit(Frame1), nome); };
+    const auto casella = [this](const char *nome) {
+        return ui::Nominato(new QLineEdit(Frame1), QLatin1String(nome));
+    };
     Label1 = etichetta("Label1", QStringLiteral(" Cognome           e       nome "));
     Label6 = etichetta("Label6", QStringLiteral(" Data         e     luogo di nascita"));
     Label7 = etichetta("Label7", QStringLiteral(" Sex                  2° L. straniera"));
@@ -211,7 +210,7 @@ void frmAggiornaAlunni::creaControlli()
                                      "Togli alunno. Per aggiungerne, cliccare su Aggiungi alunno"));
     Label2->setWordWrap(true);
     const auto pulsante = [this](const char *nome, const QString &testo) {
-        return nominato(new QPushButton(testo, Frame1), nome);
+        return ui::Pulsante(Frame1, QString::fromUtf8(nome), testo);
     };
     Cmdvisualizza = pulsante("Cmdvisualizza", QStringLiteral("Visualizza modifiche "));
     CmdAggiungi = pulsante("CmdAggiungi", QStringLiteral("Aggiungi alunno alla classe"));
@@ -266,7 +265,8 @@ void frmAggiornaAlunni::creaControlli()
     riquadro->addLayout(pulsanti);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Frame2);
+    // The panel and the grid take turns, each with all the room above the pupil's boxes.
+    layout->addWidget(Frame2, 1);
     layout->addWidget(MSFlexGrid1, 1);
     layout->addWidget(Data1);
     layout->addWidget(Frame1);
@@ -280,6 +280,14 @@ void frmAggiornaAlunni::creaControlli()
     collega(cmsESCO, &frmAggiornaAlunni::cmsESCO_Click);
     collega(CmdCrea2o3oTQ, &frmAggiornaAlunni::CmdCrea2o3oTQ_Click);
     collega(Command1, &frmAggiornaAlunni::Command1_Click);
+}
+
+void frmAggiornaAlunni::mostra(const QString &didascalia)
+{
+    setWindowTitle(didascalia);
+    ui::OccupaSchermo(*this);
+    show();
+    raise();
 }
 
 void frmAggiornaAlunni::collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)())
@@ -519,11 +527,19 @@ void frmAggiornaAlunni::ControllaReligione()
     rileggi();
 }
 
+// A hidden register keeps no rows open: the class or the site may change before it is shown again,
+// and showing it reads the rows afresh.
+void frmAggiornaAlunni::lasciaRighe()
+{
+    m_righe.reset();
+}
+
 void frmAggiornaAlunni::cmdmenu_Click()
 {
     prova([&] { registraInSospeso(); });
     prova([&] { ControllaReligione(); });
     hide();
+    lasciaRighe();
     AbilitaMenu(m);
     prova([&] { ApriCLASSE(m); });
     MostraFinestraPrincipale(m);
@@ -550,6 +566,7 @@ void frmAggiornaAlunni::torna()
     Frame2->hide();
     prova([&] { ApriCLASSE(m); });
     hide();
+    lasciaRighe();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);
 }

@@ -26,6 +26,9 @@ public:
     explicit frmAggiornaAlunni(Modscheda2 &m);
     ~frmAggiornaAlunni() override;
 
+    // Shows the window, modeless, across the screen, with the caption of the face on show.
+    void mostra(const QString &didascalia);
+
     // The full register and the names-only register: the rows read again, the controls enabled
     // accordingly, the columns of each on show.
     void MostraGrid();
@@ -97,6 +100,7 @@ private:
     void applicaLarghezze();
     void abilitaDettagli(bool abilitati);
     void torna();
+    void lasciaRighe();
     void creaTerminiETorna(void (*crea)(Modscheda2 &));
 
     Modscheda2 &m;

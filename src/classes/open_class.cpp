@@ -120,14 +120,29 @@ Rst ApriRigheTermine(db::Database &valutazioni, const QString &tabella, int term
 
 void ApriCLASSE(Modscheda2 &m)
 {
-    if (ControllaTAB(m, m.NomeClasse))
-        apriTermine(m);
-    else
-        recupera(m);
-    if (m.RstAlunni->recordCount() > 0)
-        m.RstAlunni->moveFirst();
-    CaricaAlunno(m);
+    try {
+        if (ControllaTAB(m, m.NomeClasse))
+            apriTermine(m);
+        else
+            recupera(m);
+        if (m.RstAlunni->recordCount() > 0)
+            m.RstAlunni->moveFirst();
+        CaricaAlunno(m);
+    } catch (...) {
+        // Rows of the class that was open before must not pass for those of NomeClasse.
+        ChiudiClasse(m);
+        throw;
+    }
     SalvaSituazione(m);
+}
+
+void ChiudiClasse(Modscheda2 &m)
+{
+    for (Rst *righe : {&m.RstAlunni, &m.RstPrimoTQ, &m.RstSecondoTQ, &m.RstCertificazione})
+        righe->reset();
+    m.NomeAlunno.clear();
+    m.SessoAlunno.clear();
+    AggiornaBarraStato(m);
 }
 
 void CaricaAlunno(Modscheda2 &m)

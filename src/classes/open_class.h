@@ -24,8 +24,14 @@ Rst ApriRigheTermine(db::Database &valutazioni, const QString &tabella, int term
 // rows yet, the term-1 rows are shown read-only after the message that sends the user to create
 // the term's rows, so that nothing meant for the term lands in term 1. A class table that has
 // gone missing gives way to another class of the same site or, when the site has none, is made
-// again with one placeholder pupil; in both cases the user is told.
+// again with one placeholder pupil; in both cases the user is told. When the rows cannot be opened,
+// the error reaches the caller with no class open (ChiudiClasse).
 void ApriCLASSE(Modscheda2 &m);
+
+// No class in use (a site without classes, or a class that could not be opened): the record sets
+// over class rows are closed and there is no current pupil, so that nothing is read from or written
+// into another site's class. NomeClasse stays as it is.
+void ChiudiClasse(Modscheda2 &m);
 
 // Takes the current row of RstAlunni as the current pupil (CaricaDatiAlunno); for rows shown
 // read-only only the name and sex are taken, and with no row there is no current pupil.

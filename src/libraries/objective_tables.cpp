@@ -36,10 +36,11 @@ QString TabellaSelezione(int livello)
 
 std::optional<int> LivelloClasse(const QString &grado, int annoCorso)
 {
-    // The menu opens the first classes on the list of classes 2 and 3: the first-class list is
-    // chosen in the window.
+    // A first class opens on the first-class list, the one its report card prints.
     if (grado == Primaria) {
-        if (annoCorso >= 1 && annoCorso <= 3)
+        if (annoCorso == 1)
+            return 0;
+        if (annoCorso == 2 || annoCorso == 3)
             return 1;
         if (annoCorso == 4 || annoCorso == 5)
             return 2;

@@ -181,6 +181,7 @@ private:
     // The part of opening a site that concerns its classes: term labels, class years, class
     // lists and the current class.
     void mostraClassiDellaSede();
+    void sedeSenzaClassi();
     void apriFrameClassi(QGroupBox *frame);
     void apriScelta(const QString &chiamata, const QString &didascalia);
     void scegliTermine(int termine);

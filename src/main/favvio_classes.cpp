@@ -9,6 +9,7 @@
 #include "classes/open_class.h"
 #include "main/backup_frame.h"
 #include "main/go_on.h"
+#include "main/password_frame.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 
@@ -30,6 +32,10 @@ void Favvio::creaFrameClassi()
     Frame12 = new FrameAlunno(centralWidget());
     Frame2->hide();
     Frame12->hide();
+    // From where the main window's frames start, across the window, leaving "Esco" free below.
+    const QMargins margini(twip(720), twip(480), twip(720), twip(1200));
+    OccupaGenitore(*Frame2, margini);
+    OccupaGenitore(*Frame12, margini);
 
     const auto scelta = [this](QComboBox *combo, void (Favvio::*gestore)()) {
         connect(combo, &QComboBox::activated, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
@@ -77,6 +83,20 @@ void Favvio::collegaMenuClassi()
     }
 }
 
+namespace {
+
+// What could not be done, the database it was read from, and what the user can do about it.
+QString nonRiuscito(const QString &cosa, const QString &archivio, const QString &backup, const std::exception &e)
+{
+    return QStringLiteral("Non è stato possibile %1: l'archivio %2 potrebbe essere danneggiato. Scegli un'altra "
+                          "classe o sede dai menù 'Gestione CLASSI' e 'Gestione SCUOLA', oppure ricopia l'archivio "
+                          "dalla copia di sicurezza nella cartella %3.\n\nDettagli: %4")
+        .arg(cosa, QDir::toNativeSeparators(archivio), QDir::toNativeSeparators(backup),
+             QString::fromStdString(e.what()));
+}
+
+} // namespace
+
 void Favvio::mostraClassiDellaSede()
 {
     prova([&] { Frame8->Label23->setVisible(m.TrimQuad != QLatin1String("QUADRIMESTRE")); });
@@ -86,8 +106,43 @@ void Favvio::mostraClassiDellaSede()
             Frame8->etichettaTermine(termine)->setEnabled(true);
         Label21e22e23();
     });
-    prova([&] { ListaClassi(); });
-    prova([&] { ::ApriCLASSE(m); });
+    // The site is in use: if it was waiting for its first class, it waits no longer.
+    if (m_sedeNuova && m_sedeNuova->alias == m.AliasSede)
+        m_sedeNuova.reset();
+
+    try {
+        ListaClassi();
+    } catch (const std::exception &e) {
+        Frame2->impostaClassi({});
+        ChiudiClasse(m);
+        m.Risposta = ui::MsgBox(nonRiuscito(QStringLiteral("leggere l'elenco delle classi della sede ") + m.AliasSede,
+                                            m.percorsoDati(archivi::Scuola), m_cartellaBackup, e));
+        return;
+    }
+    if (Frame8->ComboCLASSI->count() == 0) {
+        sedeSenzaClassi();
+        return;
+    }
+    try {
+        ::ApriCLASSE(m);
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(nonRiuscito(QStringLiteral("aprire la classe ") + m.NomeClasse +
+                                                QStringLiteral(" della sede ") + m.AliasSede,
+                                            m.percorsoDati(archivi::Valutazioni), m_cartellaBackup, e));
+    }
+}
+
+// A site without classes (one just added whose first class was not made yet): no class is open
+// and its first class is offered.
+void Favvio::sedeSenzaClassi()
+{
+    m.NomeClasse.clear();
+    m.AnnoCorso = 0;
+    ChiudiClasse(m);
+    mnNuovaClasse_Click();
+    // At start-up the password comes first.
+    if (!Frame3->isHidden())
+        Frame3->raise();
 }
 
 void Favvio::ListaClassi()
@@ -110,7 +165,6 @@ void Favvio::apriFrameClassi(QGroupBox *frame)
 {
     Frame13->hide();
     Frame2->mostraSolo(frame);
-    piazzaFrame(Frame2);
     Frame2->show();
     Frame2->raise();
 }

@@ -7,6 +7,7 @@
 #include "classes/class_lists.h"
 #include "classes/frmaggiornaalunni.h"
 #include "classes/open_class.h"
+#include "main/menu_tree.h"
 #include "shared/window_services.h"
 
 #include <QComboBox>
@@ -26,8 +27,9 @@ void Favvio::ListaAlunni()
 
 void Favvio::mnListaAlunni_Click()
 {
+    if (!ClasseAperta(m))
+        return;
     ListaAlunni();
-    piazzaFrame(Frame12);
     Frame12->show();
     Frame12->raise();
     DisabilitaMenu(m);
@@ -59,6 +61,8 @@ void Favvio::CmdAnnulla_Click()
 
 void Favvio::mnTabAlunni_Click()
 {
+    if (!ClasseAperta(m))
+        return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
     DisabilitaMenu(m);
     registro.MSFlexGrid1->show();
@@ -68,12 +72,13 @@ void Favvio::mnTabAlunni_Click()
     else if (m.ModalitaStampa >= 0 && m.ModalitaStampa <= 15)
         registro.MostraGrid();
     registro.Label5->setText(m.NomeClasse);
-    registro.show();
-    registro.raise();
+    registro.mostra(QStringLiteral("Aggiorna dati personali alunni"));
 }
 
 void Favvio::mn2o3quqdtrim_Click()
 {
+    if (!ClasseAperta(m))
+        return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
     DisabilitaMenu(m);
     registro.MostraGrid();
@@ -89,6 +94,5 @@ void Favvio::mn2o3quqdtrim_Click()
     registro.MSFlexGrid1->hide();
     registro.Frame2->show();
     registro.Label5->setText(m.NomeClasse);
-    registro.show();
-    registro.raise();
+    registro.mostra(QStringLiteral("Crea archivio per 2° T/Q e 3° T"));
 }

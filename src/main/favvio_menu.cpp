@@ -105,11 +105,28 @@ void Favvio::ImpostaVociModalita(bool aperturaSede)
         disponibile(QStringLiteral("mnPosGiudizio"), !attestato);
 }
 
+namespace {
+
+void nessunAlunno(Modscheda2 &m)
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("Nella classe non ci sono alunni per il periodo corrente."));
+}
+
+} // namespace
+
 bool CiSonoAlunni(Modscheda2 &m)
 {
     if (m.RstAlunni && m.RstAlunni->recordCount() > 0)
         return true;
-    m.Risposta = ui::MsgBox(QStringLiteral("Nella classe non ci sono alunni per il periodo corrente."));
+    nessunAlunno(m);
+    return false;
+}
+
+bool ClasseAperta(Modscheda2 &m)
+{
+    if (m.RstAlunni)
+        return true;
+    nessunAlunno(m);
     return false;
 }
 

@@ -92,6 +92,8 @@ void consigliOrientativi(Modscheda2 &m)
 
 void grigliaVoti(Modscheda2 &m)
 {
+    if (!ClasseAperta(m))
+        return;
     DisabilitaMenu(m);
     FGrigliaVoti &w = m.finestra<FGrigliaVoti>();
     w.ScriviGrid();

@@ -125,7 +125,15 @@ GestoriVoci GestoriStampa(Favvio &, Modscheda2 &m)
         {QStringLiteral("mnSTdescritRig"), [&m] { StampaDescrittoriRigidi(m); }},
         {QStringLiteral("mnstampadescritesame"), [&m] { StampaDescrittoriEsame(m); }},
         {QStringLiteral("mnSTdescritFles"), [&m] { StampaDescrittoriFlessibili(m); }},
-        {QStringLiteral("mndatascrut"), [&m] { ImpostaDataScrutinio(m); }},
-        {QStringLiteral("mndataesame"), [&m] { ImpostaDataEsame(m); }},
+        {QStringLiteral("mndatascrut"),
+         [&m] {
+             if (CiSonoAlunni(m))
+                 ImpostaDataScrutinio(m);
+         }},
+        {QStringLiteral("mndataesame"),
+         [&m] {
+             if (CiSonoAlunni(m))
+                 ImpostaDataEsame(m);
+         }},
     };
 }

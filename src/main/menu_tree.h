@@ -40,6 +40,9 @@ GestoriVoci GestoriFile(Favvio &f, Modscheda2 &m);
 
 // The class has a current pupil row to work on; otherwise the user is told and the item stops.
 bool CiSonoAlunni(Modscheda2 &m);
+// A class is open, with or without pupils (a site whose first class was not made yet has none);
+// otherwise the user is told as for a class without pupils and the item stops.
+bool ClasseAperta(Modscheda2 &m);
 // The first pupil: RstAlunni to its first row, NomeAlunno from it, the selection saved and the
 // status line rewritten.
 void PrimoAlunno(Modscheda2 &m);

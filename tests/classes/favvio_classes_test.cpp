@@ -3,6 +3,7 @@
 #include "classes/class_frames.h"
 #include "platform/ui/clickable_label.h"
 #include "main/favvio.h"
+#include "main/password_frame.h"
 #include "main/site_frame.h"
 #include "platform/db/database.h"
 #include "shared/window_services.h"
@@ -303,6 +304,120 @@ TEST_F(FavvioClassiTest, NewSiteBecomesCurrentWithItsFirstClass)
     // The previous site kept its row as it was.
     const Rst nord = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = 'Nord'");
     EXPECT_EQ(nord->text("classe"), "1A_2026_27_Nord");
+}
+
+// New site, "Menù" in its first-class frame, then the new site chosen with its password: no class of
+// the previous site stays open behind the new one.
+TEST_F(FavvioClassiTest, ASiteWithoutClassesLeavesNoOtherSitesClassOpen)
+{
+    Favvio &f = avvia("Nord");
+    FrameSede &s = *f.Frame6;
+    f.mnNuovaSC_Click();
+    s.Text6->setText("Est");
+    s.Text4->setText("Via Po 2, 10100 Torino");
+    PremiPulsante(*s.CmdOK);
+    PremiPulsante(*f.Frame7->Command2);
+    ASSERT_EQ(m.NomeClasse, "1A_2026_27_Nord");
+
+    f.mnScegliSC_Click();
+    scegli(s.Combo2, "Est");
+    PremiPulsante(*s.CmdOK);
+    f.Frame3->TXTpassword->setText("zuvoxa");
+    dialogs->clear();
+    PremiPulsante(*f.Frame3->CmdEntra);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_EQ(m.AliasSede, "Est");
+    EXPECT_EQ(m.NomeClasse, "");
+    EXPECT_EQ(m.RstAlunni, nullptr);
+    EXPECT_EQ(m.NomeAlunno, "");
+    EXPECT_FALSE(f.Label2->text().contains("Alunno01"));
+    EXPECT_TRUE(voci(f.Frame8->ComboCLASSI).isEmpty());
+    EXPECT_EQ(m.RstScuola->text("aliassede"), "Est");
+    // The first-class frame is offered.
+    EXPECT_FALSE(f.Frame2->isHidden());
+    EXPECT_FALSE(f.Frame7->isHidden());
+    EXPECT_EQ(voci(f.Frame7->Combo5), QStringList({"1", "2", "3", "4", "5"}));
+
+    // Every item that needs a pupil says there is none, and nothing opens.
+    for (const char *voce : {"mndiscipline", "mnTabAlunni", "mn2o3quqdtrim", "mnListaAlunni", "mnRL1M1", "mnFL1M1",
+                             "mndatascrut", "mngrigliadisc"}) {
+        dialogs->clear();
+        f.findChild<QAction *>(voce)->trigger();
+        EXPECT_EQ(dialogs->texts(), QStringList{"Nella classe non ci sono alunni per il periodo corrente."}) << voce;
+    }
+    EXPECT_TRUE(f.Frame12->isHidden());
+    EXPECT_EQ(righe("1A_2026_27_Nord", 1)->text("cognome"), "Alunno01");
+
+    // The offered frame makes the site's first class, and the site goes on with it.
+    f.mnNuovaClasse_Click();
+    scegli(f.Frame7->Combo5, "4");
+    scegli(f.Frame7->Combo6, "C");
+    scegli(f.Frame7->Combo4, "2026_27");
+    scegli(f.Frame7->Combo14, "1");
+    dialogs->clear();
+    PremiPulsante(*f.Frame7->CmdNuovaClasse);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    EXPECT_EQ(m.AliasSede, "Est");
+    EXPECT_EQ(m.NomeClasse, "4C_2026_27_Est");
+    EXPECT_EQ(registrate("4C_2026_27_Est"), 1);
+    EXPECT_EQ(m.RstAlunni->text("alias"), "Est");
+    EXPECT_EQ(m.RstScuola->text("classe"), "4C_2026_27_Est");
+    const Rst nord = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = 'Nord'");
+    EXPECT_EQ(nord->text("classe"), "1A_2026_27_Nord");
+}
+
+// A new site opened with its password is in use: a later new-site frame left with "Menù" does not
+// make the next class for it.
+TEST_F(FavvioClassiTest, ANewSiteOpenedWithItsPasswordNoLongerWaitsForItsFirstClass)
+{
+    Favvio &f = avvia("Nord");
+    FrameSede &s = *f.Frame6;
+    const auto entra = [&](const QString &alias) {
+        f.mnScegliSC_Click();
+        scegli(s.Combo2, alias);
+        PremiPulsante(*s.CmdOK);
+        f.Frame3->TXTpassword->setText("zuvoxa");
+        PremiPulsante(*f.Frame3->CmdEntra);
+    };
+    f.mnNuovaSC_Click();
+    s.Text6->setText("Est");
+    s.Text4->setText("Via Po 2, 10100 Torino");
+    PremiPulsante(*s.CmdOK);
+    PremiPulsante(*f.Frame7->Command2);
+    entra("Est");
+    entra("Nord");
+    ASSERT_EQ(m.NomeClasse, "1A_2026_27_Nord");
+
+    f.mnNuovaSC_Click();
+    PremiPulsante(*s.Command3);
+    f.mnNuovaClasse_Click();
+    scegli(f.Frame7->Combo5, "5");
+    scegli(f.Frame7->Combo6, "A");
+    scegli(f.Frame7->Combo4, "2026_27");
+    scegli(f.Frame7->Combo14, "1");
+    PremiPulsante(*f.Frame7->CmdNuovaClasse);
+    EXPECT_EQ(m.AliasSede, "Nord");
+    EXPECT_EQ(m.NomeClasse, "5A_2026_27_Nord");
+    EXPECT_EQ(registrate("5A_2026_27_Est"), 0);
+}
+
+// A class that cannot be opened is named to the user, and its site keeps no other class open.
+TEST_F(FavvioClassiTest, AClassThatCannotBeOpenedIsToldAndLeavesNothingOpen)
+{
+    Favvio &f = avvia("Nord");
+    sede("Ovest");
+    classe("1A_2026_27_Ovest", 1);
+    m.DBScuola->execute("UPDATE scuola SET classe = '1A_2026_27_Ovest' WHERE aliassede = 'Ovest'");
+    m.DBValutazioni->execute("ALTER TABLE \"1A_2026_27_Ovest\" RENAME COLUMN quadrimestre TO periodo");
+    dialogs->clear();
+    m.AliasSede = "Ovest";
+    f.ApriSCUOLA();
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts().at(0).startsWith("Non è stato possibile aprire la classe 1A_2026_27_Ovest"))
+        << dialogs->texts().at(0).toStdString();
+    EXPECT_EQ(m.AliasSede, "Ovest");
+    EXPECT_EQ(m.RstAlunni, nullptr);
+    EXPECT_EQ(m.NomeAlunno, "");
 }
 
 } // namespace

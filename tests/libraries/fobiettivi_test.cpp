@@ -124,7 +124,7 @@ TEST_F(FObiettiviTest, SubjectsAndTopicsLoadTheirListAndSaveTheirColumn)
 TEST_F(FObiettiviTest, TypedSubjectsAndTheAlternativeActivity)
 {
     FObiettivi &w = apri("Scuola Primaria", 1);
-    EXPECT_EQ(w.Livello, 1); // the menu opens the list of classes 2 and 3
+    EXPECT_EQ(w.Livello, 0); // the first-class list
     PremiPulsante(*w.Command7);
     PremiPulsante(*w.CmdOraalt);
     EXPECT_EQ(w.ModoSalvataggio, "oralt");

@@ -15,7 +15,7 @@ TEST(ObjectiveTables, LevelOfAClass)
         int anno;
         std::optional<int> livello;
     } casi[] = {
-        {"Scuola Primaria", 1, 1},  {"Scuola Primaria", 3, 1},  {"Scuola Primaria", 4, 2},
+        {"Scuola Primaria", 1, 0},  {"Scuola Primaria", 2, 1},  {"Scuola Primaria", 3, 1},  {"Scuola Primaria", 4, 2},
         {"Scuola Primaria", 6, {}}, {"Scuola Secondaria di I grado", 2, 3},
         {"Scuola Secondaria di I grado", 3, 4}, {"Scuola Secondaria di I grado", 4, {}}, {"", 1, {}},
     };

@@ -3,6 +3,7 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "libraries/data_grid.h"
 #include "libraries/fobiettivi.h"
 #include "libraries/grid_modifica_fles.h"
 #include "libraries/grid_modifica_rig.h"
@@ -284,7 +285,7 @@ TEST_F(MenuVoci, ItemsNeedAPupilInTheTerm)
     Favvio &f = apri();
     m->RstAlunni = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe) + " WHERE quadrimestre = 9");
     for (const char *voce : {"mnRL1M1", "mnFL1M1", "mndiscipline", "mngiudiziorient", "giudizfinale", "mnAttestato",
-                             "mnSche", "mnStampaVerbale"}) {
+                             "mnSche", "mnStampaVerbale", "mndatascrut", "mndataesame"}) {
         dialogs->clear();
         scegli(f, voce);
         EXPECT_EQ(dialogs->texts(), QStringList{"Nella classe non ci sono alunni per il periodo corrente."}) << voce;
@@ -458,6 +459,29 @@ TEST_F(MenuVoci, LibraryEditorsLockTheMenusOnlyToPrint)
     EXPECT_TRUE(m->finestra<GridModificaRig>().isVisible());
     EXPECT_TRUE(m->finestra<GridModificaFLES>().isVisible());
     EXPECT_TRUE(m->finestra<FObiettivi>().isVisible());
+}
+
+// The objectives item opens the list of the current class's year: a primary first class the
+// first-class list, which its report card prints.
+TEST_F(MenuVoci, ObjectivesOpenOnTheListOfTheClassYear)
+{
+    Favvio &f = apri();
+    const struct {
+        const char *grado;
+        int anno;
+        int livello;
+    } casi[] = {{"Scuola Primaria", 1, 0}, {"Scuola Primaria", 2, 1}, {"Scuola Primaria", 3, 1},
+                {"Scuola Primaria", 5, 2}, {"Scuola Secondaria di I grado", 1, 3},
+                {"Scuola Secondaria di I grado", 3, 4}};
+    FObiettivi &w = m->finestra<FObiettivi>();
+    for (const auto &c : casi) {
+        m->GradoScuola = c.grado;
+        m->AnnoCorso = qint16(c.anno);
+        f.voceMenu("obinscheda")->trigger();
+        EXPECT_EQ(w.Livello, c.livello) << c.grado << " " << c.anno;
+        EXPECT_EQ(w.DataGrid1->isVisibleTo(&w), c.livello != 0) << c.grado << " " << c.anno;
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
 }
 
 } // namespace

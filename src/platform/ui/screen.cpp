@@ -36,11 +36,15 @@ void OccupaSchermo(QWidget &finestra, int altoTwip)
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const double dpi = schermo ? schermo->logicalDotsPerInchY() : 96.0;
     const int alto = qRound(altoTwip * dpi / 1440);
-    QRect posto(area.left(), area.top() + alto, area.width(), area.height() - alto);
-    // The frame that the window system draws lies outside the geometry: keep it on the screen too.
-    if (const QWindow *w = finestra.windowHandle())
-        posto = posto.marginsRemoved(w->frameMargins());
-    finestra.setGeometry(posto);
+    // The title bar and borders lie within the area too: a window's geometry is its inside.
+    QMargins cornice;
+    if (finestra.isWindow()) {
+        finestra.winId();
+        if (const QWindow *nativa = finestra.windowHandle())
+            cornice = nativa->frameMargins();
+    }
+    finestra.setGeometry(
+        QRect(area.left(), area.top() + alto, area.width(), area.height() - alto).marginsRemoved(cornice));
 }
 
 } // namespace ui
