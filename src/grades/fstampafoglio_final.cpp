@@ -79,6 +79,10 @@ void FStampaFoglio::Command1_Click()
 
 void FStampaFoglio::MostraGiudizioOrientativo()
 {
+    // The keypad and the criteria belong to the grades, whose buttons this mode hides; the advice
+    // takes their place.
+    Frame2->hide();
+    Frame3->hide();
     Frame1->show();
     for (QWidget *w : std::initializer_list<QWidget *>{CmdAlSEG, CmdAlPREC, CmdInseriscoVoti, Command7, CmdMedieVoti,
                                                        Label1, CmdSalvaVoti, CMDSTAMPA})

@@ -1,8 +1,10 @@
 #include "platform/ui/clickable_label.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
+#include "common/screens.h"
 #include "grades_fixture.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
 #include <QGroupBox>
@@ -351,16 +353,20 @@ TEST_F(GradeSheetTest, TheSheetSavesOnlyOntoThePupilItShows)
     EXPECT_EQ(dialogs->texts().size(), 2);
 }
 
-TEST_F(GradeSheetTest, ScreenshotOfAFullSheet)
+TEST_F(GradeSheetTest, AFullSheetFitsTheScreen)
 {
     sede("Scuola Secondaria di I grado", "QUADRIMESTRE",
-         {"Italiano", "Storia", "Geografia", "Inglese", "(Seconda lingua comunitaria)", "Matematica", "Scienze"},
-         {"Tecnologia", "Arte e Immagine", "Musica", "Scienze motorie e sportive", "Comportamento", "(Opzionale 1)"}, 1);
+         {"Italiano", "Storia, Cittadinanza e Costituzione", "Geografia", "Inglese", "(Seconda lingua comunitaria)",
+          "Matematica", "Scienze", "Tecnologia e Informatica", "Arte e Immagine", "Musica"},
+         {"Scienze motorie e sportive", "Comportamento", "(Opzionale 1)", "Educazione alla cittadinanza",
+          "Educazione stradale", "Educazione ambientale", "Educazione alla salute", "Educazione alimentare",
+          "Educazione all'affettività", "Cittadinanza e Costituzione"},
+         1);
     classe("3B_2008_09_Nord",
            {alunno("D'Angelo", "M", 2,
                    {{"seclinstra", "Francese"}, {"nummatopz", 1}, {"nomeopz1", "Latino"}, {"econ", "sì"},
                     {"ita", "Otto"}, {"sto", "Sette"}, {"geo", "Sette"}, {"ing", "Nove"}, {"ls2", "Sei"},
-                    {"mat", "Otto"}, {"sci", "Sette"}, {"ete", "Sette"}, {"ear", "Otto"}, {"emu", "Nove"},
+                    {"mat", "Otto"}, {"sci", "Sette"}, {"ete", "Non Sufficiente"}, {"ear", "Otto"}, {"emu", "Nove"},
                     {"efi", "Dieci"}, {"compor", "Distinto"}, {"opz1", "Buono"}, {"rel", "Ottimo"},
                     {"media", 7.6153846}, {"mediacompensata", 7.6470588},
                     {"giudizio", "L'alunno ha raggiunto con sicurezza gli obiettivi previsti, partecipando con "
@@ -368,14 +374,20 @@ TEST_F(GradeSheetTest, ScreenshotOfAFullSheet)
            2);
     CaricaDatiAlunno(m);
     FStampaFoglio &f = apri();
+    ASSERT_EQ(f.RigheFoglioVoti().righeUsate, 21);
+    EXPECT_EQ(f.Label7[12]->text(), "Latino");
+    EXPECT_EQ(f.Label7[20]->text(), "Religione Cattolica");
+    ASSERT_TRUE(f.Framebocciato->isVisible());
+    const auto mostra = [&f] { ui::OccupaSchermo(f, 600); };
+    ControllaSchermo(f, "fstampafoglio", mostra);
+
+    // Keypad and averages criteria open together: the most the sheet shows at once.
     clicca(f.CmdInseriscoVoti);
     clicca(f.CmdMedieVoti);
-    f.resize(1400, 900);
-    QTest::qWait(50);
-    const QString percorso = "/tmp/grades_foglio.png";
-    ASSERT_TRUE(f.grab().save(percorso));
-    EXPECT_EQ(f.Label7[12]->text(), "Latino");
-    EXPECT_EQ(f.Label7[13]->text(), "Religione Cattolica");
+    ControllaSchermo(f, "fstampafoglio_tastierino_medie", mostra);
+
+    f.MostraGiudizioOrientativo();
+    ControllaSchermo(f, "fstampafoglio_orientamento", mostra);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -35,7 +36,12 @@ void OccupaSchermo(QWidget &finestra, int altoTwip)
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const double dpi = schermo ? schermo->logicalDotsPerInchY() : 96.0;
     const int alto = qRound(altoTwip * dpi / 1440);
-    finestra.setGeometry(area.left(), area.top() + alto, area.width(), area.height() - alto);
+    // The frame (title bar, borders) stays on the screen too: the native window is made first, so
+    // that the window system can tell the frame's size.
+    if (finestra.isWindow())
+        finestra.winId();
+    const QMargins bordi = finestra.windowHandle() ? finestra.windowHandle()->frameMargins() : QMargins();
+    finestra.setGeometry(QRect(area.left(), area.top() + alto, area.width(), area.height() - alto) - bordi);
 }
 
 } // namespace ui
