@@ -11,6 +11,7 @@
 #include "shared/values.h"
 #include "shared/window_services.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,7 +97,7 @@ void FStampaFoglio::MostraGiudizioOrientativo()
 
 void FStampaFoglio::spostaConsiglio(bool avanti)
 {
-    if (!foglioDellAlunnoCorrente())
+    if (!foglioDellAlunnoCorrente() || !lasciaAlunno())
         return;
     try {
         SalvaConsiglio(m, Text2->toPlainText());
@@ -116,7 +117,7 @@ void FStampaFoglio::spostaConsiglio(bool avanti)
 
 void FStampaFoglio::Command2_Click()
 {
-    if (!foglioDellAlunnoCorrente())
+    if (!foglioDellAlunnoCorrente() || !lasciaAlunno())
         return;
     try {
         SalvaConsiglio(m, Text2->toPlainText());
@@ -133,6 +134,8 @@ void FStampaFoglio::Command2_Click()
 
 void FStampaFoglio::CmdScrittura_Click()
 {
+    if (!lasciaAlunno())
+        return;
     MostraFinestraPrincipale(m);
     AbilitaMenu(m);
     hide();
@@ -140,5 +143,15 @@ void FStampaFoglio::CmdScrittura_Click()
 
 void FStampaFoglio::CmdEsco_Click()
 {
+    if (!lasciaAlunno())
+        return;
     ChiudiProgramma(m);
+}
+
+void FStampaFoglio::closeEvent(QCloseEvent *evento)
+{
+    if (lasciaAlunno())
+        evento->accept();
+    else
+        evento->ignore();
 }

@@ -353,6 +353,90 @@ TEST_F(GradeSheetTest, TheSheetSavesOnlyOntoThePupilItShows)
     EXPECT_EQ(dialogs->texts().size(), 2);
 }
 
+void scrivi(QLineEdit *casella, const QString &voto)
+{
+    casella->clear();
+    QTest::keyClicks(casella, voto);
+}
+
+TEST_F(GradeSheetTest, AGradeTypedAndAMoveAskWhetherToSave)
+{
+    FStampaFoglio &f = apri();
+    const QString domanda = "Vuoi salvare le valutazioni di %1?";
+
+    // Yes stores the grade and the sheet moves on.
+    scrivi(f.Text1[0], "nove");
+    dialogs->answer(ui::Yes);
+    clicca(f.CmdAlSEG);
+    ASSERT_EQ(dialogs->texts(), QStringList{domanda.arg("Bianchi Anna")});
+    EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(campo("Bianchi", 1, "ita").toString(), "Nove");
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+
+    // No leaves the row as it was.
+    dialogs->clear();
+    scrivi(f.Text1[1], "4");
+    dialogs->answer(ui::No);
+    clicca(f.CmdAlSEG);
+    EXPECT_EQ(dialogs->texts(), QStringList{domanda.arg("Rossi Luca")});
+    EXPECT_TRUE(campo("Rossi", 1, "mat").isNull());
+    EXPECT_EQ(f.LabAlunno->text(), "Verdi Anna");
+
+    // Cancel stays on the pupil with what was typed.
+    clicca(f.CmdAlPREC);
+    scrivi(f.Text1[0], "8");
+    dialogs->clear();
+    dialogs->answer(ui::Cancel);
+    clicca(f.CmdAlPREC);
+    EXPECT_EQ(dialogs->texts(), QStringList{domanda.arg("Rossi Luca")});
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+    EXPECT_EQ(m.RstAlunni->text("cognome"), "Rossi");
+    EXPECT_EQ(f.Text1[0]->text(), "8");
+    EXPECT_TRUE(campo("Rossi", 1, "ita").isNull());
+
+    // "Menù", "Esco" and closing the window ask too; Cancel keeps the sheet, No shows the stored
+    // grades again.
+    dialogs->answer(ui::Cancel);
+    clicca(f.CmdEsco);
+    dialogs->answer(ui::Cancel);
+    f.close();
+    dialogs->answer(ui::Cancel);
+    clicca(f.CmdScrittura);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogs->texts(), QStringList(4, domanda.arg("Rossi Luca")));
+    dialogs->answer(ui::No);
+    clicca(f.CmdScrittura);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Text1[0]->text(), "*");
+    EXPECT_TRUE(campo("Rossi", 1, "ita").isNull());
+
+    // Nothing to ask when the grades are as stored, or differ in letter case alone.
+    dialogs->clear();
+    m.RstAlunni->moveFirst();
+    PreparaStampaFoglio(m);
+    scrivi(f.Text1[0], "NOVE");
+    clicca(f.CmdAlSEG);
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+}
+
+TEST_F(GradeSheetTest, YesOnASheetThatNoLongerShowsTheCurrentPupilSavesNothingAndStays)
+{
+    FStampaFoglio &f = apri();
+    clicca(f.CmdAlSEG);
+    ASSERT_EQ(f.LabAlunno->text(), "Rossi Luca");
+    m.RstAlunni->moveFirst(); // as the grid leaves it
+    scrivi(f.Text1[0], "7");
+    dialogs->answer(ui::Yes);
+    clicca(f.CmdAlSEG);
+    ASSERT_EQ(dialogs->texts().size(), 2);
+    EXPECT_TRUE(dialogs->texts()[1].startsWith("La scheda mostra Rossi Luca, che non è più l'alunno selezionato"));
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+    EXPECT_EQ(m.RstAlunni->text("cognome"), "Bianchi");
+    EXPECT_TRUE(campo("Bianchi", 1, "ita").isNull());
+    EXPECT_TRUE(campo("Rossi", 1, "ita").isNull());
+}
+
 TEST_F(GradeSheetTest, AFullSheetFitsTheScreen)
 {
     sede("Scuola Secondaria di I grado", "QUADRIMESTRE",
