@@ -32,6 +32,7 @@ FStampaFoglio::FStampaFoglio(Modscheda2 &m)
     : Criteri(m), m(m)
 {
     setObjectName(QStringLiteral("FStampaFoglio"));
+    setWindowTitle(QStringLiteral("Valutazioni disciplinari"));
     creaControlli();
     disponiControlli();
     collegaEventi();

@@ -169,6 +169,7 @@ TEST_F(GradeGridTest, AWideGridOfAWholeClassFitsTheScreen)
     FGrigliaVoti &g = m.finestra<FGrigliaVoti>();
     g.ScriviGrid();
     ASSERT_EQ(g.MSFlexGrid1->rowCount(), 29);
+    EXPECT_EQ(g.windowTitle(), "Griglia delle valutazioni disciplinari");
     ControllaSchermo(g, "fgrigliavoti", [&g] { ui::OccupaSchermo(g, 600); });
 }
 

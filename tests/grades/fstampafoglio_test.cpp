@@ -439,6 +439,9 @@ TEST_F(GradeSheetTest, YesOnASheetThatNoLongerShowsTheCurrentPupilSavesNothingAn
 
 TEST_F(GradeSheetTest, AFullSheetFitsTheScreen)
 {
+    FStampaFoglio &corto = apri();
+    ControllaSchermo(corto, "fstampafoglio_corto", [&corto] { ui::OccupaSchermo(corto, 600); });
+
     sede("Scuola Secondaria di I grado", "QUADRIMESTRE",
          {"Italiano", "Storia, Cittadinanza e Costituzione", "Geografia", "Inglese", "(Seconda lingua comunitaria)",
           "Matematica", "Scienze", "Tecnologia e Informatica", "Arte e Immagine", "Musica"},
@@ -462,6 +465,9 @@ TEST_F(GradeSheetTest, AFullSheetFitsTheScreen)
     EXPECT_EQ(f.Label7[12]->text(), "Latino");
     EXPECT_EQ(f.Label7[20]->text(), "Religione Cattolica");
     ASSERT_TRUE(f.Framebocciato->isVisible());
+    EXPECT_EQ(f.windowTitle(), "Valutazioni disciplinari");
+    EXPECT_EQ(f.Frame2->title(), "Tastierino dei voti");
+    EXPECT_EQ(f.Framebocciato->title(), "Ammissione e frequenza");
     const auto mostra = [&f] { ui::OccupaSchermo(f, 600); };
     ControllaSchermo(f, "fstampafoglio", mostra);
 

@@ -67,6 +67,7 @@ TEST_F(GridModificaFLESTest, FitsTheScreenWithItsPrintFrameOpen)
     GridModificaFLES &w = apri();
     QTest::mouseClick(w.CMDSTAMPA, Qt::LeftButton);
     ASSERT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.windowTitle(), "Descrittori del Modello Flessibile");
     ControllaSchermo(w, "gridmodificafles", [&w] { ui::OccupaSchermo(w, 0); });
 }
 
