@@ -3,6 +3,8 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 
+#include <QDir>
+
 namespace {
 
 const QString TuttiInclusi = QStringLiteral("SSSSSSSSSSSSSSSSSSSSSS");
@@ -25,11 +27,22 @@ void CriteriMedieSede::carica()
         if (!DBMediaVoti)
             DBMediaVoti = db::openDatabase(m.percorsoDati(archivi::MediaVoti));
         selezionaSede();
-    } catch (const db::DbError &) {
+    } catch (const db::DbError &e) {
         // Without the averages database every layout row counts, as for a new site.
+        DBMediaVoti.reset();
         RstMedie.reset();
         m_sede = m.AliasSede;
         CriteriMedie = TuttiInclusi;
+        if (!m_dannoSegnalato) {
+            m_dannoSegnalato = true;
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("Il file dei criteri di calcolo delle medie, %1, è danneggiato o non può essere letto: "
+                               "finché non sarà ripristinato (per esempio dalla copia di sicurezza), le medie saranno "
+                               "calcolate su tutte le discipline e i criteri non potranno essere salvati.\n\n"
+                               "Dettagli: %2")
+                    .arg(QDir::toNativeSeparators(m.percorsoDati(archivi::MediaVoti)), e.message()),
+                ui::Buttons::Ok, ui::Icon::Warning);
+        }
     }
     coloraDa(CriteriMedie, m.NrMaterie - 1);
 }

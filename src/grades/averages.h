@@ -20,7 +20,8 @@ public:
 
     // Window load: opens MediaVoti.mdb and the current site's row (adding it, every row counting,
     // when the site has none) and includes the labels of the layout's rows whose character is "S";
-    // every other label is excluded.
+    // every other label is excluded. A file that cannot be read counts every row, and the user is
+    // told so, naming the file, the first time only.
     void carica();
     // Selects the current site's row again when the labels belong to another site.
     void assicuraSede();
@@ -49,6 +50,7 @@ private:
     Rst RstMedie;
     QString m_sede;
     std::array<bool, NumeroEtichette> m_incluse{};
+    bool m_dannoSegnalato = false;
 };
 
 // One stored row of the sheet for the means: its value on the grade scale (none when the grade is

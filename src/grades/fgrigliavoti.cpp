@@ -1,12 +1,10 @@
 #include "grades/fgrigliavoti.h"
 
-#include "print/stampanti.h"
-
 #include "grades/grade_grid.h"
-#include "grades/window_helpers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/grid_print.h"
@@ -35,17 +33,14 @@ void primoAlunno(Modscheda2 &m)
 } // namespace
 
 FGrigliaVoti::FGrigliaVoti(Modscheda2 &m)
-    : MSFlexGrid1(new QTableWidget(this)),
-      CMDSTAMPA(new QPushButton(QStringLiteral("Stampa la griglia"), this)),
-      CmdTorno(new QPushButton(QStringLiteral("Menù"), this)),
-      CmdEsco(new QPushButton(QStringLiteral("Esco"), this)),
+    : MSFlexGrid1(ui::Nominato(new QTableWidget(this), QStringLiteral("MSFlexGrid1"))),
+      CMDSTAMPA(ui::Pulsante(this, QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa la griglia"))),
+      CmdTorno(ui::Pulsante(this, QStringLiteral("CmdTorno"), QStringLiteral("Menù"))),
+      CmdEsco(ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"))),
       m(m)
 {
     setObjectName(QStringLiteral("FGrigliaVoti"));
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    CMDSTAMPA->setObjectName(QStringLiteral("CMDSTAMPA"));
-    CmdTorno->setObjectName(QStringLiteral("CmdTorno"));
-    CmdEsco->setObjectName(QStringLiteral("CmdEsco"));
+    setWindowTitle(QStringLiteral("Griglia delle valutazioni disciplinari"));
 
     // Row 0 holds the headings, as the printout does.
     MSFlexGrid1->horizontalHeader()->hide();

@@ -23,8 +23,6 @@ public:
     // Fills the grid from the current class and site; RstAlunni stands on the first pupil after.
     void ScriviGrid();
 
-    // The printer the print button prints on (the program's printer, a recording one in the tests);
-    // without one the button stays disabled.
     // Prints on the given printer instead of the program's (tests).
     void impostaStampante(printer::Printer *stampante);
     void CMDSTAMPA_Click();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/clickable_label.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "grades/orientation.h"
 #include "grades/window_helpers.h"
 #include "shared/state.h"
@@ -20,41 +21,9 @@ using namespace voti;
 
 namespace {
 
-QLabel *etichetta(QWidget *padre, const char *nome, const QString &testo = QString())
-{
-    auto *l = new QLabel(testo, padre);
-    l->setObjectName(QString::fromLatin1(nome));
-    return l;
-}
-
 ui::EtichettaCliccabile *cliccabile(QWidget *padre, const QString &nome, const QString &testo = QString())
 {
-    auto *l = new ui::EtichettaCliccabile(testo, padre);
-    l->setObjectName(nome);
-    return l;
-}
-
-QPushButton *pulsante(QWidget *padre, const char *nome, const QString &testo)
-{
-    auto *b = new QPushButton(testo, padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    return b;
-}
-
-QGroupBox *cornice(QWidget *padre, const char *nome, const QString &titolo = QString())
-{
-    auto *g = new QGroupBox(titolo, padre);
-    g->setObjectName(QString::fromLatin1(nome));
-    return g;
-}
-
-void grassetto(QLabel *l, int punti = 0)
-{
-    QFont f = l->font();
-    f.setBold(true);
-    if (punti > 0)
-        f.setPointSize(punti);
-    l->setFont(f);
+    return ui::Nominato(new ui::EtichettaCliccabile(testo, padre), nome);
 }
 
 } // namespace
@@ -63,6 +32,7 @@ FStampaFoglio::FStampaFoglio(Modscheda2 &m)
     : Criteri(m), m(m)
 {
     setObjectName(QStringLiteral("FStampaFoglio"));
+    setWindowTitle(QStringLiteral("Valutazioni disciplinari"));
     creaControlli();
     disponiControlli();
     collegaEventi();
@@ -80,98 +50,93 @@ FStampaFoglio::FStampaFoglio(Modscheda2 &m)
 
 void FStampaFoglio::creaControlli()
 {
-    LabTit = etichetta(this, "LabTit");
-    LabNomeScuola = etichetta(this, "LabNomeScuola");
-    LabIndir = etichetta(this, "LabIndir");
-    Label9 = etichetta(this, "Label9");
-    LabDirSco = etichetta(this, "LabDirSco");
-    Label6 = etichetta(this, "Label6");
-    LabAnno = etichetta(this, "LabAnno");
-    LabQuad = etichetta(this, "LabQuad");
-    LabAlunno = etichetta(this, "LabAlunno");
-    LabClasse = etichetta(this, "LabClasse");
-    LabSezione = etichetta(this, "LabSezione");
-    Label3 = etichetta(this, "Label3", QStringLiteral("Anno scolastico"));
-    Label4 = etichetta(this, "Label4", QStringLiteral("VALUTAZIONI DEL"));
-    Label5 = etichetta(this, "Label5", QStringLiteral("Classe"));
-    Label10 = etichetta(this, "Label10", QStringLiteral("Sezione"));
-    Label2 = etichetta(this, "Label2", QStringLiteral("IL DIRIGENTE SCOLASTICO") + QString(50, QLatin1Char(' '))
-                                          + QStringLiteral("Firma di uno dei genitori"));
+    LabTit = ui::Etichetta(this, QStringLiteral("LabTit"));
+    LabNomeScuola = ui::Etichetta(this, QStringLiteral("LabNomeScuola"));
+    LabIndir = ui::Etichetta(this, QStringLiteral("LabIndir"));
+    Label9 = ui::Etichetta(this, QStringLiteral("Label9"));
+    LabDirSco = ui::Etichetta(this, QStringLiteral("LabDirSco"));
+    Label6 = ui::Etichetta(this, QStringLiteral("Label6"));
+    LabAnno = ui::Etichetta(this, QStringLiteral("LabAnno"));
+    LabQuad = ui::Etichetta(this, QStringLiteral("LabQuad"));
+    LabAlunno = ui::Etichetta(this, QStringLiteral("LabAlunno"));
+    LabClasse = ui::Etichetta(this, QStringLiteral("LabClasse"));
+    LabSezione = ui::Etichetta(this, QStringLiteral("LabSezione"));
+    Label3 = ui::Etichetta(this, QStringLiteral("Label3"), QStringLiteral("Anno scolastico"));
+    Label4 = ui::Etichetta(this, QStringLiteral("Label4"), QStringLiteral("VALUTAZIONI DEL"));
+    Label5 = ui::Etichetta(this, QStringLiteral("Label5"), QStringLiteral("Classe"));
+    Label10 = ui::Etichetta(this, QStringLiteral("Label10"), QStringLiteral("Sezione"));
+    Label2 = ui::Etichetta(this, QStringLiteral("Label2"),
+                           QStringLiteral("IL DIRIGENTE SCOLASTICO") + QString(50, QLatin1Char(' '))
+                               + QStringLiteral("Firma di uno dei genitori"));
     for (QLabel *l : {LabTit, LabNomeScuola})
-        grassetto(l, 12);
+        ui::Grassetto(l, 12);
     for (QLabel *l : {LabAlunno, LabAnno, LabQuad, Label6, LabClasse, LabSezione})
-        grassetto(l);
+        ui::Grassetto(l);
     for (QLabel *l : {LabTit, LabNomeScuola, LabIndir, Label9})
         l->setAlignment(Qt::AlignHCenter);
 
     for (int i = 0; i < NumeroRigheFoglio; ++i) {
-        Label7.push_back(etichetta(this, "Label7"));
-        Label7.back()->setObjectName(QStringLiteral("Label7_%1").arg(i));
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        box->setMaxLength(15); // the width of a grade field
-        Text1.push_back(box);
+        Label7.push_back(ui::Etichetta(this, QStringLiteral("Label7_%1").arg(i)));
+        Text1.push_back(ui::Nominato(new QLineEdit(this), QStringLiteral("Text1_%1").arg(i)));
+        Text1.back()->setMaxLength(15); // the width of a grade field
     }
-    Label13 = etichetta(this, "Label13", QStringLiteral("Giudizio globale:"));
-    TxtGiudizio = new QPlainTextEdit(this);
-    TxtGiudizio->setObjectName(QStringLiteral("TxtGiudizio"));
-    Label8 = etichetta(this, "Label8", QStringLiteral("Media ="));
+    Label13 = ui::Etichetta(this, QStringLiteral("Label13"), QStringLiteral("Giudizio globale:"));
+    TxtGiudizio = ui::Nominato(new QPlainTextEdit(this), QStringLiteral("TxtGiudizio"));
+    Label8 = ui::Etichetta(this, QStringLiteral("Label8"), QStringLiteral("Media ="));
     LabMedia = cliccabile(this, QStringLiteral("LabMedia"));
-    Label17 = etichetta(this, "Label17", QStringLiteral("Media compensata ="));
-    LabMediaComp = etichetta(this, "LabMediaComp");
-    grassetto(LabMedia);
-    grassetto(LabMediaComp);
-    Label1 = etichetta(this, "Label1",
-                       QStringLiteral("Per inserire i voti: cliccare su 'Inserisco i voti (e si avvia la procedura "
-                                      "automatica). Per MODIFICARLI, selezionare la casella grigia e scrivere il voto "
-                                      "con la tastiera,  quindi cliccare su Salva i voti."));
+    Label17 = ui::Etichetta(this, QStringLiteral("Label17"), QStringLiteral("Media compensata ="));
+    LabMediaComp = ui::Etichetta(this, QStringLiteral("LabMediaComp"));
+    ui::Grassetto(LabMedia);
+    ui::Grassetto(LabMediaComp);
+    Label1 = ui::Etichetta(this, QStringLiteral("Label1"),
+                           QStringLiteral("Per inserire i voti: cliccare su 'Inserisco i voti (e si avvia la procedura "
+                                          "automatica). Per MODIFICARLI, selezionare la casella grigia e scrivere il "
+                                          "voto con la tastiera,  quindi cliccare su Salva i voti."));
     Label1->setWordWrap(true);
 
-    CmdInseriscoVoti = pulsante(this, "CmdInseriscoVoti", QStringLiteral("Inserisco i voti"));
-    CmdSalvaVoti = pulsante(this, "CmdSalvaVoti", QStringLiteral("SALVA i voti (ma non stampare)"));
-    CMDSTAMPA = pulsante(this, "CMDSTAMPA", QStringLiteral("STAMPA (Attestato o Scheda)"));
-    Command7 = pulsante(this, "Command7", QStringLiteral("Stampa in sequenza tutta la classe (attestati o schede)"));
-    CmdMedieVoti = pulsante(this, "CmdMedieVoti", QStringLiteral("Modifica criteri di calcolo delle medie dei voti"));
-    CmdAlPREC = pulsante(this, "CmdAlPREC", QStringLiteral("<<Alunno Precedente"));
-    CmdAlSEG = pulsante(this, "CmdAlSEG", QStringLiteral("Alunno>> Seguente"));
-    CmdScrittura = pulsante(this, "CmdScrittura", QStringLiteral("Menù"));
-    CmdEsco = pulsante(this, "CmdEsco", QStringLiteral("Esco"));
+    CmdInseriscoVoti = ui::Pulsante(this, QStringLiteral("CmdInseriscoVoti"), QStringLiteral("Inserisco i voti"));
+    CmdSalvaVoti =
+        ui::Pulsante(this, QStringLiteral("CmdSalvaVoti"), QStringLiteral("SALVA i voti (ma non stampare)"));
+    CMDSTAMPA = ui::Pulsante(this, QStringLiteral("CMDSTAMPA"), QStringLiteral("STAMPA (Attestato o Scheda)"));
+    Command7 = ui::Pulsante(this, QStringLiteral("Command7"),
+                            QStringLiteral("Stampa in sequenza tutta la classe (attestati o schede)"));
+    CmdMedieVoti = ui::Pulsante(this, QStringLiteral("CmdMedieVoti"),
+                                QStringLiteral("Modifica criteri di calcolo delle medie dei voti"));
+    CmdAlPREC = ui::Pulsante(this, QStringLiteral("CmdAlPREC"), QStringLiteral("<<Alunno Precedente"));
+    CmdAlSEG = ui::Pulsante(this, QStringLiteral("CmdAlSEG"), QStringLiteral("Alunno>> Seguente"));
+    CmdScrittura = ui::Pulsante(this, QStringLiteral("CmdScrittura"), QStringLiteral("Menù"));
+    CmdEsco = ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"));
     // The certificate and report-card printers these two lead to are not part of the program yet.
     CMDSTAMPA->setEnabled(false);
     Command7->setEnabled(false);
 
-    Frame2 = cornice(this, "Frame2");
-    for (int i = 0; i < TastierinoVoti::NumeroTasti; ++i) {
-        auto *b = new QPushButton(Frame2);
-        b->setObjectName(QStringLiteral("CmdVoto_%1").arg(i));
-        CmdVoto.push_back(b);
-    }
-    CMDLetterale = pulsante(Frame2, "CMDLetterale", QStringLiteral("Letterale"));
-    CmdNumerico = pulsante(Frame2, "CmdNumerico", QStringLiteral("Numerico"));
-    Label16 = etichetta(Frame2, "Label16");
-    grassetto(Label16);
+    Frame2 = ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("Tastierino dei voti"));
+    for (int i = 0; i < TastierinoVoti::NumeroTasti; ++i)
+        CmdVoto.push_back(ui::Pulsante(Frame2, QStringLiteral("CmdVoto_%1").arg(i), QString()));
+    CMDLetterale = ui::Pulsante(Frame2, QStringLiteral("CMDLetterale"), QStringLiteral("Letterale"));
+    CmdNumerico = ui::Pulsante(Frame2, QStringLiteral("CmdNumerico"), QStringLiteral("Numerico"));
+    Label16 = ui::Etichetta(Frame2, QStringLiteral("Label16"));
+    ui::Grassetto(Label16);
 
-    Frame3 = cornice(this, "Frame3", QStringLiteral("Calcolo delle medie"));
+    Frame3 = ui::Cornice(this, QStringLiteral("Frame3"), QStringLiteral("Calcolo delle medie"));
     for (int i = 0; i < CriteriMedieSede::NumeroEtichette; ++i)
         Label25.push_back(cliccabile(Frame3, QStringLiteral("Label25_%1").arg(i)));
-    Label26 = etichetta(Frame3, "Label26",
-                        QStringLiteral("Clicca sulle discipline che vuoi escludere dal calcolo delle medie (o su quelle "
-                                       "escluse che vuoi reinserire nel calcolo)"));
-    Label30 = etichetta(Frame3, "Label30",
-                        QStringLiteral("Le discipline INCLUSE nel calcolo hanno lo sfondo di colore arancione. Quelle "
-                                       "eventualmente ESCLUSE sono girgie."));
-    Label29 = etichetta(Frame3, "Label29",
-                        QStringLiteral(" (La media compensata è calcolata moltiplicando x 3 i voti di Italiano e "
-                                       "Matematica)"));
+    Label26 = ui::Etichetta(Frame3, QStringLiteral("Label26"),
+                            QStringLiteral("Clicca sulle discipline che vuoi escludere dal calcolo delle medie (o su "
+                                           "quelle escluse che vuoi reinserire nel calcolo)"));
+    Label30 = ui::Etichetta(Frame3, QStringLiteral("Label30"),
+                            QStringLiteral("Le discipline INCLUSE nel calcolo hanno lo sfondo di colore arancione. "
+                                           "Quelle eventualmente ESCLUSE sono girgie."));
+    Label29 = ui::Etichetta(Frame3, QStringLiteral("Label29"),
+                            QStringLiteral(" (La media compensata è calcolata moltiplicando x 3 i voti di Italiano e "
+                                           "Matematica)"));
     for (QLabel *l : {Label26, Label30, Label29})
         l->setWordWrap(true);
-    CmdOKmedie = pulsante(Frame3, "CmdOKmedie", QStringLiteral("OK, chiudi e salva"));
+    CmdOKmedie = ui::Pulsante(Frame3, QStringLiteral("CmdOKmedie"), QStringLiteral("OK, chiudi e salva"));
 
-    Frame1 = cornice(this, "Frame1", QStringLiteral("Giudizio orientativo"));
-    Text2 = new QPlainTextEdit(Frame1);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    List1 = new QListWidget(Frame1);
-    List1->setObjectName(QStringLiteral("List1"));
+    Frame1 = ui::Cornice(this, QStringLiteral("Frame1"), QStringLiteral("Giudizio orientativo"));
+    Text2 = ui::Nominato(new QPlainTextEdit(Frame1), QStringLiteral("Text2"));
+    List1 = ui::Nominato(new QListWidget(Frame1), QStringLiteral("List1"));
     List1->addItems(TipiScuola());
     const QStringList &frasi = FrasiOrientamento();
     ui::EtichettaCliccabile **etichetteFrasi[] = {&Label11, &Label12, &Label14, &Label15, &Label27, &Label28};
@@ -181,25 +146,27 @@ void FStampaFoglio::creaControlli()
         (*etichetteFrasi[i])->setWordWrap(true);
         ImpostaSfondo(*etichetteFrasi[i], colori::GialloChiaro);
     }
-    Label18 = etichetta(Frame1, "Label18", QStringLiteral("Si può anche digitare o modificare il testo con la tastiera."));
-    Command6 = pulsante(Frame1, "Command6", QStringLiteral("<<Alunno Precedente"));
-    Command5 = pulsante(Frame1, "Command5", QStringLiteral("Alunno>> Seguente"));
-    Command3 = pulsante(Frame1, "Command3", QStringLiteral("Cancella tutto"));
-    Command2 = pulsante(Frame1, "Command2", QStringLiteral("OK, chiudi"));
+    Label18 = ui::Etichetta(Frame1, QStringLiteral("Label18"),
+                            QStringLiteral("Si può anche digitare o modificare il testo con la tastiera."));
+    Command6 = ui::Pulsante(Frame1, QStringLiteral("Command6"), QStringLiteral("<<Alunno Precedente"));
+    Command5 = ui::Pulsante(Frame1, QStringLiteral("Command5"), QStringLiteral("Alunno>> Seguente"));
+    Command3 = ui::Pulsante(Frame1, QStringLiteral("Command3"), QStringLiteral("Cancella tutto"));
+    Command2 = ui::Pulsante(Frame1, QStringLiteral("Command2"), QStringLiteral("OK, chiudi"));
 
-    Framebocciato = cornice(this, "Framebocciato");
-    CmdAmmesso = pulsante(Framebocciato, "CmdAmmesso", QStringLiteral("Ammesso"));
-    CmdNONAmmesso = pulsante(Framebocciato, "CmdNONAmmesso", QStringLiteral("NON ammesso"));
-    Command1 = pulsante(Framebocciato, "Command1", QStringLiteral("Frequenza lez. NON legale"));
-    LabFinale = etichetta(Framebocciato, "LabFinale");
+    Framebocciato = ui::Cornice(this, QStringLiteral("Framebocciato"), QStringLiteral("Ammissione e frequenza"));
+    CmdAmmesso = ui::Pulsante(Framebocciato, QStringLiteral("CmdAmmesso"), QStringLiteral("Ammesso"));
+    CmdNONAmmesso = ui::Pulsante(Framebocciato, QStringLiteral("CmdNONAmmesso"), QStringLiteral("NON ammesso"));
+    Command1 = ui::Pulsante(Framebocciato, QStringLiteral("Command1"), QStringLiteral("Frequenza lez. NON legale"));
+    LabFinale = ui::Etichetta(Framebocciato, QStringLiteral("LabFinale"));
     LabFinale->setWordWrap(true);
 }
 
 void FStampaFoglio::disponiControlli()
 {
-    auto *intestazione = new QVBoxLayout;
+    // The school on the left, term and pupil on the right: the height goes to the rows.
+    auto *scuola = new QVBoxLayout;
     for (QLabel *l : {LabTit, LabNomeScuola, LabIndir, Label9})
-        intestazione->addWidget(l);
+        scuola->addWidget(l);
     auto *periodo = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, LabAnno, Label4, LabQuad, Label6})
         periodo->addWidget(w);
@@ -208,21 +175,43 @@ void FStampaFoglio::disponiControlli()
     for (QWidget *w : std::initializer_list<QWidget *>{LabAlunno, Label5, LabClasse, Label10, LabSezione})
         alunno->addWidget(w);
     alunno->addStretch();
-    intestazione->addLayout(periodo);
-    intestazione->addLayout(alunno);
+    auto *datiAlunno = new QVBoxLayout;
+    datiAlunno->addStretch();
+    datiAlunno->addLayout(periodo);
+    datiAlunno->addLayout(alunno);
+    auto *intestazione = new QHBoxLayout;
+    intestazione->addLayout(scuola, 3);
+    intestazione->addLayout(datiAlunno, 2);
 
     // Row i in column i mod 3 and on line i div 3; the means to the right of the last line.
     auto *righe = new QGridLayout;
+    righe->setVerticalSpacing(2);
     for (int i = 0; i < NumeroRigheFoglio; ++i) {
-        Label7[i]->setMinimumWidth(160);
-        Text1[i]->setMaximumWidth(140);
+        Label7[i]->setWordWrap(true);
+        Text1[i]->setMaximumWidth(Text1[i]->fontMetrics().horizontalAdvance(QStringLiteral("Non Sufficiente  ")));
         righe->addWidget(Label7[i], i / 3, 2 * (i % 3));
         righe->addWidget(Text1[i], i / 3, 2 * (i % 3) + 1);
     }
+    for (int colonna = 0; colonna < 3; ++colonna)
+        righe->setColumnStretch(2 * colonna, 1);
     righe->addWidget(Label8, 7, 2, Qt::AlignRight);
     righe->addWidget(LabMedia, 7, 3);
     righe->addWidget(Label17, 8, 2, Qt::AlignRight);
     righe->addWidget(LabMediaComp, 8, 3);
+
+    auto *finale = new QHBoxLayout(Framebocciato);
+    for (QPushButton *b : {CmdAmmesso, CmdNONAmmesso, Command1})
+        finale->addWidget(b);
+    finale->addWidget(LabFinale, 1);
+
+    auto *foglio = new QVBoxLayout;
+    foglio->addLayout(intestazione);
+    foglio->addLayout(righe);
+    foglio->addWidget(Label13);
+    foglio->addWidget(TxtGiudizio, 1);
+    foglio->addWidget(Framebocciato);
+    foglio->addWidget(Label2);
+    foglio->addWidget(LabDirSco);
 
     auto *tasti = new QGridLayout(Frame2);
     for (int i = 0; i < TastierinoVoti::NumeroTasti; ++i)
@@ -232,12 +221,14 @@ void FStampaFoglio::disponiControlli()
     tasti->addWidget(Label16, 7, 0, 1, 3);
 
     auto *criteri = new QGridLayout(Frame3);
-    criteri->addWidget(Label26, 0, 0, 1, 2);
+    criteri->setVerticalSpacing(2);
+    criteri->addWidget(Label26, 0, 0, 1, 3);
+    const int righeCriteri = (CriteriMedieSede::NumeroEtichette + 2) / 3;
     for (int i = 0; i < CriteriMedieSede::NumeroEtichette; ++i)
-        criteri->addWidget(Label25[i], 1 + i % 11, i / 11);
-    criteri->addWidget(Label30, 12, 0, 1, 2);
-    criteri->addWidget(Label29, 13, 0, 1, 2);
-    criteri->addWidget(CmdOKmedie, 14, 0, 1, 2);
+        criteri->addWidget(Label25[i], 1 + i % righeCriteri, i / righeCriteri);
+    criteri->addWidget(Label30, 1 + righeCriteri, 0, 1, 3);
+    criteri->addWidget(Label29, 2 + righeCriteri, 0, 1, 3);
+    criteri->addWidget(CmdOKmedie, 3 + righeCriteri, 0, 1, 3);
 
     auto *orientamento = new QGridLayout(Frame1);
     orientamento->addWidget(Text2, 0, 0, 1, 2);
@@ -246,43 +237,38 @@ void FStampaFoglio::disponiControlli()
         orientamento->addWidget(frasi[i], 1 + i, 0);
     orientamento->addWidget(List1, 1, 1, 6, 1);
     orientamento->addWidget(Label18, 7, 0, 1, 2);
-    auto *pulsantiOrientamento = new QHBoxLayout;
-    for (QPushButton *b : {Command6, Command5, Command3, Command2})
-        pulsantiOrientamento->addWidget(b);
+    auto *pulsantiOrientamento = new QGridLayout;
+    pulsantiOrientamento->addWidget(Command6, 0, 0);
+    pulsantiOrientamento->addWidget(Command5, 0, 1);
+    pulsantiOrientamento->addWidget(Command3, 1, 0);
+    pulsantiOrientamento->addWidget(Command2, 1, 1);
     orientamento->addLayout(pulsantiOrientamento, 8, 0, 1, 2);
 
+    // Keypad, criteria and orientation advice beside the sheet, each shown when wanted.
     auto *laterale = new QVBoxLayout;
     laterale->addWidget(Frame2);
     laterale->addWidget(Frame3);
-    laterale->addWidget(Frame1);
+    laterale->addWidget(Frame1, 1);
     laterale->addStretch();
 
-    auto *foglio = new QVBoxLayout;
-    foglio->addLayout(righe);
-    foglio->addWidget(Label13);
-    foglio->addWidget(TxtGiudizio, 1);
     auto *centro = new QHBoxLayout;
-    centro->addLayout(foglio, 3);
-    centro->addLayout(laterale, 2);
+    centro->addLayout(foglio, 1);
+    centro->addLayout(laterale);
 
-    auto *finale = new QHBoxLayout(Framebocciato);
-    for (QPushButton *b : {CmdAmmesso, CmdNONAmmesso, Command1})
-        finale->addWidget(b);
-    finale->addWidget(LabFinale, 1);
-
-    auto *pulsanti = new QHBoxLayout;
-    for (QPushButton *b : {CmdInseriscoVoti, CmdSalvaVoti, CMDSTAMPA, Command7, CmdMedieVoti, CmdAlPREC, CmdAlSEG,
-                           CmdScrittura, CmdEsco})
-        pulsanti->addWidget(b);
+    auto *lavoro = new QHBoxLayout;
+    for (QPushButton *b : {CmdInseriscoVoti, CmdSalvaVoti, CmdMedieVoti, CMDSTAMPA, Command7})
+        lavoro->addWidget(b);
+    lavoro->addStretch();
+    auto *spostamenti = new QHBoxLayout;
+    for (QPushButton *b : {CmdAlPREC, CmdAlSEG, CmdScrittura, CmdEsco})
+        spostamenti->addWidget(b);
+    spostamenti->addWidget(Label1, 1);
+    spostamenti->addStretch(); // keeps the buttons small when the hint is hidden
 
     auto *tutto = new QVBoxLayout(this);
-    tutto->addLayout(intestazione);
     tutto->addLayout(centro, 1);
-    tutto->addWidget(Framebocciato);
-    tutto->addWidget(Label2);
-    tutto->addWidget(LabDirSco);
-    tutto->addLayout(pulsanti);
-    tutto->addWidget(Label1);
+    tutto->addLayout(lavoro);
+    tutto->addLayout(spostamenti);
 }
 
 void FStampaFoglio::collegaEventi()

@@ -94,6 +94,10 @@ public:
     QPushButton *CmdAmmesso, *CmdNONAmmesso, *Command1;
     QLabel *LabFinale;
 
+protected:
+    // Closing the window leaves the pupil too.
+    void closeEvent(QCloseEvent *evento) override;
+
 private:
     void creaControlli();
     void disponiControlli();
@@ -111,6 +115,11 @@ private:
     // is written.
     bool foglioDellAlunnoCorrente();
     void ricordaAlunno();
+    // Before the sheet leaves its pupil (a move, "Menù", "Esco", closing, a new preparation): when
+    // a grade typed differs from what is stored, asks whether to save the pupil's grades. Yes
+    // saves; No puts the stored grades back in the boxes; Cancel, offered when `annullabile`,
+    // keeps the pupil. False when the sheet is to stay on the pupil (Cancel, or a save refused).
+    bool lasciaAlunno(bool annullabile = true);
 
     void CmdInseriscoVoti_Click();
     void CmdVoto_Click(int tasto);
@@ -133,6 +142,7 @@ private:
 
     Modscheda2 &m;
     FoglioVoti m_foglio;
+    VotiFoglio m_votiMemorizzati; // the grades as built or last stored
     struct AlunnoMostrato {
         const void *archivio = nullptr;
         int posizione = -1;

@@ -11,6 +11,7 @@
 #include "shared/values.h"
 #include "shared/window_services.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,10 @@ void FStampaFoglio::Command1_Click()
 
 void FStampaFoglio::MostraGiudizioOrientativo()
 {
+    // The keypad and the criteria belong to the grades, whose buttons this mode hides; the advice
+    // takes their place.
+    Frame2->hide();
+    Frame3->hide();
     Frame1->show();
     for (QWidget *w : std::initializer_list<QWidget *>{CmdAlSEG, CmdAlPREC, CmdInseriscoVoti, Command7, CmdMedieVoti,
                                                        Label1, CmdSalvaVoti, CMDSTAMPA})
@@ -92,7 +97,7 @@ void FStampaFoglio::MostraGiudizioOrientativo()
 
 void FStampaFoglio::spostaConsiglio(bool avanti)
 {
-    if (!foglioDellAlunnoCorrente())
+    if (!foglioDellAlunnoCorrente() || !lasciaAlunno())
         return;
     try {
         SalvaConsiglio(m, Text2->toPlainText());
@@ -112,7 +117,7 @@ void FStampaFoglio::spostaConsiglio(bool avanti)
 
 void FStampaFoglio::Command2_Click()
 {
-    if (!foglioDellAlunnoCorrente())
+    if (!foglioDellAlunnoCorrente() || !lasciaAlunno())
         return;
     try {
         SalvaConsiglio(m, Text2->toPlainText());
@@ -129,6 +134,8 @@ void FStampaFoglio::Command2_Click()
 
 void FStampaFoglio::CmdScrittura_Click()
 {
+    if (!lasciaAlunno())
+        return;
     MostraFinestraPrincipale(m);
     AbilitaMenu(m);
     hide();
@@ -136,5 +143,15 @@ void FStampaFoglio::CmdScrittura_Click()
 
 void FStampaFoglio::CmdEsco_Click()
 {
+    if (!lasciaAlunno())
+        return;
     ChiudiProgramma(m);
+}
+
+void FStampaFoglio::closeEvent(QCloseEvent *evento)
+{
+    if (lasciaAlunno())
+        evento->accept();
+    else
+        evento->ignore();
 }

@@ -20,6 +20,8 @@ using namespace voti;
 
 void FStampaFoglio::PreparaStampaFoglio()
 {
+    // The caller goes on with the sheet it asked for, so there is no staying on the old pupil here.
+    lasciaAlunno(false);
     Frame1->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{CmdAlSEG, CmdAlPREC, CmdInseriscoVoti, CmdSalvaVoti, CMDSTAMPA,
                                                        Command7, CmdMedieVoti})
@@ -55,6 +57,7 @@ void FStampaFoglio::CreaFoglio()
         m_alunno = {};
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile preparare la scheda dell'alunno: ") + e.message());
     }
+    m_votiMemorizzati = VotiDelFoglio(m_foglio);
     // Building a sheet excludes the religion outside the layout from the means again.
     Criteri.imposta(m_foglio.etichettaReligione, false);
     mostraRighe();
@@ -75,6 +78,8 @@ void FStampaFoglio::CreaFoglioSenzaVoti()
         w->hide();
     CaricaIntestazione(m, m_foglio);
     ricordaAlunno();
+    // The grade rows left in the sheet are hidden and belong to no pupil now: nothing to save.
+    m_votiMemorizzati = VotiDelFoglio(m_foglio);
     mostraIntestazione();
     for (int i = 0; i < NumeroRigheFoglio; ++i) {
         Text1[i]->hide();
@@ -180,6 +185,22 @@ bool FStampaFoglio::foglioDellAlunnoCorrente()
     return stesso;
 }
 
+bool FStampaFoglio::lasciaAlunno(bool annullabile)
+{
+    if (!VotiModificati(m_foglio, m_votiMemorizzati))
+        return true;
+    m.Risposta = ui::MsgBox(QStringLiteral("Vuoi salvare le valutazioni di ") + LabAlunno->text() + QStringLiteral("?"),
+                            annullabile ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
+    if (m.Risposta == ui::Yes)
+        return SalvaVoti() || !annullabile;
+    if (m.Risposta == ui::No) {
+        for (int j = 0; j < NumeroRigheFoglio; ++j)
+            Text1[j]->setText(m_votiMemorizzati[j]);
+        return true;
+    }
+    return !annullabile;
+}
+
 bool FStampaFoglio::SalvaVoti()
 {
     if (!foglioDellAlunnoCorrente())
@@ -193,6 +214,7 @@ bool FStampaFoglio::SalvaVoti()
                                 + QStringLiteral(" NON sono stati salvati: ") + esito.errore);
         return false;
     }
+    m_votiMemorizzati = VotiDelFoglio(m_foglio);
     ValoreMedia = esito.medie.media;
     ValoreMediaCompensata = esito.medie.compensata;
     LabMedia->setText(TestoMedia(*ValoreMedia));
@@ -294,6 +316,8 @@ void FStampaFoglio::spostaAlunno(bool avanti)
         return;
     }
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+        return;
+    if (!lasciaAlunno())
         return;
     db::Recordset &alunni = *m.RstAlunni;
     if (!SpostaAlunno(m, alunni, avanti ? Spostamento::Successivo : Spostamento::Precedente) && avanti)

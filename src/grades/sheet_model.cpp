@@ -151,6 +151,22 @@ void CaricaIntestazione(Modscheda2 &m, FoglioVoti &foglio)
     foglio.giudizio = leggi(m.RstAlunni, QStringLiteral("giudizio"));
 }
 
+VotiFoglio VotiDelFoglio(const FoglioVoti &foglio)
+{
+    VotiFoglio voti;
+    for (int j = 0; j < NumeroRigheFoglio; ++j)
+        voti[j] = foglio.righe[j].voto;
+    return voti;
+}
+
+bool VotiModificati(const FoglioVoti &foglio, const VotiFoglio &memorizzati)
+{
+    for (int j = 0; j < foglio.righeUsate; ++j)
+        if (NormalizzaVoto(foglio.righe[j].voto) != NormalizzaVoto(memorizzati[j]))
+            return true;
+    return false;
+}
+
 FoglioVoti CreaFoglioVoti(Modscheda2 &m)
 {
     FoglioVoti foglio;

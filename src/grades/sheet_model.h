@@ -58,6 +58,13 @@ struct FoglioVoti {
     int ultimaRiga() const { return righeUsate - 1; }
 };
 
+// The grades of a sheet's rows as it was built or last stored, to tell what the user has typed since.
+using VotiFoglio = std::array<QString, NumeroRigheFoglio>;
+VotiFoglio VotiDelFoglio(const FoglioVoti &foglio);
+// True when a row in use holds a grade that the save would store differently from `memorizzati`;
+// a mere change of letter case ("otto" over "Otto") is no change, as the save writes both alike.
+bool VotiModificati(const FoglioVoti &foglio, const VotiFoglio &memorizzati);
+
 // Lays out the subject rows of the current pupil (the current row of RstAlunni): fills the
 // per-row arrays (CaricaMaterieAlunno), and stores at once the two repairs of the pupil's row: an
 // econ that is not "sì", "no" or "AAIRC" becomes "sì"; with religion outside the layout, an empty

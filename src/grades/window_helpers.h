@@ -20,6 +20,4 @@ inline const QColor GialloChiaro(255, 255, 128); // the other key mode
 
 void ImpostaSfondo(QWidget *widget, const QColor &colore);
 
-
-
 } // namespace voti

@@ -1,6 +1,7 @@
 #include "libraries/data_grid.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/widgets.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -344,14 +345,16 @@ void GrigliaDati::keyPressEvent(QKeyEvent *event)
 }
 
 ControlloDati::ControlloDati(const QString &didascalia, QWidget *parent)
-    : QWidget(parent), Didascalia(new QLabel(didascalia, this))
+    : QWidget(parent), Didascalia(ui::Etichetta(this, QStringLiteral("Didascalia"), didascalia))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     const QStringList frecce = {QStringLiteral("|<"), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral(">|")};
+    const QStringList nomi = {QStringLiteral("Primo"), QStringLiteral("Precedente"), QStringLiteral("Successivo"),
+                              QStringLiteral("Ultimo")};
     for (int i = 0; i < frecce.size(); ++i) {
-        auto *b = new QPushButton(frecce[i], this);
+        auto *b = ui::Pulsante(this, nomi[i], frecce[i]);
         b->setFixedWidth(28);
         connect(b, &QPushButton::clicked, this, [this, i] { vai(i); });
         if (i == 2)

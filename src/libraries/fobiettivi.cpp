@@ -7,6 +7,7 @@
 #include "libraries/objective_text_box.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
 
@@ -56,28 +57,29 @@ bool haTesto(const QVariant &valore)
 } // namespace
 
 FObiettivi::FObiettivi(Modscheda2 &m)
-    : Command7(new QPushButton(QStringLiteral("Elementari -classe 1°"), this)),
-      Command3(new QPushButton(QStringLiteral("Elementari - classi 2° e 3°"), this)),
-      Command4(new QPushButton(QStringLiteral("Elementari -classi 4° e 5°"), this)),
-      Command5(new QPushButton(QStringLiteral("Medie - 1° e 2°"), this)),
-      Command6(new QPushButton(QStringLiteral("Medie - 3°"), this)),
-      Frame1(new QGroupBox(QStringLiteral("Discipline"), this)),
-      CmdOraalt(new QPushButton(QStringLiteral("Ora Alternativa rel."), Frame1)),
-      Text1(new CasellaObiettivi(LimiteTesto, this)),
-      Command2(new QPushButton(QStringLiteral("SALVA"), this)),
-      DataGrid1(new GrigliaDati(this)),
-      Adodc3(new ControlloDati(QStringLiteral("  Scorrere"), this)),
-      Frame2(new QGroupBox(QStringLiteral("Frame2"), this)),
-      Label1(new ui::EtichettaCliccabile(QStringLiteral("A I U T O ?"), this)),
-      Label2(new ui::EtichettaCliccabile(QStringLiteral("M E N U'"), this)),
-      Label4(new ui::EtichettaCliccabile(QStringLiteral("E S C I"), this)),
-      Label5(new ui::EtichettaCliccabile(QStringLiteral("S T A M P A    G R I G L I A"), this)),
+    : Command7(ui::Pulsante(this, QStringLiteral("Command7"), QStringLiteral("Elementari -classe 1°"))),
+      Command3(ui::Pulsante(this, QStringLiteral("Command3"), QStringLiteral("Elementari - classi 2° e 3°"))),
+      Command4(ui::Pulsante(this, QStringLiteral("Command4"), QStringLiteral("Elementari -classi 4° e 5°"))),
+      Command5(ui::Pulsante(this, QStringLiteral("Command5"), QStringLiteral("Medie - 1° e 2°"))),
+      Command6(ui::Pulsante(this, QStringLiteral("Command6"), QStringLiteral("Medie - 3°"))),
+      Frame1(ui::Cornice(this, QStringLiteral("Frame1"), QStringLiteral("Discipline"))),
+      CmdOraalt(ui::Pulsante(Frame1, QStringLiteral("CmdOraalt"), QStringLiteral("Ora Alternativa rel."))),
+      Text1(ui::Nominato(new CasellaObiettivi(LimiteTesto, this), QStringLiteral("Text1"))),
+      Command2(ui::Pulsante(this, QStringLiteral("Command2"), QStringLiteral("SALVA"))),
+      DataGrid1(ui::Nominato(new GrigliaDati(this), QStringLiteral("DataGrid1"))),
+      Adodc3(ui::Nominato(new ControlloDati(QStringLiteral("  Scorrere"), this), QStringLiteral("Adodc3"))),
+      Frame2(ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("Che cosa stampare"))),
+      Label1(ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("A I U T O ?"), this), QStringLiteral("Label1"))),
+      Label2(ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("M E N U'"), this), QStringLiteral("Label2"))),
+      Label4(ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("E S C I"), this), QStringLiteral("Label4"))),
+      Label5(ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("S T A M P A    G R I G L I A"), this),
+                          QStringLiteral("Label5"))),
       m(m),
       m_modello(new ModelloTabella(m.DBObiettivi, this)),
       m_stampa(m)
 {
     setObjectName(QStringLiteral("FObiettivi"));
-    setWindowTitle(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Obiettivi di apprendimento"));
 
     auto *livelli = new QHBoxLayout;
     for (int livello = 0; livello <= 4; ++livello) {
@@ -94,15 +96,14 @@ FObiettivi::FObiettivi(Modscheda2 &m)
         ++posto;
     };
     for (int i = 0; i < MaterieConLista().size(); ++i) {
-        auto *b = new QPushButton(MaterieConLista().at(i).didascalia, Frame1);
+        auto *b = ui::Pulsante(Frame1, QStringLiteral("Command1_%1").arg(i), MaterieConLista().at(i).didascalia);
         Command1.push_back(b);
         aggiungi(b);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
     }
     std::vector<QPushButton *> temi;
     for (int t = 0; t < Temi().size(); ++t) {
-        auto *b = new QPushButton(Temi().at(t).didascalia, Frame1);
-        b->setObjectName(Temi().at(t).pulsante);
+        auto *b = ui::Pulsante(Frame1, Temi().at(t).pulsante, Temi().at(t).didascalia);
         temi.push_back(b);
         aggiungi(b);
         connect(b, &QPushButton::clicked, this, [this, t] { Tema_Click(t); });
@@ -111,8 +112,7 @@ FObiettivi::FObiettivi(Modscheda2 &m)
     cmdEdCit = temi[3], cmdEdSalute = temi[4], cmdEdStrad = temi[5];
     std::vector<QPushButton *> senzaLista;
     for (int i = 0; i < MaterieSenzaLista().size(); ++i) {
-        auto *b = new QPushButton(MaterieSenzaLista().at(i).didascalia, Frame1);
-        b->setObjectName(MaterieSenzaLista().at(i).pulsante);
+        auto *b = ui::Pulsante(Frame1, MaterieSenzaLista().at(i).pulsante, MaterieSenzaLista().at(i).didascalia);
         senzaLista.push_back(b);
         aggiungi(b);
         connect(b, &QPushButton::clicked, this, [this, i] { SenzaLista_Click(i); });
@@ -136,7 +136,7 @@ FObiettivi::FObiettivi(Modscheda2 &m)
 
     auto *scelta = new QVBoxLayout(Frame2);
     for (int i = 0; i < 2; ++i) {
-        Option1[i] = new QRadioButton(Frame2);
+        Option1[i] = ui::Nominato(new QRadioButton(Frame2), QStringLiteral("Option1_%1").arg(i));
         scelta->addWidget(Option1[i]);
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
     }

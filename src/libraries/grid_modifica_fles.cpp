@@ -6,6 +6,7 @@
 #include "libraries/flexible_tables.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 
 #include <QGridLayout>
@@ -26,28 +27,29 @@ const QString ProblemiStampante =
 } // namespace
 
 GridModificaFLES::GridModificaFLES(Modscheda2 &m)
-    : Adodc4(new ControlloDati(QStringLiteral("  Scorrere"), this)),
-      DataGrid4(new GrigliaDati(this)),
-      Label3(new QLabel(QStringLiteral("Descrittori. Max: 200 caratteri"), this)),
-      Label1(new QLabel(AreeFlessibili().at(0).titolo, this)),
-      Label2(new QLabel(AreeFlessibili().at(1).titolo, this)),
-      Label6(new QLabel(AreeFlessibili().at(2).titolo, this)),
-      Label10(new QLabel(AreeFlessibili().at(3).titolo, this)),
-      Command1(new QPushButton(QStringLiteral("Aggiusta l'ordine dei numeri"), this)),
-      Command2(new QPushButton(QStringLiteral("Applica spostamenti"), this)),
-      Cmdaiuto(new QPushButton(QStringLiteral(" ? Aiuto ?"), this)),
-      CMDSTAMPA(new QPushButton(QStringLiteral("Stampa la Griglia"), this)),
-      Frame1(new QGroupBox(QStringLiteral("Stampa la griglia del"), this)),
-      cmdprimo(new QPushButton(QStringLiteral("Modo 1"), Frame1)),
-      cmdsecondo(new QPushButton(QStringLiteral("Modo 2"), Frame1)),
-      cmdterzo(new QPushButton(QStringLiteral("Modo 3"), Frame1)),
-      CmdAnnulla(new QPushButton(QStringLiteral("Menù"), this)),
-      CmdEsci(new QPushButton(QStringLiteral("Esci"), this)),
+    : Adodc4(ui::Nominato(new ControlloDati(QStringLiteral("  Scorrere"), this), QStringLiteral("Adodc4"))),
+      DataGrid4(ui::Nominato(new GrigliaDati(this), QStringLiteral("DataGrid4"))),
+      Label3(ui::Etichetta(this, QStringLiteral("Label3"), QStringLiteral("Descrittori. Max: 200 caratteri"))),
+      Label1(ui::Etichetta(this, QStringLiteral("Label1"), AreeFlessibili().at(0).titolo)),
+      Label2(ui::Etichetta(this, QStringLiteral("Label2"), AreeFlessibili().at(1).titolo)),
+      Label6(ui::Etichetta(this, QStringLiteral("Label6"), AreeFlessibili().at(2).titolo)),
+      Label10(ui::Etichetta(this, QStringLiteral("Label10"), AreeFlessibili().at(3).titolo)),
+      Command1(ui::Pulsante(this, QStringLiteral("Command1"), QStringLiteral("Aggiusta l'ordine dei numeri"))),
+      Command2(ui::Pulsante(this, QStringLiteral("Command2"), QStringLiteral("Applica spostamenti"))),
+      Cmdaiuto(ui::Pulsante(this, QStringLiteral("Cmdaiuto"), QStringLiteral(" ? Aiuto ?"))),
+      CMDSTAMPA(ui::Pulsante(this, QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa la Griglia"))),
+      Frame1(ui::Cornice(this, QStringLiteral("Frame1"), QStringLiteral("Stampa la griglia del"))),
+      cmdprimo(ui::Pulsante(Frame1, QStringLiteral("cmdprimo"), QStringLiteral("Modo 1"))),
+      cmdsecondo(ui::Pulsante(Frame1, QStringLiteral("cmdsecondo"), QStringLiteral("Modo 2"))),
+      cmdterzo(ui::Pulsante(Frame1, QStringLiteral("cmdterzo"), QStringLiteral("Modo 3"))),
+      CmdAnnulla(ui::Pulsante(this, QStringLiteral("CmdAnnulla"), QStringLiteral("Menù"))),
+      CmdEsci(ui::Pulsante(this, QStringLiteral("CmdEsci"), QStringLiteral("Esci"))),
       m(m),
       m_modello(new ModelloTabella(m.DBIndicatori, this)),
       m_stampa(m)
 {
     setObjectName(QStringLiteral("GridModificaFLES"));
+    setWindowTitle(QStringLiteral("Descrittori del Modello Flessibile"));
     m_modello->setIntestazione(QStringLiteral("descrittori"), QStringLiteral("descrittore"));
     DataGrid4->setModello(m_modello);
     DataGrid4->setLarghezze({{QStringLiteral("ordine"), 50}, {QStringLiteral("descrittori"), 760}});
@@ -60,8 +62,8 @@ GridModificaFLES::GridModificaFLES(Modscheda2 &m)
         titoli[area]->setWordWrap(true);
         etichette->addWidget(titoli[area], 1 + 2 * area, 0, 1, 3);
         for (int modo = 1; modo <= 3; ++modo) {
-            auto *e = new ui::EtichettaCliccabile(QStringLiteral("Modo %1").arg(modo), this);
-            e->setObjectName(AreeFlessibili().at(area).etichetta + QString::number(modo));
+            auto *e = ui::Nominato(new ui::EtichettaCliccabile(QStringLiteral("Modo %1").arg(modo), this),
+                                   AreeFlessibili().at(area).etichetta + QString::number(modo));
             e->setAlignment(Qt::AlignCenter);
             e->setFrameShape(QFrame::Panel);
             e->setFrameShadow(QFrame::Raised);
@@ -82,7 +84,8 @@ GridModificaFLES::GridModificaFLES(Modscheda2 &m)
     auto *comandi = new QVBoxLayout;
     comandi->addLayout(etichette);
     comandi->addStretch(1);
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Cmdaiuto, CMDSTAMPA, Frame1, CmdAnnulla, CmdEsci})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Command1, Command2, Cmdaiuto, CMDSTAMPA, Frame1, CmdAnnulla, CmdEsci})
         comandi->addWidget(w);
 
     auto *griglia = new QVBoxLayout;

@@ -5,6 +5,7 @@
 #include "libraries/editor_services.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 
 #include <QComboBox>
@@ -24,24 +25,27 @@ const QString ProblemiStampante =
 } // namespace
 
 GridModificaRig::GridModificaRig(Modscheda2 &m)
-    : DataGrid2(new GrigliaDati(this)),
-      Adodc2(new ControlloDati(QStringLiteral("  Per scorrere"), this)),
-      Frame1(new QGroupBox(QStringLiteral("SELEZIONA i descrittori, poi clicca su 'Stampa'"), this)),
-      ComboStampa(new QComboBox(Frame1)),
-      CmdStamp(new QPushButton(QStringLiteral("Stampa"), Frame1)),
-      Frame2(new QGroupBox(QStringLiteral("AGGIORNA i "), this)),
-      ComboModifica(new QComboBox(Frame2)),
-      Command2(new QPushButton(QStringLiteral("Applica spostamenti"), this)),
-      Command3(new QPushButton(QStringLiteral("Controlla e correggi eventuali errori"), this)),
-      Label3(new QLabel(QStringLiteral("Descrittori di lunghezza illimitata "), this)),
-      Cmdaiuto(new QPushButton(QStringLiteral("? AIUTO ?"), this)),
-      CmdAnnulla(new QPushButton(QStringLiteral("Menù"), this)),
-      CmdEsco(new QPushButton(QStringLiteral("esci"), this)),
+    : DataGrid2(ui::Nominato(new GrigliaDati(this), QStringLiteral("DataGrid2"))),
+      Adodc2(ui::Nominato(new ControlloDati(QStringLiteral("  Per scorrere"), this), QStringLiteral("Adodc2"))),
+      Frame1(ui::Cornice(this, QStringLiteral("Frame1"),
+                         QStringLiteral("SELEZIONA i descrittori, poi clicca su 'Stampa'"))),
+      ComboStampa(ui::Nominato(new QComboBox(Frame1), QStringLiteral("ComboStampa"))),
+      CmdStamp(ui::Pulsante(Frame1, QStringLiteral("CmdStamp"), QStringLiteral("Stampa"))),
+      Frame2(ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("AGGIORNA i "))),
+      ComboModifica(ui::Nominato(new QComboBox(Frame2), QStringLiteral("ComboModifica"))),
+      Command2(ui::Pulsante(this, QStringLiteral("Command2"), QStringLiteral("Applica spostamenti"))),
+      Command3(
+          ui::Pulsante(this, QStringLiteral("Command3"), QStringLiteral("Controlla e correggi eventuali errori"))),
+      Label3(ui::Etichetta(this, QStringLiteral("Label3"), QStringLiteral("Descrittori di lunghezza illimitata "))),
+      Cmdaiuto(ui::Pulsante(this, QStringLiteral("Cmdaiuto"), QStringLiteral("? AIUTO ?"))),
+      CmdAnnulla(ui::Pulsante(this, QStringLiteral("CmdAnnulla"), QStringLiteral("Menù"))),
+      CmdEsco(ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("esci"))),
       m(m),
       m_modello(new ModelloTabella(m.DBIndicatori, this)),
       m_stampa(m)
 {
     setObjectName(QStringLiteral("GridModificaRig"));
+    setWindowTitle(QStringLiteral("Descrittori del Modello Rigido e d'esame"));
     for (const TabellaIndicatori &t : TabelleIndicatori()) {
         ComboModifica->addItem(t.voce);
         ComboStampa->addItem(t.voce);
@@ -60,11 +64,15 @@ GridModificaRig::GridModificaRig(Modscheda2 &m)
     stampa->addWidget(CmdStamp);
     auto *modifica = new QHBoxLayout(Frame2);
     modifica->addWidget(ComboModifica);
+    // One row under the grid, narrow enough for a small screen with both frames on show.
+    auto *ordine = new QVBoxLayout;
+    ordine->addWidget(Command2);
+    ordine->addWidget(Command3);
+    Label3->setWordWrap(true);
     auto *riga = new QHBoxLayout;
     riga->addWidget(Frame1);
     riga->addWidget(Frame2);
-    riga->addWidget(Command2);
-    riga->addWidget(Command3);
+    riga->addLayout(ordine);
     riga->addWidget(Label3);
     riga->addStretch(1);
     riga->addWidget(Cmdaiuto);

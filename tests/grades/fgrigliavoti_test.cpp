@@ -1,7 +1,9 @@
+#include "common/screens.h"
 #include "grades/fgrigliavoti.h"
 #include "grades_fixture.h"
 #include "platform/db/recordset.h"
 #include "platform/printer/recording_device.h"
+#include "platform/ui/screen.h"
 #include "print/stampanti.h"
 #include "shared/window_services.h"
 
@@ -105,18 +107,17 @@ TEST_F(GradeGridTest, AClassWithoutPupilsShowsItsHeadings)
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
+// The widest layout: eleven rows on each page.
+const QStringList VentiDueMaterie = {"Italiano", "Storia", "Geografia", "Inglese", "Matematica", "Scienze",
+                                     "Tecnologia", "Informatica", "Arte e Immagine", "Musica", "Comportamento",
+                                     "Scienze motorie e sportive", "Ed. alla Convivenza civ.",
+                                     "Educazione alla cittadinanza", "Educazione stradale", "Educazione ambientale",
+                                     "Educazione alla salute", "Educazione alimentare", "Educazione all'affettività",
+                                     "Cittadinanza e Costituzione", "Area linguistica", "Area motoria"};
+
 TEST_F(GradeGridTest, TheWholeGridPrintsOnOneLandscapeSheet)
 {
-    QStringList pagina2, pagina3;
-    const QStringList nomi = {"Italiano", "Storia", "Geografia", "Inglese", "Matematica", "Scienze", "Tecnologia",
-                              "Informatica", "Arte e Immagine", "Musica", "Comportamento",
-                              "Scienze motorie e sportive", "Ed. alla Convivenza civ.", "Educazione alla cittadinanza",
-                              "Educazione stradale", "Educazione ambientale", "Educazione alla salute",
-                              "Educazione alimentare", "Educazione all'affettività", "Cittadinanza e Costituzione",
-                              "Area linguistica", "Area motoria"};
-    pagina2 = nomi.mid(0, 11);
-    pagina3 = nomi.mid(11);
-    sede("Scuola Primaria", "QUADRIMESTRE", pagina2, pagina3);
+    sede("Scuola Primaria", "QUADRIMESTRE", VentiDueMaterie.mid(0, 11), VentiDueMaterie.mid(11));
     classe("5A_2008_09_Nord",
            {alunno("Bianchi", {{"econ", "AAIRC"}, {"rel", "Buono"}, {"ita", "Otto"}, {"efi", "Sette"}}),
             alunno("Rossi", {{"ita", "Sei"}})},
@@ -156,6 +157,20 @@ TEST_F(GradeGridTest, TheWholeGridPrintsOnOneLandscapeSheet)
     EXPECT_TRUE(testi.contains("8"));
     EXPECT_TRUE(testi.contains("Bianchi"));
     g.impostaStampante(nullptr);
+}
+
+TEST_F(GradeGridTest, AWideGridOfAWholeClassFitsTheScreen)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", VentiDueMaterie.mid(0, 11), VentiDueMaterie.mid(11));
+    QList<QVariantMap> alunni;
+    for (int i = 0; i < 28; ++i)
+        alunni << alunno(QStringLiteral("Cognome%1").arg(i, 2, 10, QLatin1Char('0')), {{"ita", "Otto"}});
+    classe("5A_2008_09_Nord", alunni, 1);
+    FGrigliaVoti &g = m.finestra<FGrigliaVoti>();
+    g.ScriviGrid();
+    ASSERT_EQ(g.MSFlexGrid1->rowCount(), 29);
+    EXPECT_EQ(g.windowTitle(), "Griglia delle valutazioni disciplinari");
+    ControllaSchermo(g, "fgrigliavoti", [&g] { ui::OccupaSchermo(g, 600); });
 }
 
 TEST_F(GradeGridTest, PrintsThroughTheProgramSpoolIntoOnePdf)

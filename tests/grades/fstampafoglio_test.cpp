@@ -1,8 +1,10 @@
 #include "platform/ui/clickable_label.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
+#include "common/screens.h"
 #include "grades_fixture.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
 #include <QGroupBox>
@@ -351,16 +353,107 @@ TEST_F(GradeSheetTest, TheSheetSavesOnlyOntoThePupilItShows)
     EXPECT_EQ(dialogs->texts().size(), 2);
 }
 
-TEST_F(GradeSheetTest, ScreenshotOfAFullSheet)
+void scrivi(QLineEdit *casella, const QString &voto)
 {
+    casella->clear();
+    QTest::keyClicks(casella, voto);
+}
+
+TEST_F(GradeSheetTest, AGradeTypedAndAMoveAskWhetherToSave)
+{
+    FStampaFoglio &f = apri();
+    const QString domanda = "Vuoi salvare le valutazioni di %1?";
+
+    // Yes stores the grade and the sheet moves on.
+    scrivi(f.Text1[0], "nove");
+    dialogs->answer(ui::Yes);
+    clicca(f.CmdAlSEG);
+    ASSERT_EQ(dialogs->texts(), QStringList{domanda.arg("Bianchi Anna")});
+    EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
+    EXPECT_EQ(campo("Bianchi", 1, "ita").toString(), "Nove");
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+
+    // No leaves the row as it was.
+    dialogs->clear();
+    scrivi(f.Text1[1], "4");
+    dialogs->answer(ui::No);
+    clicca(f.CmdAlSEG);
+    EXPECT_EQ(dialogs->texts(), QStringList{domanda.arg("Rossi Luca")});
+    EXPECT_TRUE(campo("Rossi", 1, "mat").isNull());
+    EXPECT_EQ(f.LabAlunno->text(), "Verdi Anna");
+
+    // Cancel stays on the pupil with what was typed.
+    clicca(f.CmdAlPREC);
+    scrivi(f.Text1[0], "8");
+    dialogs->clear();
+    dialogs->answer(ui::Cancel);
+    clicca(f.CmdAlPREC);
+    EXPECT_EQ(dialogs->texts(), QStringList{domanda.arg("Rossi Luca")});
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+    EXPECT_EQ(m.RstAlunni->text("cognome"), "Rossi");
+    EXPECT_EQ(f.Text1[0]->text(), "8");
+    EXPECT_TRUE(campo("Rossi", 1, "ita").isNull());
+
+    // "Menù", "Esco" and closing the window ask too; Cancel keeps the sheet, No shows the stored
+    // grades again.
+    dialogs->answer(ui::Cancel);
+    clicca(f.CmdEsco);
+    dialogs->answer(ui::Cancel);
+    f.close();
+    dialogs->answer(ui::Cancel);
+    clicca(f.CmdScrittura);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogs->texts(), QStringList(4, domanda.arg("Rossi Luca")));
+    dialogs->answer(ui::No);
+    clicca(f.CmdScrittura);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Text1[0]->text(), "*");
+    EXPECT_TRUE(campo("Rossi", 1, "ita").isNull());
+
+    // Nothing to ask when the grades are as stored, or differ in letter case alone.
+    dialogs->clear();
+    m.RstAlunni->moveFirst();
+    PreparaStampaFoglio(m);
+    scrivi(f.Text1[0], "NOVE");
+    clicca(f.CmdAlSEG);
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+}
+
+TEST_F(GradeSheetTest, YesOnASheetThatNoLongerShowsTheCurrentPupilSavesNothingAndStays)
+{
+    FStampaFoglio &f = apri();
+    clicca(f.CmdAlSEG);
+    ASSERT_EQ(f.LabAlunno->text(), "Rossi Luca");
+    m.RstAlunni->moveFirst(); // as the grid leaves it
+    scrivi(f.Text1[0], "7");
+    dialogs->answer(ui::Yes);
+    clicca(f.CmdAlSEG);
+    ASSERT_EQ(dialogs->texts().size(), 2);
+    EXPECT_TRUE(dialogs->texts()[1].startsWith("La scheda mostra Rossi Luca, che non è più l'alunno selezionato"));
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
+    EXPECT_EQ(m.RstAlunni->text("cognome"), "Bianchi");
+    EXPECT_TRUE(campo("Bianchi", 1, "ita").isNull());
+    EXPECT_TRUE(campo("Rossi", 1, "ita").isNull());
+}
+
+TEST_F(GradeSheetTest, AFullSheetFitsTheScreen)
+{
+    FStampaFoglio &corto = apri();
+    ControllaSchermo(corto, "fstampafoglio_corto", [&corto] { ui::OccupaSchermo(corto, 600); });
+
     sede("Scuola Secondaria di I grado", "QUADRIMESTRE",
-         {"Italiano", "Storia", "Geografia", "Inglese", "(Seconda lingua comunitaria)", "Matematica", "Scienze"},
-         {"Tecnologia", "Arte e Immagine", "Musica", "Scienze motorie e sportive", "Comportamento", "(Opzionale 1)"}, 1);
+         {"Italiano", "Storia, Cittadinanza e Costituzione", "Geografia", "Inglese", "(Seconda lingua comunitaria)",
+          "Matematica", "Scienze", "Tecnologia e Informatica", "Arte e Immagine", "Musica"},
+         {"Scienze motorie e sportive", "Comportamento", "(Opzionale 1)", "Educazione alla cittadinanza",
+          "Educazione stradale", "Educazione ambientale", "Educazione alla salute", "Educazione alimentare",
+          "Educazione all'affettività", "Cittadinanza e Costituzione"},
+         1);
     classe("3B_2008_09_Nord",
            {alunno("D'Angelo", "M", 2,
                    {{"seclinstra", "Francese"}, {"nummatopz", 1}, {"nomeopz1", "Latino"}, {"econ", "sì"},
                     {"ita", "Otto"}, {"sto", "Sette"}, {"geo", "Sette"}, {"ing", "Nove"}, {"ls2", "Sei"},
-                    {"mat", "Otto"}, {"sci", "Sette"}, {"ete", "Sette"}, {"ear", "Otto"}, {"emu", "Nove"},
+                    {"mat", "Otto"}, {"sci", "Sette"}, {"ete", "Non Sufficiente"}, {"ear", "Otto"}, {"emu", "Nove"},
                     {"efi", "Dieci"}, {"compor", "Distinto"}, {"opz1", "Buono"}, {"rel", "Ottimo"},
                     {"media", 7.6153846}, {"mediacompensata", 7.6470588},
                     {"giudizio", "L'alunno ha raggiunto con sicurezza gli obiettivi previsti, partecipando con "
@@ -368,14 +461,23 @@ TEST_F(GradeSheetTest, ScreenshotOfAFullSheet)
            2);
     CaricaDatiAlunno(m);
     FStampaFoglio &f = apri();
+    ASSERT_EQ(f.RigheFoglioVoti().righeUsate, 21);
+    EXPECT_EQ(f.Label7[12]->text(), "Latino");
+    EXPECT_EQ(f.Label7[20]->text(), "Religione Cattolica");
+    ASSERT_TRUE(f.Framebocciato->isVisible());
+    EXPECT_EQ(f.windowTitle(), "Valutazioni disciplinari");
+    EXPECT_EQ(f.Frame2->title(), "Tastierino dei voti");
+    EXPECT_EQ(f.Framebocciato->title(), "Ammissione e frequenza");
+    const auto mostra = [&f] { ui::OccupaSchermo(f, 600); };
+    ControllaSchermo(f, "fstampafoglio", mostra);
+
+    // Keypad and averages criteria open together: the most the sheet shows at once.
     clicca(f.CmdInseriscoVoti);
     clicca(f.CmdMedieVoti);
-    f.resize(1400, 900);
-    QTest::qWait(50);
-    const QString percorso = "/tmp/grades_foglio.png";
-    ASSERT_TRUE(f.grab().save(percorso));
-    EXPECT_EQ(f.Label7[12]->text(), "Latino");
-    EXPECT_EQ(f.Label7[13]->text(), "Religione Cattolica");
+    ControllaSchermo(f, "fstampafoglio_tastierino_medie", mostra);
+
+    f.MostraGiudizioOrientativo();
+    ControllaSchermo(f, "fstampafoglio_orientamento", mostra);
 }
 
 } // namespace

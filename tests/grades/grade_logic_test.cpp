@@ -2,6 +2,7 @@
 #include "grades/grade_grid.h"
 #include "grades/grade_scale.h"
 #include "grades/keypad.h"
+#include "grades/sheet_model.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,25 @@ TEST(GradeScale, SavedGradesAreInProperCaseButNV)
     };
     for (const auto &[scritto, salvato] : casi)
         EXPECT_EQ(NormalizzaVoto(scritto), salvato) << scritto.toStdString();
+}
+
+TEST(SheetChanges, OnlyAGradeTheSaveWouldStoreDifferentlyInARowInUseCounts)
+{
+    FoglioVoti foglio;
+    foglio.righeUsate = 2;
+    foglio.righe[0].voto = "Otto";
+    foglio.righe[1].voto = "*";
+    const VotiFoglio memorizzati = VotiDelFoglio(foglio);
+    const std::pair<QString, bool> casi[] = {
+        {"Otto", false}, {"otto", false}, {"OTTO", false}, {"Sette", true}, {"8", true}, {"", true}, {"Otto ", true},
+    };
+    for (const auto &[voto, cambiato] : casi) {
+        foglio.righe[0].voto = voto;
+        EXPECT_EQ(VotiModificati(foglio, memorizzati), cambiato) << voto.toStdString();
+    }
+    foglio.righe[0].voto = "Otto";
+    foglio.righe[2].voto = "Nove"; // past the rows in use: never shown, never stored
+    EXPECT_FALSE(VotiModificati(foglio, memorizzati));
 }
 
 TEST(GradeScale, ShortFormsAndMeansAsShown)

@@ -4,6 +4,9 @@
 #include "grades_fixture.h"
 #include "platform/db/recordset.h"
 #include "shared/print_layout.h"
+#include "shared/state.h"
+
+#include <QFile>
 
 namespace {
 
@@ -310,6 +313,55 @@ TEST_F(CriteriaTest, CriteriaFollowTheCurrentSite)
     ASSERT_TRUE(criteri.salva());
     EXPECT_EQ(criteriSede(QStringLiteral("ScuolaDiRiserva")).toString(), "SNN"); // religion is outside the layout
     EXPECT_EQ(criteriSede(QStringLiteral("Nord")).toString(), "NS");
+}
+
+TEST_F(CriteriaTest, AnUnreadableAveragesFileIsNamedOnceAndEveryRowCounts)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica"}, {"Musica"});
+    mediaVoti->execute("INSERT INTO Medie (aliasscuola, y1) VALUES ('Nord', 'NSN')");
+    const QString file = m.percorsoDati(archivi::MediaVoti);
+    mediaVoti.reset();
+    QFile letto(file);
+    ASSERT_TRUE(letto.open(QIODevice::ReadOnly));
+    const QByteArray buono = letto.readAll();
+    letto.close();
+    QFile jet(QStringLiteral(SCHEDE_TESTDATA_DIR "/jet/DateTestDatabase.mdb"));
+    ASSERT_TRUE(jet.open(QIODevice::ReadOnly));
+
+    const std::pair<const char *, QByteArray> casi[] = {
+        {"empty", QByteArray()},
+        {"random bytes", QByteArray(8192, '\x5a')},
+        {"truncated", buono.left(1024)},
+        {"a Jet file", jet.readAll()},
+    };
+    for (const auto &[caso, contenuto] : casi) {
+        QFile scritto(file);
+        ASSERT_TRUE(scritto.open(QIODevice::WriteOnly | QIODevice::Truncate)) << caso;
+        scritto.write(contenuto);
+        scritto.close();
+        dialogs->clear();
+        m.AliasSede = "Nord";
+        {
+            CriteriMedieSede criteri(m);
+            criteri.carica();
+            ASSERT_EQ(dialogs->texts().size(), 1) << caso;
+            EXPECT_TRUE(dialogs->texts()[0].startsWith("Il file dei criteri di calcolo delle medie, " + file
+                                                       + ", è danneggiato o non può essere letto"))
+                << caso << ": " << dialogs->texts()[0].toStdString();
+            EXPECT_TRUE(dialogs->texts()[0].contains("le medie saranno calcolate su tutte le discipline")) << caso;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_TRUE(criteri.inclusa(i)) << caso << " " << i;
+
+            // Once a run: another site, the criteria frame and its save say nothing more of the file.
+            m.AliasSede = "ScuolaDiRiserva";
+            criteri.assicuraSede();
+            criteri.apri();
+            EXPECT_EQ(dialogs->texts().size(), 1) << caso;
+        }
+        QFile dopo(file);
+        ASSERT_TRUE(dopo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(dopo.readAll(), contenuto) << caso << ": the file is left as it was";
+    }
 }
 
 } // namespace

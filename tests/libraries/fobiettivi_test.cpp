@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/screens.h"
 #include "platform/ui/clickable_label.h"
 #include "libraries/data_grid.h"
 #include "libraries/fobiettivi.h"
@@ -7,6 +8,7 @@
 #include "libraries/objective_text_box.h"
 #include "library_tables.h"
 #include "platform/printer/recording_device.h"
+#include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
 #include <QGroupBox>
@@ -201,6 +203,16 @@ TEST_F(FObiettiviTest, MenuReturnsAndTheNextOpeningStartsAfresh)
     apri("", 0);
     EXPECT_EQ(w.Livello, -1);
     EXPECT_FALSE(w.DataGrid1->isVisible());
+}
+
+TEST_F(FObiettiviTest, FitsTheScreenWithItsListAndPrintChoiceOpen)
+{
+    FObiettivi &w = apri("Scuola Secondaria di I grado", 1);
+    EXPECT_EQ(w.windowTitle(), "Obiettivi di apprendimento");
+    QTest::mouseClick(w.Label5, Qt::LeftButton);
+    ASSERT_TRUE(w.Frame2->isVisible());
+    ASSERT_TRUE(w.DataGrid1->isVisible());
+    ControllaSchermo(w, "fobiettivi", [&w] { ui::OccupaSchermo(w, 850); });
 }
 
 TEST_F(FObiettiviTest, PrintsThePageOrTheWholeLevel)

@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/screens.h"
 #include "platform/ui/clickable_label.h"
 #include "libraries/data_grid.h"
 #include "libraries/flexible_tables.h"
@@ -6,6 +7,7 @@
 #include "libraries/library_menus.h"
 #include "library_tables.h"
 #include "platform/printer/recording_device.h"
+#include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
 #include <QGroupBox>
@@ -58,6 +60,15 @@ TEST_F(GridModificaFLESTest, EveryViewHidesTheReservedRows)
 
     QTest::mouseClick(w.LabSA1, Qt::LeftButton);
     EXPECT_EQ(frasi(), QStringList({"a", "b", "c", ""}));
+}
+
+TEST_F(GridModificaFLESTest, FitsTheScreenWithItsPrintFrameOpen)
+{
+    GridModificaFLES &w = apri();
+    QTest::mouseClick(w.CMDSTAMPA, Qt::LeftButton);
+    ASSERT_TRUE(w.Frame1->isVisible());
+    EXPECT_EQ(w.windowTitle(), "Descrittori del Modello Flessibile");
+    ControllaSchermo(w, "gridmodificafles", [&w] { ui::OccupaSchermo(w, 0); });
 }
 
 TEST_F(GridModificaFLESTest, RenumberingGivesEveryRowShownItsPlaceAndLeavesReservedRows)

@@ -1,10 +1,12 @@
 #include "common/fixtures.h"
+#include "common/screens.h"
 #include "libraries/data_grid.h"
 #include "libraries/grid_modifica_rig.h"
 #include "libraries/library_menus.h"
 #include "main/default_data.h"
 #include "library_tables.h"
 #include "platform/printer/recording_device.h"
+#include "platform/ui/screen.h"
 #include "print/stampanti.h"
 #include "shared/window_services.h"
 
@@ -218,9 +220,8 @@ TEST_F(GridModificaRigTest, PrintsThroughTheProgramSpoolIntoOnePdf)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join("|"));
 }
 
-// The editor over the tables that a first start creates. With SCHEDE_SCREENSHOT_DIR set, the
-// window is saved there as libraries_gridmodificarig.png for a look.
-TEST(GridModificaRigDefaults, ShowsTheShippedTable)
+// The editor over the tables that a first start creates, with their long phrases, in both modes.
+TEST(GridModificaRigDefaults, ShowsTheShippedTableWithinTheScreen)
 {
     QTemporaryDir cartella;
     defaultdata::createMissingDatabases(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults"),
@@ -229,13 +230,17 @@ TEST(GridModificaRigDefaults, ShowsTheShippedTable)
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));
     AggiornaModRigido(m);
     GridModificaRig &w = m.finestra<GridModificaRig>();
-    w.resize(1280, 720);
+    EXPECT_EQ(w.windowTitle(), "Descrittori del Modello Rigido e d'esame");
     const int righe = m.DBIndicatori->openRecordset("SELECT * FROM classeAq1 WHERE tipo <> 20")->recordCount();
     EXPECT_GT(righe, 10);
     EXPECT_EQ(w.DataGrid2->modello()->righeDati(), righe);
-    if (const QString dove = qEnvironmentVariable("SCHEDE_SCREENSHOT_DIR"); !dove.isEmpty()) {
-        EXPECT_TRUE(w.grab().save(dove + QStringLiteral("/libraries_gridmodificarig.png")));
-    }
+    const auto mostra = [&w] { ui::OccupaSchermo(w, 600); };
+    ControllaSchermo(w, "gridmodificarig_modifica", mostra);
+
+    StampaDescrittoriRigidi(m);
+    w.ComboStampa_Click(6);
+    ASSERT_TRUE(w.Frame1->isVisible());
+    ControllaSchermo(w, "gridmodificarig_stampa", mostra);
 }
 
 } // namespace
