@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/printing.h"
+
 #include "platform/ui/dialogs.h"
 #include "shared/state.h"
 
@@ -9,16 +11,6 @@
 #include <memory>
 
 class Favvio;
-
-inline void PrintTo(const QVariant &valore, std::ostream *os)
-{
-    *os << (valore.isNull() ? std::string("Null") : '"' + valore.toString().toStdString() + '"');
-}
-
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 // A data folder holding the databases the program ships (the reserved site "ScuolaDiRiserva" and
 // its empty class), with the four databases open in m; the user's home is a temporary folder and

@@ -1,3 +1,4 @@
+#include "common/programs.h"
 #include "common/screens.h"
 #include "grades/fgrigliavoti.h"
 #include "grades_fixture.h"
@@ -7,7 +8,6 @@
 #include "print/stampanti.h"
 #include "shared/window_services.h"
 
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -184,10 +184,7 @@ TEST_F(GradeGridTest, PrintsThroughTheProgramSpoolIntoOnePdf)
     const QStringList pdf = m.Stampa().spool().delivered();
     ASSERT_EQ(pdf.size(), 1);
     EXPECT_TRUE(pdf.first().contains("5A_2008_09_Nord"));
-    QProcess testo;
-    testo.start("pdftotext", {"-layout", pdf.first(), "-"});
-    ASSERT_TRUE(testo.waitForFinished(20000));
-    const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+    const QString letto = TestoPdf(pdf.first(), {"-layout"});
     EXPECT_TRUE(letto.contains("D'Angelo")) << qPrintable(letto);
     EXPECT_TRUE(letto.contains("Classe 2^ C")) << qPrintable(letto);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join("|"));

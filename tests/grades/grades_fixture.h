@@ -1,15 +1,12 @@
 #pragma once
 
+#include "common/printing.h"
+
 #include "common/fixtures.h"
 
 #include <QStringList>
 #include <QVariantMap>
 #include <ostream>
-
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 // A site, its report-card layout and a class, on the tables the program ships: scuola, StampaVoti
 // and datibase of DBscuola.mdb and Medie of MediaVoti.mdb come from data/perschedafine/defaults.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/printing.h"
+
 #include "common/fixtures.h"
 
 class Fesame;
@@ -12,15 +14,6 @@ class FschedaRIGID;
 #include <ostream>
 
 // Texts in the failure messages of the tests.
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
-inline void PrintTo(const QStringList &testi, std::ostream *os)
-{
-    *os << '[' << testi.join(QStringLiteral("|")).toStdString() << ']';
-}
-
 // Small descriptor tables and a small class for the judgement windows.
 
 // One row of a rigid or exam table; Null where a QVariant is left empty.

@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/programs.h"
 #include "common/screens.h"
 #include "libraries/data_grid.h"
 #include "libraries/grid_modifica_rig.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -210,10 +210,7 @@ TEST_F(GridModificaRigTest, PrintsThroughTheProgramSpoolIntoOnePdf)
     PremiPulsante(*w.CmdStamp);
     const QStringList pdf = m.Stampa().spool().delivered();
     ASSERT_EQ(pdf.size(), 1);
-    QProcess testo;
-    testo.start("pdftotext", {pdf.first(), "-"});
-    ASSERT_TRUE(testo.waitForFinished(20000));
-    const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+    const QString letto = TestoPdf(pdf.first());
     EXPECT_TRUE(letto.contains("Griglia del Livello 1 Modo 1")) << qPrintable(letto);
     EXPECT_TRUE(letto.contains("L'alunn# è...")) << qPrintable(letto);
     EXPECT_TRUE(letto.contains("2 scarso.")) << qPrintable(letto);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/printing.h"
+
 #include "platform/db/database.h"
 
 #include <QString>
@@ -16,11 +18,6 @@ class GrigliaDati;
 }
 namespace printer {
 class RecordingDevice;
-}
-
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
 }
 
 // A rigid or exam phrase table: rows of tipo, ordine, area, inizio, indicatore (ID numbered from 0).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/printing.h"
+
 #include "platform/ui/dialogs.h"
 #include "shared/state.h"
 
@@ -10,11 +12,6 @@
 class Favvio;
 
 // Readable texts in the failure messages.
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
-
 // A temporary folder that stands for the user's home (so the backup folder and the previous
 // version's folder lie inside it) and holds the data folder perschedafine, empty until prepara()
 // gives it the shipped databases as the first start does. Every box is answered by `dialogs`.

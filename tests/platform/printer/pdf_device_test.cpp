@@ -1,7 +1,7 @@
+#include "common/programs.h"
 #include "platform/printer/pdf_device.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,14 +21,6 @@ private:
     QString m_folder;
     int m_n = 0;
 };
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 double mmToPt(double mm)
 {
@@ -62,7 +54,7 @@ TEST(PdfDevice, DrawsMillimetrePositionsOnPagesOfTheirOwnSize)
     p.endDoc();
     ASSERT_EQ(sink.pdfs.size(), 1);
 
-    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+    const QString info = Esegui(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
                                                         QStringLiteral("-l"), QStringLiteral("2"), sink.pdfs[0]});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page +1 size: +119[01][.\\d]* x 84[12][.\\d]* pts \\(A3\\)"))))
         << info.toStdString();
@@ -70,7 +62,7 @@ TEST(PdfDevice, DrawsMillimetrePositionsOnPagesOfTheirOwnSize)
         << info.toStdString();
 
     // The word's box starts at X and its line's top is at Y.
-    const QString bbox = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), sink.pdfs[0], QStringLiteral("-")});
+    const QString bbox = TestoPdf(sink.pdfs[0], {QStringLiteral("-bbox")});
     const QRegularExpression word(
         QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">Castello<"));
     const auto m = word.match(bbox);

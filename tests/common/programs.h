@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What a program of the system writes on its standard output. A program that is not installed
+// fails the test with its name (poppler-utils gives pdftotext and pdfinfo), never with a
+// misleading comparison against an empty text.
+QString Esegui(const QString &programma, const QStringList &argomenti);
+
+// The text of a printed PDF as pdftotext reads it; `opzioni` go before the file (-layout, -f N ...).
+QString TestoPdf(const QString &pdf, const QStringList &opzioni = {});
