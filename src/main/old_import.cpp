@@ -12,6 +12,7 @@
 namespace {
 
 const QString MessoDaParte = QStringLiteral(".attuale");
+const QString Completata = QStringLiteral("completata");
 
 // Older sites' databases keep the password in clear in a narrow field: widened to hold its hash.
 db::FieldDef adattaCampo(const QString &tabella, const db::FieldDef &campo)
@@ -119,10 +120,18 @@ void SostituisciArchivi(const ArchiviPreparati &preparati, const QString &cartel
         }
         fatti.last().spostato = true;
     }
+    // From here the import counts as done, even if the program stops before its folder is removed.
+    QFile fatta(preparati.cartella->filePath(Completata));
+    if (!fatta.open(QIODevice::WriteOnly)) {
+        ripristina();
+        throw std::runtime_error(QStringLiteral("impossibile scrivere nella cartella %1").arg(preparati.cartella->path()).toStdString());
+    }
 }
 
 bool RipristinaSostituzioneInterrotta(const QString &cartellaImportazione, const QString &cartellaDati)
 {
+    if (QFileInfo::exists(QDir(cartellaImportazione).filePath(Completata)))
+        return true;
     bool riuscito = true;
     for (const QString &archivio : ArchiviVersionePrecedente()) {
         const QString messoDaParte = QDir(cartellaImportazione).filePath(archivio + MessoDaParte);

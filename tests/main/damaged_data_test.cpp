@@ -306,6 +306,11 @@ TEST_F(DamagedDataTest, LeftOversOfAStoppedRunGoAtTheNextStart)
     QFile::copy(importazione + "/DBscuola.mdb.attuale", dati + "/DBscuola.mdb");
     db::openDatabase(dati + "/DBscuola.mdb")->execute("UPDATE scuola SET nomesc = 'IMPORTATA'");
     scriviTutto(importazione + "/obiettivi.mdb", "preparato");
+    // One that had finished: what it put in place stays.
+    QDir().mkpath(dati + "/importazione-fatta");
+    scriviTutto(dati + "/importazione-fatta/completata", "");
+    QFile::copy(importazione + "/Valutazioni.mdb.attuale", dati + "/importazione-fatta/obiettivi.mdb.attuale");
+    const QByteArray obiettivi = leggiTutto(percorso(archivi::Obiettivi));
     QDir().mkpath(dati + "/importazione-vuota");
     scriviTutto(dati + "/MediaVoti.mdb.parziale", "mezzo");
     scriviTutto(backup + "/Valutazioni.mdb.nuova", "mezzo");
@@ -320,6 +325,7 @@ TEST_F(DamagedDataTest, LeftOversOfAStoppedRunGoAtTheNextStart)
     // The data is as it was before the import.
     EXPECT_EQ(righe(archivi::Scuola, "scuola", "nomesc", "SCUOLA DI ESEMPIO"), 1);
     EXPECT_TRUE(m->DBValutazioni->hasTable("1A_2026_27_ScuolaDiRiserva"));
+    EXPECT_EQ(leggiTutto(percorso(archivi::Obiettivi)), obiettivi);
 }
 
 TEST_F(DamagedDataTest, TablesOutsideTheClassRuleAreNamedOnceAtEachStartAndNeverRegistered)
