@@ -141,7 +141,7 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio)
         return QStringLiteral("non è un archivio di questo programma");
     const Lettura lettura = leggi(percorso);
     if (!lettura.guasto.isEmpty())
-        return QStringLiteral("è danneggiato (%1)").arg(lettura.guasto);
+        return QStringLiteral("è danneggiato (risposta del database: %1)").arg(lettura.guasto);
     if (!lunghezzaGiusta(percorso))
         return QStringLiteral("è danneggiato (il file non è lungo quanto dice la sua intestazione)");
     QStringList mancanti;

@@ -15,7 +15,8 @@ QStringList TabelleNecessarie(const QString &archivio);
 
 // Why the database at `percorso`, known as `archivio`, cannot be used; "" when it can. Looks at
 // the file's size and header, runs the engine's quick check of every page, and looks for the
-// tables the database needs. Reads only: nothing on disk changes.
+// tables the database needs. Reads only; the one change it may bring is the one any opening
+// brings: a save stopped half-way by a killed program is rolled back from its journal.
 QString ProblemaArchivio(const QString &percorso, const QString &archivio);
 
 // The databases of the data folder that exist and cannot be used, each as "name: reason".
