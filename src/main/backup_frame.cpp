@@ -8,7 +8,8 @@
 
 FrameBackup::FrameBackup(QWidget *parent)
     : QGroupBox(QStringLiteral("BACKUP"), parent),
-      Command8(ui::Pulsante(this, QStringLiteral("Command8"), QStringLiteral("Salva tutti gli archivi, al seguente indirizzo:"))),
+      Command8(ui::Pulsante(this, QStringLiteral("Command8"),
+                            QStringLiteral("Salva tutti gli archivi, al seguente indirizzo:"))),
       Label10(ui::Etichetta(this, QStringLiteral("Label10"))),
       Command9(ui::Pulsante(this, QStringLiteral("Command9"), QStringLiteral("Menù")))
 {

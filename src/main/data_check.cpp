@@ -75,8 +75,8 @@ Lettura leggi(const QString &percorso)
     {
         QSqlDatabase connessione = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
         connessione.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        connessione.setDatabaseName(QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath()).toString(QUrl::FullyEncoded) +
-                                    QStringLiteral("?mode=rw"));
+        const QUrl indirizzo = QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
+        connessione.setDatabaseName(indirizzo.toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
         if (!connessione.open()) {
             lettura.guasto = breve(connessione.lastError().text());
         } else {
@@ -149,7 +149,8 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio)
         if (!lettura.tabelle.contains(tabella, Qt::CaseInsensitive))
             mancanti.append(tabella);
     if (!mancanti.isEmpty())
-        return QStringLiteral("non è l'archivio atteso (mancano le tabelle %1)").arg(mancanti.join(QStringLiteral(", ")));
+        return QStringLiteral("non è l'archivio atteso (mancano le tabelle %1)")
+            .arg(mancanti.join(QStringLiteral(", ")));
     return {};
 }
 

@@ -124,7 +124,8 @@ void SostituisciArchivi(const ArchiviPreparati &preparati, const QString &cartel
     QFile fatta(preparati.cartella->filePath(Completata));
     if (!fatta.open(QIODevice::WriteOnly)) {
         ripristina();
-        throw std::runtime_error(QStringLiteral("impossibile scrivere nella cartella %1").arg(preparati.cartella->path()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("impossibile scrivere nella cartella %1").arg(preparati.cartella->path()).toStdString());
     }
 }
 
