@@ -60,9 +60,17 @@ QString breve(QString testo)
 }
 
 struct Lettura {
-    QString guasto;      // the engine's report of a damaged file; "" when every page is sound
-    QStringList tabelle; // the tables, when the file is sound
+    QString guasto;       // the engine's report of a damaged file; "" when every page is sound
+    bool occupato = false; // another program holds the file locked: nothing can be said of its pages
+    QStringList tabelle;  // the tables, when the file is sound
 };
+
+// A lock held by another program (the engine's "busy" and "locked", extended codes included).
+bool bloccato(const QSqlError &errore)
+{
+    const int codice = errore.nativeErrorCode().toInt() & 0xff;
+    return codice == 5 || codice == 6;
+}
 
 // The engine's quick check of every page, and the tables, through a connection of its own. The
 // file is opened for writing but never created (a journal left by a stopped save is rolled back,
@@ -74,14 +82,17 @@ Lettura leggi(const QString &percorso)
     Lettura lettura;
     {
         QSqlDatabase connessione = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
-        connessione.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        // A save of another connection holds the file for moments only.
+        connessione.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
         const QUrl indirizzo = QUrl::fromLocalFile(QFileInfo(percorso).absoluteFilePath());
         connessione.setDatabaseName(indirizzo.toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw"));
         if (!connessione.open()) {
+            lettura.occupato = bloccato(connessione.lastError());
             lettura.guasto = breve(connessione.lastError().text());
         } else {
             QSqlQuery controllo(connessione);
             if (!controllo.exec(QStringLiteral("PRAGMA quick_check"))) {
+                lettura.occupato = bloccato(controllo.lastError());
                 lettura.guasto = breve(controllo.lastError().text());
             } else {
                 QStringList righe;
@@ -103,9 +114,9 @@ Lettura leggi(const QString &percorso)
     return lettura;
 }
 
-bool scrivibile(const QString &percorso)
+bool usabile(const QString &percorso)
 {
-    return ::access(QFile::encodeName(percorso).constData(), W_OK) == 0;
+    return ::access(QFile::encodeName(percorso).constData(), R_OK | W_OK) == 0;
 }
 
 } // namespace
@@ -140,6 +151,8 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio)
     if (!intestazioneSqlite(intestazione(percorso)))
         return QStringLiteral("non è un archivio di questo programma");
     const Lettura lettura = leggi(percorso);
+    if (lettura.occupato)
+        return QStringLiteral("è in uso da un altro programma (forse il programma è già aperto): chiudilo e riprova");
     if (!lettura.guasto.isEmpty())
         return QStringLiteral("è danneggiato (risposta del database: %1)").arg(lettura.guasto);
     if (!lunghezzaGiusta(percorso))
@@ -171,11 +184,11 @@ QStringList ArchiviInutilizzabili(const QString &cartellaDati)
 QStringList NonScrivibili(const QString &cartellaDati)
 {
     QStringList bloccati;
-    if (!scrivibile(cartellaDati))
+    if (!usabile(cartellaDati))
         bloccati.append(QDir::toNativeSeparators(cartellaDati));
     for (const QString &archivio : ArchiviDelProgramma()) {
         const QString percorso = db::resolveFile(cartellaDati, archivio);
-        if (QFileInfo::exists(percorso) && !scrivibile(percorso))
+        if (QFileInfo::exists(percorso) && !usabile(percorso))
             bloccati.append(QDir::toNativeSeparators(percorso));
     }
     return bloccati;

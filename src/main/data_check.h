@@ -22,6 +22,6 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio);
 // The databases of the data folder that exist and cannot be used, each as "name: reason".
 QStringList ArchiviInutilizzabili(const QString &cartellaDati);
 
-// What of the data folder cannot be written by this user: the folder itself and each database
+// What of the data folder this user cannot read and write: the folder itself and each database
 // that exists (real paths).
 QStringList NonScrivibili(const QString &cartellaDati);

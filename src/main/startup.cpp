@@ -106,10 +106,10 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
     const QString backup = QDir::toNativeSeparators(cartellaBackup);
     const QStringList bloccati = NonScrivibili(cartellaDati);
     if (!bloccati.isEmpty())
-        return QStringLiteral("Il programma non può partire: non ha il permesso di scrivere qui:%1\n\nSenza quel "
-                              "permesso non potrebbe salvare nulla di ciò che inserisci. Chiudi il programma, fai dare "
-                              "al tuo utente il permesso di scrittura sulla cartella dei dati %2 e sui suoi archivi, "
-                              "poi riavvialo.")
+        return QStringLiteral("Il programma non può partire: non ha il permesso di leggere e scrivere qui:%1\n\n"
+                              "Senza quel permesso non potrebbe salvare nulla di ciò che inserisci. Chiudi il "
+                              "programma, fai dare al tuo utente il permesso di lettura e scrittura sulla cartella dei "
+                              "dati %2 e sui suoi archivi, poi riavvialo.")
             .arg(elenco(bloccati), dati);
     if (esiste(cartellaDati, archivi::Scuola) && !esiste(cartellaDati, archivi::Valutazioni))
         return QStringLiteral("Nella cartella %1 manca l'archivio delle classi %2, mentre c'è quello delle scuole %3. "
@@ -121,11 +121,11 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
         return {};
     const QString rimedio =
         QFileInfo(cartellaBackup).isDir()
-            ? QStringLiteral("Chiudi il programma, rimetti al loro posto questi archivi prendendoli dalla copia di "
-                             "sicurezza nella cartella %1 e riavvialo.")
+            ? QStringLiteral("Un archivio danneggiato si rimette a posto a programma chiuso, prendendolo dalla copia "
+                             "di sicurezza nella cartella %1; poi riavvia il programma.")
                   .arg(backup)
-            : QStringLiteral("Nella cartella %1, dove va la copia di sicurezza, non c'è nessuna copia: chiudi il "
-                             "programma e rimetti al loro posto questi archivi prima di riavviarlo.")
+            : QStringLiteral("Un archivio danneggiato va rimesso a posto a programma chiuso, prima di riavviarlo; "
+                             "nella cartella %1, dove va la copia di sicurezza, non c'è nessuna copia.")
                   .arg(backup);
     return QStringLiteral("Il programma non può partire: nella cartella dei dati %1 questi archivi non si possono "
                           "usare:%2\n\nNon è stato cambiato nulla. %3")

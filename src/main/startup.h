@@ -19,7 +19,7 @@ void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup);
 
 // Whether the data folder can be used as it is, before anything in it is created or opened: "" when
 // it can, otherwise the message to show (the program does not start). Refused: a folder or
-// database this user cannot write, DBscuola.mdb without Valutazioni.mdb (the reconciliation would
+// database this user cannot read and write, DBscuola.mdb without Valutazioni.mdb (the reconciliation would
 // drop every site), a database that is empty, not one of the program's or damaged. The message
 // names the files and the backup folder. Nothing on disk changes.
 QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup);

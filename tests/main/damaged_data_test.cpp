@@ -169,6 +169,27 @@ TEST(DataCheck, ASaveStoppedHalfWayIsRolledBackNotTakenForDamage)
     EXPECT_EQ(db::openDatabase(fermo)->openRecordset("Medie")->recordCount(), 1);
 }
 
+// A file another program holds locked is said to be in use, not damaged.
+TEST(DataCheck, AFileLockedByAnotherProgramIsInUseNotDamaged)
+{
+    QTemporaryDir cartella;
+    const QString archivio = cartella.filePath("obiettivi.mdb");
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "bloccata");
+        c.setDatabaseName(archivio);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
+        ASSERT_TRUE(q.exec("CREATE TABLE obelemaffet (testo TEXT)"));
+        ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(q.exec("INSERT INTO obelemaffet VALUES ('x')"));
+        EXPECT_TRUE(ProblemaArchivio(archivio, "obiettivi.mdb").startsWith("è in uso da un altro programma"));
+        ASSERT_TRUE(q.exec("ROLLBACK"));
+        EXPECT_EQ(ProblemaArchivio(archivio, "obiettivi.mdb"), "");
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("bloccata");
+}
+
 class DamagedDataTest : public DatiAvvio {
 protected:
     // A data folder as a school has it, with its good backup copy.
@@ -263,7 +284,7 @@ TEST_F(DamagedDataTest, DataThatCannotBeWrittenStopsTheStart)
         }
         EXPECT_FALSE(avviato);
         ASSERT_EQ(dialogs->texts().size(), 1);
-        EXPECT_TRUE(dialogs->texts()[0].startsWith("Il programma non può partire: non ha il permesso di scrivere qui:\n- " +
+        EXPECT_TRUE(dialogs->texts()[0].startsWith("Il programma non può partire: non ha il permesso di leggere e scrivere qui:\n- " +
                                                    bloccato + "\n"))
             << dialogs->texts()[0].toStdString();
         EXPECT_EQ(impronte(dati), prima);
