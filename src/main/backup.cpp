@@ -1,5 +1,6 @@
 #include "main/backup.h"
 
+#include "main/data_check.h"
 #include "platform/db/database.h"
 #include "platform/db/jet_convert.h"
 
@@ -80,9 +81,22 @@ QString CartellaBackupPredefinita()
     return QDir(QDir::homePath()).filePath(QStringLiteral("TEMP/ZadizoreBackUp"));
 }
 
-EsitoCopiaSicurezza CopiaDiSicurezza(const QString &cartellaDati, const QString &cartellaBackup)
+EsitoCopiaSicurezza ControllaPrimaDellaCopia(const QString &cartellaDati)
 {
     EsitoCopiaSicurezza esito;
+    esito.errori = ArchiviInutilizzabili(cartellaDati);
+    if (!esito.riuscita())
+        esito.errori.append(QStringLiteral("Non è stato copiato nulla: la copia di sicurezza precedente è rimasta "
+                                           "com'era."));
+    return esito;
+}
+
+EsitoCopiaSicurezza CopiaDiSicurezza(const QString &cartellaDati, const QString &cartellaBackup)
+{
+    // A damaged database would take the place of its good copy: the previous backup stays whole.
+    EsitoCopiaSicurezza esito = ControllaPrimaDellaCopia(cartellaDati);
+    if (!esito.riuscita())
+        return esito;
     const bool prima = !QFileInfo::exists(cartellaBackup);
     const QString cartella = prima ? cartellaBackup + QStringLiteral(".parziale") : cartellaBackup;
     if (prima)

@@ -18,7 +18,12 @@ struct EsitoCopiaSicurezza {
     bool riuscita() const { return errori.isEmpty(); }
 };
 
-// Copies the files (names found in the data folder without regard to letter case). A database is
+// The check made before a copy: each database of the data folder that is damaged
+// (ArchiviInutilizzabili) is an error, and then nothing may be copied.
+EsitoCopiaSicurezza ControllaPrimaDellaCopia(const QString &cartellaDati);
+
+// Copies the files (names found in the data folder without regard to letter case), once
+// ControllaPrimaDellaCopia finds nothing wrong; otherwise copies nothing and returns its errors. A database is
 // copied by the database engine as one consistent state, a template as a file; each copy replaces
 // the previous one only once it is complete. A missing database is an error. When the backup
 // folder does not exist yet, the copy is made into a folder beside it that takes its name only

@@ -1,19 +1,19 @@
 #include "main/backup_frame.h"
 
+#include "platform/ui/widgets.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 FrameBackup::FrameBackup(QWidget *parent)
     : QGroupBox(QStringLiteral("BACKUP"), parent),
-      Command8(new QPushButton(QStringLiteral("Salva tutti gli archivi, al seguente indirizzo:"), this)),
-      Label10(new QLabel(this)),
-      Command9(new QPushButton(QStringLiteral("Menù"), this))
+      Command8(ui::Pulsante(this, QStringLiteral("Command8"),
+                            QStringLiteral("Salva tutti gli archivi, al seguente indirizzo:"))),
+      Label10(ui::Etichetta(this, QStringLiteral("Label10"))),
+      Command9(ui::Pulsante(this, QStringLiteral("Command9"), QStringLiteral("Menù")))
 {
     setObjectName(QStringLiteral("Frame13"));
-    Command8->setObjectName(QStringLiteral("Command8"));
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Command9->setObjectName(QStringLiteral("Command9"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Command8);

@@ -8,6 +8,8 @@
 #include "main/site_frame.h"
 #include "main/startup.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
@@ -20,12 +22,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
 Favvio::Favvio(Modscheda2 &m)
-    : Label2(new QLabel),
-      CmdEsco(new QPushButton(QStringLiteral("Esco"))),
+    : Label2(ui::Etichetta(nullptr, QStringLiteral("Label2"))),
+      CmdEsco(ui::Pulsante(nullptr, QStringLiteral("CmdEsco"), QStringLiteral("Esco"))),
       Frame3(new FramePassword),
       Frame6(new FrameSede),
       Frame13(new FrameBackup),
@@ -34,8 +36,6 @@ Favvio::Favvio(Modscheda2 &m)
 {
     setObjectName(QStringLiteral("Favvio"));
     setWindowTitle(QStringLiteral("Schede di valutazione"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    CmdEsco->setObjectName(QStringLiteral("CmdEsco"));
 
     auto *centro = new QWidget(this);
     setCentralWidget(centro);
@@ -114,22 +114,33 @@ int Favvio::twip(int twips) const
     return qRound(twips * logicalDpiX() / 1440.0);
 }
 
-// Where the site and class frames open.
+// Where the site and class frames open: left 720 and top 480 twips at least 10035 by 7650 twips,
+// grown with a larger screen to use its room, and never over the edge of the window or over "Esco".
 void Favvio::piazzaFrame(QWidget *frame)
 {
-    frame->setGeometry(twip(720), twip(480), twip(10035), twip(7650));
+    const QRect area = centralWidget()->rect();
+    const int margine = twip(480);
+    const int esco = CmdEsco->height() + twip(480);
+    const int larghezza = qMin(area.width() - 2 * twip(720), qMax(twip(10035), area.width() * 3 / 5));
+    const int altezza = qMin(area.height() - margine - esco, qMax(twip(7650), area.height() * 4 / 5));
+    frame->setGeometry(qMax(twip(720), (area.width() - larghezza) / 2), margine, larghezza, altezza);
 }
 
 void Favvio::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     const QRect area = centralWidget()->rect();
-    const QSize password(twip(8400), twip(2100));
-    Frame3->setGeometry(area.center().x() - password.width() / 2, area.height() / 4, password.width(),
-                        password.height());
     const QSize esco = CmdEsco->sizeHint().expandedTo(QSize(twip(1400), twip(500)));
     CmdEsco->setGeometry(area.right() - esco.width() - twip(240), area.bottom() - esco.height() - twip(240),
                          esco.width(), esco.height());
+    // The password and backup frames stay small, in the middle of the upper part.
+    const QSize piccolo(qMax(twip(8400), area.width() / 3), twip(2100));
+    for (QWidget *frame : std::initializer_list<QWidget *>{Frame3, Frame13})
+        frame->setGeometry(area.center().x() - piccolo.width() / 2, area.height() / 4, piccolo.width(),
+                           piccolo.height());
+    for (QWidget *frame : std::initializer_list<QWidget *>{Frame6, Frame2, Frame12})
+        if (frame && frame->isVisibleTo(this))
+            piazzaFrame(frame);
 }
 
 void Favvio::mostraFramePassword(const QString &didascalia)
@@ -141,22 +152,38 @@ void Favvio::mostraFramePassword(const QString &didascalia)
     Frame3->TXTpassword->setFocus();
 }
 
+void Favvio::riempiSchermo()
+{
+    winId(); // the native window, so that the frame's margins are known before it is shown
+    const QMargins bordo = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setGeometry(ui::AreaSchermo().marginsRemoved(bordo));
+}
+
 bool Favvio::Form_Load()
 {
-    if (const QScreen *schermo = screen())
-        setGeometry(schermo->geometry());
+    riempiSchermo();
     mostraFramePassword(FramePassword::DidascaliaAvvio);
     Frame13->hide();
     Frame6->hide();
     Frame2->hide();
     Frame12->hide();
 
+    const QString cartellaDati = m.cartellaDati();
+    PulisciAvanzi(cartellaDati, m_cartellaBackup);
+    if (const QString problema = ControllaCartellaDati(cartellaDati, m_cartellaBackup); !problema.isEmpty()) {
+        m.Risposta = ui::MsgBox(problema);
+        return false;
+    }
+    const bool primoAvvio = NessunArchivio(cartellaDati);
+    QStringList creati;
     try {
-        PreparaCartellaDati(m, m_cartellaSorgenti);
+        creati = PreparaCartellaDati(m, m_cartellaSorgenti);
     } catch (const std::exception &e) {
         m.Risposta = ui::MsgBox(QString::fromStdString(e.what()));
         return false;
     }
+    if (!primoAvvio && !creati.isEmpty())
+        m.Risposta = ui::MsgBox(MessaggioArchiviRicreati(creati, cartellaDati, m_cartellaBackup));
     if (!QFileInfo::exists(m_cartellaBackup)) {
         PremiPulsante(*Frame13->Command8);
         if (!m_avviato)
@@ -164,6 +191,9 @@ bool Favvio::Form_Load()
     }
     const bool avviato = AVVIO();
     m.SceltaAttestato = AttestatoNonScelto;
+    if (avviato)
+        if (const QStringList ignorate = TabelleIgnorate(*m.DBValutazioni); !ignorate.isEmpty())
+            m.Risposta = ui::MsgBox(MessaggioTabelleIgnorate(ignorate));
     return avviato;
 }
 

@@ -39,6 +39,9 @@ public:
     void impostaCartellaBackup(const QString &cartella);
     const QString &cartellaBackup() const { return m_cartellaBackup; }
 
+    // The window, its frame included, across the screen's usable area.
+    void riempiSchermo();
+
     // Start-up (the program's start: false when it cannot go on, after saying why).
     bool Form_Load();
     bool AVVIO();
@@ -142,12 +145,12 @@ public:
     void mnTabAlunni_Click();
     void mn2o3quqdtrim_Click();
 
-    FrameClassi *Frame2;
-    FrameSceltaClasse *Frame8;
-    FrameNuovaClasse *Frame7;
-    FramePromozione *Frame9;
-    FrameEliminazione *Frame4;
-    FrameAlunno *Frame12;
+    FrameClassi *Frame2 = nullptr;
+    FrameSceltaClasse *Frame8 = nullptr;
+    FrameNuovaClasse *Frame7 = nullptr;
+    FramePromozione *Frame9 = nullptr;
+    FrameEliminazione *Frame4 = nullptr;
+    FrameAlunno *Frame12 = nullptr;
     int IndiceAlunno = -1; // the pupil picked in ComboALUNNI, from 0
 
 protected:

@@ -14,6 +14,11 @@
 
 void Favvio::Command8_Click()
 {
+    // A damaged database stops the copy before the databases are closed: the program goes on as it was.
+    if (const EsitoCopiaSicurezza guasti = ControllaPrimaDellaCopia(m.cartellaDati()); !guasti.riuscita()) {
+        m.Risposta = ui::MsgBox(MessaggioCopiaSicurezza(guasti, m.cartellaDati(), m_cartellaBackup));
+        return;
+    }
     ChiudiArchivi(m);
     const EsitoCopiaSicurezza esito = CopiaDiSicurezza(m.cartellaDati(), m_cartellaBackup);
     m.Risposta = ui::MsgBox(MessaggioCopiaSicurezza(esito, m.cartellaDati(), m_cartellaBackup));

@@ -22,17 +22,16 @@ const QString SedeNonTrovata = QStringLiteral("Purtroppo non riesco a trovare la
 void Favvio::CmdEntra_Click()
 {
     const QString alias = SedeDaVerificare ? AliasScelto : m.AliasSede;
-    switch (VerificaPasswordSede(*m.DBScuola, alias, Frame3->TXTpassword->text())) {
-    case EsitoPassword::SedeMancante:
+    const EsitoPassword esito = VerificaPasswordSede(*m.DBScuola, alias, Frame3->TXTpassword->text());
+    if (esito == EsitoPassword::SedeMancante) {
         m.Risposta = ui::MsgBox(SedeNonTrovata);
         return;
-    case EsitoPassword::Errata:
+    }
+    if (esito != EsitoPassword::Corretta) {
         m.Risposta = ui::MsgBox(QStringLiteral("La password non è corretta. Riprova."));
         Frame3->TXTpassword->clear();
         Frame3->TXTpassword->setFocus();
         return;
-    case EsitoPassword::Corretta:
-        break;
     }
 
     Frame3->hide();
@@ -78,6 +77,11 @@ void Favvio::CmdCambioPass_Click()
             return;
         case EsitoPassword::Errata:
             m.Risposta = ui::MsgBox(QStringLiteral("La password precedente non è corretta. Riprova"));
+            return;
+        case EsitoPassword::NuovaVuota:
+            m.Risposta = ui::MsgBox(QStringLiteral("La nuova password non può essere vuota: scrivila nella casella in "
+                                                   "alto, poi clicca di nuovo qui."));
+            Frame3->TXTpassword->setFocus();
             return;
         case EsitoPassword::Corretta:
             break;

@@ -1,23 +1,18 @@
 #include "main/old_import.h"
 
+#include "main/data_check.h"
 #include "platform/db/database.h"
 #include "platform/db/jet_convert.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace {
 
-// What the start-up opens in each database.
-QStringList tabelleNecessarie(const QString &archivio)
-{
-    if (archivio == QLatin1String("DBscuola.mdb"))
-        return {"scuola", "ultsede", "TabClassi", "Stampa", "StampaVoti", "datibase"};
-    if (archivio == QLatin1String("DBindicatori.mdb"))
-        return {"classeAq1"};
-    return {};
-}
+const QString MessoDaParte = QStringLiteral(".attuale");
+const QString Completata = QStringLiteral("completata");
 
 // Older sites' databases keep the password in clear in a narrow field: widened to hold its hash.
 db::FieldDef adattaCampo(const QString &tabella, const db::FieldDef &campo)
@@ -39,7 +34,7 @@ QString prepara(const QString &origine, const QString &archivio, const QString &
     try {
         const db::DatabasePtr letto = db::openDatabase(origine);
         QStringList mancanti;
-        for (const QString &tabella : tabelleNecessarie(archivio))
+        for (const QString &tabella : TabelleNecessarie(archivio))
             if (!letto->hasTable(tabella))
                 mancanti.append(tabella);
         letto->close();
@@ -53,6 +48,10 @@ QString prepara(const QString &origine, const QString &archivio, const QString &
     } catch (const std::exception &e) {
         return QStringLiteral("non è stato possibile copiarlo (%1)").arg(QString::fromStdString(e.what()));
     }
+    // The copy must pass the check the start-up makes, or the program would not start on it.
+    const QString problema = ProblemaArchivio(copia, archivio);
+    if (!problema.isEmpty())
+        return QStringLiteral("la sua copia %1").arg(problema);
     return {};
 }
 
@@ -109,7 +108,7 @@ void SostituisciArchivi(const ArchiviPreparati &preparati, const QString &cartel
     for (const QString &archivio : ArchiviVersionePrecedente()) {
         Sostituito s;
         s.attuale = db::resolveFile(cartellaDati, archivio);
-        s.messoDaParte = preparati.cartella->filePath(archivio + QStringLiteral(".attuale"));
+        s.messoDaParte = preparati.cartella->filePath(archivio + MessoDaParte);
         if (QFileInfo::exists(s.attuale) && !QFile::rename(s.attuale, s.messoDaParte)) {
             ripristina();
             throw std::runtime_error(QStringLiteral("impossibile spostare %1").arg(s.attuale).toStdString());
@@ -121,4 +120,30 @@ void SostituisciArchivi(const ArchiviPreparati &preparati, const QString &cartel
         }
         fatti.last().spostato = true;
     }
+    // From here the import counts as done, even if the program stops before its folder is removed.
+    QFile fatta(preparati.cartella->filePath(Completata));
+    if (!fatta.open(QIODevice::WriteOnly)) {
+        ripristina();
+        throw std::runtime_error(
+            QStringLiteral("impossibile scrivere nella cartella %1").arg(preparati.cartella->path()).toStdString());
+    }
+}
+
+bool RipristinaSostituzioneInterrotta(const QString &cartellaImportazione, const QString &cartellaDati)
+{
+    if (QFileInfo::exists(QDir(cartellaImportazione).filePath(Completata)))
+        return true;
+    bool riuscito = true;
+    for (const QString &archivio : ArchiviVersionePrecedente()) {
+        const QString messoDaParte = QDir(cartellaImportazione).filePath(archivio + MessoDaParte);
+        if (!QFileInfo::exists(messoDaParte))
+            continue;
+        // One step that also takes the place of a prepared file already moved in.
+        std::error_code errore;
+        std::filesystem::rename(QFile::encodeName(messoDaParte).toStdString(),
+                                QFile::encodeName(db::resolveFile(cartellaDati, archivio)).toStdString(), errore);
+        if (errore)
+            riuscito = false;
+    }
+    return riuscito;
 }

@@ -25,6 +25,13 @@ struct ArchiviPreparati {
 };
 ArchiviPreparati PreparaArchiviPrecedenti(const QString &origine, const QString &cartellaDati);
 
-// Puts the prepared databases in place of the current ones (which must be closed). When one cannot
-// be moved, the current files are put back and std::runtime_error says why.
+// Puts the prepared databases in place of the current ones (which must be closed), and marks its
+// folder when all are in place. When one cannot be moved, the current files are put back and
+// std::runtime_error says why.
 void SostituisciArchivi(const ArchiviPreparati &preparati, const QString &cartellaDati);
+
+// After a replacement stopped half-way (the program killed), its folder still holds the current
+// databases it had set aside: they go back in place of whatever stands there now, so the data is
+// again as it was before the import. A replacement that had finished (its folder marked so) stays.
+// False when one could not be put back (the folder must then be kept).
+bool RipristinaSostituzioneInterrotta(const QString &cartellaImportazione, const QString &cartellaDati);

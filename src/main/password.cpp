@@ -36,7 +36,8 @@ bool ugualiInTempoCostante(const QByteArray &a, const QByteArray &b)
 QString PasswordPredefinita(const QString &cartellaDati)
 {
     const QSettings impostazioni(QDir(cartellaDati).filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat);
-    return impostazioni.value(QStringLiteral("sedi/PasswordPredefinita"), QStringLiteral("zuvoxa")).toString();
+    const QString impostata = impostazioni.value(QStringLiteral("sedi/PasswordPredefinita")).toString();
+    return impostata.trimmed().isEmpty() ? QStringLiteral("zuvoxa") : Rifila(impostata);
 }
 
 QString HashPassword(const QString &password)
@@ -93,6 +94,8 @@ EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias,
 EsitoPassword CambiaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &precedente,
                                  const QString &nuova)
 {
+    if (nuova.trimmed().isEmpty())
+        return EsitoPassword::NuovaVuota;
     const auto sede = dbScuola.openRecordset(Scuola, {alias});
     if (sede->eof())
         return EsitoPassword::SedeMancante;

@@ -10,7 +10,8 @@ class Database;
 // password left by older data is still accepted, once: the entry that matches it stores its hash.
 
 // The password given to a site made by hand or by the reconciliation: setting
-// sedi/PasswordPredefinita of impostazioni.ini in the data folder, "zuvoxa" when it is not set.
+// sedi/PasswordPredefinita of impostazioni.ini in the data folder, "zuvoxa" when it is not set or
+// blank.
 QString PasswordPredefinita(const QString &cartellaDati);
 
 // The stored form of a password.
@@ -21,13 +22,14 @@ bool EHashPassword(const QString &valore);
 // compared in constant time). A null stored value never matches.
 bool PasswordCorrisponde(const QString &memorizzata, bool nulla, const QString &password);
 
-enum class EsitoPassword { SedeMancante, Errata, Corretta };
+enum class EsitoPassword { SedeMancante, Errata, Corretta, NuovaVuota };
 
 // The entry check of a site: the password typed, trimmed, against the site's stored password
 // (trimmed when it is a clear one). A match against a clear password replaces it with its hash.
 EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &digitata);
 
 // Second step of a password change: when the previous password (as typed, not trimmed) matches the
-// stored one, stores the hash of the new password, trimmed.
+// stored one, stores the hash of the new password, trimmed. A new password of blanks only (or
+// nothing) is refused (NuovaVuota) before anything is read: an empty box would then open the site.
 EsitoPassword CambiaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &precedente,
                                  const QString &nuova);

@@ -1,5 +1,7 @@
 #include "main/password_frame.h"
 
+#include "platform/ui/widgets.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +16,7 @@ namespace {
 
 QLineEdit *casellaPassword(const QString &nome, QWidget *parent)
 {
-    auto *casella = new QLineEdit(parent);
-    casella->setObjectName(nome);
+    auto *casella = ui::Nominato(new QLineEdit(parent), nome);
     casella->setEchoMode(QLineEdit::Password);
     casella->setMaxLength(10);
     return casella;
@@ -25,14 +26,12 @@ QLineEdit *casellaPassword(const QString &nome, QWidget *parent)
 
 FramePassword::FramePassword(QWidget *parent)
     : QGroupBox(DidascaliaAvvio, parent),
-      CmdCambioPass(new QPushButton(CambioPrimoPasso, this)),
+      CmdCambioPass(ui::Pulsante(this, QStringLiteral("CmdCambioPass"), CambioPrimoPasso)),
       TXTverificaPass(casellaPassword(QStringLiteral("TXTverificaPass"), this)),
       TXTpassword(casellaPassword(QStringLiteral("TXTpassword"), this)),
-      CmdEntra(new QPushButton(QStringLiteral("ENTRA"), this))
+      CmdEntra(ui::Pulsante(this, QStringLiteral("CmdEntra"), QStringLiteral("ENTRA")))
 {
     setObjectName(QStringLiteral("Frame3"));
-    CmdCambioPass->setObjectName(QStringLiteral("CmdCambioPass"));
-    CmdEntra->setObjectName(QStringLiteral("CmdEntra"));
 
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addWidget(CmdEntra);

@@ -2,6 +2,7 @@
 
 #include "main/password.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "shared/class_table.h"
 #include "shared/state.h"
 
@@ -36,8 +37,8 @@ QStringList allineaRegistro(db::Database &scuola, const QStringList &tabelle)
     const auto registro = scuola.openRecordset(QStringLiteral("select * from TabClassi"));
     const QStringList registrate = valoriCampo(*registro, QStringLiteral("classe"));
     for (const QString &tabella : tabelle) {
-        // A name as short as the part before the alias carries no alias to register it under.
-        if (!SembraTabellaClasse(tabella) || tabella.size() <= 11 || registrate.contains(tabella))
+        // A name outside the class-table rule is never a class: the start-up names it as ignored.
+        if (!db::isClassTableName(tabella) || registrate.contains(tabella))
             continue;
         registro->addNew();
         registro->setValue(QStringLiteral("alias"), AliasSedeDi(tabella));

@@ -4,7 +4,8 @@ class Modscheda2;
 
 // Brings the tables of DBscuola.mdb into line with the class tables that really exist in
 // Valutazioni.mdb, at every start before the last site is opened:
-// 1. every class table without a register row (TabClassi) gets one, its alias read from its name;
+// 1. every class table without a register row (TabClassi) gets one, its alias read from its name
+//    (a table whose name breaks the class-table rule gets none);
 // 2. register rows whose table is gone are deleted;
 // 3. site rows (scuola) without any registered class are deleted;
 // 4, 5. one Stampa row and one StampaVoti row of a site without classes are deleted;

@@ -1,5 +1,7 @@
 #include "main/site_frame.h"
 
+#include "platform/ui/widgets.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,20 +15,12 @@ const QString Scegli = QStringLiteral("Scegli --->");
 
 QComboBox *elenco(const QString &nome, const QStringList &voci, bool scrivibile, QWidget *parent)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(nome);
+    auto *combo = ui::Nominato(new QComboBox(parent), nome);
     combo->addItems(voci);
     combo->setEditable(scrivibile);
     combo->setPlaceholderText(Scegli);
     combo->setCurrentIndex(-1);
     return combo;
-}
-
-QLineEdit *casella(const QString &nome, QWidget *parent)
-{
-    auto *testo = new QLineEdit(parent);
-    testo->setObjectName(nome);
-    return testo;
 }
 
 // A pick of the list, or (for a box that takes typing) the text itself.
@@ -42,28 +36,25 @@ void imposta(QComboBox *combo, const QString &testo)
 } // namespace
 
 FrameSede::FrameSede(QWidget *parent)
-    : QGroupBox(parent),
+    : QGroupBox(QStringLiteral("Dati della scuola o sede"), parent),
       Combo11(elenco(QStringLiteral("Combo11"),
                      {"ISTITUTO COMPRENSIVO", "SCUOLA PRIMARIA", "SCUOLA SECONDARIA DI I GRADO",
                       "ISTITUTO COMPRENSIVO STATALE", "ISTITUTO AUTONOMO COMPRENSIVO",
                       "ISTITUTO AUTONOMO COMPRENSIVO STATALE"},
                      true, this)),
-      Text3(casella(QStringLiteral("Text3"), this)),
-      Text4(casella(QStringLiteral("Text4"), this)),
-      Text7(casella(QStringLiteral("Text7"), this)),
-      Text5(casella(QStringLiteral("Text5"), this)),
+      Text3(ui::Nominato(new QLineEdit(this), QStringLiteral("Text3"))),
+      Text4(ui::Nominato(new QLineEdit(this), QStringLiteral("Text4"))),
+      Text7(ui::Nominato(new QLineEdit(this), QStringLiteral("Text7"))),
+      Text5(ui::Nominato(new QLineEdit(this), QStringLiteral("Text5"))),
       Combo1(elenco(QStringLiteral("Combo1"), {"TRIMESTRE", "QUADRIMESTRE"}, false, this)),
       Combo3(elenco(QStringLiteral("Combo3"), {"Scuola Primaria", "Scuola Secondaria di I grado"}, false, this)),
-      Text6(casella(QStringLiteral("Text6"), this)),
-      Label4(new QLabel(this)),
+      Text6(ui::Nominato(new QLineEdit(this), QStringLiteral("Text6"))),
+      Label4(ui::Etichetta(this, QStringLiteral("Label4"))),
       Combo2(elenco(QStringLiteral("Combo2"), {}, false, this)),
-      CmdOK(new QPushButton(QStringLiteral("OK,va bene così.."), this)),
-      Command3(new QPushButton(QStringLiteral("Menù"), this))
+      CmdOK(ui::Pulsante(this, QStringLiteral("CmdOK"), QStringLiteral("OK,va bene così.."))),
+      Command3(ui::Pulsante(this, QStringLiteral("Command3"), QStringLiteral("Menù")))
 {
     setObjectName(QStringLiteral("Frame6"));
-    Label4->setObjectName(QStringLiteral("Label4"));
-    CmdOK->setObjectName(QStringLiteral("CmdOK"));
-    Command3->setObjectName(QStringLiteral("Command3"));
     Text6->setMaxLength(20);
 
     auto *campi = new QGridLayout;
@@ -80,7 +71,7 @@ FrameSede::FrameSede(QWidget *parent)
          Text6},
     };
     for (int i = 0; i < righe.size(); ++i) {
-        auto *etichetta = new QLabel(righe[i].first, this);
+        auto *etichetta = ui::Etichetta(this, QString(), righe[i].first);
         etichetta->setWordWrap(true);
         campi->addWidget(etichetta, i, 0);
         campi->addWidget(righe[i].second, i, 1);

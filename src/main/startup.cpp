@@ -1,11 +1,14 @@
 #include "main/startup.h"
 
+#include "main/data_check.h"
 #include "main/default_data.h"
 #include "main/go_on.h"
+#include "main/old_import.h"
 #include "main/password.h"
 #include "main/reconciliation.h"
 #include "main/sites.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "shared/class_table.h"
 #include "shared/state.h"
 #include "shared/values.h"
@@ -41,6 +44,20 @@ bool esiste(const QString &cartella, const QString &nome)
     return QFileInfo::exists(db::resolveFile(cartella, nome));
 }
 
+QString elenco(const QStringList &voci)
+{
+    QString testo;
+    for (const QString &voce : voci)
+        testo += QStringLiteral("\n- ") + voce;
+    return testo;
+}
+
+// A table name as a message shows it: a long one cut short.
+QString nomeBreve(const QString &nome)
+{
+    return nome.size() > 60 ? nome.left(60) + QChar(0x2026) : nome;
+}
+
 // The classes the shipped register names, and the shipped passwords as hashes.
 void completaDatiSpediti(Modscheda2 &m)
 {
@@ -65,17 +82,69 @@ QString CartellaSorgentiPredefinita(const QString &cartellaDati)
     return QDir(cartellaDati).filePath(QStringLiteral("defaults"));
 }
 
+void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup)
+{
+    const QDir dati(cartellaDati);
+    for (const QString &nome : dati.entryList({QStringLiteral("importazione-*")}, QDir::Dirs | QDir::Hidden)) {
+        const QString cartella = dati.filePath(nome);
+        if (RipristinaSostituzioneInterrotta(cartella, cartellaDati))
+            QDir(cartella).removeRecursively();
+    }
+    for (const QString &nome : dati.entryList({QStringLiteral("*.parziale")}, QDir::Files | QDir::Hidden))
+        QFile::remove(dati.filePath(nome));
+    const QDir backup(cartellaBackup);
+    for (const QString &nome : backup.entryList({QStringLiteral("*.nuova")}, QDir::Files | QDir::Hidden))
+        QFile::remove(backup.filePath(nome));
+    QDir(cartellaBackup + QStringLiteral(".parziale")).removeRecursively();
+}
+
+QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup)
+{
+    if (!QFileInfo(cartellaDati).isDir())
+        return {};
+    const QString dati = QDir::toNativeSeparators(cartellaDati);
+    const QString backup = QDir::toNativeSeparators(cartellaBackup);
+    const QStringList bloccati = NonScrivibili(cartellaDati);
+    if (!bloccati.isEmpty())
+        return QStringLiteral("Il programma non può partire: non ha il permesso di leggere e scrivere qui:%1\n\n"
+                              "Senza quel permesso non potrebbe salvare nulla di ciò che inserisci. Chiudi il "
+                              "programma, fai dare al tuo utente il permesso di lettura e scrittura sulla cartella dei "
+                              "dati %2 e sui suoi archivi, poi riavvialo.")
+            .arg(elenco(bloccati), dati);
+    if (esiste(cartellaDati, archivi::Scuola) && !esiste(cartellaDati, archivi::Valutazioni))
+        return QStringLiteral("Nella cartella %1 manca l'archivio delle classi %2, mentre c'è quello delle scuole %3. "
+                              "Rimetti al suo posto %2 (per esempio dalla copia di sicurezza nella cartella %4) e "
+                              "riavvia il programma.")
+            .arg(dati, archivi::Valutazioni, archivi::Scuola, backup);
+    const QStringList guasti = ArchiviInutilizzabili(cartellaDati);
+    if (guasti.isEmpty())
+        return {};
+    const QString rimedio =
+        QFileInfo(cartellaBackup).isDir()
+            ? QStringLiteral("Un archivio danneggiato si rimette a posto a programma chiuso, prendendolo dalla copia "
+                             "di sicurezza nella cartella %1; poi riavvia il programma.")
+                  .arg(backup)
+            : QStringLiteral("Un archivio danneggiato va rimesso a posto a programma chiuso, prima di riavviarlo; "
+                             "nella cartella %1, dove va la copia di sicurezza, non c'è nessuna copia.")
+                  .arg(backup);
+    return QStringLiteral("Il programma non può partire: nella cartella dei dati %1 questi archivi non si possono "
+                          "usare:%2\n\nNon è stato cambiato nulla. %3")
+        .arg(dati, elenco(guasti), rimedio);
+}
+
+bool NessunArchivio(const QString &cartellaDati)
+{
+    for (const QString &archivio : ArchiviDelProgramma())
+        if (esiste(cartellaDati, archivio))
+            return false;
+    return true;
+}
+
 QStringList PreparaCartellaDati(Modscheda2 &m, const QString &cartellaSorgenti)
 {
     const QString cartella = m.cartellaDati();
     if (!QDir().mkpath(cartella))
         throw std::runtime_error(QStringLiteral("Impossibile creare la cartella dei dati %1.").arg(cartella).toStdString());
-    if (esiste(cartella, archivi::Scuola) && !esiste(cartella, archivi::Valutazioni))
-        throw std::runtime_error(
-            QStringLiteral("Nella cartella %1 manca l'archivio delle classi %2, mentre c'è quello delle scuole %3. "
-                           "Rimetti al suo posto %2 (per esempio dalla copia di sicurezza) e riavvia il programma.")
-                .arg(cartella, archivi::Valutazioni, archivi::Scuola)
-                .toStdString());
     QStringList creati;
     try {
         creati = defaultdata::createMissingDatabases(cartellaSorgenti, cartella);
@@ -88,6 +157,40 @@ QStringList PreparaCartellaDati(Modscheda2 &m, const QString &cartellaSorgenti)
                                      .toStdString());
     }
     return creati;
+}
+
+QString MessaggioArchiviRicreati(const QStringList &creati, const QString &cartellaDati, const QString &cartellaBackup)
+{
+    const QString backup = QDir::toNativeSeparators(cartellaBackup);
+    const QString copia =
+        QFileInfo(cartellaBackup).isDir()
+            ? QStringLiteral("Se ne hai una copia di sicurezza, è nella cartella %1: per riavere i tuoi dati chiudi il "
+                             "programma, copia da lì questi archivi nella cartella dei dati e riavvialo.")
+                  .arg(backup)
+            : QStringLiteral("Non c'è ancora una copia di sicurezza: verrà creata ora nella cartella %1.").arg(backup);
+    return QStringLiteral("Nella cartella dei dati %1 mancavano questi archivi, che sono stati creati di nuovo con i "
+                          "dati iniziali del programma, senza quello che vi era stato inserito:%2\n\n%3")
+        .arg(QDir::toNativeSeparators(cartellaDati), elenco(creati), copia);
+}
+
+QStringList TabelleIgnorate(const db::Database &valutazioni)
+{
+    QStringList ignorate;
+    for (const QString &tabella : valutazioni.tableNames())
+        if (SembraTabellaClasse(tabella) && !db::isClassTableName(tabella))
+            ignorate.append(tabella);
+    return ignorate;
+}
+
+QString MessaggioTabelleIgnorate(const QStringList &tabelle)
+{
+    QStringList nomi;
+    for (const QString &tabella : tabelle)
+        nomi.append(nomeBreve(tabella));
+    return QStringLiteral("Nell'archivio %1 ci sono tabelle il cui nome non è quello di una classe (anno da 1 a 5, "
+                          "sezione in lettera maiuscola, anno scolastico, nome della sede di sole lettere, cifre, _ "
+                          "e -, al massimo 20 caratteri). Il programma le ignora:%2")
+        .arg(archivi::Valutazioni, elenco(nomi));
 }
 
 void ApriArchivi(Modscheda2 &m)

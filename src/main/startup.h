@@ -4,17 +4,44 @@
 #include <QStringList>
 
 class Modscheda2;
+namespace db {
+class Database;
+}
 
 // The shipped sources of the default databases, in the data folder.
 QString CartellaSorgentiPredefinita(const QString &cartellaDati);
 
+// Removes what a run stopped half-way (the program killed) leaves behind: the import folders
+// (importazione-*) and half-built databases (*.parziale) of the data folder, the half-made copies
+// (*.nuova) of the backup folder and a first backup never completed. An import stopped while it
+// replaced the databases first gets the databases it had set aside put back.
+void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup);
+
+// Whether the data folder can be used as it is, before anything in it is created or opened: "" when
+// it can, otherwise the message to show (the program does not start). Refused: a folder or
+// database this user cannot read and write, DBscuola.mdb without Valutazioni.mdb (the reconciliation would
+// drop every site), a database that is empty, not one of the program's or damaged. The message
+// names the files and the backup folder. Nothing on disk changes.
+QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup);
+
+// True when the data folder holds none of the program's databases: the first start.
+bool NessunArchivio(const QString &cartellaDati);
+
 // Gives the data folder the databases it lacks, from the shipped sources. When DBscuola.mdb is
 // created, the class tables its register names are created too, so that the reserved site keeps
-// its class, and every site password it ships is stored hashed as the default password. A folder
-// that has DBscuola.mdb but not Valutazioni.mdb is left alone: the reconciliation would otherwise
-// drop every site. Returns the databases created; throws std::runtime_error with the message to
-// show when the data cannot be prepared.
+// its class, and every site password it ships is stored hashed as the default password. Returns
+// the databases created; throws std::runtime_error with the message to show when the data cannot
+// be prepared.
 QStringList PreparaCartellaDati(Modscheda2 &m, const QString &cartellaSorgenti);
+
+// What the user is told when databases had to be created again outside the first start: their
+// names, and where the backup copy is.
+QString MessaggioArchiviRicreati(const QStringList &creati, const QString &cartellaDati, const QString &cartellaBackup);
+
+// Tables of Valutazioni.mdb taken for class tables (third character "_") whose name breaks the
+// class-table rule: the program never registers or opens them.
+QStringList TabelleIgnorate(const db::Database &valutazioni);
+QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 
 // The start-up's work on the databases: opens the four databases and RstIndicatori, reconciles
 // the class register, and sets AliasSede to the last site used (the first site, stored in

@@ -48,6 +48,8 @@ TEST_F(PasswordTest, DefaultPasswordIsASettingOfTheDataFolder)
     EXPECT_EQ(PasswordPredefinita(dati), "zuvoxa");
     QSettings(dati + "/impostazioni.ini", QSettings::IniFormat).setValue("sedi/PasswordPredefinita", "Nuova2026");
     EXPECT_EQ(PasswordPredefinita(dati), "Nuova2026");
+    QSettings(dati + "/impostazioni.ini", QSettings::IniFormat).setValue("sedi/PasswordPredefinita", "  ");
+    EXPECT_EQ(PasswordPredefinita(dati), "zuvoxa"); // never a blank password for a new site
 }
 
 TEST_F(PasswordTest, LegacyClearPasswordIsAcceptedOnceThenStoredHashed)
@@ -74,6 +76,10 @@ TEST_F(PasswordTest, ChangeNeedsThePreviousPasswordAsTyped)
     EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, sede, "Nuova ", "Altra"), EsitoPassword::Errata);
     EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, " Nuova"), EsitoPassword::Corretta);
     EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, "Altrove", "Nuova", "Altra"), EsitoPassword::SedeMancante);
+    for (const QString vuota : {"", "   ", "\t"})
+        EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, sede, " Nuova ", vuota), EsitoPassword::NuovaVuota);
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, "Nuova"), EsitoPassword::Corretta);
+    EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, ""), EsitoPassword::Errata);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
+#include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
 #include <QAction>
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -89,7 +89,8 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolderAsksThePasswordOfTheReservedSite)
     EXPECT_TRUE(dialogs->texts()[0].startsWith("Copia di sicurezza creata nella cartella " + backup + "."));
     EXPECT_TRUE(QFileInfo::exists(backup + "/DBscuola.mdb"));
 
-    EXPECT_EQ(f.geometry(), f.screen()->geometry());
+    EXPECT_TRUE(ui::AreaSchermo().contains(f.frameGeometry()));
+    EXPECT_GE(f.width() + 8, ui::AreaSchermo().width());
     EXPECT_FALSE(f.Frame3->isHidden());
     EXPECT_EQ(f.Frame3->title(), "Inserisci la password e... ENTRA");
     EXPECT_TRUE(f.Frame3->TXTverificaPass->isHidden());
@@ -171,7 +172,17 @@ TEST_F(StartupTest, PasswordChangesInTwoSteps)
     EXPECT_EQ(dialogs->texts(), QStringList({"La password precedente non è corretta. Riprova"}));
     EXPECT_TRUE(p.CmdEntra->isHidden());
 
+    // A blank new password would let an empty box open the site.
+    dialogs->clear();
+    p.TXTpassword->setText("   ");
     p.TXTverificaPass->setText("zuvoxa");
+    PremiPulsante(*p.CmdCambioPass);
+    EXPECT_EQ(dialogs->texts(), QStringList({"La nuova password non può essere vuota: scrivila nella casella in alto, "
+                                             "poi clicca di nuovo qui."}));
+    EXPECT_TRUE(p.CmdEntra->isHidden());
+    EXPECT_TRUE(PasswordCorrisponde(campo(Riserva, "camponullo").toString(), false, "zuvoxa"));
+
+    p.TXTpassword->setText(" Nuova1 ");
     PremiPulsante(*p.CmdCambioPass);
     EXPECT_EQ(p.CmdCambioPass->text(), "Cambio la PASSWORD");
     EXPECT_TRUE(p.TXTverificaPass->isHidden());
@@ -366,7 +377,7 @@ TEST_F(StartupTest, DataThatCannotStartTheProgramIsReportedAndLeftAsItWas)
              f.open(QIODevice::WriteOnly | QIODevice::Truncate);
              f.write("non è un database");
          },
-         "Il programma non può partire: Il file"},
+         "Il programma non può partire: nella cartella dei dati"},
         {"manca Valutazioni.mdb", [](Modscheda2 &s) { QFile::remove(s.percorsoDati(archivi::Valutazioni)); },
          "manca l'archivio delle classi Valutazioni.mdb"},
         {"nessuna scuola",

@@ -1,0 +1,384 @@
+#include "main/backup.h"
+#include "main/data_check.h"
+#include "main/favvio.h"
+#include "main/main_fixture.h"
+#include "main/old_import.h"
+#include "main/startup.h"
+#include "platform/db/database.h"
+#include "shared/class_table.h"
+
+#include <QAction>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+const QString JetDiProva = QStringLiteral(SCHEDE_TESTDATA_DIR "/jet/DateTestDatabase.mdb");
+
+enum class Guasto { Vuoto, Troncato, Casuale, Jet, PagineGuaste };
+
+const QList<QPair<Guasto, QString>> Guasti = {
+    {Guasto::Vuoto, "il file è vuoto"},
+    {Guasto::Troncato, "è danneggiato"},
+    {Guasto::Casuale, "non è un archivio di questo programma"},
+    {Guasto::Jet, "è un file di Access (Jet)"},
+    {Guasto::PagineGuaste, "è danneggiato"},
+};
+
+QByteArray leggiTutto(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void scriviTutto(const QString &file, const QByteArray &contenuto)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenuto);
+}
+
+void guasta(const QString &file, Guasto guasto)
+{
+    QByteArray contenuto = leggiTutto(file);
+    switch (guasto) {
+    case Guasto::Vuoto:
+        contenuto.clear();
+        break;
+    case Guasto::Troncato:
+        contenuto.truncate(contenuto.size() / 2);
+        break;
+    case Guasto::Casuale: {
+        QRandomGenerator caso(14);
+        for (char &c : contenuto)
+            c = char(caso.bounded(256));
+        break;
+    }
+    case Guasto::Jet:
+        contenuto = leggiTutto(JetDiProva);
+        break;
+    case Guasto::PagineGuaste: {
+        // The second page (the root of the first table) overwritten; the first page, with the
+        // header and the list of tables, stays sound.
+        const int pagina = (quint8(contenuto[16]) << 8) | quint8(contenuto[17]);
+        ASSERT_GE(contenuto.size(), 2 * pagina);
+        for (int i = pagina; i < 2 * pagina; ++i)
+            contenuto[i] = char(0x5a);
+        break;
+    }
+    }
+    scriviTutto(file, contenuto);
+}
+
+// The names and contents of every file under a folder.
+QByteArray impronte(const QString &cartella)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList file;
+    for (QDirIterator it(cartella, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        file.append(it.next());
+    file.sort();
+    for (const QString &f : file) {
+        h.addData(f.toUtf8());
+        h.addData(leggiTutto(f));
+    }
+    return h.result();
+}
+
+// Takes away the right to write a file or folder for as long as it lives: the permission bits for
+// an ordinary user; for root, whom they do not stop, the file system's immutable flag.
+class SolaLettura {
+public:
+    explicit SolaLettura(const QString &percorso) : m_percorso(percorso), m_permessi(QFile::permissions(percorso))
+    {
+        if (geteuid() != 0) {
+            QFile::setPermissions(percorso, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ReadOther);
+            m_fatto = true;
+            return;
+        }
+        m_flag = cambiaFlag(FS_IMMUTABLE_FL, true);
+        m_fatto = m_flag;
+    }
+    ~SolaLettura()
+    {
+        if (m_flag)
+            cambiaFlag(FS_IMMUTABLE_FL, false);
+        else if (m_fatto)
+            QFile::setPermissions(m_percorso, m_permessi);
+    }
+    bool fatto() const { return m_fatto; }
+
+private:
+    bool cambiaFlag(int flag, bool attivo)
+    {
+        const int fd = ::open(QFile::encodeName(m_percorso).constData(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool riuscito = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = attivo ? (flags | flag) : (flags & ~flag);
+        riuscito = riuscito && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return riuscito;
+    }
+
+    QString m_percorso;
+    QFile::Permissions m_permessi;
+    bool m_fatto = false;
+    bool m_flag = false;
+};
+
+// A save stopped half-way leaves the file longer than its header says, beside its journal: the
+// engine rolls it back on opening, so the check finds the database sound and as it was.
+TEST(DataCheck, ASaveStoppedHalfWayIsRolledBackNotTakenForDamage)
+{
+    QTemporaryDir cartella;
+    const QString archivio = cartella.filePath("MediaVoti.mdb"), fermo = cartella.filePath("fermo/MediaVoti.mdb");
+    QDir().mkpath(cartella.filePath("fermo"));
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "fermata");
+        c.setDatabaseName(archivio);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
+        ASSERT_TRUE(q.exec("CREATE TABLE Medie (aliasscuola TEXT)"));
+        ASSERT_TRUE(q.exec("INSERT INTO Medie VALUES ('Nord')"));
+        ASSERT_TRUE(q.exec("PRAGMA cache_size = 1"));
+        ASSERT_TRUE(q.exec("BEGIN"));
+        for (int i = 0; i < 500; ++i)
+            ASSERT_TRUE(q.exec("INSERT INTO Medie VALUES ('" + QString(400, 'y') + "')"));
+        // What a killed program leaves: the file as it is now, and its journal.
+        QFile::copy(archivio, fermo);
+        QFile::copy(archivio + "-journal", fermo + "-journal");
+        ASSERT_TRUE(q.exec("ROLLBACK"));
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("fermata");
+    ASSERT_GT(QFileInfo(fermo).size(), QFileInfo(archivio).size());
+
+    EXPECT_EQ(ProblemaArchivio(fermo, "MediaVoti.mdb"), "");
+    EXPECT_EQ(QFileInfo(fermo).size(), QFileInfo(archivio).size());
+    EXPECT_EQ(db::openDatabase(fermo)->openRecordset("Medie")->recordCount(), 1);
+}
+
+// A file another program holds locked is said to be in use, not damaged.
+TEST(DataCheck, AFileLockedByAnotherProgramIsInUseNotDamaged)
+{
+    QTemporaryDir cartella;
+    const QString archivio = cartella.filePath("obiettivi.mdb");
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "bloccata");
+        c.setDatabaseName(archivio);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
+        ASSERT_TRUE(q.exec("CREATE TABLE obelemaffet (testo TEXT)"));
+        ASSERT_TRUE(q.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(q.exec("INSERT INTO obelemaffet VALUES ('x')"));
+        EXPECT_TRUE(ProblemaArchivio(archivio, "obiettivi.mdb").startsWith("è in uso da un altro programma"));
+        ASSERT_TRUE(q.exec("ROLLBACK"));
+        EXPECT_EQ(ProblemaArchivio(archivio, "obiettivi.mdb"), "");
+        c.close();
+    }
+    QSqlDatabase::removeDatabase("bloccata");
+}
+
+class DamagedDataTest : public DatiAvvio {
+protected:
+    // A data folder as a school has it, with its good backup copy.
+    void preparaConCopia()
+    {
+        copiaDati(dati);
+        ASSERT_TRUE(CopiaDiSicurezza(dati, backup).riuscita());
+    }
+    // Starts the program on the data folder with a fresh state and window.
+    Favvio &avviaDiNuovo()
+    {
+        return riavvia();
+    }
+    QString percorso(const QString &archivio) const { return db::resolveFile(dati, archivio); }
+};
+
+TEST_F(DamagedDataTest, EachDamagedDatabaseIsNamedAndNothingOnDiskChanges)
+{
+    preparaConCopia();
+    const QString originaliDir = radice.filePath("originali");
+    QDir().mkpath(originaliDir);
+    for (const QString &archivio : ArchiviDelProgramma())
+        QFile::copy(percorso(archivio), originaliDir + "/" + archivio);
+
+    for (const QString &archivio : ArchiviDelProgramma()) {
+        for (const auto &[guasto, motivo] : Guasti) {
+            const std::string caso = archivio.toStdString() + " / " + motivo.toStdString();
+            guasta(percorso(archivio), guasto);
+            const QByteArray datiPrima = impronte(dati), backupPrima = impronte(backup);
+
+            avviaDiNuovo();
+            EXPECT_FALSE(avviato) << caso;
+            ASSERT_EQ(dialogs->texts().size(), 1) << caso;
+            const QString testo = dialogs->texts()[0];
+            EXPECT_TRUE(testo.startsWith("Il programma non può partire")) << testo.toStdString();
+            EXPECT_TRUE(testo.contains("- " + archivio + ": " + motivo)) << caso << "\n" << testo.toStdString();
+            EXPECT_TRUE(testo.contains(backup)) << testo.toStdString();
+            EXPECT_EQ(impronte(dati), datiPrima) << caso;
+            EXPECT_EQ(impronte(backup), backupPrima) << caso;
+
+            ChiudiArchivi(*m);
+            QFile::remove(percorso(archivio));
+            QFile::copy(originaliDir + "/" + archivio, percorso(archivio));
+        }
+    }
+    avviaDiNuovo();
+    EXPECT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
+}
+
+TEST_F(DamagedDataTest, MissingDatabasesAreMadeAgainAndNamedOutsideTheFirstStart)
+{
+    preparaConCopia();
+    for (const QString &archivio : {archivi::Scuola, archivi::Indicatori, archivi::Obiettivi, archivi::MediaVoti}) {
+        ChiudiArchivi(*m);
+        ASSERT_TRUE(QFile::remove(percorso(archivio)));
+        const QByteArray backupPrima = impronte(backup);
+
+        avviaDiNuovo();
+        EXPECT_TRUE(avviato) << archivio.toStdString();
+        ASSERT_EQ(dialogs->texts().size(), 1) << archivio.toStdString();
+        const QString testo = dialogs->texts()[0];
+        EXPECT_TRUE(testo.startsWith("Nella cartella dei dati " + dati + " mancavano questi archivi")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("\n- " + archivio + "\n")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("è nella cartella " + backup + ":")) << testo.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(percorso(archivio)));
+        EXPECT_EQ(impronte(backup), backupPrima);
+    }
+
+    // A missing Valutazioni.mdb beside DBscuola.mdb is never made again: the sites would go with it.
+    ChiudiArchivi(*m);
+    ASSERT_TRUE(QFile::remove(percorso(archivi::Valutazioni)));
+    const QByteArray datiPrima = impronte(dati);
+    avviaDiNuovo();
+    EXPECT_FALSE(avviato);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].contains("manca l'archivio delle classi Valutazioni.mdb"));
+    EXPECT_TRUE(dialogs->texts()[0].contains(backup));
+    EXPECT_EQ(impronte(dati), datiPrima);
+}
+
+TEST_F(DamagedDataTest, DataThatCannotBeWrittenStopsTheStart)
+{
+    copiaDati(dati);
+    QDir().mkpath(backup);
+    for (const QString &bloccato : {dati, percorso(archivi::Valutazioni)}) {
+        const QByteArray prima = impronte(dati);
+        {
+            SolaLettura sola(bloccato);
+            if (!sola.fatto())
+                GTEST_SKIP() << "this file system cannot take the right to write away";
+            avviaDiNuovo();
+        }
+        EXPECT_FALSE(avviato);
+        ASSERT_EQ(dialogs->texts().size(), 1);
+        EXPECT_TRUE(dialogs->texts()[0].startsWith("Il programma non può partire: non ha il permesso di leggere e scrivere qui:\n- " +
+                                                   bloccato + "\n"))
+            << dialogs->texts()[0].toStdString();
+        EXPECT_EQ(impronte(dati), prima);
+    }
+}
+
+TEST_F(DamagedDataTest, BackupOverAGoodCopyWhileADatabaseIsDamagedKeepsTheCopy)
+{
+    preparaConCopia();
+    Favvio &f = avvia();
+    ASSERT_TRUE(avviato);
+    const QByteArray copiaPrima = impronte(backup);
+
+    guasta(percorso(archivi::Valutazioni), Guasto::PagineGuaste);
+    dialogs->clear();
+    f.mnSicurezza->trigger();
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    const QString testo = dialogs->texts()[0];
+    EXPECT_TRUE(testo.startsWith("La copia di sicurezza nella cartella " + backup + " non è riuscita:\nValutazioni.mdb: "
+                                 "è danneggiato"))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains("la copia di sicurezza precedente è rimasta com'era"));
+    EXPECT_EQ(impronte(backup), copiaPrima);
+    EXPECT_TRUE(m->DBScuola->isOpen()); // the program goes on
+
+    const EsitoCopiaSicurezza esito = CopiaDiSicurezza(dati, backup);
+    EXPECT_FALSE(esito.riuscita());
+    EXPECT_EQ(impronte(backup), copiaPrima);
+}
+
+TEST_F(DamagedDataTest, LeftOversOfAStoppedRunGoAtTheNextStart)
+{
+    preparaConCopia();
+
+    // An import stopped after DBscuola.mdb was replaced and while Valutazioni.mdb was set aside.
+    const QString importazione = dati + "/importazione-Ab12Cd";
+    QDir().mkpath(importazione);
+    ASSERT_TRUE(QFile::rename(percorso(archivi::Valutazioni), importazione + "/Valutazioni.mdb.attuale"));
+    ASSERT_TRUE(QFile::rename(percorso(archivi::Scuola), importazione + "/DBscuola.mdb.attuale"));
+    QFile::copy(importazione + "/DBscuola.mdb.attuale", dati + "/DBscuola.mdb");
+    db::openDatabase(dati + "/DBscuola.mdb")->execute("UPDATE scuola SET nomesc = 'IMPORTATA'");
+    scriviTutto(importazione + "/obiettivi.mdb", "preparato");
+    // One that had finished: what it put in place stays.
+    QDir().mkpath(dati + "/importazione-fatta");
+    scriviTutto(dati + "/importazione-fatta/completata", "");
+    QFile::copy(importazione + "/Valutazioni.mdb.attuale", dati + "/importazione-fatta/obiettivi.mdb.attuale");
+    const QByteArray obiettivi = leggiTutto(percorso(archivi::Obiettivi));
+    QDir().mkpath(dati + "/importazione-vuota");
+    scriviTutto(dati + "/MediaVoti.mdb.parziale", "mezzo");
+    scriviTutto(backup + "/Valutazioni.mdb.nuova", "mezzo");
+    QDir().mkpath(backup + ".parziale");
+
+    avviaDiNuovo();
+    EXPECT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(QDir(dati).entryList({"importazione-*", "*.parziale"}, QDir::AllEntries).isEmpty());
+    EXPECT_TRUE(QDir(backup).entryList({"*.nuova"}, QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(backup + ".parziale"));
+    // The data is as it was before the import.
+    EXPECT_EQ(righe(archivi::Scuola, "scuola", "nomesc", "SCUOLA DI ESEMPIO"), 1);
+    EXPECT_TRUE(m->DBValutazioni->hasTable("1A_2026_27_ScuolaDiRiserva"));
+    EXPECT_EQ(leggiTutto(percorso(archivi::Obiettivi)), obiettivi);
+}
+
+TEST_F(DamagedDataTest, TablesOutsideTheClassRuleAreNamedOnceAtEachStartAndNeverRegistered)
+{
+    prepara();
+    const QStringList strane = {"3a_2026_27_Nord", "3A_2026_27_Sant'Anna", "3A_2026_27_" + QString(300, 'x')};
+    for (const QString &nome : strane) {
+        QString sql = nome;
+        sql.replace('"', "\"\"");
+        m->DBValutazioni->execute("CREATE TABLE \"" + sql + "\" (cognome TEXT)");
+    }
+    ChiudiArchivi(*m);
+    QDir().mkpath(backup);
+
+    Favvio &f = avvia();
+    ASSERT_TRUE(avviato);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    const QString testo = dialogs->texts()[0];
+    EXPECT_TRUE(testo.startsWith("Nell'archivio Valutazioni.mdb ci sono tabelle il cui nome non è quello di una "
+                                 "classe"))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains("\n- 3a_2026_27_Nord"));
+    EXPECT_TRUE(testo.contains("\n- 3A_2026_27_Sant'Anna"));
+    EXPECT_TRUE(testo.contains("\n- 3A_2026_27_" + QString(49, 'x') + QChar(0x2026)));
+    for (const QString &nome : strane)
+        EXPECT_EQ(righe(archivi::Scuola, "TabClassi", "classe", nome), 0) << nome.left(20).toStdString();
+
+    dialogs->clear();
+    f.mnSicurezza->trigger(); // the start-up sequence runs again, without the message
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    avviaDiNuovo();
+    EXPECT_EQ(dialogs->texts().size(), 1);
+}
+
+} // namespace
