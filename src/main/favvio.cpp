@@ -138,9 +138,9 @@ void Favvio::resizeEvent(QResizeEvent *event)
     for (QWidget *frame : std::initializer_list<QWidget *>{Frame3, Frame13})
         frame->setGeometry(area.center().x() - piccolo.width() / 2, area.height() / 4, piccolo.width(),
                            piccolo.height());
-    for (QWidget *frame : std::initializer_list<QWidget *>{Frame6, Frame2, Frame12})
-        if (frame && frame->isVisibleTo(this))
-            piazzaFrame(frame);
+    // The class frames follow the window by themselves (OccupaGenitore).
+    if (Frame6->isVisibleTo(this))
+        piazzaFrame(Frame6);
 }
 
 void Favvio::mostraFramePassword(const QString &didascalia)
@@ -152,16 +152,9 @@ void Favvio::mostraFramePassword(const QString &didascalia)
     Frame3->TXTpassword->setFocus();
 }
 
-void Favvio::riempiSchermo()
-{
-    winId(); // the native window, so that the frame's margins are known before it is shown
-    const QMargins bordo = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setGeometry(ui::AreaSchermo().marginsRemoved(bordo));
-}
-
 bool Favvio::Form_Load()
 {
-    riempiSchermo();
+    ui::OccupaSchermo(*this);
     mostraFramePassword(FramePassword::DidascaliaAvvio);
     Frame13->hide();
     Frame6->hide();

@@ -39,9 +39,6 @@ public:
     void impostaCartellaBackup(const QString &cartella);
     const QString &cartellaBackup() const { return m_cartellaBackup; }
 
-    // The window, its frame included, across the screen's usable area.
-    void riempiSchermo();
-
     // Start-up (the program's start: false when it cannot go on, after saying why).
     bool Form_Load();
     bool AVVIO();

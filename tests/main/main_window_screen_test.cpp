@@ -22,7 +22,7 @@ TEST_F(MainWindowScreenTest, FramesFitTheSmallScreenAndUseTheLargeOne)
     copiaDati(dati);
     Favvio &f = avvia();
     ASSERT_TRUE(avviato);
-    ControllaSchermo(f, "Favvio_password", [&] { f.riempiSchermo(); });
+    ControllaSchermo(f, "Favvio_password");
 
     f.Frame3->TXTpassword->setText("zuvoxa");
     PremiPulsante(*f.Frame3->CmdEntra);
@@ -32,17 +32,17 @@ TEST_F(MainWindowScreenTest, FramesFitTheSmallScreenAndUseTheLargeOne)
     QList<int> larghezze;
     for (const QRect &schermo : {QRect(0, 0, 1366, 768), QRect(0, 0, 1920, 1080)}) {
         ui::SimulaSchermo(schermo);
-        f.riempiSchermo();
+        ui::OccupaSchermo(f);
         larghezze.append(f.Frame6->width());
         EXPECT_GE(f.Frame6->height() * 10, f.centralWidget()->height() * 7) << schermo.width();
     }
     ui::SimulaSchermo({});
     EXPECT_GT(larghezze[1], larghezze[0] * 5 / 4);
-    ControllaSchermo(f, "Favvio_sede", [&] { f.riempiSchermo(); });
+    ControllaSchermo(f, "Favvio_sede");
     PremiPulsante(*f.Frame6->Command3);
 
     f.Frame13->show();
-    ControllaSchermo(f, "Favvio_backup", [&] { f.riempiSchermo(); });
+    ControllaSchermo(f, "Favvio_backup");
     PremiPulsante(*f.Frame13->Command9);
     EXPECT_TRUE(f.Frame13->isHidden());
 }
