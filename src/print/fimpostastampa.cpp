@@ -9,6 +9,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "print/stampanti.h"
+#include "print/wrapped_button.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
 #include "shared/state.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,9 +58,9 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     Text1 = ui::Nominato(new QPlainTextEdit(Frame1), QStringLiteral("Text1"));
     Label6 = elenco(Frame1, QStringLiteral("Label6"));
     Label7 = elenco(Frame1, QStringLiteral("Label7"));
-    CMDSTAMPA = ui::Pulsante(Frame1, QStringLiteral("CMDSTAMPA"), QString());
-    CMDSTAMPA->setMinimumHeight(48);
-    CmdStampaTutto = ui::Pulsante(Frame1, QStringLiteral("CmdStampaTutto"), StampoInSequenza);
+    CMDSTAMPA = print::PulsanteACapo::crea(Frame1, QStringLiteral("CMDSTAMPA"), QString());
+    ui::Grassetto(CMDSTAMPA);
+    CmdStampaTutto = print::PulsanteACapo::crea(Frame1, QStringLiteral("CmdStampaTutto"), StampoInSequenza);
     FrameCerca = ui::Cornice(Frame1, QStringLiteral("FrameCerca"), QStringLiteral("Cerca ALUNNI"));
     CmdPrim = ui::Pulsante(FrameCerca, QStringLiteral("CmdPrim"), QStringLiteral("I<<"));
     CmdPrec = ui::Pulsante(FrameCerca, QStringLiteral("CmdPrec"), QStringLiteral("<"));

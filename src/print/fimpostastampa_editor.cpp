@@ -8,6 +8,7 @@
 #include "platform/ui/clickable_label.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
+#include "print/wrapped_button.h"
 #include "shared/state.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -99,13 +100,13 @@ void FimpostaSTAMPA::costruisciEditor()
     AREAstampa = voce(m_pagine, QStringLiteral("AREAstampa"), QStringLiteral("Area di stampa e posizione attuali del GLOBALE"));
     AREAstampa->setWordWrap(true);
     LabOrienta = voce(m_pagine, QStringLiteral("LabOrienta"), QStringLiteral("Giudizio orientativo"));
-    m_posizioni[LabOrienta] = {0, 0, 1400, 200};
+    m_posizioni[LabOrienta] = {0, 0, 1400, 150};
     for (int k = 0; k < 11; ++k) {
         VociCopertina[k] = voce(Framepag1, QString::fromLatin1(Copertina[k].nome), QString::fromUtf8(Copertina[k].didascalia));
-        m_posizioni[VociCopertina[k]] = {0, 0, 800, 180};
+        m_posizioni[VociCopertina[k]] = {};
     }
     Label3 = ui::Etichetta(Framepag1, QStringLiteral("Label3"), QStringLiteral("(ATTESTATO)"));
-    m_posizioni[Label3] = {1000, 2500, 800, 180};
+    m_posizioni[Label3] = {1100, 2500, 0, 0};
 
     Label1 = ui::Etichetta(Frame3, QStringLiteral("Label1"),
                            QStringLiteral("PRIMA, seleziona col mouse l'oggetto da riposizionare. Ogni Clic del mouse, "
@@ -120,9 +121,9 @@ void FimpostaSTAMPA::costruisciEditor()
     LabinALTO = ui::Etichetta(Frame3, QStringLiteral("LabinALTO"), QStringLiteral("Posizione VERTICALE"));
     Command6 = ui::Pulsante(Frame3, QStringLiteral("Command6"), QStringLiteral("Sposta più in ALTO"));
     Command5 = ui::Pulsante(Frame3, QStringLiteral("Command5"), QStringLiteral("Sposta più in BASSO"));
-    CmdDISABILITA = ui::Pulsante(Frame3, QStringLiteral("CmdDISABILITA"),
+    CmdDISABILITA = print::PulsanteACapo::crea(Frame3, QStringLiteral("CmdDISABILITA"),
                                  QStringLiteral("DISABILITA la voce selezionata (non verrà stampata)"));
-    CmdRIABILITA = ui::Pulsante(Frame3, QStringLiteral("CmdRIABILITA"), QStringLiteral("RIABILITA la voce disabilitata"));
+    CmdRIABILITA = print::PulsanteACapo::crea(Frame3, QStringLiteral("CmdRIABILITA"), QStringLiteral("RIABILITA la voce disabilitata"));
     ComboOPZIONI = ui::Nominato(new QComboBox(Frame3), QStringLiteral("ComboOPZIONI"));
     ComboOPZIONI->addItems({QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14")});
     ComboOPZIONI->setPlaceholderText(QStringLiteral("Dim. caratteri giudizio"));
@@ -210,21 +211,30 @@ void FimpostaSTAMPA::disponiPagine()
 {
     if (!m_pagine)
         return;
-    const double larghezza = LarghezzaPag4 + LarghezzaCopertina;
+    // The cover editor shows the cover alone; the other two the left-hand page alone.
+    const bool copertina = Framepag1->isVisibleTo(Frame3);
+    const double larghezza = copertina ? LarghezzaCopertina : LarghezzaPag4;
     m_scala = std::max(0.02, std::min(m_pagine->width() / larghezza, m_pagine->height() / AltezzaPagina));
     const auto px = [this](double unita) { return int(std::lround(unita * m_scala)); };
     Shape1->setGeometry(0, 0, px(LarghezzaPag4), px(AltezzaPagina));
-    Shape5->setGeometry(px(LarghezzaPag4), 0, px(LarghezzaCopertina), px(AltezzaPagina));
-    Framepag1->setGeometry(px(LarghezzaPag4 + (LarghezzaCopertina - LarghezzaFramepag1) / 2), px(20),
-                           px(LarghezzaFramepag1), px(AltezzaFramepag1));
+    Shape5->setGeometry(0, 0, px(LarghezzaCopertina), px(AltezzaPagina));
+    Framepag1->setGeometry(px((LarghezzaCopertina - LarghezzaFramepag1) / 2), px(20), px(LarghezzaFramepag1),
+                           px(AltezzaFramepag1));
     QFont carattere = font();
-    carattere.setPixelSize(std::max(6, px(110)));
-    std::vector<QWidget *> voci = {AREAstampa, LabOrienta, Label3};
-    voci.insert(voci.end(), VociCopertina.begin(), VociCopertina.end());
-    for (QWidget *v : voci) {
+    carattere.setPixelSize(std::max(7, px(80)));
+    const QFontMetrics metrica(carattere);
+    for (QWidget *v : {static_cast<QWidget *>(AREAstampa), static_cast<QWidget *>(LabOrienta)}) {
         const Posizione &p = posizione(v);
-        v->setGeometry(px(p.sinistra), px(p.alto), std::max(1, px(p.larghezza)), std::max(1, px(p.altezza)));
         v->setFont(carattere);
+        v->setGeometry(px(p.sinistra), px(p.alto), std::max(1, px(p.larghezza)), std::max(1, px(p.altezza)));
+    }
+    // Cover labels are as wide as their captions.
+    std::vector<QLabel *> voci(VociCopertina.begin(), VociCopertina.end());
+    voci.push_back(Label3);
+    for (QLabel *v : voci) {
+        const Posizione &p = posizione(v);
+        v->setFont(carattere);
+        v->setGeometry(px(p.sinistra), px(p.alto), metrica.horizontalAdvance(v->text()) + 8, metrica.height() + 2);
     }
 }
 
@@ -245,6 +255,7 @@ void FimpostaSTAMPA::mostraEditor(bool globale, bool verbale, bool copertina)
     CmdRIABILITA->setVisible(!globale);
     Command3->setEnabled(!copertina);
     Command4->setEnabled(!copertina);
+    disponiPagine();
 }
 
 void FimpostaSTAMPA::ApriOpzioniGlobale()

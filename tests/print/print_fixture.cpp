@@ -27,6 +27,7 @@ PrintFixture::PrintFixture()
     m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE aliasscuola = ?"), {m.AliasSede});
     CaricaImpostazioniStampa(m);
     m.NrTriQua = 1;
+    m.QualitaStampa = qint16(m.RstScuola->value(QStringLiteral("qualita")).toInt());
 }
 
 void PrintFixture::creaClasseStampa(const QList<QVariantMap> &alunni)
