@@ -118,8 +118,9 @@ FimpostaSTVoti::FimpostaSTVoti(Modscheda2 &m)
     Label3 = ui::Etichetta(Frame2, QStringLiteral("Label3"), QStringLiteral("Nr MAX di Righe Pag.3"));
     Combo2 = ui::Nominato(new QComboBox(Frame2), QStringLiteral("Combo2"));
     Combo3 = ui::Nominato(new QComboBox(Frame2), QStringLiteral("Combo3"));
+    // Only a pick changes a count: an editable box also reports a pick when it loses the focus,
+    // which would lay the rows out again and put the default names over the school's own.
     for (QComboBox *c : {Combo2, Combo3}) {
-        c->setEditable(true);
         for (int n = 2; n <= 10; ++n)
             c->addItem(QString::number(n));
     }

@@ -130,7 +130,7 @@ TEST_F(LayoutEditor, PageThreeCannotExceedPageTwo)
     w.Combo2_Click();
     dialogs->clear();
     const QVariantList prima = riga();
-    w.Combo2->setCurrentText("3"); // typed, not picked: the count in force stays 8
+    w.Combo2->setCurrentText("3"); // shown, not picked: the count in force stays 8
     w.Combo3->setCurrentText("9");
     w.Combo3_Click();
     EXPECT_EQ(dialogs->texts().size(), 1);
@@ -241,6 +241,9 @@ TEST_F(LayoutEditor, FitsTheScreens)
     w.setWindowFlag(Qt::FramelessWindowHint); // see the print window's test
     w.Apri();
     ControllaSchermo(w, "FimpostaSTVoti", [this] { ui::OccupaSchermo(w, 600); });
+    const QVariantList prima = riga();
     w.Command4_Click();
     ControllaSchermo(w, "FimpostaSTVoti_elenco", [this] { ui::OccupaSchermo(w, 600); });
+    EXPECT_EQ(w.LabRiga[10]->text(), "Musica");
+    EXPECT_EQ(riga(), prima);
 }
