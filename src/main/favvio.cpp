@@ -8,6 +8,7 @@
 #include "main/site_frame.h"
 #include "main/startup.h"
 #include "platform/ui/dialogs.h"
+#include "print/print_setup.h"
 #include "shared/exit.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
@@ -199,6 +200,7 @@ void Favvio::ApriSCUOLA()
     ImpostaVociModalita(true);
     mostraClassiDellaSede();
     prova([&] { CaricaImpostazioniStampa(m); });
+    prova([&] { print::MostraImpostazioniStampaSede(m); });
     AggiornaBarraStato(m);
     AbilitaMenu(m);
     SalvaSituazione(m);

@@ -11,6 +11,7 @@
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
 #include "platform/ui/dialogs.h"
+#include "print/fimpostastvoti.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
 
@@ -105,7 +106,7 @@ void modificaDiscipline(Modscheda2 &m)
         m.Risposta = ui::MsgBox(QStringLiteral("Attenzione: siamo nel ") + QString::number(m.NrTriQua)
                                 + QStringLiteral("T/Q: NON è possibile modificare il numero, il nome e l'ordine "
                                                  "delle discipline..."));
-    CaricaImpostazioniStampa(m);
+    m.finestra<FimpostaSTVoti>().Apri();
 }
 
 } // namespace

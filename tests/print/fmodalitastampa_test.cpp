@@ -7,6 +7,7 @@
 #include "print/fimpostastampa.h"
 #include "print/fmodalitastampa.h"
 #include "print/print_mode_choice.h"
+#include "print/print_setup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -209,4 +210,23 @@ TEST_F(PrintModeWindow, FitsTheScreens)
     w.Label1_Click(1);
     w.Label3_Click(0);
     ControllaSchermo(w, "FMODALITAstampa", [this] { ui::OccupaSchermo(w, 600); });
+}
+
+TEST_F(PrintModeWindow, OpeningASiteShowsItsPrintSettings)
+{
+    m.ModalitaStampa = 12;
+    m.NrTriQua = 2;
+    m.RectoVerso = 3;
+    m.QualitaStampa = -4;
+    MostraImpostazioniStampaSede(m);
+    FimpostaSTAMPA &s = m.finestra<FimpostaSTAMPA>();
+    EXPECT_TRUE(w.Label2->text().startsWith("Modalità di stampa ATTUALMENTE SELEZIONATA: Formato A3: siamo nel 2°T/Q"));
+    EXPECT_TRUE(w.Label2->text().endsWith(" Stampo prima un lato del foglio, poi l'altro."));
+    EXPECT_EQ(stampacome(), 12);
+    EXPECT_EQ(w.Combo1->currentText(), "Alta");
+    EXPECT_TRUE(s.CmdStampaTutto->isVisibleTo(&s));
+    EXPECT_TRUE(s.CMDSTAMPA->text().contains("del I e del II TQ"));
+    m.ModalitaStampa = 5;
+    MostraImpostazioniStampaSede(m);
+    EXPECT_FALSE(s.CmdStampaTutto->isVisibleTo(&s));
 }
