@@ -303,6 +303,15 @@ void FimpostaSTAMPA::CMDSTAMPA_Click()
     }
 }
 
+void FimpostaSTAMPA::StampaAlunnoCorrente()
+{
+    m.Chiamata = chiamate::Scheda;
+    if (MuoviRST())
+        PremiPulsante(*CMDSTAMPA);
+    else
+        fineStampaClasse();
+}
+
 void FimpostaSTAMPA::CmdStampaTutto_Click()
 {
     const QString inizio = CmdStampaTutto->text().left(11);

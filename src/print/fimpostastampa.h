@@ -35,6 +35,10 @@ public:
 
     // Print run.
     void CMDSTAMPA_Click();
+    // Prints the report card of the pupil RstAlunni stands on, as the grade sheet and the
+    // judgement windows do: his stored rows and judgement are shown first, so that nothing of the
+    // pupil shown before is printed.
+    void StampaAlunnoCorrente();
     void CmdStampaTutto_Click();
     void CmdPrim_Click();
     void CmdPrec_Click();

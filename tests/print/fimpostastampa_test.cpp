@@ -4,6 +4,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/screen.h"
 #include "print/fimpostastampa.h"
+#include "print/print_setup.h"
 #include "print/stampanti.h"
 #include "shared/window_services.h"
 
@@ -286,3 +287,46 @@ TEST_F(PrintWindow, FitsTheScreens)
     ControllaSchermo(w, "FimpostaSTAMPA_copertina", mostra([&w] { w.ApriPrimaPagina(); }));
 }
 
+
+TEST_F(PrintWindow, GradeSheetAndJudgementButtonsPrintThePupilOfTheRows)
+{
+    modalita(2);
+    QPushButton pulsante;
+    print::AbilitaStampaScheda(m, pulsante);
+    EXPECT_FALSE(pulsante.isEnabled());
+    EXPECT_EQ(pulsante.toolTip(), print::TestoModalitaNonDisponibile);
+    registraPagine();
+    print::AbilitaStampaScheda(m, pulsante);
+    EXPECT_TRUE(pulsante.isEnabled());
+    m.ModalitaStampa = 9;
+    print::AbilitaStampaScheda(m, pulsante);
+    EXPECT_FALSE(pulsante.isEnabled());
+    m.ModalitaStampa = 2;
+
+    FimpostaSTAMPA &w = finestra();
+    w.ApriScheda();
+    QStringList testi;
+    azione = [&](const QString &) { testi << w.Text1->toPlainText(); };
+    m.RstAlunni->moveNext();
+    m.RstAlunni->edit();
+    m.RstAlunni->setValue("giudizio", "Attento.");
+    m.RstAlunni->update();
+    print::StampaSchedaDaFoglio(m);
+    EXPECT_EQ(stampate, QStringList{"A4Pag4:Rossi Bo"});
+    EXPECT_EQ(testi, QStringList{"Attento."});
+
+    stampate.clear();
+    print::StampaClasseDaFoglio(m);
+    EXPECT_EQ(stampate, (QStringList{"A4Pag4:Rossi Bo", "A4Pag4:Verdi Ugo"}));
+    EXPECT_FALSE(m.StampaTuttaClasse);
+
+    // A judgement window whose judgement is not saved prints nothing.
+    stampate.clear();
+    m.RstAlunni->edit();
+    m.RstAlunni->setValue("giudizio", "*");
+    m.RstAlunni->update();
+    m.NomeAlunno = "Verdi Ugo";
+    print::StampaSchedaDaGiudizio(m);
+    EXPECT_TRUE(stampate.isEmpty());
+    EXPECT_EQ(dialogs->texts(), QStringList{"Non hai SALVATO il giudizio globale di Verdi Ugo"});
+}
