@@ -183,6 +183,7 @@ bool FimpostaSTAMPA::MuoviRST()
 void FimpostaSTAMPA::ApriScheda()
 {
     m.Chiamata = chiamate::Scheda;
+    Text1->show();
     ImpostaPulsanteStampa();
     Frame3->hide();
     Frame1->show();

@@ -9,6 +9,7 @@
 #include "shared/window_services.h"
 
 #include <QDate>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -121,9 +122,15 @@ TEST_F(PrintWindow, OnePressPrintsThePupilShownInTheModesOrder)
 
     // Another purpose prints nothing.
     stampate.clear();
-    m.Chiamata = "OpzioGlobale";
+    w.ApriOpzioniGlobale();
+    EXPECT_FALSE(w.Frame1->isVisibleTo(&w));
     PremiPulsante(*w.CMDSTAMPA);
     EXPECT_TRUE(stampate.isEmpty());
+    // Back to the report card, the judgement and the lists show again.
+    w.ApriScheda();
+    EXPECT_TRUE(w.Text1->isVisibleTo(&w));
+    EXPECT_TRUE(w.Label6->isVisibleTo(&w));
+    EXPECT_FALSE(w.Frame3->isVisibleTo(&w));
 }
 
 TEST_F(PrintWindow, WholeClassRunIsOneJobInSurnameOrder)
