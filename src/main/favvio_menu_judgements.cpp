@@ -12,6 +12,7 @@
 #include "main/menu_tree.h"
 #include "platform/ui/dialogs.h"
 #include "print/fimpostastvoti.h"
+#include "print/print_setup.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
 
@@ -45,6 +46,7 @@ void varianteFlessibile(Favvio &f, Modscheda2 &m, const QString &voce, qint16 mo
     m.ModoDescrittori = modo;
     Fscheda2 &w = m.finestra<Fscheda2>();
     w.Label2->setText(m.NomeAlunno);
+    print::AbilitaStampaScheda(m, *w.CMDSTAMPA);
     MostraAlunnoScheda(m);
     w.CaricaIndicatori2();
     w.show();
