@@ -16,8 +16,6 @@
 #include "shared/values.h"
 #include "shared/window_services.h"
 
-#include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
