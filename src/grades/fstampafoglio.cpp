@@ -5,6 +5,7 @@
 #include "platform/ui/widgets.h"
 #include "grades/orientation.h"
 #include "grades/window_helpers.h"
+#include "print/print_setup.h"
 #include "shared/state.h"
 
 #include <QGridLayout>
@@ -106,9 +107,6 @@ void FStampaFoglio::creaControlli()
     CmdAlSEG = ui::Pulsante(this, QStringLiteral("CmdAlSEG"), QStringLiteral("Alunno>> Seguente"));
     CmdScrittura = ui::Pulsante(this, QStringLiteral("CmdScrittura"), QStringLiteral("Menù"));
     CmdEsco = ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"));
-    // The certificate and report-card printers these two lead to are not part of the program yet.
-    CMDSTAMPA->setEnabled(false);
-    Command7->setEnabled(false);
 
     Frame2 = ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("Tastierino dei voti"));
     for (int i = 0; i < TastierinoVoti::NumeroTasti; ++i)
@@ -288,6 +286,9 @@ void FStampaFoglio::collegaEventi()
     connect(CmdAlSEG, &QPushButton::clicked, this, &FStampaFoglio::CmdAlSEG_Click);
     connect(CmdAlPREC, &QPushButton::clicked, this, &FStampaFoglio::CmdAlPREC_Click);
     connect(CmdMedieVoti, &QPushButton::clicked, this, &FStampaFoglio::CmdMedieVoti_Click);
+    // The report-card road; the certificate road (mode 9) is not part of the program yet.
+    connect(CMDSTAMPA, &QPushButton::clicked, this, [this] { print::StampaSchedaDaFoglio(this->m); });
+    connect(Command7, &QPushButton::clicked, this, [this] { print::StampaClasseDaFoglio(this->m); });
     for (int i = 0; i < CriteriMedieSede::NumeroEtichette; ++i)
         connect(Label25[i], &ui::EtichettaCliccabile::clicked, this, [this, i] { Label25_Click(i); });
     connect(CmdOKmedie, &QPushButton::clicked, this, &FStampaFoglio::CmdOKmedie_Click);

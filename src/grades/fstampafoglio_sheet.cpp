@@ -7,6 +7,7 @@
 #include "grades/window_helpers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "print/print_setup.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
 
@@ -26,6 +27,8 @@ void FStampaFoglio::PreparaStampaFoglio()
     for (QWidget *w : std::initializer_list<QWidget *>{CmdAlSEG, CmdAlPREC, CmdInseriscoVoti, CmdSalvaVoti, CMDSTAMPA,
                                                        Command7, CmdMedieVoti})
         w->show();
+    print::AbilitaStampaScheda(m, *CMDSTAMPA);
+    print::AbilitaStampaScheda(m, *Command7);
     LabFinale->clear();
     CreaFoglio();
     PreparazioneFoglio p;

@@ -9,6 +9,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "print/print_setup.h"
 #include "shared/exit.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
@@ -155,9 +156,10 @@ Fscheda2::Fscheda2(Modscheda2 &m)
 
     ui::OccupaSchermo(*this);
     Cmdcancfrase->setEnabled(false);
-    // Printing needs the report-card print window and the certificate printers: off until they
-    // are part of the program.
-    CMDSTAMPA->setEnabled(false);
+    connect(CMDSTAMPA, &QPushButton::clicked, this, [this] {
+        if (SalvaGiudizioFle())
+            print::StampaSchedaDaGiudizio(this->m);
+    });
 
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List1->row(item)); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List2->row(item)); });

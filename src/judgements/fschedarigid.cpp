@@ -8,6 +8,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
+#include "print/print_setup.h"
 #include "shared/exit.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
@@ -44,6 +45,10 @@ FschedaRIGID::FschedaRIGID(Modscheda2 &m)
     connect(cmdStampaFoglio, &QPushButton::clicked, this, [this] {
         if (SalvaGiudizio())
             MostraFoglioVoti(this->m);
+    });
+    connect(CMDSTAMPA, &QPushButton::clicked, this, [this] {
+        if (SalvaGiudizio())
+            print::StampaSchedaDaGiudizio(this->m);
     });
     connect(Command2, &QPushButton::clicked, this, &FschedaRIGID::TornaAlMenu);
     connect(CmdEsco, &QPushButton::clicked, this, &FschedaRIGID::Esci);
@@ -107,9 +112,7 @@ void FschedaRIGID::RicordaAlunno()
 
 void FschedaRIGID::ModoNormale()
 {
-    // Printing needs the report-card print window and the certificate printers: off until they
-    // are part of the program.
-    CMDSTAMPA->setEnabled(false);
+    print::AbilitaStampaScheda(m, *CMDSTAMPA);
     cmdStampaFoglio->setEnabled(true);
     Frame1->setEnabled(true);
     cmdcancello->setEnabled(true);

@@ -10,6 +10,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "print/print_setup.h"
 #include "shared/exit.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
@@ -222,6 +223,7 @@ void Favvio::ApriSCUOLA()
     ImpostaVociModalita(true);
     mostraClassiDellaSede();
     prova([&] { CaricaImpostazioniStampa(m); });
+    prova([&] { print::MostraImpostazioniStampaSede(m); });
     AggiornaBarraStato(m);
     AbilitaMenu(m);
     SalvaSituazione(m);

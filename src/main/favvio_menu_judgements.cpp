@@ -11,6 +11,8 @@
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
 #include "platform/ui/dialogs.h"
+#include "print/fimpostastvoti.h"
+#include "print/print_setup.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
 
@@ -44,6 +46,7 @@ void varianteFlessibile(Favvio &f, Modscheda2 &m, const QString &voce, qint16 mo
     m.ModoDescrittori = modo;
     Fscheda2 &w = m.finestra<Fscheda2>();
     w.Label2->setText(m.NomeAlunno);
+    print::AbilitaStampaScheda(m, *w.CMDSTAMPA);
     MostraAlunnoScheda(m);
     w.CaricaIndicatori2();
     w.show();
@@ -107,7 +110,7 @@ void modificaDiscipline(Modscheda2 &m)
         m.Risposta = ui::MsgBox(QStringLiteral("Attenzione: siamo nel ") + QString::number(m.NrTriQua)
                                 + QStringLiteral("T/Q: NON è possibile modificare il numero, il nome e l'ordine "
                                                  "delle discipline..."));
-    CaricaImpostazioniStampa(m);
+    m.finestra<FimpostaSTVoti>().Apri();
 }
 
 } // namespace

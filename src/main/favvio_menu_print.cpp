@@ -8,6 +8,8 @@
 #include "main/menu_tree.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "print/fimpostastampa.h"
+#include "print/fmodalitastampa.h"
 #include "shared/print_questions.h"
 
 namespace {
@@ -31,6 +33,7 @@ void scheda(Modscheda2 &m)
         return;
     m.Chiamata = chiamate::Scheda;
     riempiSeVuoto(m, QStringLiteral("giudizio"), QStringLiteral("Da scrivere..."), false);
+    m.finestra<FimpostaSTAMPA>().ApriScheda();
 }
 
 void verbaleEsame(Modscheda2 &m)
@@ -91,8 +94,11 @@ void certificazione(Modscheda2 &m, bool formatoA4)
 
 } // namespace
 
-GestoriVoci GestoriStampa(Favvio &, Modscheda2 &m)
+GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m)
 {
+    m.finestra<FMODALITAstampa>().AbilitaVoce = [&f](const QString &voce, bool si) {
+        f.voceMenu(voce)->setEnabled(si && !VociInAttesa().contains(voce));
+    };
     return {
         {QStringLiteral("mnAttestato"),
          [&m] {
@@ -102,10 +108,10 @@ GestoriVoci GestoriStampa(Favvio &, Modscheda2 &m)
              PreparaStampaFoglio(m);
          }},
         {QStringLiteral("mnSche"), [&m] { scheda(m); }},
-        {QStringLiteral("mnPosGiudizio"), [&m] { m.Chiamata = chiamate::OpzioGlobale; }},
-        {QStringLiteral("mnPosVerbale"), [&m] { m.Chiamata = chiamate::OpzioVerbale; }},
-        {QStringLiteral("mnprimapag"), [&m] { m.Chiamata = chiamate::PrimaPagina; }},
-        {QStringLiteral("mnModalità"), [&m] { m.Chiamata = chiamate::Modalita; }},
+        {QStringLiteral("mnPosGiudizio"), [&m] { m.finestra<FimpostaSTAMPA>().ApriOpzioniGlobale(); }},
+        {QStringLiteral("mnPosVerbale"), [&m] { m.finestra<FimpostaSTAMPA>().ApriOpzioniVerbale(); }},
+        {QStringLiteral("mnprimapag"), [&m] { m.finestra<FimpostaSTAMPA>().ApriPrimaPagina(); }},
+        {QStringLiteral("mnModalità"), [&m] { m.finestra<FMODALITAstampa>().Apri(); }},
         {QStringLiteral("mnStampaVerbale"), [&m] { verbaleEsame(m); }},
         {QStringLiteral("mnverbesamepscritte"), [&m] { verbaleProveScritte(m); }},
         {QStringLiteral("tabA4"), [&m] { tabellone(m, true); }},

@@ -217,10 +217,7 @@ const QStringList &VariantiFlessibili()
 const QStringList &VociInAttesa()
 {
     static const QStringList voci = {
-        // The report-card print window, the print-mode window, the subject-row window and the
-        // global-judgement listing (print set-up).
-        QStringLiteral("mnSche"), QStringLiteral("mnPosGiudizio"), QStringLiteral("mnPosVerbale"),
-        QStringLiteral("mnprimapag"), QStringLiteral("mnModalità"), QStringLiteral("mndiscipline2"),
+        // The global-judgement listing (print set-up).
         QStringLiteral("mnTuttiGiudizi"),
         // The exam admission window (final exam).
         QStringLiteral("mnAmmissione"), QStringLiteral("mnStampaVerbale"), QStringLiteral("mnverbesamepscritte"),

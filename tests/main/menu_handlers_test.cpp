@@ -175,7 +175,10 @@ TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
         scegli(f, voce);
         EXPECT_EQ(m->Chiamata, chiamata) << voce.toStdString();
         EXPECT_TRUE(dialogs->texts().isEmpty()) << voce.toStdString();
-        EXPECT_TRUE(menuAbilitati(f));
+        // The print windows lock the main menus until their "Menù".
+        const bool finestraStampa = QStringList{"mnSche", "mnPosGiudizio", "mnPosVerbale", "mnprimapag", "mnModalità"}.contains(voce);
+        EXPECT_EQ(menuAbilitati(f), !finestraStampa) << voce.toStdString();
+        AbilitaMenu(*m);
     }
     // The religion, orientation and diploma window starts from the first pupil.
     vaiA("Rossi");

@@ -178,7 +178,7 @@ mnhelp "     ?"
 const QStringList NonDisponibili = {
     "mnAxios", "mnavvioguidato",
     // print set-up
-    "mnSche", "mnPosGiudizio", "mnPosVerbale", "mnprimapag", "mnModalità", "mndiscipline2", "mnTuttiGiudizi",
+    "mnTuttiGiudizi",
     // final exam
     "mnAmmissione", "mnStampaVerbale", "mnverbesamepscritte", "mntabesameA4", "mntabesameA3",
     // religion, orientation, diploma and results board
@@ -285,8 +285,6 @@ TEST_F(MenuTree, ThreePrintItemsFollowThePrintMode)
                            f.voceMenu("mnSche")->isEnabled() ? "scheda" : "",
                            f.voceMenu("mnPosGiudizio")->isEnabled() ? "globale" : ""};
     };
-    // "Stampa SCHEDA" and "Opzioni giudizio GLOBALE" wait for the report-card print window: in any
-    // mode they stay unavailable.
     struct Caso {
         qint16 modalita;
         bool aperturaSede;
@@ -294,8 +292,9 @@ TEST_F(MenuTree, ThreePrintItemsFollowThePrintMode)
         QStringList atteso;
     };
     for (const Caso &c : {Caso{9, true, true, {"attestato", "", ""}}, Caso{9, false, true, {"attestato", "", ""}},
-                          Caso{0, true, true, {"", "", ""}}, Caso{15, false, false, {"", "", ""}},
-                          Caso{15, false, true, {"", "", "globale"}}}) {
+                          Caso{0, true, true, {"", "scheda", "globale"}},
+                          Caso{15, false, false, {"", "scheda", ""}},
+                          Caso{15, false, true, {"", "scheda", "globale"}}}) {
         m->ModalitaStampa = c.modalita;
         f.voceMenu("mnPosGiudizio")->setEnabled(c.globalePrima);
         f.ImpostaVociModalita(c.aperturaSede);

@@ -1,0 +1,370 @@
+// The print panel of the report-card print window: the pupil shown, the print button that runs the
+// print mode's steps, the whole-class run and the pupil buttons.
+
+#include "print/fimpostastampa.h"
+
+#include "platform/db/recordset.h"
+#include "platform/ui/clickable_label.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
+#include "print/stampanti.h"
+#include "print/wrapped_button.h"
+#include "shared/exit.h"
+#include "shared/print_questions.h"
+#include "shared/state.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString StampoInSequenza = QStringLiteral("Stampo in sequenza tutta la classe");
+const QString Interrompo = QStringLiteral("Interrompo la stampa della classe ");
+
+QLabel *elenco(QWidget *genitore, const QString &nome)
+{
+    QLabel *l = ui::Etichetta(genitore, nome);
+    l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    l->setWordWrap(true);
+    l->setFrameShape(QFrame::StyledPanel);
+    return l;
+}
+
+} // namespace
+
+FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
+    : m(m)
+{
+    setObjectName(QStringLiteral("FimpostaSTAMPA"));
+    setWindowTitle(QStringLiteral("Stampa della scheda"));
+
+    Label2 = ui::Etichetta(this, QStringLiteral("Label2"));
+    ui::Grassetto(Label2, 12);
+    Label2->setWordWrap(true);
+
+    // Print panel.
+    Frame1 = ui::Cornice(this, QStringLiteral("Frame1"));
+    LabAlun = ui::Etichetta(Frame1, QStringLiteral("LabAlun"));
+    ui::Grassetto(LabAlun, 14);
+    Text1 = ui::Nominato(new QPlainTextEdit(Frame1), QStringLiteral("Text1"));
+    Label6 = elenco(Frame1, QStringLiteral("Label6"));
+    Label7 = elenco(Frame1, QStringLiteral("Label7"));
+    CMDSTAMPA = print::PulsanteACapo::crea(Frame1, QStringLiteral("CMDSTAMPA"), QString());
+    ui::Grassetto(CMDSTAMPA);
+    CmdStampaTutto = print::PulsanteACapo::crea(Frame1, QStringLiteral("CmdStampaTutto"), StampoInSequenza);
+    FrameCerca = ui::Cornice(Frame1, QStringLiteral("FrameCerca"), QStringLiteral("Cerca ALUNNI"));
+    CmdPrim = ui::Pulsante(FrameCerca, QStringLiteral("CmdPrim"), QStringLiteral("I<<"));
+    CmdPrec = ui::Pulsante(FrameCerca, QStringLiteral("CmdPrec"), QStringLiteral("<"));
+    CmdSucc = ui::Pulsante(FrameCerca, QStringLiteral("CmdSucc"), QStringLiteral(">"));
+    CmdUlt = ui::Pulsante(FrameCerca, QStringLiteral("CmdUlt"), QStringLiteral(">>I"));
+    auto *cerca = new QHBoxLayout(FrameCerca);
+    for (QPushButton *b : {CmdPrim, CmdPrec, CmdSucc, CmdUlt})
+        cerca->addWidget(b);
+
+    auto *elenchi = new QHBoxLayout;
+    elenchi->addWidget(Label6, 1);
+    elenchi->addWidget(Label7, 1);
+    auto *comandi = new QHBoxLayout;
+    comandi->addWidget(CmdStampaTutto);
+    comandi->addStretch();
+    comandi->addWidget(FrameCerca);
+    auto *pannello = new QVBoxLayout(Frame1);
+    pannello->addWidget(LabAlun);
+    pannello->addWidget(CMDSTAMPA);
+    pannello->addLayout(comandi);
+    pannello->addWidget(Text1, 1);
+    pannello->addLayout(elenchi, 2);
+
+    costruisciEditor();
+
+    CmdAnnulla = ui::Pulsante(this, QStringLiteral("CmdAnnulla"), QStringLiteral("Menù"));
+    CmdEsco = ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"));
+    auto *uscita = new QHBoxLayout;
+    uscita->addStretch();
+    uscita->addWidget(CmdAnnulla);
+    uscita->addWidget(CmdEsco);
+
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addWidget(Label2);
+    auto *pannelli = new QHBoxLayout;
+    pannelli->addWidget(Frame1, 1);
+    pannelli->addWidget(Frame3, 1);
+    tutto->addLayout(pannelli, 1);
+    tutto->addLayout(uscita);
+
+    connect(CMDSTAMPA, &QPushButton::clicked, this, &FimpostaSTAMPA::CMDSTAMPA_Click);
+    connect(CmdStampaTutto, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdStampaTutto_Click);
+    connect(CmdPrim, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdPrim_Click);
+    connect(CmdPrec, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdPrec_Click);
+    connect(CmdSucc, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdSucc_Click);
+    connect(CmdUlt, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdUlt_Click);
+    connect(CmdAnnulla, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdAnnulla_Click);
+    connect(CmdEsco, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdEsco_Click);
+
+    // Form_Load
+    ui::OccupaSchermo(*this, 600);
+    m.StampaTuttaClasse = false;
+    Frame3->hide();
+    AggiornaDisponibilita();
+}
+
+void FimpostaSTAMPA::showEvent(QShowEvent *event)
+{
+    AggiornaDisponibilita();
+    QWidget::showEvent(event);
+}
+
+bool FimpostaSTAMPA::ModalitaDisponibile() const
+{
+    return print::ModalitaOfferta(Pagine, m.ModalitaStampa, m.RectoVerso, m.TrimQuad, m.NrTriQua);
+}
+
+void FimpostaSTAMPA::AggiornaDisponibilita()
+{
+    const bool si = ModalitaDisponibile();
+    for (QPushButton *b : {CMDSTAMPA, CmdStampaTutto}) {
+        b->setEnabled(si);
+        b->setToolTip(si ? QString() : print::TestoModalitaNonDisponibile);
+    }
+}
+
+void FimpostaSTAMPA::ImpostaPulsanteStampa()
+{
+    if (const auto p = ScegliPulsanteStampa(m)) {
+        if (p->didascalia)
+            CMDSTAMPA->setText(*p->didascalia);
+        Label6->setVisible(p->mostraElenchi);
+        Label7->setVisible(p->mostraElenchi);
+    }
+    AggiornaDisponibilita();
+}
+
+void FimpostaSTAMPA::caricaDATIscheda()
+{
+    print::CaricaDatiScheda(m, Stato);
+    disponiPagine();
+}
+
+void FimpostaSTAMPA::CaricaOPZvoti()
+{
+    print::CaricaOpzVoti(m, Stato);
+}
+
+void FimpostaSTAMPA::ScriviLabel2()
+{
+    if (const auto titolo = print::TitoloFinestraStampa(m))
+        Label2->setText(*titolo);
+}
+
+bool FimpostaSTAMPA::MuoviRST()
+{
+    Text1->clear();
+    Label6->clear();
+    Label7->clear();
+    const auto alunno = print::CaricaAlunnoStampa(m);
+    LabAlun->setText(m.NomeAlunno);
+    if (!alunno)
+        return false;
+    Text1->setPlainText(alunno->giudizio);
+    Label6->setText(alunno->elencoPag2);
+    Label7->setText(alunno->elencoPag3);
+    return true;
+}
+
+void FimpostaSTAMPA::ApriScheda()
+{
+    m.Chiamata = chiamate::Scheda;
+    Text1->show();
+    ImpostaPulsanteStampa();
+    Frame3->hide();
+    Frame1->show();
+    ScriviLabel2();
+    caricaDATIscheda();
+    MuoviRST();
+    show();
+    raise();
+    DisabilitaMenu(m);
+}
+
+// The steps of the print mode for the pupil shown. A failure ends the print with one message that
+// names the pupil; what was printed before it is delivered with the run.
+FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
+{
+    if (m.Chiamata != chiamate::Scheda)
+        return Esito::Interrotto;
+    const print::SequenzaStampa sequenza = print::SequenzaModalita(m.ModalitaStampa, m.RectoVerso, m.TrimQuad, m.NrTriQua);
+    for (const print::PassoStampa &passo : sequenza.passi)
+        if (passo.tipo == print::PassoStampa::Rifiuto) {
+            m.Risposta = ui::MsgBox(passo.testo);
+            return Esito::Interrotto;
+        }
+    if (!ModalitaDisponibile()) {
+        m.Risposta = ui::MsgBox(print::TestoModalitaNonDisponibile);
+        return Esito::Interrotto;
+    }
+    try {
+        // A primary pupil without a judgement would print with what the window holds of another.
+        if (m.GradoScuola == QLatin1String("Scuola Primaria") && print::GiudizioMancante(m)) {
+            CaricaDatiAlunno(m);
+            m.Risposta = ui::MsgBox(print::TestoGiudizioMancante(m.NomeAlunno));
+            return Esito::Saltato;
+        }
+        db::Recordset &layout = aperto(m.RstStampaVoti);
+        Stato.NumRigheTot = Intero16(layout.value(QStringLiteral("numrighepag1")).toDouble()
+                                     + layout.value(QStringLiteral("numrighepag2")).toDouble());
+
+        printer::Printer &stampante = m.Stampa().printer();
+        stampante.setPrintQuality(m.QualitaStampa);
+        stampante.setFontName(QStringLiteral("Arial"));
+        stampante.setScaleMode(printer::ScaleMode::Millimetre);
+        // Some pages test the earlier terms' codes without asking first.
+        m.AssenteTQ1 = RigaPresente;
+        m.AssenteTQ2 = RigaPresente;
+
+        const auto dataMancante = [this] { return aperto(m.RstAlunni).value(QStringLiteral("data")).isNull(); };
+        const auto chiediData = [&] {
+            if (!dataMancante())
+                return;
+            m.Risposta = ui::MsgBox(print::TestoDataMancante);
+            ImpostaDataScrutinio(m);
+        };
+        if (sequenza.chiedeDataScrutinio)
+            chiediData();
+        for (const print::PassoStampa &passo : sequenza.passi) {
+            switch (passo.tipo) {
+            case print::PassoStampa::Caricatore:
+                if (passo.testo == print::PassoCaricaDatiScheda)
+                    caricaDATIscheda();
+                else
+                    CaricaOPZvoti();
+                break;
+            case print::PassoStampa::Messaggio:
+                m.Risposta = ui::MsgBox(passo.testo);
+                break;
+            case print::PassoStampa::Pagina:
+                Pagine.esegui(passo.testo);
+                break;
+            case print::PassoStampa::DataScrutinio:
+                chiediData();
+                break;
+            case print::PassoStampa::Rifiuto:
+                break;
+            }
+        }
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("La stampa della scheda di ") + m.NomeAlunno
+                                + QStringLiteral(" si è interrotta per un errore: ") + QString::fromStdString(e.what()));
+        return Esito::Interrotto;
+    }
+    return Esito::Stampato;
+}
+
+void FimpostaSTAMPA::fineStampaClasse()
+{
+    m.StampaTuttaClasse = false;
+    CmdStampaTutto->setText(StampoInSequenza);
+}
+
+// One press prints the pupil shown; during a whole-class run it goes on with every following pupil
+// in surname order, all in one print job.
+void FimpostaSTAMPA::CMDSTAMPA_Click()
+{
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Scheda"), m.NomeClasse);
+    if (!m.StampaTuttaClasse) {
+        stampaAlunno();
+        return;
+    }
+    for (;;) {
+        if (stampaAlunno() == Esito::Interrotto) {
+            fineStampaClasse();
+            return;
+        }
+        if (!m.StampaTuttaClasse)
+            return; // stopped by the user
+        bool mostrato = false;
+        while (!mostrato) {
+            db::Recordset &alunni = aperto(m.RstAlunni);
+            alunni.moveNext();
+            if (alunni.eof()) {
+                alunni.moveLast();
+                fineStampaClasse();
+                return;
+            }
+            mostrato = MuoviRST();
+        }
+    }
+}
+
+void FimpostaSTAMPA::StampaAlunnoCorrente()
+{
+    m.Chiamata = chiamate::Scheda;
+    if (MuoviRST())
+        PremiPulsante(*CMDSTAMPA);
+    else
+        fineStampaClasse();
+}
+
+void FimpostaSTAMPA::CmdStampaTutto_Click()
+{
+    const QString inizio = CmdStampaTutto->text().left(11);
+    if (inizio == QLatin1String("Stampo in s")) {
+        m.StampaTuttaClasse = true;
+        CmdStampaTutto->setText(Interrompo + m.NomeClasse);
+        PremiPulsante(*CMDSTAMPA);
+    } else if (inizio == QLatin1String("Interrompo ")) {
+        CmdStampaTutto->setText(StampoInSequenza + QLatin1Char(' ') + m.NomeClasse + QStringLiteral(" partendo da ")
+                                + LabAlun->text());
+        m.StampaTuttaClasse = false;
+    }
+}
+
+void FimpostaSTAMPA::CmdPrim_Click()
+{
+    aperto(m.RstAlunni).moveFirst();
+    MuoviRST();
+}
+
+void FimpostaSTAMPA::CmdPrec_Click()
+{
+    db::Recordset &alunni = aperto(m.RstAlunni);
+    alunni.movePrevious();
+    if (alunni.bof())
+        alunni.moveNext();
+    MuoviRST();
+}
+
+void FimpostaSTAMPA::CmdSucc_Click()
+{
+    db::Recordset &alunni = aperto(m.RstAlunni);
+    alunni.moveNext();
+    if (alunni.eof()) {
+        alunni.moveLast();
+        fineStampaClasse();
+    }
+    MuoviRST();
+}
+
+void FimpostaSTAMPA::CmdUlt_Click()
+{
+    aperto(m.RstAlunni).moveLast();
+    MuoviRST();
+}
+
+void FimpostaSTAMPA::CmdAnnulla_Click()
+{
+    hide();
+    AbilitaMenu(m);
+    MostraFinestraPrincipale(m);
+}
+
+void FimpostaSTAMPA::CmdEsco_Click()
+{
+    ChiudiProgramma(m);
+}

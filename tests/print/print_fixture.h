@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/fixtures.h"
+#include "shared/state.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString &testo, std::ostream *os)
+{
+    *os << '"' << testo.toStdString() << '"';
+}
+
+// A site as the program ships it (the tables scuola, Stampa, StampaVoti and datibase of DBscuola.mdb
+// made from the shipped sources, site "ScuolaDiRiserva", a primary school with quadrimesters) and
+// one class of it, opened at a term with RstAlunni on its first pupil.
+class PrintFixture : public SharedStateTest {
+protected:
+    PrintFixture();
+
+    static inline const QString Classe = QStringLiteral("3A_2008_09_ScuolaDiRiserva");
+    // Makes the class with the pupils (field → value; "quadrimestre" 1 when not given).
+    void creaClasseStampa(const QList<QVariantMap> &alunni);
+    // Opens RstAlunni on the class's rows of the term, by surname, on the first row.
+    void apriTermine(int termine);
+    // Writes a field of the site's Stampa or StampaVoti row.
+    void scriviStampa(const QString &campo, const QVariant &valore);
+    void scriviLayout(const QString &campo, const QVariant &valore);
+};
