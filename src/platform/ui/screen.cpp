@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace ui {
 
@@ -35,7 +36,15 @@ void OccupaSchermo(QWidget &finestra, int altoTwip)
     const QScreen *schermo = QGuiApplication::primaryScreen();
     const double dpi = schermo ? schermo->logicalDotsPerInchY() : 96.0;
     const int alto = qRound(altoTwip * dpi / 1440);
-    finestra.setGeometry(area.left(), area.top() + alto, area.width(), area.height() - alto);
+    // The title bar and borders lie within the area too: a window's geometry is its inside.
+    QMargins cornice;
+    if (finestra.isWindow()) {
+        finestra.winId();
+        if (const QWindow *nativa = finestra.windowHandle())
+            cornice = nativa->frameMargins();
+    }
+    finestra.setGeometry(
+        QRect(area.left(), area.top() + alto, area.width(), area.height() - alto).marginsRemoved(cornice));
 }
 
 } // namespace ui
