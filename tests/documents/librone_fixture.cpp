@@ -50,6 +50,18 @@ LibroneTest::LibroneTest()
         QFile::copy(Sorgenti + QString::fromLatin1(modello), dati.filePath(QString::fromLatin1(modello)));
 }
 
+LibroneTest::~LibroneTest()
+{
+    const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
+    if (cartella.isEmpty())
+        return;
+    QDir().mkpath(cartella);
+    const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const QStringList file = pdf();
+    for (int i = 0; i < file.size(); ++i)
+        QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
+}
+
 void LibroneTest::sede(const QString &grado, const QString &trimQuad, const QStringList &pagina2,
                        const QStringList &pagina3, int maxOpzionali)
 {

@@ -16,6 +16,8 @@ inline void PrintTo(const QString &testo, std::ostream *os)
 class LibroneTest : public SharedStateTest {
 protected:
     LibroneTest();
+    // With SCHEDE_PDF naming a folder, the PDFs printed go there too, to be looked at.
+    ~LibroneTest() override;
 
     // The site "Nord" in Firenze, head "Maria Bianchi", becomes current with a layout of these rows.
     void sede(const QString &grado, const QString &trimQuad, const QStringList &pagina2, const QStringList &pagina3,

@@ -5,6 +5,8 @@ template giudiziolibroneelem.doc
 page A4 portrait margins 20 20 15 15
 font "Times New Roman" 11
 
+# A table that opens the document would lose the text of its first cell in some word processors.
+space 1
 table 170 border
 row height 8
 cell middle | Classe [ba1 bold:.....]     Sezione [bb2 bold:.....][bc3]
