@@ -143,6 +143,35 @@ TEST_F(StampaLibrone, CompleteCertificateWithTrimesters)
     EXPECT_EQ(testo.count("Comportamento: Ottimo"), 2);
 }
 
+TEST_F(StampaLibrone, TheLongestCertificatesStayOnOnePage)
+{
+    const QStringList campi = {"ita", "ing", "sto", "geo", "mat", "sci", "ete", "info", "emu", "ear",
+                               "efi", "rel", "compor", "ls2", "coci", "ecit", "estr", "eamb", "esal", "eali"};
+    const QString lungo = QString("Giudizio lungo, ").repeated(38).left(600);
+    for (const QString &trimQuad : {QString("QUADRIMESTRE"), QString("TRIMESTRE")}) {
+        SCOPED_TRACE(trimQuad.toStdString());
+        sede("Scuola Secondaria di I grado", trimQuad, Pagina2, Pagina3);
+        const int ultimo = trimQuad == "TRIMESTRE" ? 3 : 2;
+        QList<QVariantMap> righe;
+        for (int t = 1; t <= ultimo; ++t) {
+            QVariantMap voti = {{"giudizio", lungo}, {"seclinstra", "Spagnolo"}};
+            for (const QString &c : campi)
+                voti[c] = "Non Sufficiente";
+            righe << riga("Mazzoni-Guicciardini", "Maria Beatrice", t, voti);
+        }
+        classe(righe, ultimo, trimQuad == "TRIMESTRE" ? "3B_2008_09_Nord" : "3C_2008_09_Nord");
+        stampa(finestra(false));
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        ASSERT_FALSE(pdf().isEmpty());
+        EXPECT_EQ(pagine(pdf().last()), 1);
+        const QString testo = testoPdf(pdf().last());
+        EXPECT_EQ(testo.count("Educazione alimentare: Non Sufficiente"), ultimo);
+        EXPECT_TRUE(testo.contains("Maria Bianchi"));
+        m.DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'Nord'");
+        m.DBScuola->execute("DELETE FROM StampaVoti WHERE aliasscuola = 'Nord'");
+    }
+}
+
 TEST_F(StampaLibrone, WholeClassRunIsOnePrintFromThePupilShown)
 {
     sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano"}, {});
