@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 #include "platform/word/rtf.h"
 
+#include <QDate>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,6 +124,20 @@ TEST_F(Librone, ADisplayThatStopsLeavesNothingOfThePreviousPupil)
     }
 }
 
+TEST_F(Librone, AfterTheDateQuestionThePupilShownStays)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano"}, {});
+    classe({riga("Bianchi", "Ada", 2, {{"data", {}}}), riga("Neri", "Leo", 2, {{"data", {}}})}, 2);
+    vaiA("Neri");
+    dialogs->type("12 06 2009");
+    fLIBRONE &w = finestra(true);
+    EXPECT_EQ(dialogs->texts().first(),
+              "Per questa classe non è stata inserita la data dello scrutinio. Clicca su OK per inserirla.");
+    EXPECT_EQ(m.RstAlunni->text("cognome"), "Neri");
+    EXPECT_TRUE(w.Label2->text().startsWith("NERI LEO"));
+    EXPECT_EQ(campo("Bianchi", 2, "data").toDate(), QDate(2009, 6, 12));
+}
+
 TEST_F(Librone, NavigationStaysOnTheEndPupilsAndTheLastEndsAWholeClassRun)
 {
     sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano"}, {});
@@ -198,10 +213,24 @@ TEST_F(Librone, EarlierTermListsTakeTheRowsThePupilHadThen)
     EXPECT_EQ(v.termini[0].righe, (QStringList{"Italiano:  8", "Francese:  7", "Comportamento:  Buono"}));
     EXPECT_EQ(v.termini[1].giudizio, "Giudizio di Verdi nel periodo 2.");
 
+    // The trimester form of the absence test reads the last term's judgement.
+    m.DBValutazioni->execute("UPDATE [3B_2008_09_Nord] SET giudizio = 'Assente nel 3° trimestre' WHERE quadrimestre = 3");
+    m.DBValutazioni->execute("UPDATE [3B_2008_09_Nord] SET giudizio = 'Assente nel 2° quadrimestre' WHERE quadrimestre = 2");
+    vaiA("Verdi");
+    Segnalibri s = SegnalibriCertificatoCompleto(m, CostruisciVistaCompleta(m));
+    ASSERT_EQ(s.size(), 64);
+    EXPECT_EQ(valoreDi(s, "GLOB3"), "Assente nel 3° trimestre");
+    EXPECT_EQ(valoreDi(s, "VALID11"), "");
+    EXPECT_EQ(valoreDi(s, "ATTES11"), "");
+    m.DBValutazioni->execute("UPDATE [3B_2008_09_Nord] SET giudizio = 'Assente nel 3° trimestre.' WHERE quadrimestre = 3");
+    s = SegnalibriCertificatoCompleto(m, CostruisciVistaCompleta(m));
+    EXPECT_FALSE(valoreDi(s, "VALID11").toString().isEmpty());
+    EXPECT_FALSE(valoreDi(s, "ATTES11").toString().isEmpty());
+
     // The window shows what the view holds, the third column with trimesters only.
     fLIBRONE &w = finestra(false);
     EXPECT_EQ(righeElenco(w.List2), v.termini[1].righe);
-    EXPECT_EQ(w.Text4->toPlainText(), "Giudizio di Verdi nel periodo 3.");
+    EXPECT_EQ(w.Text4->toPlainText(), "Assente nel 3° trimestre.");
     EXPECT_FALSE(w.List3->isHidden());
     EXPECT_TRUE(w.Frame1->isHidden());
 }
