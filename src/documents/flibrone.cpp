@@ -122,6 +122,13 @@ fLIBRONE::fLIBRONE(Modscheda2 &m)
         ui::Grassetto(l);
     for (QLabel *l : {Label6, Label15, Label13, Label12})
         l->setWordWrap(true);
+    // The pupil's lines and judgements are read at a glance, a little larger than the captions.
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text3, Text4, List1, List2, List3, Label6,
+                                                      Label15, Label13, Label12}) {
+        QFont f = w->font();
+        f.setPointSizeF(f.pointSizeF() * 1.15);
+        w->setFont(f);
+    }
 
     // The minimal view reads like the certificate: the pupil's lines, the judgement, the closing lines.
     auto *minimo = new QVBoxLayout(Frame1);
@@ -204,8 +211,7 @@ void fLIBRONE::DisponiGiudizi()
 bool fLIBRONE::MuoviRst22()
 {
     db::Recordset &alunno = aperto(m.RstAlunni);
-    m_vista = VistaLibrone();
-    Mostra(m_vista);
+    Mostra(VistaLibrone());
     m.NomeAlunno = Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ')
                    + Rifila(alunno.text(QStringLiteral("nome")));
     // The checks run before the view is built: building it stores "si" into an empty ammesso.
@@ -230,8 +236,7 @@ bool fLIBRONE::MuoviRst22()
     predefinito(m, QStringLiteral("indirizzo"), QStringLiteral("*"), QStringLiteral("Non è stato inserito l'indirizzo.") + Avviso);
     predefinito(m, QStringLiteral("residenza"), QStringLiteral("*"), QStringLiteral("Non è stata inserita la residenza.") + Avviso);
 
-    m_vista = m.FlagModello ? CostruisciVistaMinima(m) : CostruisciVistaCompleta(m);
-    Mostra(m_vista);
+    Mostra(m.FlagModello ? CostruisciVistaMinima(m) : CostruisciVistaCompleta(m));
     Didascalie();
     return true;
 }

@@ -28,9 +28,6 @@ public:
     // judgement stops the display (the lines are then emptied, none is left from another pupil).
     bool MuoviRst22();
 
-    // What the window shows, built for the pupil shown.
-    const VistaLibrone &Vista() const { return m_vista; }
-
     QGroupBox *Frame1;
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label15;
     QPlainTextEdit *Text1;
@@ -62,5 +59,4 @@ private:
     void Didascalie();
 
     Modscheda2 &m;
-    VistaLibrone m_vista;
 };

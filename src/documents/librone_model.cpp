@@ -121,8 +121,8 @@ RigheLibrone RigheAlunno(const Modscheda2 &m)
         r.classe.clear();
     }
     const QString nato = natoA(valore(m, "sex"));
-    r.nome = nomeAlunno(m).toUpper() + QStringLiteral("   ") + (nato.isEmpty() ? QString() : nato)
-             + campo(m, "natoa") + QStringLiteral("   il ") + campo(m, "data_nascita");
+    r.nome = nomeAlunno(m).toUpper() + QStringLiteral("   ") + nato + campo(m, "natoa") + QStringLiteral("   il ")
+             + campo(m, "data_nascita");
     r.residenza = QStringLiteral("Residente in ") + campo(m, "indirizzo") + QStringLiteral(" - ") + campo(m, "residenza");
     return r;
 }
