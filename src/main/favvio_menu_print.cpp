@@ -3,6 +3,7 @@
 
 #include "main/favvio.h"
 
+#include "documents/flibrone.h"
 #include "grades/fstampafoglio.h"
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
@@ -69,8 +70,9 @@ void religioneOrientaDiploma(Modscheda2 &m, const QString &chiamata)
         m.RstAlunni->moveFirst();
 }
 
-// The register certificates belong to the last term of the year.
-void librone(Modscheda2 &m, bool minimo)
+// The register certificates belong to the last term of the year; the main window hides while
+// their window is open.
+void librone(Favvio &f, Modscheda2 &m, bool minimo)
 {
     if ((m.TrimQuad == QLatin1String("QUADRIMESTRE") && m.NrTriQua != 2)
         || (m.TrimQuad == QLatin1String("TRIMESTRE") && m.NrTriQua != 3)) {
@@ -78,7 +80,11 @@ void librone(Modscheda2 &m, bool minimo)
             QStringLiteral("Il certificato per il librone può essere stampato solo nel 2° quadrimestre 0 3° trimestre."));
         return;
     }
+    if (!CiSonoAlunni(m))
+        return;
     m.FlagModello = minimo;
+    m.finestra<fLIBRONE>().Apri();
+    f.hide();
 }
 
 // The certificate of competences on A4 or A3. Its sides setting belongs to the certificate, so the
@@ -122,8 +128,8 @@ GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m)
         {QStringLiteral("mnstampaREL"), [&m] { religioneOrientaDiploma(m, chiamate::Religione); }},
         {QStringLiteral("mnstgiuorienta"), [&m] { religioneOrientaDiploma(m, chiamate::Orienta); }},
         {QStringLiteral("mnDiploma"), [&m] { religioneOrientaDiploma(m, chiamate::Diploma); }},
-        {QStringLiteral("libroneMin"), [&m] { librone(m, true); }},
-        {QStringLiteral("libroneMax"), [&m] { librone(m, false); }},
+        {QStringLiteral("libroneMin"), [&f, &m] { librone(f, m, true); }},
+        {QStringLiteral("libroneMax"), [&f, &m] { librone(f, m, false); }},
         // "Crea CERTIFICAZIONE delle competenze" of the judgement menu opens the same window.
         {QStringLiteral("mncertificazione"), [&m] { certificazione(m, true); }},
         {QStringLiteral("mnCertifA4"), [&m] { certificazione(m, true); }},

@@ -225,8 +225,6 @@ const QStringList &VociInAttesa()
         // The religion, orientation and diploma window with the results board.
         QStringLiteral("mnValRel"), QStringLiteral("mnstampaREL"), QStringLiteral("mnstgiuorienta"),
         QStringLiteral("mnDiploma"), QStringLiteral("tabA4"), QStringLiteral("tabA3"),
-        // The register-certificate window.
-        QStringLiteral("libroneMin"), QStringLiteral("libroneMax"),
         // The certificate-of-competences window.
         QStringLiteral("mncertificazione"), QStringLiteral("mnCertifA4"), QStringLiteral("mnCertifA3"),
         // The transfer window.

@@ -1,3 +1,4 @@
+#include "documents/flibrone.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fesame.h"
@@ -16,6 +17,8 @@
 #include "shared/window_services.h"
 
 #include <QAction>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,8 +127,7 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
         bool formatoA4, modello;
     };
     for (const Caso &c : {Caso{"tabA4", true, false}, Caso{"tabA3", false, false}, Caso{"mntabesameA4", true, false},
-                          Caso{"mntabesameA3", false, false}, Caso{"libroneMin", false, true},
-                          Caso{"libroneMax", false, false}, Caso{"mncertificazione", false, true},
+                          Caso{"mntabesameA3", false, false}, Caso{"mncertificazione", false, true},
                           Caso{"mnCertifA4", false, true}, Caso{"mnCertifA3", false, false}}) {
         dialogs->clear();
         m->FormatoA4Tabellone = !c.formatoA4;
@@ -139,6 +141,35 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
             EXPECT_EQ(m->FlagModello, c.modello) << c.voce;
         EXPECT_EQ(m->RectoVerso, A4FronteRetro) << c.voce;
     }
+}
+
+TEST_F(MenuVoci, RegisterCertificateItemsOpenTheirViewInPlaceOfTheMainWindow)
+{
+    Favvio &f = apri("TRIMESTRE", 3);
+    for (const bool minimo : {true, false}) {
+        scegli(f, minimo ? "libroneMin" : "libroneMax");
+        fLIBRONE *w = m->finestraSeCreata<fLIBRONE>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(m->FlagModello, minimo);
+        EXPECT_EQ(w->Frame1->isVisibleTo(w), minimo);
+        EXPECT_EQ(w->Frame3->isVisibleTo(w), !minimo);
+        EXPECT_EQ(w->List3->isVisibleTo(w), !minimo);
+        PremiPulsante(*w->CmdAnnulla);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(menuAbilitati(f));
+    }
+
+    // A term without rows opens nothing.
+    dialogs->clear();
+    m->RstAlunni = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe)
+                                                   + " WHERE quadrimestre = 9");
+    scegli(f, "libroneMin");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Nella classe non ci sono alunni per il periodo corrente."});
+    EXPECT_FALSE(m->finestra<fLIBRONE>().isVisible());
+    EXPECT_TRUE(f.isVisible());
 }
 
 TEST_F(MenuVoci, ExamMinutesFillTheOrientationAdviceAndStartFromTheFirstPupil)

@@ -183,8 +183,6 @@ const QStringList NonDisponibili = {
     "mnAmmissione", "mnStampaVerbale", "mnverbesamepscritte", "mntabesameA4", "mntabesameA3",
     // religion, orientation, diploma and results board
     "mnValRel", "mnstampaREL", "mnstgiuorienta", "mnDiploma", "tabA4", "tabA3",
-    // register certificates
-    "libroneMin", "libroneMax",
     // certificate of competences
     "mncertificazione", "mnCertifA4", "mnCertifA3",
     // transfers

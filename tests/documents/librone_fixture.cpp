@@ -1,0 +1,156 @@
+#include "librone_fixture.h"
+
+#include "main/default_data.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "print/stampanti.h"
+#include "shared/print_layout.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
+
+void caricaTabella(db::Database &database, const QString &tabella)
+{
+    const defaultdata::TableSource fonte =
+        defaultdata::readTableSource(Sorgenti + QStringLiteral("defaults/DBscuola/") + tabella + QStringLiteral(".csv"),
+                                     tabella);
+    database.createTable(fonte.name, fonte.fields);
+    auto rs = database.openRecordset(fonte.name);
+    for (const QVariantList &r : fonte.rows) {
+        rs->addNew();
+        for (int i = 0; i < r.size(); ++i)
+            rs->setValue(i, r[i]);
+        rs->update();
+    }
+}
+
+QString esegui(const QString &programma, const QStringList &argomenti)
+{
+    QProcess p;
+    p.start(programma, argomenti);
+    p.waitForFinished(20000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+LibroneTest::LibroneTest()
+{
+    for (const char *tabella : {"scuola", "StampaVoti", "datibase"})
+        caricaTabella(*m.DBScuola, QString::fromLatin1(tabella));
+    for (const char *modello : {"giudiziolibroneclassi1e2.doc", "giudiziolibroneelem.doc", "libronecompleto.doc",
+                                "libronecompletoTRIM.doc"})
+        QFile::copy(Sorgenti + QString::fromLatin1(modello), dati.filePath(QString::fromLatin1(modello)));
+}
+
+LibroneTest::~LibroneTest()
+{
+    const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
+    if (cartella.isEmpty())
+        return;
+    QDir().mkpath(cartella);
+    const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const QStringList file = pdf();
+    for (int i = 0; i < file.size(); ++i)
+        QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
+}
+
+void LibroneTest::sede(const QString &grado, const QString &trimQuad, const QStringList &pagina2,
+                       const QStringList &pagina3, int maxOpzionali)
+{
+    m.DBScuola->execute("INSERT INTO scuola (aliassede, titolosc, nomesc, cittascuola, dirigentesc, trimquad, grado, "
+                        "nrtriqua) VALUES ('Nord', 'Istituto Comprensivo', 'Scuola \"G. Rodari\"', 'Firenze', "
+                        "'Maria Bianchi', ?, ?, 1)",
+                        {trimQuad, grado});
+    auto layout = m.DBScuola->openRecordset("StampaVoti");
+    layout->addNew();
+    layout->setValue("aliasscuola", "Nord");
+    layout->setValue("numrighepag1", pagina2.size());
+    layout->setValue("numrighepag2", pagina3.size());
+    for (int i = 0; i < 11; ++i) {
+        layout->setValue(PrimoCampoPag2 + i, i < pagina2.size() ? pagina2[i] : QStringLiteral("*"));
+        layout->setValue(PrimoCampoPag3 + i, i < pagina3.size() ? pagina3[i] : QStringLiteral("*"));
+    }
+    layout->setValue("p3r11", QString::number(maxOpzionali));
+    layout->update();
+
+    m.AliasSede = "Nord";
+    m.RstScuola = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {m.AliasSede});
+    m.GradoScuola = grado;
+    m.TrimQuad = trimQuad;
+    CaricaImpostazioniStampa(m);
+}
+
+void LibroneTest::classe(const QList<QVariantMap> &righe, int termine, const QString &nome)
+{
+    creaClasse(m, nome, righe);
+    m.NrTriQua = qint16(termine);
+    m.RstAlunni = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
+                                                     + " WHERE quadrimestre = ? ORDER BY cognome ASC",
+                                                 {termine});
+}
+
+QVariantMap LibroneTest::riga(const QString &cognome, const QString &nome, int termine, const QVariantMap &campi)
+{
+    QVariantMap r = {{"cognome", cognome},
+                     {"nome", nome},
+                     {"quadrimestre", termine},
+                     {"sex", "M"},
+                     {"classe", 3},
+                     {"sezione", "B"},
+                     {"natoa", "Prato"},
+                     {"data_nascita", QDate(1997, 5, 3)},
+                     {"data", QDate(2009, 6, 12)},
+                     {"giudizio", "Giudizio di " + cognome + " nel periodo " + QString::number(termine) + "."},
+                     {"ammesso", "si"},
+                     {"frequenza", "si"},
+                     {"seclinstra", "Francese"},
+                     {"indirizzo", "Via Po 1"},
+                     {"residenza", "Firenze"},
+                     {"nummatopz", 0}};
+    for (auto it = campi.begin(); it != campi.end(); ++it)
+        r[it.key()] = it.value();
+    return r;
+}
+
+void LibroneTest::vaiA(const QString &cognome)
+{
+    m.RstAlunni->moveFirst();
+    while (!m.RstAlunni->eof() && m.RstAlunni->text("cognome") != cognome)
+        m.RstAlunni->moveNext();
+}
+
+QVariant LibroneTest::campo(const QString &cognome, int termine, const QString &nome)
+{
+    auto rs = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
+                                                 + " WHERE cognome = ? AND quadrimestre = ?",
+                                             {cognome, termine});
+    return rs->value(nome);
+}
+
+QStringList LibroneTest::pdf()
+{
+    return m.Stampa().spool().delivered();
+}
+
+QString LibroneTest::testoPdf(const QString &file, int pagina)
+{
+    QStringList argomenti;
+    if (pagina > 0)
+        argomenti << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
+    return esegui("pdftotext", argomenti << file << "-").simplified();
+}
+
+int LibroneTest::pagine(const QString &file)
+{
+    const QRegularExpressionMatch pagine =
+        QRegularExpression("Pages:\\s+(\\d+)").match(esegui("pdfinfo", {file}));
+    return pagine.hasMatch() ? pagine.captured(1).toInt() : 0;
+}
