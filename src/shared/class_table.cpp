@@ -85,5 +85,7 @@ const QList<FieldDef> &CampiTabClassi()
 
 void RegistraClasse(Database &dbScuola, const QString &classe, const QString &alias)
 {
-    dbScuola.execute(QStringLiteral("INSERT INTO TabClassi (classe, alias) VALUES (?, ?)"), {classe, alias});
+    dbScuola.execute(QStringLiteral("INSERT INTO TabClassi (classe, alias) SELECT ?, ? "
+                                    "WHERE NOT EXISTS (SELECT 1 FROM TabClassi WHERE classe = ?)"),
+                     {classe, alias, classe});
 }

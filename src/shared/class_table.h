@@ -38,4 +38,5 @@ bool ArchivioClasseVecchio(int numeroCampi);
 // The class register TabClassi of DBscuola.mdb: one row per class table, with the table's name and
 // its site's alias.
 const QList<db::FieldDef> &CampiTabClassi();
+// Registers the class, once: a class already registered keeps its one row.
 void RegistraClasse(db::Database &dbScuola, const QString &classe, const QString &alias);

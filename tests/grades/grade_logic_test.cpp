@@ -142,18 +142,15 @@ TEST(GridPrintWidths, ColumnsAreReducedOnlyWhenTheyDoNotFit)
     const QList<int> poche = {93, 93, 33, 33, 33};
     EXPECT_EQ(LarghezzeStampaGriglia(poche, 14838), poche);
 
+    // Two name columns and 24 grade columns of an A4 landscape sheet: 17850 twips wide with the
+    // cell spacing, so every column shrinks to 79.5 % and the whole fits within 14838.
     QList<int> molte = {93, 93};
     for (int i = 0; i < 24; ++i)
         molte << 33;
-    const QList<int> ridotte = LarghezzeStampaGriglia(molte, 14838);
-    ASSERT_EQ(ridotte.size(), molte.size());
-    double larghezza = 60;
-    for (int p : ridotte)
-        larghezza += p * 15.0 + 120;
-    EXPECT_LE(larghezza, 14838);
-    EXPECT_GT(larghezza, 14838 - 26 * 15);
-    EXPECT_GT(ridotte[2], 0);
-    EXPECT_GT(ridotte[0], ridotte[2]);
+    QList<int> attese = {73, 73};
+    for (int i = 0; i < 24; ++i)
+        attese << 26;
+    EXPECT_EQ(LarghezzeStampaGriglia(molte, 14838), attese);
 }
 
 } // namespace

@@ -93,6 +93,7 @@ TEST_F(ClassTableTest, RegisterKeepsOneRowPerClass)
 {
     creaTabelleScuola(*m.DBScuola);
     RegistraClasse(*m.DBScuola, "3A_2000_01_Sede_N", "Sede_N");
+    RegistraClasse(*m.DBScuola, "3A_2000_01_Sede_N", "Sede_N");
     auto rs = m.DBScuola->openRecordset("TabClassi");
     ASSERT_EQ(rs->recordCount(), 1);
     EXPECT_EQ(rs->text("classe"), "3A_2000_01_Sede_N");
