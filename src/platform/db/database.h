@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/collation.h"
 #include "platform/db/dberror.h"
 #include "platform/db/fielddef.h"
 #include "platform/db/recordset.h"
