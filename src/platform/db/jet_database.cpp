@@ -55,8 +55,25 @@ bool namesAreSound(const QList<FieldDef> &fields)
     return true;
 }
 
+// How far the reader of a Jet file may go before the file counts as damaged. Measured: the reader
+// starts in under 64 MB of address space and reads a 3 MB file in 0.13 s of processor time, holding
+// one table at a time. The limits leave many times that room (2 s and 0.5 s per MB, 96 MB and 24
+// bytes per byte of the file), so that only a reader gone astray (a page chain that loops, a count
+// read from a broken page) reaches them, and it does within seconds.
+struct Limits {
+    qint64 memoryBytes; // address space of the reader process
+    int cpuSeconds;
+    int wallSeconds;
+};
+
+Limits limitsFor(qint64 fileSize)
+{
+    const int cpu = int(2 + (fileSize >> 20) / 2);
+    return {(qint64(96) << 20) + 24 * fileSize, cpu, 10 + 2 * cpu};
+}
+
 // Runs the reader on the file and takes back its tables.
-QList<JetTable> readInChild(const QString &path, const JetReadLimits &limits)
+QList<JetTable> readInChild(const QString &path, const Limits &limits)
 {
     const QString reader = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(ReaderProgram));
     if (!QFileInfo(reader).isExecutable())
@@ -231,25 +248,16 @@ private:
 
 } // namespace
 
-// Measured: the reader starts in under 64 MB of address space and reads a 3 MB file in 0.13 s of
-// processor time, holding one table at a time. The limits leave ten times that room, so that only
-// a reader gone astray (a page chain that loops, a count read from a broken page) reaches them.
-JetReadLimits jetReadLimitsFor(qint64 fileSize)
+DatabasePtr openJetDatabase(const QString &path)
 {
-    const qint64 megabytes = fileSize >> 20;
-    const int cpu = int(2 + megabytes / 2);
-    return {(qint64(96) << 20) + 24 * fileSize, cpu, 10 + 2 * cpu};
-}
-
-DatabasePtr openJetDatabase(const QString &path) { return openJetDatabase(path, jetReadLimitsFor(QFileInfo(path).size())); }
-
-DatabasePtr openJetDatabase(const QString &path, const JetReadLimits &limits)
-{
-    if (!QFileInfo(path).isFile())
+    const QFileInfo file(path);
+    if (!file.isFile())
         throw DbError(err::FileNotFound, QStringLiteral("Il file %1 non esiste.").arg(shown(path)));
     if (!isJetFile(path))
         damaged(path);
-    QList<JetTable> tables = readInChild(QFileInfo(path).absoluteFilePath(), limits);
+    QList<JetTable> tables = readInChild(file.absoluteFilePath(), limitsFor(file.size()));
+    // What the reader hands over is checked, not trusted: names as Jet allows them, each once, and
+    // rows as wide as their table.
     QSet<QString> names;
     for (JetTable &t : tables) {
         const QString folded = t.name.toCaseFolded();
