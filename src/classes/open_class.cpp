@@ -114,7 +114,8 @@ int RigheDelTermine(db::Database &valutazioni, const QString &tabella, int termi
 Rst ApriRigheTermine(db::Database &valutazioni, const QString &tabella, int termine)
 {
     return valutazioni.openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(tabella) +
-                                         QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
+                                         QStringLiteral(" WHERE quadrimestre = ? ORDER BY ") +
+                                         db::italianOrder(QStringLiteral("cognome")) + QStringLiteral(" ASC"),
                                      {termine});
 }
 

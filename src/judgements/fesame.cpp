@@ -142,7 +142,8 @@ void Fesame::ApriRSTesami()
         return;
     try {
         RSTesami = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                                                      + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
+                                                      + QStringLiteral(" WHERE quadrimestre = ? ORDER BY ")
+                                                      + db::italianOrder(QStringLiteral("cognome")) + QStringLiteral(" ASC"),
                                                   {PeriodoFinale(m.TrimQuad)});
         RSTesami->moveFirst();
         m.NomeAlunno = nomeAlunno(*RSTesami);

@@ -30,18 +30,19 @@ DatabasePtr openDatabase(const QString &path)
 {
     const QFileInfo fi(path);
     if (!fi.isFile())
-        throw DbError(err::FileNotFound, QStringLiteral("Il file '%1' non esiste.").arg(path));
+        throw DbError(err::FileNotFound, QStringLiteral("Il file %1 non esiste.").arg(QDir::toNativeSeparators(path)));
     if (isJetFile(path))
         return openJetDatabase(path);
     if (fi.size() > 0 && !isSqliteFile(path))
-        throw DbError(err::NotADatabase, QStringLiteral("Il file '%1' non è un database.").arg(path));
+        throw DbError(err::NotADatabase, QStringLiteral("Il file %1 è danneggiato o non è un archivio di questo programma.")
+                                             .arg(QDir::toNativeSeparators(path)));
     return openSqliteDatabase(path, false);
 }
 
 DatabasePtr createDatabase(const QString &path)
 {
     if (QFileInfo::exists(path))
-        throw DbError(err::TableExists, QStringLiteral("Il file '%1' esiste già.").arg(path));
+        throw DbError(err::TableExists, QStringLiteral("Il file %1 esiste già.").arg(QDir::toNativeSeparators(path)));
     return openSqliteDatabase(path, true);
 }
 

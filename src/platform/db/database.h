@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/collation.h"
 #include "platform/db/dberror.h"
 #include "platform/db/fielddef.h"
 #include "platform/db/recordset.h"
@@ -54,8 +55,9 @@ void markWritten();
 
 using DatabasePtr = std::shared_ptr<Database>;
 
-// Opens a database file: a Jet file (told by its header) read-only, anything else as the
-// program's own. Throws DbError when the file is missing or is not a database.
+// Opens a database file: a Jet file (told by its header) read-only, through a reader in a child
+// process (jet_database.h), anything else as the program's own. Throws DbError when the file is
+// missing, is not a database or is damaged; the message names the file.
 DatabasePtr openDatabase(const QString &path);
 // Creates a new empty database of the program's own kind; an existing file is an error.
 DatabasePtr createDatabase(const QString &path);

@@ -1,52 +1,34 @@
 #include "platform/db/jet_database.h"
 
-// mdbtools.h includes glib.h inside its extern "C" block, which breaks glib's C++ templates
-// unless glib.h has been included first.
-#include <glib.h>
-#include <mdbtools.h>
+#include "platform/db/collation.h"
+#include "platform/db/jet_contents.h"
 
-#include <QDateTime>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QtEndian>
+#include <QSet>
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <vector>
+#include <sys/resource.h>
 
 namespace db {
 
 namespace {
 
-constexpr int HeaderSize = 0x15;
-constexpr int VersionOffset = 0x14;
-constexpr int RowOffsetMask = 0x1fff; // the flags of a row's offset sit in its top bits
-// Large enough for a memo of 64K characters in UTF-8; libmdb cuts longer memos there.
-constexpr size_t MemoBufferSize = 1 << 20;
+const char ReaderProgram[] = "schede-lettore-jet";
 
-bool hasJetSignature(const QByteArray &header)
-{
-    const QByteArray text = header.mid(4, 16);
-    return text == QByteArray("Standard Jet DB\0", 16) || text == QByteArray("Standard ACE DB\0", 16);
-}
-
-QByteArray readHeader(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.read(HeaderSize);
-}
+QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
 [[noreturn]] void damaged(const QString &path)
 {
-    throw DbError(err::NotADatabase, QStringLiteral("Il file Jet %1 è troncato o danneggiato.").arg(path));
+    throw DbError(err::NotADatabase, QStringLiteral("Il file %1 è danneggiato e non può essere letto.").arg(shown(path)));
 }
 
 QString writeRefusal(const QString &path)
 {
-    return QStringLiteral("Il file Jet %1 si può solo leggere.").arg(path);
+    return QStringLiteral("Il file %1 si può solo leggere.").arg(shown(path));
 }
 
 [[noreturn]] void refuseWrite(const QString &path)
@@ -54,159 +36,76 @@ QString writeRefusal(const QString &path)
     throw DbError(err::ReadOnly, writeRefusal(path));
 }
 
-struct HandleCloser {
-    void operator()(MdbHandle *h) const { mdb_close(h); }
-};
-using Handle = std::unique_ptr<MdbHandle, HandleCloser>;
-
-struct TableFreer {
-    void operator()(MdbTableDef *t) const { mdb_free_tabledef(t); }
-};
-using TableDef = std::unique_ptr<MdbTableDef, TableFreer>;
-
-struct GFree {
-    void operator()(void *p) const { g_free(p); }
-};
-using MdbText = std::unique_ptr<char, GFree>;
-
-MdbColumn *column(MdbTableDef *t, unsigned i) { return static_cast<MdbColumn *>(g_ptr_array_index(t->columns, i)); }
-
-// libmdb converts text into the charset named by $MDBICONV (UTF-8 when unset); we read UTF-8.
-void convertToUtf8(MdbHandle *mdb)
+// Jet's rule for the names of tables and fields: 1 to 64 characters, no leading space, no control
+// characters, none of . ! ` [ ]. A name outside it comes from a damaged catalog.
+bool isValidJetName(const QString &name)
 {
-    const char *target = mdb_target_charset(mdb);
-    if (!target || qstricmp(target, "UTF-8") == 0)
-        return;
-    const QByteArray source = IS_JET3(mdb) ? "CP" + QByteArray::number(mdb->f->code_page ? mdb->f->code_page : 1252)
-                                           : QByteArray("UCS-2LE");
-    mdb_iconv_close(mdb);
-    mdb->iconv_in = iconv_open("UTF-8", source.constData());
-    mdb->iconv_out = iconv_open(source.constData(), "UTF-8");
+    static const QRegularExpression bad(QStringLiteral("[.!`\\[\\]\\x00-\\x1f]"));
+    return !name.isEmpty() && name.size() <= 64 && !name.front().isSpace() && !name.contains(bad);
 }
 
-// The catalog lists every row of MSysObjects; one read from missing pages comes out short.
-bool catalogComplete(MdbHandle *mdb)
+bool namesAreSound(const QList<FieldDef> &fields)
 {
-    MdbCatalogEntry *objects = mdb_get_catalogentry_by_name(mdb, "MSysObjects");
-    const TableDef t(objects ? mdb_read_table(objects) : nullptr);
-    return t && t->num_rows == mdb->num_catalog;
-}
-
-FieldDef fieldDef(const MdbHandle *mdb, const MdbColumn *col)
-{
-    const QString name = QString::fromUtf8(col->name);
-    switch (col->col_type) {
-    case MDB_BOOL: return YesNoField(name);
-    case MDB_BYTE:
-    case MDB_INT: return IntegerField(name);
-    case MDB_LONGINT: return LongField(name);
-    case MDB_FLOAT: return SingleField(name);
-    case MDB_DOUBLE:
-    case MDB_MONEY:
-    case MDB_NUMERIC: return DoubleField(name);
-    case MDB_DATETIME: return DateField(name);
-    // Jet 4 keeps text as UCS-2, and gives the size in bytes.
-    case MDB_TEXT: return TextField(name, IS_JET3(mdb) ? col->col_size : col->col_size / 2);
-    default: return MemoField(name);
+    QSet<QString> seen;
+    for (const FieldDef &f : fields) {
+        if (!isValidJetName(f.name) || seen.contains(f.name.toCaseFolded()))
+            return false;
+        seen.insert(f.name.toCaseFolded());
     }
+    return true;
 }
 
-// A Jet date counts days from 30/12/1899; the fraction is the time of day, counted forward from
-// midnight also when the days are negative. Rounded to the second, as Jet shows it.
-QVariant jetDate(double d)
-{
-    if (!(d > -657435.0 && d < 2958466.0)) // outside 1/1/100 - 31/12/9999
-        return {};
-    const double days = std::trunc(d);
-    qint64 secs = std::llround(std::abs(d - days) * 86400.0);
-    QDate date = QDate(1899, 12, 30).addDays(qint64(days));
-    if (secs == 86400) {
-        date = date.addDays(1);
-        secs = 0;
-    }
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(secs) * 1000));
-}
-
-QString hex(const void *data, size_t size)
-{
-    return QString::fromLatin1(QByteArray::fromRawData(static_cast<const char *>(data), qsizetype(size)).toHex());
-}
-
-QString text(MdbHandle *mdb, const MdbField &f)
-{
-    // One stored byte (compressed or Jet 3) or one UCS-2 unit gives at most three bytes of UTF-8.
-    const size_t size = size_t(std::max(f.siz, 0));
-    QByteArray out(qsizetype(size) * 3 + 1, Qt::Uninitialized);
-    const int n = mdb_unicode2ascii(mdb, static_cast<const char *>(f.value), size, out.data(), size_t(out.size()));
-    return QString::fromUtf8(out.constData(), n);
-}
-
-QVariant value(MdbHandle *mdb, MdbColumn *col, const MdbField &f)
-{
-    if (col->col_type == MDB_BOOL) // a yes/no keeps its value in the null bit, and is never Null
-        return !f.is_null;
-    if (f.is_null)
-        return {};
-    const auto *p = static_cast<const uchar *>(f.value);
-    switch (col->col_type) {
-    case MDB_BYTE: return int(p[0]);
-    case MDB_INT: return int(qFromLittleEndian<qint16>(p));
-    case MDB_LONGINT: return int(qFromLittleEndian<qint32>(p));
-    // A single keeps seven significant digits: give the decimal value Jet shows.
-    case MDB_FLOAT: return QString::number(qFromLittleEndian<float>(p), 'g', 7).toDouble();
-    case MDB_DOUBLE: return qFromLittleEndian<double>(p);
-    case MDB_MONEY: return double(qFromLittleEndian<qint64>(p)) / 10000.0;
-    case MDB_DATETIME: return jetDate(qFromLittleEndian<double>(p));
-    case MDB_TEXT: return text(mdb, f);
-    case MDB_NUMERIC:
-        return QByteArray(MdbText(mdb_numeric_to_string(mdb, f.start, col->col_scale, col->col_prec)).get()).toDouble();
-    case MDB_MEMO:
-    case MDB_REPID:
-        return QString::fromUtf8(MdbText(mdb_col_to_string(mdb, mdb->pg_buf, f.start, col->col_type, f.siz)).get());
-    case MDB_OLE: {
-        size_t size = 0;
-        const MdbText data(static_cast<char *>(mdb_ole_read_full(mdb, col, &size)));
-        return hex(data.get(), data ? size : 0);
-    }
-    default: return hex(f.value, size_t(std::max(f.siz, 0)));
-    }
-}
-
-struct Snapshot {
-    QList<FieldDef> columns;
-    QVector<QVector<QVariant>> rows;
+// How far the reader of a Jet file may go before the file counts as damaged. Measured: the reader
+// starts in under 64 MB of address space and reads a 3 MB file in 0.13 s of processor time, holding
+// one table at a time. The limits leave many times that room (2 s and 0.5 s per MB, 96 MB and 24
+// bytes per byte of the file), so that only a reader gone astray (a page chain that loops, a count
+// read from a broken page) reaches them, and it does within seconds.
+struct Limits {
+    qint64 memoryBytes; // address space of the reader process
+    int cpuSeconds;
+    int wallSeconds;
 };
 
-// Reads every row of the table. The row count kept in the table's definition tells a complete read
-// from one cut short by missing pages (libmdb only warns about those).
-Snapshot readTable(MdbHandle *mdb, MdbTableDef *t, const QString &path)
+Limits limitsFor(qint64 fileSize)
 {
-    Snapshot s;
-    for (unsigned i = 0; i < t->num_cols; ++i)
-        s.columns.append(fieldDef(mdb, column(t, i)));
+    const int cpu = int(2 + (fileSize >> 20) / 2);
+    return {(qint64(96) << 20) + 24 * fileSize, cpu, 10 + 2 * cpu};
+}
 
-    // libmdb reads an OLE object through the column's bound buffer, which holds its reference.
-    std::vector<std::vector<char>> oleBuffers;
-    for (unsigned i = 0; i < t->num_cols; ++i)
-        if (column(t, i)->col_type == MDB_OLE)
-            mdb_bind_column(t, int(i) + 1, oleBuffers.emplace_back(mdb->bind_size).data(), nullptr);
-
-    std::array<MdbField, MDB_MAX_COLS> fields{};
-    mdb_rewind_table(t);
-    while (mdb_fetch_row(t)) {
-        int start = 0;
-        size_t size = 0;
-        if (s.rows.size() >= qsizetype(t->num_rows) || mdb_find_row(mdb, int(t->cur_row) - 1, &start, &size) != 0 ||
-            mdb_crack_row(t, start & RowOffsetMask, size, fields.data()) < 0)
-            damaged(path);
-        QVector<QVariant> row(t->num_cols);
-        for (unsigned i = 0; i < t->num_cols; ++i)
-            row[i] = value(mdb, column(t, i), fields[i]);
-        s.rows.append(row);
-    }
-    if (s.rows.size() != qsizetype(t->num_rows))
+// Runs the reader on the file and takes back its tables.
+QList<JetTable> readInChild(const QString &path, const Limits &limits)
+{
+    const QString reader = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(ReaderProgram));
+    if (!QFileInfo(reader).isExecutable())
+        throw DbError(err::NotADatabase, QStringLiteral("Il file %1 non può essere letto: manca il programma %2.")
+                                             .arg(shown(path), shown(reader)));
+    QProcess process;
+    process.setProgram(reader);
+    process.setArguments({path});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.setChildProcessModifier([limits] {
+        const rlimit memory{rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes)};
+        const rlimit cpu{rlim_t(limits.cpuSeconds), rlim_t(limits.cpuSeconds)};
+        const rlimit core{0, 0};
+        setrlimit(RLIMIT_AS, &memory);
+        setrlimit(RLIMIT_CPU, &cpu);
+        setrlimit(RLIMIT_CORE, &core);
+    });
+    process.start();
+    if (!process.waitForStarted())
+        throw DbError(err::NotADatabase, QStringLiteral("Il file %1 non può essere letto: il programma %2 non parte.")
+                                             .arg(shown(path), shown(reader)));
+    if (!process.waitForFinished(limits.wallSeconds * 1000)) {
+        process.kill();
+        process.waitForFinished();
         damaged(path);
-    return s;
+    }
+    QList<JetTable> tables;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        !readJetContents(process.readAllStandardOutput(), tables))
+        damaged(path);
+    return tables;
 }
 
 QString unbracket(const QString &name)
@@ -219,22 +118,25 @@ struct SortKey {
     bool descending;
 };
 
-// Null first, text without regard to letter case.
+// Null first, text in Italian order.
 int compareValues(const QVariant &a, const QVariant &b)
 {
     if (a.isNull() || b.isNull())
         return int(!a.isNull()) - int(!b.isNull());
     if (a.typeId() == QMetaType::QString)
-        return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+        return compareItalian(a.toString(), b.toString());
     const QPartialOrdering o = QVariant::compare(a, b);
     return o == QPartialOrdering::Less ? -1 : o == QPartialOrdering::Greater ? 1 : 0;
 }
 
-// The keys of an ORDER BY list: "field [ASC|DESC], ...", fields found without regard to case.
+// The keys of an ORDER BY list: "field [COLLATE ITALIANO] [ASC|DESC], ...", fields found without
+// regard to case; text sorts in Italian order with or without the collation named.
 QList<SortKey> sortKeys(const QList<FieldDef> &columns, const QString &orderBy, const QString &path)
 {
-    static const QRegularExpression item(QStringLiteral("^(\\[[^\\]]+\\]|[^\\s\\[\\]]+)(?:\\s+(ASC|DESC))?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression item(
+        QStringLiteral("^(\\[[^\\]]+\\]|[^\\s\\[\\]]+)(?:\\s+COLLATE\\s+%1)?(?:\\s+(ASC|DESC))?$")
+            .arg(QLatin1String(ItalianCollation)),
+        QRegularExpression::CaseInsensitiveOption);
     QList<SortKey> keys;
     for (const QString &part : orderBy.split(QLatin1Char(','))) {
         const auto m = item.match(part.trimmed());
@@ -243,7 +145,8 @@ QList<SortKey> sortKeys(const QList<FieldDef> &columns, const QString &orderBy, 
             return f.name.compare(name, Qt::CaseInsensitive) == 0;
         });
         if (!m.hasMatch() || col == columns.cend())
-            throw DbError(err::ItemNotFound, QStringLiteral("Manca il campo %1 per ordinare in %2.").arg(name, path), name);
+            throw DbError(err::ItemNotFound,
+                          QStringLiteral("Nel file %1 manca il campo %2 su cui ordinare.").arg(shown(path), name), name);
         keys.append({int(col - columns.cbegin()), m.captured(2).compare("DESC", Qt::CaseInsensitive) == 0});
     }
     return keys;
@@ -261,51 +164,30 @@ void sortRows(QVector<QVector<QVariant>> &rows, const QList<SortKey> &keys)
     });
 }
 
+// A Jet file read whole into memory.
 class JetDatabase : public Database {
 public:
-    JetDatabase(Handle mdb, QString path) : m_mdb(std::move(mdb)), m_path(std::move(path))
-    {
-        for (unsigned i = 0; i < m_mdb->num_catalog; ++i) {
-            auto *e = static_cast<MdbCatalogEntry *>(g_ptr_array_index(m_mdb->catalog, i));
-            const QString name = QString::fromUtf8(e->object_name);
-            // System tables are flagged so (MSys*, a Jet 4 file's attachment store) or named MSys*.
-            if (e->object_type == MDB_TABLE && mdb_is_user_table(e) && !name.startsWith("MSys", Qt::CaseInsensitive))
-                m_tables.append({name, e});
-        }
-    }
+    JetDatabase(QList<JetTable> tables, QString path) : m_tables(std::move(tables)), m_path(std::move(path)) {}
 
     QString path() const override { return m_path; }
     bool readOnly() const override { return true; }
-    bool isOpen() const override { return m_mdb != nullptr; }
+    bool isOpen() const override { return m_open; }
 
     void close() override
     {
         m_tables.clear();
-        m_fields.clear();
-        m_mdb.reset();
+        m_open = false;
     }
 
     QStringList tableNames() const override
     {
         QStringList out;
-        for (const auto &t : m_tables)
+        for (const JetTable &t : m_tables)
             out.append(t.name);
         return out;
     }
 
-    QList<FieldDef> fields(const QString &table) const override
-    {
-        const Table &t = find(table);
-        auto it = m_fields.find(t.name);
-        if (it == m_fields.end()) {
-            const TableDef def = read(t);
-            QList<FieldDef> out;
-            for (unsigned i = 0; i < def->num_cols; ++i)
-                out.append(fieldDef(m_mdb.get(), column(def.get(), i)));
-            it = m_fields.insert(t.name, out);
-        }
-        return *it;
-    }
+    QList<FieldDef> fields(const QString &table) const override { return find(table).fields; }
 
     void createTable(const QString &, const QList<FieldDef> &) override { refuseWrite(m_path); }
     void addField(const QString &, const FieldDef &) override { refuseWrite(m_path); }
@@ -326,88 +208,78 @@ public:
         const bool isSql = text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) && text.size() > 6 &&
                            text.at(6).isSpace();
         if (!isSql)
-            return recordsetOver(snapshot(text));
+            return recordsetOver(find(text));
 
         const auto m = select.match(text);
         if (!m.hasMatch() || !params.isEmpty())
             throw DbError(err::SqlError,
-                          QStringLiteral("Il file Jet %1 si legge solo con SELECT * FROM tabella [ORDER BY campi], "
-                                         "senza parametri: %2")
-                              .arg(m_path, text));
-        Snapshot s = snapshot(unbracket(m.captured(1)));
+                          QStringLiteral("Il file %1 si legge solo tabella per tabella, senza condizioni.").arg(shown(m_path)));
+        const JetTable &t = find(unbracket(m.captured(1)));
+        QVector<QVector<QVariant>> rows = t.rows;
         if (m.hasCaptured(2))
-            sortRows(s.rows, sortKeys(s.columns, m.captured(2), m_path));
-        return recordsetOver(std::move(s));
+            sortRows(rows, sortKeys(t.fields, m.captured(2), m_path));
+        return std::make_unique<Recordset>(
+            std::make_unique<detail::SnapshotCursor>(t.fields, std::move(rows), writeRefusal(m_path)));
     }
 
 private:
-    std::unique_ptr<Recordset> recordsetOver(Snapshot s) const
+    std::unique_ptr<Recordset> recordsetOver(const JetTable &t) const
     {
-        return std::make_unique<Recordset>(
-            std::make_unique<detail::SnapshotCursor>(std::move(s.columns), std::move(s.rows), writeRefusal(m_path)));
+        return std::make_unique<Recordset>(std::make_unique<detail::SnapshotCursor>(t.fields, t.rows, writeRefusal(m_path)));
     }
 
-    struct Table {
-        QString name;
-        MdbCatalogEntry *entry;
-    };
-
-    const Table &find(const QString &name) const
+    const JetTable &find(const QString &name) const
     {
-        if (!m_mdb)
-            throw DbError(err::FileNotFound, QStringLiteral("Il file Jet %1 è chiuso.").arg(m_path));
-        for (const Table &t : m_tables)
-            if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (!m_open)
+            throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shown(m_path)));
+        for (const JetTable &t : m_tables)
+            if (t.name.compare(name, Qt::CaseInsensitive) == 0) {
+                if (t.damaged)
+                    damaged(m_path);
                 return t;
-        throw DbError(err::TableNotFound, QStringLiteral("Manca la tabella %1 nel file Jet %2.").arg(name, m_path), name);
+            }
+        throw DbError(err::TableNotFound, QStringLiteral("Nel file %1 manca la tabella '%2'.").arg(shown(m_path), name), name);
     }
 
-    TableDef read(const Table &t) const
-    {
-        TableDef def(mdb_read_table(t.entry));
-        if (!def || !mdb_read_columns(def.get()) || def->num_cols > MDB_MAX_COLS)
-            damaged(m_path);
-        return def;
-    }
-
-    Snapshot snapshot(const QString &table) const
-    {
-        const Table &t = find(table);
-        return readTable(m_mdb.get(), read(t).get(), m_path);
-    }
-
-    Handle m_mdb;
+    QList<JetTable> m_tables;
     QString m_path;
-    QList<Table> m_tables;
-    mutable QHash<QString, QList<FieldDef>> m_fields;
+    bool m_open = true;
 };
 
 } // namespace
 
-bool isJetFile(const QString &path) { return hasJetSignature(readHeader(path)); }
-
 DatabasePtr openJetDatabase(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        throw DbError(err::FileNotFound, QStringLiteral("Il file %1 non esiste.").arg(path));
-    const QByteArray header = readHeader(path);
-    if (!hasJetSignature(header) || header.size() < HeaderSize)
-        throw DbError(err::NotADatabase, QStringLiteral("Il file %1 non è un database Jet.").arg(path));
+    const QFileInfo file(path);
+    if (!file.isFile())
+        throw DbError(err::FileNotFound, QStringLiteral("Il file %1 non esiste.").arg(shown(path)));
+    if (!isJetFile(path))
+        damaged(path);
+    QList<JetTable> tables = readInChild(file.absoluteFilePath(), limitsFor(file.size()));
+    // What the reader hands over is checked, not trusted: names as Jet allows them, each once, and
+    // rows as wide as their table.
+    QSet<QString> names;
+    for (JetTable &t : tables) {
+        const QString folded = t.name.toCaseFolded();
+        if (!isValidJetName(t.name) || names.contains(folded))
+            damaged(path);
+        names.insert(folded);
+        if (!t.damaged && !namesAreSound(t.fields))
+            t = JetTable{t.name, {}, {}, true};
+        for (const auto &row : std::as_const(t.rows))
+            if (row.size() != t.fields.size())
+                damaged(path);
+    }
+    return std::make_shared<JetDatabase>(std::move(tables), path);
+}
 
-    // Jet writes whole pages; the table definitions start at page 2.
-    const qint64 pageSize = header.at(VersionOffset) == MDB_VER_JET3 ? 2048 : 4096;
-    if (info.size() < 3 * pageSize || info.size() % pageSize != 0)
-        damaged(path);
-
-    Handle mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
-    if (!mdb)
-        damaged(path);
-    convertToUtf8(mdb.get());
-    if (!mdb_read_catalog(mdb.get(), MDB_ANY) || !catalogComplete(mdb.get()))
-        damaged(path);
-    mdb_set_bind_size(mdb.get(), MemoBufferSize);
-    return std::make_shared<JetDatabase>(std::move(mdb), path);
+bool isJetFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = f.read(0x15).mid(4, 16);
+    return text == QByteArray("Standard Jet DB\0", 16) || text == QByteArray("Standard ACE DB\0", 16);
 }
 
 } // namespace db

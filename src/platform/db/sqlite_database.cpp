@@ -1,12 +1,18 @@
 #include "platform/db/sqlite_database.h"
 
+#include "platform/db/collation.h"
+#include "platform/db/identifiers.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace db {
 
@@ -104,6 +110,83 @@ QVariant fromStorage(const QVariant &v, FieldType t)
     return v;
 }
 
+QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// A table as the user knows it: a class table names its class, year and site.
+QString describeTable(const QString &name)
+{
+    if (isClassTableName(name)) {
+        const int year = name.mid(3, 4).toInt();
+        return QStringLiteral("classe %1 dell'anno scolastico %2 - %3 (sede %4)")
+            .arg(name.left(2))
+            .arg(year)
+            .arg(year + 1)
+            .arg(name.mid(11));
+    }
+    return QStringLiteral("tabella '%1'").arg(name);
+}
+
+// The table a statement works on, from its text; "" when it names none.
+QString tableOf(const QString &sql)
+{
+    static const QRegularExpression re(
+        QStringLiteral("\\b(?:FROM|INTO|UPDATE|TABLE)\\s+(\\[[^\\]]+\\]|\"(?:[^\"]|\"\")+\"|[\\p{L}\\p{N}_]+)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = re.match(sql);
+    if (!m.hasMatch())
+        return {};
+    QString name = m.captured(1);
+    if (name.startsWith(QLatin1Char('[')))
+        return name.mid(1, name.size() - 2);
+    if (name.startsWith(QLatin1Char('"')))
+        return name.mid(1, name.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+    return name;
+}
+
+// What went wrong, in Italian and in the user's terms (file, class or table); the engine's own
+// words follow for whoever gives support.
+QString engineMessage(const QString &path, const QString &sql, const QSqlError &e)
+{
+    const QString file = shown(path);
+    bool known = false;
+    const int code = e.nativeErrorCode().toInt(&known) & 0xff;
+    QString what;
+    switch (known ? code : -1) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: what = QStringLiteral("Il file %1 è danneggiato e non può essere letto.").arg(file); break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: what = QStringLiteral("Il file %1 non si può modificare: è di sola lettura.").arg(file); break;
+    case SQLITE_FULL: what = QStringLiteral("Non c'è più spazio sul disco per il file %1.").arg(file); break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: what = QStringLiteral("Il file %1 è in uso da un altro programma.").arg(file); break;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: what = QStringLiteral("Errore di lettura o scrittura sul file %1.").arg(file); break;
+    default: {
+        const QString table = tableOf(sql);
+        what = table.isEmpty() ? QStringLiteral("Operazione non riuscita sul file %1.").arg(file)
+                               : QStringLiteral("Operazione non riuscita sul file %1, %2.").arg(file, describeTable(table));
+    }
+    }
+    const QString detail = e.databaseText().isEmpty() ? e.driverText() : e.databaseText();
+    return detail.isEmpty() ? what : what + QStringLiteral("\n(Dettaglio tecnico: %1)").arg(detail);
+}
+
+int italianCollation(void *, int size1, const void *text1, int size2, const void *text2)
+{
+    return compareItalian(QStringView(static_cast<const QChar *>(text1), size1 / 2),
+                          QStringView(static_cast<const QChar *>(text2), size2 / 2));
+}
+
+// Every connection knows the Italian order that ORDER BY keys name (italianOrder()).
+bool addItalianCollation(const QSqlDatabase &h)
+{
+    const QVariant handle = h.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+    return raw && sqlite3_create_collation(raw, ItalianCollation, SQLITE_UTF16, nullptr, italianCollation) == SQLITE_OK;
+}
+
 struct Connection {
     QString name;
     QString path;
@@ -114,15 +197,15 @@ struct Connection {
     QSqlQuery run(const QString &sql, const QVariantList &params) const
     {
         if (!open)
-            throw DbError(err::FileNotFound, QStringLiteral("Il database '%1' è chiuso.").arg(path));
+            throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shown(path)));
         QSqlQuery q(handle());
         q.setForwardOnly(true);
         if (!q.prepare(sql))
-            throw DbError(err::SqlError, QStringLiteral("Errore nel database: %1").arg(q.lastError().text()));
+            throw DbError(err::SqlError, engineMessage(path, sql, q.lastError()));
         for (const QVariant &p : params)
             q.addBindValue(toStorage(p));
         if (!q.exec())
-            throw DbError(err::SqlError, QStringLiteral("Errore nel database: %1").arg(q.lastError().text()));
+            throw DbError(err::SqlError, engineMessage(path, sql, q.lastError()));
         return q;
     }
 };
@@ -277,7 +360,7 @@ public:
         if (name.trimmed().isEmpty() || fields.isEmpty())
             throw DbError(err::InvalidName, QStringLiteral("Nome di tabella non valido: '%1'.").arg(name), name);
         if (hasTable(name))
-            throw DbError(err::TableExists, QStringLiteral("La tabella '%1' esiste già.").arg(name), name);
+            throw DbError(err::TableExists, QStringLiteral("La %1 esiste già.").arg(describeTable(name)), name);
         QStringList cols;
         for (const FieldDef &f : fields)
             cols.append(sqlName(f.name) + QLatin1Char(' ') + declaredType(f));
@@ -324,12 +407,12 @@ public:
     void beginTransaction() override
     {
         if (!m_conn->handle().transaction())
-            throw DbError(err::SqlError, m_conn->handle().lastError().text());
+            throw DbError(err::SqlError, engineMessage(path(), {}, m_conn->handle().lastError()));
     }
     void commit() override
     {
         if (!m_conn->handle().commit())
-            throw DbError(err::SqlError, m_conn->handle().lastError().text());
+            throw DbError(err::SqlError, engineMessage(path(), {}, m_conn->handle().lastError()));
         wrote();
     }
     void rollback() override
@@ -345,7 +428,7 @@ private:
     {
         const QString name = tableName(table);
         if (name.isEmpty())
-            throw DbError(err::TableNotFound, QStringLiteral("La tabella '%1' non esiste.").arg(table), table);
+            throw DbError(err::TableNotFound, QStringLiteral("La %1 non esiste.").arg(describeTable(table)), table);
         return name;
     }
 
@@ -426,11 +509,12 @@ DatabasePtr openSqliteDatabase(const QString &path, bool create)
         QSqlDatabase h = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn->name);
         h.setDatabaseName(path);
         h.setConnectOptions(create ? QString() : QStringLiteral("QSQLITE_OPEN_READWRITE"));
-        if (!h.open()) {
-            const QString why = h.lastError().text();
+        if (!h.open() || !addItalianCollation(h)) {
+            const QString why = engineMessage(path, {}, h.lastError());
+            h.close();
             h = QSqlDatabase();
             QSqlDatabase::removeDatabase(conn->name);
-            throw DbError(err::NotADatabase, QStringLiteral("Impossibile aprire il database '%1': %2").arg(path, why));
+            throw DbError(err::NotADatabase, why);
         }
     }
     conn->open = true;
@@ -438,9 +522,9 @@ DatabasePtr openSqliteDatabase(const QString &path, bool create)
     // A file that is not a database only shows itself at the first read.
     try {
         database->tableNames();
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         database->close();
-        throw DbError(err::NotADatabase, QStringLiteral("Il file '%1' non è un database.").arg(path));
+        throw DbError(err::NotADatabase, e.message());
     }
     return database;
 }

@@ -1,8 +1,11 @@
 #include "platform/db/database.h"
+#include "platform/db/jet_convert.h"
 #include "platform/db/jet_database.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,8 +16,9 @@ namespace {
 
 QString jetFile(const char *name) { return QStringLiteral(SCHEDE_TESTDATA_DIR "/jet/") + QLatin1String(name); }
 
-const QString Northwind = jetFile("nwind.mdb");         // Jet 3
-const QString DateTest = jetFile("DateTestDatabase.mdb"); // Jet 4
+const QString Northwind = jetFile("nwind.mdb");
+const QString DateTest = jetFile("DateTestDatabase.mdb");
+const QString Projects = jetFile("test2V2000.mdb");
 
 QVariantList columnValues(Recordset &rs, const QString &field)
 {
@@ -164,10 +168,30 @@ TEST(JetDatabase, SortsOnTheListedFields)
 
     // Text sorts without regard to letter case: "ul." stands among the U's.
     auto customers = nwind->openRecordset("SELECT * FROM Customers ORDER BY Address");
-    customers->setAbsolutePosition(85);
+    customers->setAbsolutePosition(86);
     EXPECT_EQ(customers->value("Address"), QVariant("ul. Filtrowa 68"));
     customers->moveNext();
     EXPECT_EQ(customers->value("Address"), QVariant("Via Ludovico il Moro 22"));
+
+    // Accented letters stand with the plain ones, also with the collation the pupil lists name.
+    for (const char *sql : {"SELECT * FROM Customers ORDER BY City", "SELECT * FROM Customers ORDER BY City COLLATE ITALIANO ASC"}) {
+        auto byCity = nwind->openRecordset(sql);
+        QVariantList first;
+        for (int i = 0; i < 5; ++i, byCity->moveNext())
+            first.append(byCity->value("City"));
+        EXPECT_EQ(first, QVariantList({"Aachen", "Albuquerque", "Anchorage", "Århus", "Barcelona"})) << sql;
+    }
+}
+
+TEST(JetDatabase, NullSortsFirstAndLastWhenDescending)
+{
+    const DatabasePtr nwind = openJetDatabase(Northwind);
+    EXPECT_EQ(columnValues(*nwind->openRecordset("SELECT * FROM Employees ORDER BY Region, LastName"), "LastName"),
+              QVariantList({"Buchanan", "Dodsworth", "King", "Suyama", "Callahan", "Davolio", "Fuller", "Leverling",
+                            "Peacock"}));
+    auto descending = nwind->openRecordset("SELECT * FROM Employees ORDER BY Region DESC, LastName");
+    EXPECT_EQ(columnValues(*descending, "Region"),
+              QVariantList({"WA", "WA", "WA", "WA", "WA", QVariant(), QVariant(), QVariant(), QVariant()}));
 }
 
 TEST(JetDatabase, RefusesWritesAndOtherStatements)
@@ -263,4 +287,66 @@ TEST(JetDatabase, TextComesOutRightWhateverMdbIconvSays)
     EXPECT_TRUE(nwind->tableNames().contains("Umsätze"));
     EXPECT_EQ(nwind->openRecordset("Umsätze")->value("ShipAddress"),
               QVariant("Carrera 52 con Ave. Bolívar #65-98 Llano Largo"));
+}
+
+TEST(JetDatabase, DamagedFilesGiveAMessageAndNothingElse)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Real files with a few bytes changed: the first two stopped the whole program before libmdb
+    // ran in a child process of its own.
+    const struct {
+        QString file;
+        qint64 offset;
+        QByteArray bytes;
+        qint64 keep; // bytes kept of the file, 0 for all
+        const char *what;
+    } cases[] = {
+        {DateTest, 8247, QByteArray("\xff", 1), 0, "catalog's page map pointer: libmdb crashed in mdb_map_find_next"},
+        {DateTest, 151141, QByteArray("\x6b\0\0\0", 4), 0, "catalog's property memo page: libmdb allocated for ever"},
+        {Northwind, 0, {}, 800 * 2048, "file cut short"},
+        {DateTest, 73941, QByteArray("\0\0", 2), 0, "field name cut to nothing"},
+        {DateTest, 73943, QByteArray("["), 0, "field name Jet does not allow"},
+    };
+    for (const auto &c : cases) {
+        QByteArray bytes = head(c.file, c.keep ? c.keep : QFileInfo(c.file).size());
+        bytes.replace(c.offset, c.bytes.size(), c.bytes);
+        const QString damaged = writeFile(dir, "danneggiato.mdb", bytes);
+        const QString target = dir.filePath("copia.mdb");
+        try {
+            copyDatabase(damaged, target);
+            ADD_FAILURE() << c.what << ": copied";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), err::NotADatabase) << c.what;
+            EXPECT_EQ(e.message(), "Il file " + damaged + " è danneggiato e non può essere letto.") << c.what;
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"danneggiato.mdb"})) << c.what;
+        QFile::remove(damaged);
+    }
+}
+
+TEST(JetConversion, CarriesNullsAndValuesIntoTheProgramsFormat)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("copia.mdb");
+    convertJetDatabase(Projects, target);
+    const DatabasePtr jet = openDatabase(Projects);
+    const DatabasePtr own = openDatabase(target);
+    ASSERT_FALSE(own->readOnly());
+    ASSERT_EQ(own->tableNames(), jet->tableNames());
+    int nulls = 0;
+    for (const QString &table : jet->tableNames()) {
+        ASSERT_EQ(own->fields(table), jet->fields(table)) << qPrintable(table);
+        const auto from = jet->openRecordset(table);
+        const auto to = own->openRecordset(table);
+        ASSERT_EQ(to->recordCount(), from->recordCount()) << qPrintable(table);
+        for (; !from->eof(); from->moveNext(), to->moveNext())
+            for (int i = 0; i < from->fieldCount(); ++i) {
+                EXPECT_EQ(to->value(i).isNull(), from->value(i).isNull()) << qPrintable(table) << " " << i;
+                EXPECT_EQ(to->value(i), from->value(i)) << qPrintable(table) << " " << i;
+                nulls += from->value(i).isNull();
+            }
+    }
+    EXPECT_GT(nulls, 10);
 }

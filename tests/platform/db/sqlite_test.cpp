@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace db;
 
@@ -120,6 +122,104 @@ TEST_F(DatabaseTest, TextCompareAndOrderIgnoreCase)
 
     auto found = database->openRecordset("SELECT * FROM alunni WHERE cognome = ?", {"rossi"});
     EXPECT_EQ(found->recordCount(), 2);
+}
+
+TEST_F(DatabaseTest, PupilListsSortInItalianOrderAndEqualityStaysAsItWas)
+{
+    for (const char *s : {"Nicolosi", "d'Amico", "Nicolò", "Bianchi", "Àlberti", "Nicola"})
+        addPupil(QString::fromUtf8(s));
+    const QStringList italian = {"Àlberti", "Bianchi", "d'Amico", "Nicola", "Nicolò", "Nicolosi"};
+    const QString sql = "SELECT * FROM alunni ORDER BY " + italianOrder("cognome") + " ASC";
+    const auto order = [&](Database &d) {
+        QStringList out;
+        for (auto rs = d.openRecordset(sql); !rs->eof(); rs->moveNext())
+            out << rs->text("cognome");
+        return out;
+    };
+    EXPECT_EQ(order(*database), italian);
+
+    // Equality is the declared one: letter case of plain letters ignored, accents count.
+    EXPECT_EQ(database->openRecordset("SELECT * FROM alunni WHERE cognome = ?", {"NICOLA"})->recordCount(), 1);
+    EXPECT_EQ(database->openRecordset("SELECT * FROM alunni WHERE cognome = ?", {"nicolo"})->recordCount(), 0);
+
+    // Every connection knows the order, the Qt one of the data grids too.
+    const QString path = database->path();
+    database->close();
+    database = openDatabase(path);
+    EXPECT_EQ(order(*database), italian);
+    QSqlQuery q(database->sqlConnection());
+    ASSERT_TRUE(q.exec(sql));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value("cognome").toString(), "Àlberti");
+    database->close();
+
+    // A plain sqlite3 opens the file, finds it sound and reads it: no table names the collation.
+    sqlite3 *plain = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &plain, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto single = [&](const char *statement) {
+        sqlite3_stmt *st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(plain, statement, -1, &st, nullptr), SQLITE_OK) << statement;
+        QString out;
+        if (st && sqlite3_step(st) == SQLITE_ROW)
+            out = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return out;
+    };
+    EXPECT_EQ(single("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(single("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%ITALIANO%'"), "0");
+    EXPECT_EQ(single("SELECT cognome FROM alunni ORDER BY cognome DESC"), "Àlberti"); // code-point order
+    sqlite3_close(plain);
+}
+
+TEST_F(DatabaseTest, EngineFailuresSpeakItalianAndNameTheFileOrClass)
+{
+    const QString file = QDir::toNativeSeparators(database->path());
+    const auto messageOf = [](const std::function<void()> &f) {
+        try {
+            f();
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number(), err::SqlError);
+            return e.message();
+        }
+        return QString("nessun errore");
+    };
+
+    database->createTable("3A_2008_09_Sede", {TextField("cognome", 20)});
+    database->execute("CREATE TRIGGER rifiuta BEFORE INSERT ON [3A_2008_09_Sede] BEGIN SELECT RAISE(ABORT, 'rifiutato'); END");
+    auto classe = database->openRecordset("SELECT * FROM [3A_2008_09_Sede] ORDER BY cognome");
+    classe->addNew();
+    classe->setValue("cognome", "Rossi");
+    EXPECT_EQ(messageOf([&] { classe->update(); }),
+              "Operazione non riuscita sul file " + file +
+                  ", classe 3A dell'anno scolastico 2008 - 2009 (sede Sede).\n(Dettaglio tecnico: rifiutato)");
+    EXPECT_EQ(messageOf([&] { database->execute("UPDATE alunni SET manca = 1"); }),
+              "Operazione non riuscita sul file " + file +
+                  ", tabella 'alunni'.\n(Dettaglio tecnico: no such column: manca)");
+    try {
+        database->openRecordset("3B_2008_09_Sede");
+        ADD_FAILURE();
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.number(), err::TableNotFound);
+        EXPECT_EQ(e.message(), "La classe 3B dell'anno scolastico 2008 - 2009 (sede Sede) non esiste.");
+    }
+
+    // Broken pages inside the file: the message says so, in Italian, and shows no statement.
+    database->beginTransaction();
+    for (int i = 0; i < 300; ++i)
+        addPupil("Rossi", QString(40, QChar('n')));
+    database->commit();
+    const QString path = database->path();
+    database->close();
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(3 * 4096);
+        f.write(QByteArray(2 * 4096, '\xA5'));
+    }
+    database = openDatabase(path);
+    const QString broken = messageOf([&] { database->openRecordset("SELECT * FROM alunni WHERE nome = 'x'"); });
+    EXPECT_TRUE(broken.startsWith("Il file " + file + " è danneggiato e non può essere letto.")) << qPrintable(broken);
+    EXPECT_FALSE(broken.contains("SELECT", Qt::CaseInsensitive)) << qPrintable(broken);
 }
 
 TEST_F(DatabaseTest, RefusedValuesNameTheFieldAndWriteNothing)
