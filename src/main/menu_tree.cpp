@@ -222,9 +222,6 @@ const QStringList &VociInAttesa()
         QStringLiteral("mnSche"), QStringLiteral("mnPosGiudizio"), QStringLiteral("mnPosVerbale"),
         QStringLiteral("mnprimapag"), QStringLiteral("mnModalità"), QStringLiteral("mndiscipline2"),
         QStringLiteral("mnTuttiGiudizi"),
-        // The exam admission window (final exam).
-        QStringLiteral("mnAmmissione"), QStringLiteral("mnStampaVerbale"), QStringLiteral("mnverbesamepscritte"),
-        QStringLiteral("mntabesameA4"), QStringLiteral("mntabesameA3"),
         // The religion, orientation and diploma window with the results board.
         QStringLiteral("mnValRel"), QStringLiteral("mnstampaREL"), QStringLiteral("mnstgiuorienta"),
         QStringLiteral("mnDiploma"), QStringLiteral("tabA4"), QStringLiteral("tabA3"),
