@@ -87,10 +87,10 @@ QStringList ExamTest::pdf() const
     return out;
 }
 
-QString ExamTest::testoPdf(const QString &pdf)
+QString ExamTest::testoPdf(const QString &pdf, bool righe)
 {
     QProcess p;
-    p.start("pdftotext", {pdf, "-"});
+    p.start("pdftotext", righe ? QStringList{"-layout", pdf, "-"} : QStringList{pdf, "-"});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }

@@ -18,9 +18,10 @@ protected:
     QVariant valore(const QString &cognome, const QString &campo);
     void scrivi(const QString &cognome, const QString &campo, const QVariant &valore);
 
-    // The PDFs delivered so far, and the text of one (pdftotext, -layout off, blanks simplified).
+    // The PDFs delivered so far, and the text of one (pdftotext, blanks simplified); `righe` keeps
+    // the lines of the page (a table's row on one line) instead of the reading order.
     QStringList pdf() const;
-    static QString testoPdf(const QString &pdf);
+    static QString testoPdf(const QString &pdf, bool righe = false);
     static int pagine(const QString &pdf);
     QString cartellaStampe() const;
 };

@@ -197,14 +197,12 @@ TEST_F(ExamPrintTest, BoardOnA4)
     m.FormatoA4Tabellone = true;
     dialogs->type("20 06 2009");
     f.StampaTabelloneEsame();
-    EXPECT_EQ(std::count(dialogs->texts().begin(), dialogs->texts().end(),
-                         "Immettere la data dell'esame nel seguente formato: gg mm aaaa"),
-              1);
+    EXPECT_EQ(dialogs->texts().count("Immettere la data dell'esame nel seguente formato: gg mm aaaa"), 1);
     EXPECT_EQ(valore("Zeta33", "dataesame").toDate(), QDate(2009, 6, 20));
     EXPECT_EQ(valore("Aaa", "dataesame").toDate(), QDate(2009, 6, 20));
     ASSERT_EQ(pdf().size(), 1);
     EXPECT_EQ(pagine(pdf()[0]), 2);
-    const QString testo = testoPdf(pdf()[0]);
+    const QString testo = testoPdf(pdf()[0], true);
     EXPECT_TRUE(testo.contains("Aaa Sei LICENZIATA")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("Aab Quattro NON LICENZIATA"));
     EXPECT_TRUE(testo.contains("Aac Terza PROMOSSO IN CLASSE TERZA"));

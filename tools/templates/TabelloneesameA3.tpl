@@ -10,7 +10,7 @@ par center size 12 before 1 | [d3:]
 par center bold size 16 before 8 | ESITI DELL'ESAME DI STATO CONCLUSIVO DEL PRIMO CICLO DI ISTRUZIONE
 par center size 14 before 2 | Classe III sezione [sez bold:.....]      Anno scolastico [annosc bold:....................]
 space 8
-table 14 106 60 border
+table 20 157 90 border
 row height 9.5 exact
 cell middle center bold size 13 | N.
 cell middle bold size 13 | Cognome e nome
@@ -23,6 +23,6 @@ cell middle center bold size 13 | [RS{k}:]
 endfor
 end
 par left size 14 before 6 | [DOVEQUANDO:]
-par center size 14 before 4 indent 100 | Il Presidente della Commissione
-par center bold size 14 before 2 indent 100 | [NOMEPRESIDENTE:]
-par center size 14 before 6 indent 100 | ........................................
+par center size 14 before 4 indent 160 | Il Presidente della Commissione
+par center bold size 14 before 2 indent 160 | [NOMEPRESIDENTE:]
+par center size 14 before 6 indent 160 | ........................................

@@ -9,12 +9,12 @@ columns 2 gap 30
 par center bold size 14 | AMMISSIONE ALL'ESAME
 par left bold size 12 before 6 indent 5 | Giudizio di ammissione
 table 170 border indent 5
-row height 115 exact
+row height 130 exact
 cell top size 11 justify | [global2:]
 end
 par left bold size 12 before 8 indent 5 | Consiglio orientativo
 table 170 border indent 5
-row height 40 exact
+row height 50 exact
 cell top size 11 justify | [orient2:]
 end
 space 10
@@ -42,6 +42,6 @@ cell middle center size 11 |
 end
 par left bold size 12 before 8 indent 5 | Giudizio sul colloquio pluridisciplinare
 table 170 border indent 5
-row height 120 exact
+row height 140 exact
 cell top size 11 justify | [giudiziocolloquio:]
 end
