@@ -243,7 +243,7 @@ TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
         ASSERT_EQ(dialogs->shown().size(), risposta == ui::Cancel ? 1 : risposta == ui::Yes ? 2 : 4);
         EXPECT_EQ(dialogs->shown()[0].text, "Potrai stmpare solo in formato A3. Disponi di una stampante recto\\verso?");
         EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
-        EXPECT_EQ(m->Risposta, risposta);
+        EXPECT_EQ(m->Risposta, risposta == ui::No ? int(ui::OK) : risposta); // No ends with the sides' message
         EXPECT_EQ(m->FlagComune, atteso);
     }
 }
