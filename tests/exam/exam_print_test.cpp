@@ -144,6 +144,20 @@ TEST_F(ExamPrintTest, BlankOverlaysItsModel)
     }
     // Option 3 prints only the interview judgement there: nothing from the admission boxes.
     EXPECT_FALSE(testoPdf(p[2]).contains("Parola1"));
+
+    // The blank with nothing to write prints nothing at all.
+    f.SceltaVerbale = 2;
+    f.Text1->clear();
+    f.Text2->clear();
+    f.CompletaVerbale2e3();
+    ASSERT_EQ(pdf().size(), 4);
+    QProcess r;
+    r.start("pdftoppm", {"-r", "20", "-gray", pdf()[3]});
+    r.waitForFinished(60000);
+    const QByteArray pgm = r.readAllStandardOutput();
+    const qsizetype inizio = pgm.indexOf("255\n") + 4;
+    ASSERT_GT(inizio, 4);
+    EXPECT_EQ(pgm.mid(inizio).count(char(255)), pgm.size() - inizio);
 }
 
 TEST_F(ExamPrintTest, WrittenTestsListTheAdmittedAndNameTheOverflow)

@@ -2,6 +2,7 @@
 
 #include "common/screens.h"
 #include "exam/fammissione.h"
+#include "judgements/fesame.h"
 #include "judgements/fschedarigid.h"
 #include "platform/db/recordset.h"
 
@@ -123,6 +124,22 @@ TEST_F(FAmmissioneTest, DescriptorsFirstAndMenuForgetsTheWindowState)
     EXPECT_EQ(f.SceltaVerbale, 0);
     EXPECT_EQ(f.PresidenteCommissione, "");
     EXPECT_FALSE(f.RstAmmissione);
+}
+
+TEST_F(FAmmissioneTest, ExamWindowPrintShowsItsPupil)
+{
+    creaAlunni(TreCandidati());
+    FAmmissione &f = m.finestra<FAmmissione>();
+    Fesame &e = m.finestra<Fesame>();
+    e.ApriRSTesami();
+    e.RSTesami->moveLast();
+    e.CMDSTAMPA->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.CmdTorna->isVisible());
+    EXPECT_EQ(f.Label3->text(), "Verdi Carla");
+    EXPECT_EQ(f.Text1->toPlainText(), "Carla è ammessa.");
+    f.CmdTorna->click();
+    EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(FAmmissioneTest, AClassWithoutFinalRowsOpensNothing)
