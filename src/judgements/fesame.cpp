@@ -42,8 +42,7 @@ Fesame::Fesame(Modscheda2 &m)
     Combo1->setMinimumContentsLength(int(QStringLiteral("Giudizio sintetico esame").size()));
     m_rigaAlunno->addWidget(Combo1);
     m_rigaAlunno->addWidget(Command4);
-    // The exam documents window that this button opens is not part of the program yet.
-    CMDSTAMPA->setEnabled(false);
+    connect(CMDSTAMPA, &QPushButton::clicked, this, &Fesame::stampaDocumentiEsame);
 
     connect(RTextB1, &QPlainTextEdit::textChanged, this, [this] { this->m.FlagComune = false; });
     connect(cmdmaiuscole, &QPushButton::clicked, this, &Fesame::SalvaSuRichiesta);

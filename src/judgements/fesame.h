@@ -40,6 +40,10 @@ public:
     // the pupil shown (the user has been told).
     bool SalvaGiudizio();
 
+signals:
+    // "Stampa": the exam documents of the pupil shown (the admission window).
+    void stampaDocumentiEsame();
+
 protected:
     void ApriArea() override;
     QString TabellaAree() const override;

@@ -130,8 +130,12 @@ void FschedaRIGID::ModoAmmissione()
 
 void FschedaRIGID::Muovi(Spostamento verso)
 {
-    if (!SalvaGiudizio())
-        return;
+    if (SalvaGiudizio())
+        SpostaSenzaSalvare(verso);
+}
+
+void FschedaRIGID::SpostaSenzaSalvare(Spostamento verso)
+{
     IgnoraErrori([&] { SpostaAlunno(m, aperto(m.RstAlunni), verso); });
     IgnoraErrori([&] { CaricaDatiAlunno(m); });
     IgnoraErrori([&] { MostraAlunnoSchedaRigid(m); });

@@ -36,6 +36,10 @@ public:
     // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
     void RicordaAlunno();
 
+    // Moves to another pupil of RstAlunni and shows him, saving nothing: the admission window moves
+    // this window along with its own candidates.
+    void SpostaSenzaSalvare(Spostamento verso);
+
     // The controls of the two modes: opened from the main menu (normal) or by the exam admission
     // window (admission, where printing, moving by hand, the grade sheet and clearing are off).
     void ModoNormale();

@@ -3,6 +3,7 @@
 
 #include "main/favvio.h"
 
+#include "exam/fammissione.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fesame.h"
@@ -70,6 +71,8 @@ void giudizioEsame(Favvio &f, Modscheda2 &m, bool finale)
     w.ApriRSTesami();
     w.MuoviRSTesami();
     w.Command4->setText(finale ? QStringLiteral("Formulo giudizio colloquio") : QStringLiteral("Formulo giudizio finale"));
+    // Its "Stampa" shows the admission window, which must be there to hear it.
+    m.finestra<FAmmissione>();
     w.show();
     w.raise();
     f.hide();
@@ -147,8 +150,15 @@ GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m)
         {QStringLiteral("giudizfinale"), [&f, &m] { giudizioEsame(f, m, true); }},
         {QStringLiteral("mnAmmissione"),
          [&m] {
-             if (PeriodoFinaleRaggiunto(m) && CiSonoAlunni(m))
-                 PrimoAlunno(m);
+             if (!PeriodoFinaleRaggiunto(m) || !CiSonoAlunni(m))
+                 return;
+             PrimoAlunno(m);
+             FAmmissione &w = m.finestra<FAmmissione>();
+             if (!w.ApriRSTammissione())
+                 return;
+             w.MuoviRST9();
+             w.ModoAmmissione();
+             w.Mostra();
          }},
         {QStringLiteral("mndiscipline"),
          [&m] {

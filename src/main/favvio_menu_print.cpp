@@ -4,6 +4,7 @@
 #include "main/favvio.h"
 
 #include "documents/flibrone.h"
+#include "exam/fammissione.h"
 #include "grades/fstampafoglio.h"
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
@@ -43,6 +44,12 @@ void verbaleEsame(Modscheda2 &m)
         return;
     riempiSeVuoto(m, QStringLiteral("nomeopz5"), QStringLiteral("*"), true);
     PrimoAlunno(m);
+    FAmmissione &w = m.finestra<FAmmissione>();
+    if (!w.ApriRSTammissione())
+        return;
+    w.MuoviRST9();
+    w.ModoVerbale();
+    w.Mostra();
 }
 
 void verbaleProveScritte(Modscheda2 &m)
@@ -52,6 +59,15 @@ void verbaleProveScritte(Modscheda2 &m)
     if (m.Risposta == ui::Cancel)
         return;
     m.FlagComune = m.Risposta == ui::Yes;
+    m.finestra<FAmmissione>().StampaVerbaleProveScritte(m.FlagComune);
+}
+
+void tabelloneEsame(Modscheda2 &m, bool formatoA4)
+{
+    if (!PeriodoFinaleRaggiunto(m))
+        return;
+    m.FormatoA4Tabellone = formatoA4;
+    m.finestra<FAmmissione>().StampaTabelloneEsame();
 }
 
 void tabellone(Modscheda2 &m, bool formatoA4)
@@ -122,8 +138,8 @@ GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m)
         {QStringLiteral("mnverbesamepscritte"), [&m] { verbaleProveScritte(m); }},
         {QStringLiteral("tabA4"), [&m] { tabellone(m, true); }},
         {QStringLiteral("tabA3"), [&m] { tabellone(m, false); }},
-        {QStringLiteral("mntabesameA4"), [&m] { tabellone(m, true); }},
-        {QStringLiteral("mntabesameA3"), [&m] { tabellone(m, false); }},
+        {QStringLiteral("mntabesameA4"), [&m] { tabelloneEsame(m, true); }},
+        {QStringLiteral("mntabesameA3"), [&m] { tabelloneEsame(m, false); }},
         {QStringLiteral("mnValRel"), [&m] { religioneOrientaDiploma(m, chiamate::Religione); }},
         {QStringLiteral("mnstampaREL"), [&m] { religioneOrientaDiploma(m, chiamate::Religione); }},
         {QStringLiteral("mnstgiuorienta"), [&m] { religioneOrientaDiploma(m, chiamate::Orienta); }},

@@ -219,9 +219,6 @@ const QStringList &VociInAttesa()
     static const QStringList voci = {
         // The global-judgement listing (print set-up).
         QStringLiteral("mnTuttiGiudizi"),
-        // The exam admission window (final exam).
-        QStringLiteral("mnAmmissione"), QStringLiteral("mnStampaVerbale"), QStringLiteral("mnverbesamepscritte"),
-        QStringLiteral("mntabesameA4"), QStringLiteral("mntabesameA3"),
         // The religion, orientation and diploma window with the results board.
         QStringLiteral("mnValRel"), QStringLiteral("mnstampaREL"), QStringLiteral("mnstgiuorienta"),
         QStringLiteral("mnDiploma"), QStringLiteral("tabA4"), QStringLiteral("tabA3"),

@@ -48,7 +48,7 @@ TEST_F(ExamWindow, OpensOnTheFirstPupilOfTheFinalTermWithHisWordsForTheCandidate
     EXPECT_TRUE(valore("Bianchi", 2, "colloquioesame").isNull());
     EXPECT_EQ(testo(), " ");
     EXPECT_EQ(f.Combo1->currentText(), "Giudizio sintetico esame");
-    EXPECT_FALSE(f.CMDSTAMPA->isEnabled());
+    EXPECT_TRUE(f.CMDSTAMPA->isEnabled()); // the exam documents
 
     cliccaRiga(f.List1, 0);
     EXPECT_EQ(testo(), " Nel triennio il candidato ha lavorato con impegno. ");

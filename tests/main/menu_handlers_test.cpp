@@ -1,4 +1,5 @@
 #include "documents/flibrone.h"
+#include "exam/fammissione.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fesame.h"
@@ -126,8 +127,7 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
         const char *voce;
         bool formatoA4, modello;
     };
-    for (const Caso &c : {Caso{"tabA4", true, false}, Caso{"tabA3", false, false}, Caso{"mntabesameA4", true, false},
-                          Caso{"mntabesameA3", false, false}, Caso{"mncertificazione", false, true},
+    for (const Caso &c : {Caso{"tabA4", true, false}, Caso{"tabA3", false, false}, Caso{"mncertificazione", false, true},
                           Caso{"mnCertifA4", false, true}, Caso{"mnCertifA3", false, false}}) {
         dialogs->clear();
         m->FormatoA4Tabellone = !c.formatoA4;
@@ -135,7 +135,7 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
         m->RectoVerso = A4FronteRetro;
         scegli(f, c.voce);
         EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
-        if (QString(c.voce).startsWith("tab") || QString(c.voce).startsWith("mntab"))
+        if (QString(c.voce).startsWith("tab"))
             EXPECT_EQ(m->FormatoA4Tabellone, c.formatoA4) << c.voce;
         else
             EXPECT_EQ(m->FlagModello, c.modello) << c.voce;
@@ -272,12 +272,42 @@ TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
         m->FlagComune = risposta == ui::Cancel ? false : !atteso;
         dialogs->answer(risposta);
         scegli(f, "mnverbesamepscritte");
-        ASSERT_EQ(dialogs->shown().size(), 1);
+        // Then the minutes print (here the templates are missing, and say so), with
+        // the sides' message between them on a one-sided printer.
+        ASSERT_EQ(dialogs->shown().size(), risposta == ui::Cancel ? 1 : risposta == ui::Yes ? 2 : 4);
         EXPECT_EQ(dialogs->shown()[0].text, "Potrai stmpare solo in formato A3. Disponi di una stampante recto\\verso?");
         EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
-        EXPECT_EQ(m->Risposta, risposta);
+        EXPECT_EQ(m->Risposta, risposta == ui::No ? int(ui::OK) : risposta); // No ends with the sides' message
         EXPECT_EQ(m->FlagComune, atteso);
     }
+}
+
+TEST_F(MenuVoci, ExamItemsOpenTheAdmissionWindowOrPrintTheBoard)
+{
+    Favvio &f = apri("TRIMESTRE", 3);
+    vaiA("Verdi");
+    scegli(f, "mnAmmissione");
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    FAmmissione *w = m->finestraSeCreata<FAmmissione>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->CmdSALVA->isVisible());
+    EXPECT_FALSE(w->CmdTorna->isVisible());
+    EXPECT_EQ(w->Label3->text(), "Bianchi Anna");
+    EXPECT_EQ(m->RstAlunni->text("cognome"), "Bianchi");
+    EXPECT_EQ(w->RstAmmissione->text("quadrimestre"), "3");
+    scegli(f, "mnStampaVerbale");
+    EXPECT_FALSE(w->CmdSALVA->isVisible());
+
+    dialogs->clear();
+    dialogs->type("Prof. Neri");
+    dialogs->type("");
+    scegli(f, "mntabesameA3");
+    EXPECT_EQ(dialogs->texts(), QStringList({"Scrivi il titolo, il cognome ed il nome del Presidente della commissione d'esame.",
+                                             "Immettere la data dell'esame nel seguente formato: gg mm aaaa",
+                                             "Manca il modello di stampa TabelloneesameA3.doc nella cartella " + dati + "."}));
+    EXPECT_EQ(w->PresidenteCommissione, "Prof. Neri");
+    EXPECT_FALSE(m->FormatoA4Tabellone);
 }
 
 TEST_F(MenuVoci, DatesGoIntoEveryRowOfTheTermAndKeepThePupil)

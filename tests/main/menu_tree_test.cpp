@@ -179,8 +179,6 @@ const QStringList NonDisponibili = {
     "mnAxios", "mnavvioguidato",
     // print set-up
     "mnTuttiGiudizi",
-    // final exam
-    "mnAmmissione", "mnStampaVerbale", "mnverbesamepscritte", "mntabesameA4", "mntabesameA3",
     // religion, orientation, diploma and results board
     "mnValRel", "mnstampaREL", "mnstgiuorienta", "mnDiploma", "tabA4", "tabA3",
     // certificate of competences

@@ -209,6 +209,10 @@ struct ParFormat {
 
 class Writer {
 public:
+    // A blank copy: the fixed text and the rules are written in white and only the bookmarks in
+    // `kept` stay, so that those places print exactly where the model prints them.
+    Writer() = default;
+    explicit Writer(const QStringList &kept) : m_blank(true), m_kept(kept) {}
     QByteArray run(const QList<Line> &lines);
 
 private:
@@ -248,6 +252,8 @@ private:
     bool m_rowExact = false;
     QList<QByteArray> m_cells;
     QList<char> m_cellAlign;
+    bool m_blank = false;
+    QStringList m_kept;
 };
 
 int Writer::fontIndex(const QString &family)
@@ -270,6 +276,8 @@ QByteArray Writer::charFormat(const CharFormat &f)
         out += "\\i";
     if (f.underline)
         out += "\\ul";
+    if (m_blank)
+        out += "\\cf1";
     return out;
 }
 
@@ -347,8 +355,13 @@ QByteArray Writer::inlineText(const QString &text)
             if (head.isEmpty() || !name.match(head[0]).hasMatch())
                 fail(QStringLiteral("nome di segnalibro non valido: [%1]").arg(inside));
             const QByteArray bookmark = head[0].toLatin1();
+            if (m_blank && !m_kept.contains(head[0])) {
+                out += rtf::escape(value);
+                i = close;
+                continue;
+            }
             out += "{\\*\\bkmkstart " + bookmark + "}";
-            if (head.size() > 1) {
+            if (head.size() > 1 || m_blank) {
                 CharFormat f;
                 options(head, 1, f, nullptr);
                 QByteArray format;
@@ -362,6 +375,8 @@ QByteArray Writer::inlineText(const QString &text)
                     format += "\\fs" + QByteArray::number(qRound(2 * f.size));
                 if (!f.font.isEmpty())
                     format += "\\f" + QByteArray::number(fontIndex(f.font));
+                if (m_blank)
+                    format += "\\cf0";
                 out += "{" + format + " " + rtf::escape(value) + "}";
             } else {
                 out += rtf::escape(value);
@@ -416,8 +431,10 @@ void Writer::flushRow()
             row += "\\clvertalc";
         else if (m_cellAlign[i] == 'b')
             row += "\\clvertalb";
-        if (m_borders)
-            row += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+        if (m_borders) {
+            const QByteArray line = m_blank ? "\\brdrs\\brdrw10\\brdrcf1" : "\\brdrs\\brdrw10";
+            row += "\\clbrdrt" + line + "\\clbrdrl" + line + "\\clbrdrb" + line + "\\clbrdrr" + line;
+        }
         right += m_widths[i];
         row += "\\cellx" + QByteArray::number(twips(right));
     }
@@ -530,7 +547,10 @@ QByteArray Writer::document() const
                                                          : "\\fnil";
         out += "{\\f" + QByteArray::number(i) + family + "\\fcharset0 " + f.toLatin1() + ";}";
     }
-    out += "}\n{\\*\\generator Schede di valutazione;}\n";
+    out += "}\n";
+    if (m_blank)
+        out += "{\\colortbl;\\red255\\green255\\blue255;}\n";
+    out += "{\\*\\generator Schede di valutazione;}\n";
     QByteArray page = "\\paperw" + QByteArray::number(width) + "\\paperh" + QByteArray::number(height)
         + "\\margl" + QByteArray::number(twips(m_margins[0])) + "\\margr" + QByteArray::number(twips(m_margins[1]))
         + "\\margt" + QByteArray::number(twips(m_margins[2])) + "\\margb" + QByteArray::number(twips(m_margins[3]));
@@ -573,14 +593,29 @@ QList<GeneratedTemplate> buildTemplates(const QString &description)
         throw TemplateSourceError(lines.isEmpty() ? 1 : lines[0].number,
                                   QStringLiteral("la descrizione comincia con: template NOME [for VARIABILE DA A]"));
     const Line head = lines.takeFirst();
-    const QStringList w = words(head.text, head.number);
+    QStringList w = words(head.text, head.number);
+    const auto syntax = [&] {
+        return TemplateSourceError(head.number, QStringLiteral("si scrive: template NOME [for VARIABILE DA A] "
+                                                               "[blank NOME keep SEGNALIBRO...]"));
+    };
+    // The blank copy: its name and the bookmarks it keeps.
+    QString blankName;
+    QStringList kept;
+    const qsizetype blank = w.indexOf(QStringLiteral("blank"));
+    if (blank >= 0) {
+        if (blank + 3 >= w.size() || w[blank + 2] != QLatin1String("keep"))
+            throw syntax();
+        blankName = w[blank + 1];
+        kept = w.mid(blank + 3);
+        w = w.mid(0, blank);
+    }
     QList<Vars> family = {Vars()};
     if (w.size() == 6 && w[2] == QLatin1String("for")) {
         family.clear();
         for (int v = Expression(w[4], {}, head.number).value(); v <= Expression(w[5], {}, head.number).value(); ++v)
             family.append(Vars{{w[3], v}});
     } else if (w.size() != 2) {
-        throw TemplateSourceError(head.number, QStringLiteral("si scrive: template NOME [for VARIABILE DA A]"));
+        throw syntax();
     }
 
     QList<GeneratedTemplate> out;
@@ -589,6 +624,10 @@ QList<GeneratedTemplate> buildTemplates(const QString &description)
         const QList<Line> expanded = expand(lines, i, vars, false);
         Writer writer;
         out.append({substitute(w[1], vars, head.number), writer.run(expanded)});
+        if (!blankName.isEmpty()) {
+            Writer blankWriter(kept);
+            out.append({substitute(blankName, vars, head.number), blankWriter.run(expanded)});
+        }
     }
     return out;
 }

@@ -36,6 +36,30 @@ TEST(TemplateSource, FamilyAndLoopsMakeOneTemplatePerSizeWithNumberedBookmarks)
     EXPECT_EQ(rtf.count("\\row"), 6);
 }
 
+TEST(TemplateSource, BlankCopyKeepsItsBookmarksAndWhitensTheRest)
+{
+    const auto made = buildTemplates(QStringLiteral(
+        "template Verbale.doc blank Verbaleblank.doc keep giudizio\n"
+        "par bold | Candidato [nome:.....]\n"
+        "table 100 border\n"
+        "row height 40 exact\n"
+        "cell top | [giudizio:]\n"
+        "end\n"));
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made[0].fileName, QStringLiteral("Verbale.doc"));
+    EXPECT_EQ(made[1].fileName, QStringLiteral("Verbaleblank.doc"));
+    EXPECT_EQ(rtf::bookmarks(made[0].rtf), QStringList({"nome", "giudizio"}));
+    EXPECT_FALSE(made[0].rtf.contains("\\cf1"));
+    const QByteArray &blank = made[1].rtf;
+    EXPECT_EQ(rtf::bookmarks(blank), QStringList({"giudizio"}));
+    EXPECT_TRUE(blank.contains("{\\colortbl;\\red255\\green255\\blue255;}"));
+    EXPECT_TRUE(blank.contains("\\b\\cf1 Candidato .....\\par")) << blank.constData();
+    EXPECT_TRUE(blank.contains("{\\*\\bkmkstart giudizio}{\\cf0 }{\\*\\bkmkend giudizio}"));
+    EXPECT_TRUE(blank.contains("\\trrh-2268"));
+    EXPECT_TRUE(blank.contains("\\clbrdrt\\brdrs\\brdrw10\\brdrcf1"));
+    EXPECT_THROW(buildTemplates(QStringLiteral("template A.doc blank B.doc\npar | x\n")), TemplateSourceError);
+}
+
 TEST(TemplateSource, MistakesNameTheirLine)
 {
     struct Case {

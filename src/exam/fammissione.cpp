@@ -1,0 +1,418 @@
+#include "exam/fammissione.h"
+
+#include "exam/exam_texts.h"
+#include "judgements/fesame.h"
+#include "judgements/fschedarigid.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
+#include "shared/exit.h"
+#include "shared/window_services.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+
+namespace {
+
+const QString NessunAlunno = QStringLiteral("Nella classe non ci sono alunni per il periodo corrente.");
+// nomeopz5 holds this many characters.
+constexpr int LunghezzaOrientamento = 250;
+
+// A label for a stored judgement, which may run long: it wraps and scrolls within its place.
+QScrollArea *scorrevole(QWidget *genitore, QLabel *etichetta)
+{
+    etichetta->setWordWrap(true);
+    etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *area = new QScrollArea(genitore);
+    area->setWidget(etichetta);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::StyledPanel);
+    return area;
+}
+
+} // namespace
+
+FAmmissione::FAmmissione(Modscheda2 &m)
+    : Label5(ui::Etichetta(this, QStringLiteral("Label5"), QStringLiteral("Giudizio sul colloquio d'esame:"))),
+      Label6(ui::Etichetta(this, QStringLiteral("Label6"), QStringLiteral("GIudizio finale d'esame:"))),
+      LabGiudizioColloquio(ui::Etichetta(this, QStringLiteral("LabGiudizioColloquio"))),
+      LabGiudizioEsame(ui::Etichetta(this, QStringLiteral("LabGiudizioEsame"))),
+      Label3(ui::Etichetta(this, QStringLiteral("Label3"))),
+      Label8(ui::Etichetta(this, QStringLiteral("Label8"), QStringLiteral("Voto d'esame"))),
+      LabVotoEsame(ui::Etichetta(this, QStringLiteral("LabVotoEsame"))),
+      Label2(ui::Etichetta(this, QStringLiteral("Label2"),
+                           QStringLiteral("Eventuali note relative al secondo quadrimestre:"))),
+      Label1(ui::Etichetta(this, QStringLiteral("Label1"))),
+      Command1(ui::Pulsante(this, QStringLiteral("Command1"), QStringLiteral("2°) Vai al modulo per formulare il giudizio"))),
+      Combo1(ui::Nominato(new QComboBox(this), QStringLiteral("Combo1"))),
+      Text1(ui::Nominato(new QPlainTextEdit(this), QStringLiteral("Text1"))),
+      Text2(ui::Nominato(new QLineEdit(this), QStringLiteral("Text2"))),
+      Frame3(ui::Cornice(this, QStringLiteral("Frame3"), QStringLiteral("Cosa vuoi stampare?"))),
+      CMDSTAMPA(ui::Pulsante(this, QStringLiteral("CMDSTAMPA"), QStringLiteral("STAMPA (in A3)"))),
+      CmdSALVA(ui::Pulsante(this, QStringLiteral("CmdSALVA"), QStringLiteral("SALVA"))),
+      Command3(ui::Pulsante(this, QStringLiteral("Command3"),
+                            QStringLiteral("Indica titolo e nome del Presidente della commissione"))),
+      CmdTorna(ui::Pulsante(this, QStringLiteral("CmdTorna"), QStringLiteral("Torna a formulare giudizi d'esame"))),
+      cmdmenu(ui::Pulsante(this, QStringLiteral("cmdmenu"), QStringLiteral("Menù"))),
+      CmdEsco(ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"))),
+      Frame2(ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("Cerca ALUNNI"))),
+      CmdPrim(ui::Pulsante(Frame2, QStringLiteral("CmdPrim"), QStringLiteral("I<<"))),
+      CmdPrec(ui::Pulsante(Frame2, QStringLiteral("CmdPrec"), QStringLiteral("<"))),
+      CmdSucc(ui::Pulsante(Frame2, QStringLiteral("CmdSucc"), QStringLiteral(">"))),
+      CmdUlt(ui::Pulsante(Frame2, QStringLiteral("CmdUlt"), QStringLiteral(">>I"))),
+      m(m)
+{
+    setObjectName(QStringLiteral("FAmmissione"));
+    setWindowTitle(QStringLiteral("Giudizio di ammissione"));
+    costruisci();
+
+    FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
+    connect(&rigida, &FschedaRIGID::accodaAmmissione, this, &FAmmissione::Accoda);
+    connect(rigida.CmdAMMISS, &QPushButton::clicked, this, [this] {
+        show();
+        raise();
+    });
+    connect(&m.finestra<Fesame>(), &Fesame::stampaDocumentiEsame, this, &FAmmissione::MostraDaEsame);
+
+    connect(Combo1, qOverload<int>(&QComboBox::activated), this, &FAmmissione::ScegliDescrittori);
+    connect(Command1, &QPushButton::clicked, this, &FAmmissione::VaiAlModulo);
+    connect(CmdSALVA, &QPushButton::clicked, this, &FAmmissione::Salva);
+    connect(CMDSTAMPA, &QPushButton::clicked, this, &FAmmissione::Stampa);
+    connect(Command3, &QPushButton::clicked, this, &FAmmissione::ForPresidente);
+    connect(CmdTorna, &QPushButton::clicked, this, &QWidget::hide);
+    connect(cmdmenu, &QPushButton::clicked, this, &FAmmissione::TornaAlMenu);
+    connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
+    const std::vector<QPushButton *> spostamenti = {CmdPrim, CmdPrec, CmdSucc, CmdUlt};
+    for (int i = 0; i < 4; ++i)
+        connect(spostamenti[i], &QPushButton::clicked, this, [this, i] { Sposta(i); });
+    for (int i = 0; i < int(Option1.size()); ++i)
+        connect(Option1[i], &QRadioButton::clicked, this, [this, i] { SceltaVerbale = qint16(i); });
+}
+
+FAmmissione::~FAmmissione() = default;
+
+void FAmmissione::costruisci()
+{
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    for (const char *voce : {"Descrittori: Livello 1 Modo 1", "Descrittori: Livello 1 Modo 2",
+                             "Descrittori: Livello 1 Modo 3", "Descrittori: Livello 2 Modo 1",
+                             "Descrittori: Livello 2 Modo 2", "Descrittori: Livello 2 Modo 3"})
+        Combo1->addItem(QString::fromUtf8(voce));
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QStringLiteral("1°) Scegli i descrittori per formulare il giudizio"));
+    Combo1->setMinimumContentsLength(int(QStringLiteral("1°) Scegli i descrittori per formulare il giudizio").size()));
+    Text2->setMaxLength(LunghezzaOrientamento);
+    ui::Grassetto(Label3, 12);
+
+    const char *opzioni[] = {"Solo Modello verbale esame", "Modello + ammissione + c. orientativo",
+                             "Integrare verbale con ammissione + Consiglio orientativo",
+                             "Integrare verbale con Giudizio sul colloquio e giudizio finale d'esame",
+                             "Modello completo di dati"};
+    auto *cornice = new QVBoxLayout(Frame3);
+    for (int i = 0; i < 5; ++i) {
+        auto *o = ui::Nominato(new QRadioButton(QString::fromUtf8(opzioni[i]), Frame3),
+                               QStringLiteral("Option1_%1").arg(i));
+        Option1.push_back(o);
+        cornice->addWidget(o);
+    }
+    auto *cerca = new QHBoxLayout(Frame2);
+    for (QPushButton *b : {CmdPrim, CmdPrec, CmdSucc, CmdUlt})
+        cerca->addWidget(b);
+
+    // Left: the exam judgements, the term's notes, the two boxes. Right: name, vote, printing.
+    auto *sinistra = new QGridLayout;
+    sinistra->addWidget(Label5, 0, 0);
+    sinistra->addWidget(Label6, 0, 1);
+    sinistra->addWidget(scorrevole(this, LabGiudizioColloquio), 1, 0);
+    sinistra->addWidget(scorrevole(this, LabGiudizioEsame), 1, 1);
+    sinistra->addWidget(Label2, 2, 0, 1, 2);
+    sinistra->addWidget(scorrevole(this, Label1), 3, 0, 1, 2);
+    auto *descrittori = new QHBoxLayout;
+    descrittori->addWidget(Command1);
+    descrittori->addWidget(Combo1, 1);
+    sinistra->addLayout(descrittori, 4, 0, 1, 2);
+    sinistra->addWidget(Text1, 5, 0, 1, 2);
+    sinistra->addWidget(Text2, 6, 0, 1, 2);
+    sinistra->setRowStretch(1, 2);
+    sinistra->setRowStretch(3, 2);
+    sinistra->setRowStretch(5, 4);
+
+    auto *destra = new QVBoxLayout;
+    destra->addWidget(Label3);
+    destra->addWidget(Label8);
+    destra->addWidget(LabVotoEsame);
+    destra->addSpacing(12);
+    destra->addWidget(Frame3);
+    destra->addWidget(CMDSTAMPA);
+    destra->addWidget(CmdSALVA);
+    destra->addStretch(1);
+
+    auto *corpo = new QHBoxLayout;
+    corpo->addLayout(sinistra, 3);
+    corpo->addLayout(destra, 1);
+
+    auto *uscite = new QVBoxLayout;
+    uscite->addWidget(cmdmenu);
+    uscite->addWidget(CmdEsco);
+    auto *fondo = new QHBoxLayout;
+    fondo->addWidget(Command3);
+    fondo->addWidget(CmdTorna);
+    fondo->addLayout(uscite);
+    fondo->addStretch(1);
+    fondo->addWidget(Frame2);
+
+    auto *tutto = new QVBoxLayout(this);
+    tutto->addLayout(corpo, 1);
+    tutto->addLayout(fondo);
+}
+
+Rst ApriRigheFinali(Modscheda2 &m)
+{
+    Rst righe;
+    if (m.DBValutazioni && !m.NomeClasse.isEmpty()) {
+        try {
+            righe = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
+                                                       + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
+                                                   {PeriodoFinale(m.TrimQuad)});
+        } catch (const db::DbError &) {
+            righe.reset();
+        }
+    }
+    if (!righe || righe->recordCount() == 0) {
+        m.Risposta = ui::MsgBox(NessunAlunno);
+        return nullptr;
+    }
+    righe->moveFirst();
+    return righe;
+}
+
+bool FAmmissione::ApriRSTammissione()
+{
+    Rst righe = ApriRigheFinali(m);
+    if (!righe)
+        return false;
+    RstAmmissione = std::move(righe);
+    m.NomeAlunno = esame::NomeCandidato(RstAmmissione->value(QStringLiteral("cognome")),
+                                        RstAmmissione->value(QStringLiteral("nome")));
+    m.SessoAlunno = RstAmmissione->text(QStringLiteral("sex"));
+    Label3->setText(m.NomeAlunno);
+    return true;
+}
+
+QString FAmmissione::Presente(const QString &campo)
+{
+    db::Recordset &riga = *RstAmmissione;
+    if (riga.value(campo).isNull()) {
+        try {
+            riga.edit();
+            riga.setValue(campo, QStringLiteral("*"));
+            riga.update();
+        } catch (const db::DbError &) {
+            riga.cancelUpdate();
+            return QStringLiteral("*");
+        }
+    }
+    return riga.text(campo);
+}
+
+void FAmmissione::MuoviRST9()
+{
+    Label3->clear();
+    Text1->clear();
+    Text2->clear();
+    if (!RstAmmissione || RstAmmissione->eof() || RstAmmissione->bof())
+        return;
+    m.NomeAlunno = esame::NomeCandidato(RstAmmissione->value(QStringLiteral("cognome")),
+                                        RstAmmissione->value(QStringLiteral("nome")));
+    m.SessoAlunno = RstAmmissione->text(QStringLiteral("sex"));
+    Label3->setText(m.NomeAlunno);
+    AggiornaBarraStato(m);
+    Text1->setPlainText(Presente(QStringLiteral("ammissione")));
+    Label1->setText(Presente(QStringLiteral("giudizio")));
+    Text2->setText(Presente(QStringLiteral("nomeopz5")));
+    OrientamentoCaricato = Text2->text();
+    LabGiudizioColloquio->setText(Presente(QStringLiteral("colloquioesame")));
+    LabGiudizioEsame->setText(Presente(QStringLiteral("finaleesame")));
+    LabVotoEsame->setText(Presente(QStringLiteral("esame")));
+}
+
+void FAmmissione::Sposta(int verso)
+{
+    if (!RstAmmissione)
+        return;
+    db::Recordset &righe = *RstAmmissione;
+    switch (verso) {
+    case 0: righe.moveFirst(); break;
+    case 1:
+        righe.movePrevious();
+        if (righe.bof())
+            righe.moveFirst();
+        break;
+    case 2:
+        righe.moveNext();
+        if (righe.eof()) {
+            righe.moveLast();
+            m.StampaTuttaClasse = false;
+        }
+        break;
+    default: righe.moveLast(); break;
+    }
+    // The composition window follows on the same rows, without saving anything on its way.
+    FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
+    const Spostamento sposta[] = {Spostamento::Primo, Spostamento::Precedente, Spostamento::Successivo,
+                                  Spostamento::Ultimo};
+    rigida.SpostaSenzaSalvare(sposta[verso]);
+    rigida.MostraGiudizio(Presente(QStringLiteral("ammissione")));
+    rigida.Label2->setText(m.NomeAlunno);
+    MuoviRST9();
+}
+
+void FAmmissione::Salva()
+{
+    if (!RstAmmissione || RstAmmissione->eof() || RstAmmissione->bof())
+        return;
+    if (Text2->text() != OrientamentoCaricato) {
+        m.Risposta = ui::MsgBox(
+            QStringLiteral("Hai modificato il consiglio orientativo. Lo vuoi salvare così com'è ora?"),
+            ui::Buttons::YesNo);
+        if (m.Risposta == ui::No)
+            Text2->setText(OrientamentoCaricato);
+    }
+    db::Recordset &riga = *RstAmmissione;
+    try {
+        riga.edit();
+        riga.setValue(QStringLiteral("ammissione"), Text1->toPlainText());
+        riga.setValue(QStringLiteral("nomeopz5"), Text2->text());
+        riga.update();
+    } catch (const db::DbError &e) {
+        riga.cancelUpdate();
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare il giudizio di ") + m.NomeAlunno
+                                    + QStringLiteral(": ") + e.message(),
+                                ui::Buttons::Ok, ui::Icon::Critical);
+    }
+}
+
+void FAmmissione::ScegliDescrittori(int indice)
+{
+    if (indice < 0 || indice > 5)
+        return;
+    m.ModoDescrittori = qint16(indice + 1);
+    m.AreaCorrente = 0;
+    FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
+    rigida.CaricaIndicatori();
+    rigida.Titoli();
+}
+
+void FAmmissione::VaiAlModulo()
+{
+    if (Combo1->currentIndex() < 0) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Devi prima scegliere, qui a destra, i descrittori che utilizzerai per "
+                                               "comporre i giudizi di ammissione all'esame"));
+        return;
+    }
+    m.Chiamata = chiamate::AmmissioneEsame;
+    FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
+    rigida.ModoAmmissione();
+    rigida.show();
+    rigida.raise();
+}
+
+void FAmmissione::Accoda(const QString &testo)
+{
+    Text1->setPlainText(Text1->toPlainText() + testo);
+    show();
+    raise();
+}
+
+void FAmmissione::ForPresidente()
+{
+    QString nome = ui::InputBox(
+        QStringLiteral("Scrivi il titolo, il cognome ed il nome del Presidente della commissione d'esame."));
+    if (nome.isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non hai scritto il nome: verrà stampato uno spazio bianco al suo posto..."));
+        nome = QStringLiteral(" ");
+    }
+    PresidenteCommissione = nome;
+}
+
+void FAmmissione::ModoAmmissione()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label2, Command1, CmdSALVA})
+        w->setVisible(true);
+    CmdTorna->setVisible(false);
+}
+
+void FAmmissione::ModoVerbale()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label2, Command1, CmdSALVA})
+        w->setVisible(false);
+    CmdTorna->setVisible(false);
+}
+
+void FAmmissione::MostraDaEsame()
+{
+    if (!ApriRSTammissione())
+        return;
+    // The exam window's pupil, found by name on the same rows.
+    Fesame &esami = m.finestra<Fesame>();
+    if (esami.RSTesami && !esami.RSTesami->eof() && !esami.RSTesami->bof()) {
+        const QString cognome = esami.RSTesami->text(QStringLiteral("cognome"));
+        const QString nome = esami.RSTesami->text(QStringLiteral("nome"));
+        for (RstAmmissione->moveFirst(); !RstAmmissione->eof(); RstAmmissione->moveNext()) {
+            if (RstAmmissione->text(QStringLiteral("cognome")) == cognome
+                && RstAmmissione->text(QStringLiteral("nome")) == nome)
+                break;
+        }
+        if (RstAmmissione->eof())
+            RstAmmissione->moveFirst();
+    }
+    MuoviRST9();
+    CmdTorna->setVisible(true);
+    Mostra();
+}
+
+void FAmmissione::Mostra()
+{
+    ui::OccupaSchermo(*this, 900);
+    show();
+    raise();
+}
+
+void FAmmissione::Azzera()
+{
+    RstAmmissione.reset();
+    OrientamentoCaricato.clear();
+    SceltaVerbale = 0;
+    PresidenteCommissione.clear();
+    RectoVersoVerbale = 0;
+    for (QRadioButton *o : Option1) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(QStringLiteral("1°) Scegli i descrittori per formulare il giudizio"));
+    for (QLabel *l : {Label3, LabVotoEsame, LabGiudizioColloquio, LabGiudizioEsame, Label1})
+        l->clear();
+    Text1->clear();
+    Text2->clear();
+}
+
+void FAmmissione::TornaAlMenu()
+{
+    hide();
+    AbilitaMenu(m);
+    MostraFinestraPrincipale(m);
+    Azzera();
+}

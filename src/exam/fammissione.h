@@ -1,0 +1,117 @@
+#pragma once
+
+#include "shared/state.h"
+
+#include <QWidget>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+// The final-term rows of the current class by cognome, on the first one; for a class without them
+// the user is told "Nella classe non ci sono alunni per il periodo corrente." and there is none.
+Rst ApriRigheFinali(Modscheda2 &m);
+
+// The exam admission window: for each candidate of the class's final term, the admission judgement
+// (ammissione) and the orientation advice (nomeopz5), typed or composed in the rigid-model window;
+// the print option and the president's name of the exam minutes and their print button. It also
+// prints, from the main menu with the window hidden, the written-test minutes and the exam results
+// board. The boxes always belong to the row RstAmmissione stands on: only this window moves it, and
+// the prints over the whole class read the rows through a record set of their own.
+class FAmmissione : public QWidget {
+    Q_OBJECT
+public:
+    explicit FAmmissione(Modscheda2 &m);
+    ~FAmmissione() override;
+
+    QLabel *Label5;               // "Giudizio sul colloquio d'esame:"
+    QLabel *Label6;               // "GIudizio finale d'esame:"
+    QLabel *LabGiudizioColloquio; // colloquioesame
+    QLabel *LabGiudizioEsame;     // finaleesame
+    QLabel *Label3;               // the candidate's name
+    QLabel *Label8;               // "Voto d'esame"
+    QLabel *LabVotoEsame;         // esame
+    QLabel *Label2;               // "Eventuali note relative al secondo quadrimestre:"
+    QLabel *Label1;               // giudizio
+    QPushButton *Command1;        // to the rigid-model window
+    QComboBox *Combo1;            // the descriptor table
+    QPlainTextEdit *Text1;        // the admission judgement
+    QLineEdit *Text2;             // the orientation advice, at most the field's 250 characters
+    QGroupBox *Frame3;            // "Cosa vuoi stampare?"
+    std::vector<QRadioButton *> Option1;
+    QPushButton *CMDSTAMPA;
+    QPushButton *CmdSALVA;
+    QPushButton *Command3; // the president's name
+    QPushButton *CmdTorna; // back to the exam judgements
+    QPushButton *cmdmenu;  // "Menù"
+    QPushButton *CmdEsco;
+    QGroupBox *Frame2; // "Cerca ALUNNI"
+    QPushButton *CmdPrim;
+    QPushButton *CmdPrec;
+    QPushButton *CmdSucc;
+    QPushButton *CmdUlt;
+
+    Rst RstAmmissione;            // final-term rows of the class by cognome; current row = candidate shown
+    QString OrientamentoCaricato; // Text2 as the candidate was shown
+    qint16 SceltaVerbale = 0;     // esame::OpzioneVerbale
+    QString PresidenteCommissione;
+    qint16 RectoVersoVerbale = 0; // 0 not asked, 2 one side at a time, 4 both sides
+
+    // Opens RstAmmissione on the final-term rows of the current class and takes the first candidate.
+    // A class without such rows is told so, and nothing is opened: false.
+    bool ApriRSTammissione();
+    // Shows the candidate RstAmmissione stands on; a Null among the six fields shown is stored "*".
+    void MuoviRST9();
+    // Asks the board president's title and name.
+    void ForPresidente();
+
+    // The modes the main menu opens the window in: admission judgements, or the minutes only.
+    void ModoAmmissione();
+    void ModoVerbale();
+    // Shows the window across the screen, under the main window's menu bar.
+    void Mostra();
+    // The exam-judgement window's "Stampa": the final-term rows, standing on that window's pupil.
+    void MostraDaEsame();
+
+    // Exam minutes of the candidate shown, on the sides named (the model, or the judgements onto
+    // minutes printed earlier). Each is one document of the print job under way.
+    void StampaModVerbale1e4();
+    void StampaModVerbale2e3();
+    void StampaModVerbalerectoverso();
+    void CompletaVerbale1e4();
+    void CompletaVerbale2e3();
+    void CompletaVerbaleRV();
+
+    // The written-test minutes, as one print job: on a duplex printer the whole model, otherwise
+    // pages 1 and 4, the message to put the sheet back, then pages 2 and 3. Nothing for a class
+    // without final-term rows.
+    void StampaVerbaleProveScritte(bool fronteRetro);
+    // The exam results board on A4 (FormatoA4Tabellone) or A3, over as many copies of the template
+    // as the class needs.
+    void StampaTabelloneEsame();
+
+private:
+    void costruisci();
+    void Sposta(int verso);
+    void Salva();
+    void ScegliDescrittori(int indice);
+    void VaiAlModulo();
+    void Stampa();
+    void TornaAlMenu();
+    void Accoda(const QString &testo);
+    // Back to the values of a window just made ("Menù").
+    void Azzera();
+    // A Null field of the current row becomes "*", stored at once.
+    QString Presente(const QString &campo);
+    // The minutes' model (a side, or both) with the candidate's and the school's data.
+    void StampaModello(const QString &modello, bool pagine14, bool pagine23, bool esiti);
+    // The judgements alone onto minutes printed earlier.
+    void Completa(const QString &modello, bool pagine14, bool pagine23);
+
+    Modscheda2 &m;
+};

@@ -1,0 +1,119 @@
+#include "exam_fixture.h"
+
+#include "platform/db/database.h"
+#include "platform/db/fielddef.h"
+#include "platform/db/identifiers.h"
+#include "print/stampanti.h"
+#include "shared/class_table.h"
+#include "shared/window_services.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+using namespace db;
+
+ExamTest::ExamTest()
+{
+    m.ImpostazioniSpool.outputFolder = cartellaStampe();
+    m.ImpostazioniSpool.sendToPrinter = false;
+    const QDir spediti(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
+    for (const QString &f : spediti.entryList({QStringLiteral("*.doc")}, QDir::Files))
+        QFile::copy(spediti.filePath(f), dati.filePath(f));
+
+    m.DBScuola->createTable("scuola", {TextField("aliassede", 20), TextField("titolosc", 100),
+                                       TextField("nomesc", 100), TextField("indirizzosc", 100),
+                                       TextField("cittascuola", 50)});
+    m.DBScuola->execute("INSERT INTO scuola VALUES (?, ?, ?, ?, ?)",
+                        {"Nord", "ISTITUTO COMPRENSIVO STATALE", "Scuola media Giovanni Pascoli",
+                         "Via Roma, 1", "Città di Castello"});
+    m.RstScuola = m.DBScuola->openRecordset("scuola");
+    m.TrimQuad = "QUADRIMESTRE";
+    m.NrTriQua = 2;
+    m.GradoScuola = "Scuola Secondaria di I grado";
+    m.NomeClasse = "3A_2008_09_Nord";
+    CreaTabellaClasse(m);
+}
+
+void ExamTest::creaAlunni(const QList<QVariantMap> &alunni)
+{
+    auto rs = m.DBValutazioni->openRecordset(m.NomeClasse);
+    for (int termine : {1, 2}) {
+        for (QVariantMap alunno : alunni) {
+            alunno["quadrimestre"] = termine;
+            alunno.insert("sezione", alunno.value("sezione", "A"));
+            alunno.insert("anno", alunno.value("anno", "2008_09"));
+            alunno.insert("nummatopz", 0);
+            rs->addNew();
+            for (auto it = alunno.begin(); it != alunno.end(); ++it)
+                rs->setValue(it.key(), it.value());
+            rs->update();
+        }
+    }
+    m.RstAlunni = m.DBValutazioni->openRecordset(
+        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE quadrimestre = 2 ORDER BY cognome ASC");
+    if (!m.RstAlunni->eof())
+        CaricaDatiAlunno(m);
+}
+
+QVariant ExamTest::valore(const QString &cognome, const QString &campo)
+{
+    auto rs = m.DBValutazioni->openRecordset("SELECT " + campo + " FROM " + quoteClassTable(m.NomeClasse)
+                                                 + " WHERE quadrimestre = 2 AND cognome = ?",
+                                             {cognome});
+    return rs->value(0);
+}
+
+void ExamTest::scrivi(const QString &cognome, const QString &campo, const QVariant &valore)
+{
+    m.DBValutazioni->execute("UPDATE " + quoteClassTable(m.NomeClasse) + " SET " + campo
+                                 + " = ? WHERE quadrimestre = 2 AND cognome = ?",
+                             {valore, cognome});
+}
+
+QString ExamTest::cartellaStampe() const
+{
+    return dati.filePath("Stampe");
+}
+
+QStringList ExamTest::pdf() const
+{
+    QStringList out;
+    const QDir d(cartellaStampe());
+    for (const QString &f : d.entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed))
+        out.append(d.filePath(f));
+    return out;
+}
+
+QString ExamTest::testoPdf(const QString &pdf, bool righe)
+{
+    QProcess p;
+    p.start("pdftotext", righe ? QStringList{"-layout", pdf, "-"} : QStringList{pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+int ExamTest::pagine(const QString &pdf)
+{
+    QProcess p;
+    p.start("pdfinfo", {pdf});
+    p.waitForFinished(60000);
+    const QRegularExpression re("Pages:\\s+(\\d+)");
+    return re.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
+}
+
+QList<QVariantMap> TreCandidati()
+{
+    return {
+        {{"cognome", "Rossi"}, {"nome", "Anna"}, {"sex", "F"}, {"natoa", "Perugia"},
+         {"data_nascita", QDate(1995, 3, 4)}, {"ammissione", "Anna è ammessa."}, {"nomeopz5", "Liceo classico"},
+         {"colloquioesame", "Colloquio sicuro e ben argomentato."}, {"finaleesame", "Preparazione solida."},
+         {"esame", "Nove"}, {"giudizio", "Impegno costante."}, {"ammesso", "si"}},
+        {{"cognome", "Bianchi"}, {"nome", "Luca"}, {"sex", "M"}, {"ammissione", "Luca è ammesso."},
+         {"nomeopz5", "Istituto tecnico"}, {"giudizio", "Buon impegno."}, {"esame", "Sei"}, {"ammesso", "si"}},
+        {{"cognome", "Verdi"}, {"nome", "Carla"}, {"sex", "F"}, {"ammissione", "Carla è ammessa."},
+         {"nomeopz5", "*"}, {"giudizio", "*"}, {"esame", "*"}, {"ammesso", "si"}},
+    };
+}
