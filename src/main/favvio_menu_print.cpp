@@ -3,6 +3,9 @@
 
 #include "main/favvio.h"
 
+#include "documents/freligione.h"
+#include "documents/orientation_advice.h"
+#include "documents/results_board.h"
 #include "grades/fstampafoglio.h"
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
@@ -57,13 +60,22 @@ void tabellone(Modscheda2 &m, bool formatoA4)
     m.FormatoA4Tabellone = formatoA4;
 }
 
+// The end-of-year results board, printed at once in the final term.
+void tabelloneFineAnno(Modscheda2 &m, bool formatoA4)
+{
+    if (!PeriodoFinaleRaggiunto(m))
+        return;
+    m.FormatoA4Tabellone = formatoA4;
+    documenti::StampaTabellone(m);
+}
+
 // The religion note, the orientation advice and the diploma, one window for the three; "Scrivi
 // giudizi di Religione o AAIRC" of the judgement menu is the religion note.
 void religioneOrientaDiploma(Modscheda2 &m, const QString &chiamata)
 {
-    m.Chiamata = chiamata;
-    if (m.RstAlunni)
-        m.RstAlunni->moveFirst();
+    if (!CiSonoAlunni(m))
+        return;
+    m.finestra<FReligione>().Apri(chiamata);
 }
 
 // The register certificates belong to the last term of the year.
@@ -108,8 +120,9 @@ GestoriVoci GestoriStampa(Favvio &, Modscheda2 &m)
         {QStringLiteral("mnModalità"), [&m] { m.Chiamata = chiamate::Modalita; }},
         {QStringLiteral("mnStampaVerbale"), [&m] { verbaleEsame(m); }},
         {QStringLiteral("mnverbesamepscritte"), [&m] { verbaleProveScritte(m); }},
-        {QStringLiteral("tabA4"), [&m] { tabellone(m, true); }},
-        {QStringLiteral("tabA3"), [&m] { tabellone(m, false); }},
+        {QStringLiteral("tabA4"), [&m] { tabelloneFineAnno(m, true); }},
+        {QStringLiteral("tabA3"), [&m] { tabelloneFineAnno(m, false); }},
+        {QStringLiteral("mnTuttiGiudizi"), [&m] { documenti::CopiaGiudiziOld(m); }},
         {QStringLiteral("mntabesameA4"), [&m] { tabellone(m, true); }},
         {QStringLiteral("mntabesameA3"), [&m] { tabellone(m, false); }},
         {QStringLiteral("mnValRel"), [&m] { religioneOrientaDiploma(m, chiamate::Religione); }},

@@ -217,17 +217,13 @@ const QStringList &VariantiFlessibili()
 const QStringList &VociInAttesa()
 {
     static const QStringList voci = {
-        // The report-card print window, the print-mode window, the subject-row window and the
-        // global-judgement listing (print set-up).
+        // The report-card print window, the print-mode window and the subject-row window (print
+        // set-up).
         QStringLiteral("mnSche"), QStringLiteral("mnPosGiudizio"), QStringLiteral("mnPosVerbale"),
         QStringLiteral("mnprimapag"), QStringLiteral("mnModalità"), QStringLiteral("mndiscipline2"),
-        QStringLiteral("mnTuttiGiudizi"),
         // The exam admission window (final exam).
         QStringLiteral("mnAmmissione"), QStringLiteral("mnStampaVerbale"), QStringLiteral("mnverbesamepscritte"),
         QStringLiteral("mntabesameA4"), QStringLiteral("mntabesameA3"),
-        // The religion, orientation and diploma window with the results board.
-        QStringLiteral("mnValRel"), QStringLiteral("mnstampaREL"), QStringLiteral("mnstgiuorienta"),
-        QStringLiteral("mnDiploma"), QStringLiteral("tabA4"), QStringLiteral("tabA3"),
         // The register-certificate window.
         QStringLiteral("libroneMin"), QStringLiteral("libroneMax"),
         // The certificate-of-competences window.
