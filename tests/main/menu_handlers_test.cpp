@@ -132,7 +132,11 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
         m->FlagModello = !c.modello;
         m->RectoVerso = A4FronteRetro;
         scegli(f, c.voce);
-        EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
+        // The end-of-year board prints at once: here its template is missing, which it says.
+        if (QString(c.voce).startsWith("tab"))
+            EXPECT_TRUE(dialogs->texts().size() == 1 && dialogs->texts().first().contains("Tabellone")) << c.voce;
+        else
+            EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
         if (QString(c.voce).startsWith("tab") || QString(c.voce).startsWith("mntab"))
             EXPECT_EQ(m->FormatoA4Tabellone, c.formatoA4) << c.voce;
         else
@@ -175,7 +179,11 @@ TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
         scegli(f, voce);
         EXPECT_EQ(m->Chiamata, chiamata) << voce.toStdString();
         EXPECT_TRUE(dialogs->texts().isEmpty()) << voce.toStdString();
-        EXPECT_TRUE(menuAbilitati(f));
+        // The religion, orientation and diploma window locks the menus until its "Menù".
+        const bool religione = chiamata == "Religione" || chiamata == "Orienta" || chiamata == "diploma";
+        EXPECT_EQ(menuAbilitati(f), !religione) << voce.toStdString();
+        if (religione)
+            AbilitaMenu(*m);
     }
     // The religion, orientation and diploma window starts from the first pupil.
     vaiA("Rossi");

@@ -178,11 +178,9 @@ mnhelp "     ?"
 const QStringList NonDisponibili = {
     "mnAxios", "mnavvioguidato",
     // print set-up
-    "mnSche", "mnPosGiudizio", "mnPosVerbale", "mnprimapag", "mnModalità", "mndiscipline2", "mnTuttiGiudizi",
+    "mnSche", "mnPosGiudizio", "mnPosVerbale", "mnprimapag", "mnModalità", "mndiscipline2",
     // final exam
     "mnAmmissione", "mnStampaVerbale", "mnverbesamepscritte", "mntabesameA4", "mntabesameA3",
-    // religion, orientation, diploma and results board
-    "mnValRel", "mnstampaREL", "mnstgiuorienta", "mnDiploma", "tabA4", "tabA3",
     // register certificates
     "libroneMin", "libroneMax",
     // certificate of competences
