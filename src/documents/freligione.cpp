@@ -77,19 +77,24 @@ FReligione::FReligione(Modscheda2 &m)
     CmdStampatuttoOrient = ui::Pulsante(Frame3, QStringLiteral("CmdStampatuttoOrient"), QStringLiteral("Stampa la classe"));
 
     // The religion panel.
+    ui::Grassetto(Label1, 12);
+    ui::Grassetto(Text1, 14);
+    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('M'))));
     auto *voto = new QHBoxLayout;
     voto->addWidget(Label2);
-    voto->addWidget(Text1, 1);
+    voto->addWidget(Text1);
     voto->addWidget(Command1);
+    voto->addStretch(1);
     auto *l1 = new QVBoxLayout(Frame1);
     l1->addWidget(LabAlun);
     l1->addWidget(Label1);
     l1->addSpacing(12);
     l1->addLayout(voto);
     l1->addWidget(Label3);
-    l1->addStretch(1);
+    l1->addSpacing(24);
     l1->addWidget(CMDSTAMPA);
     l1->addWidget(CmsStampaClasseRel);
+    l1->addStretch(1);
 
     // The orientation and diploma panel.
     auto *l3 = new QVBoxLayout(Frame3);
@@ -206,9 +211,6 @@ bool FReligione::Muovirst2()
         if (econ.isNull() || (econ.toString() != Si && econ.toString() != No && econ.toString() != AAIRC))
             Scrivi(QStringLiteral("econ"), Si);
         Text1->setText(riga.text(QStringLiteral("rel")));
-        TestoComune = Text1->text();
-        NomeRel = riga.value(QStringLiteral("nome"));
-        CognomeRel = riga.text(QStringLiteral("cognome"));
         CMDSTAMPA->setText(QStringLiteral("Clicca QUI per STAMPARE l'ATTESTATO di... ") + m.NomeAlunno);
         CmsStampaClasseRel->setText(QStringLiteral("Stampa gli attestati di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
         const QString scelta = riga.text(QStringLiteral("econ"));

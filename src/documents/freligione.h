@@ -68,10 +68,6 @@ public:
     QPushButton *CmdStampaOrienta;
     QPushButton *CmdStampatuttoOrient;
 
-    QString TestoComune;
-    QVariant NomeRel;
-    QString CognomeRel;
-
 private:
     enum class Verso { Primo, Precedente, Successivo, Ultimo };
     void Muovi(Verso verso);
