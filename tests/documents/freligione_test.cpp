@@ -277,19 +277,26 @@ TEST_F(FReligioneTest, OrientationModelWithoutAMarkerPrintsNothing)
     classe(Classe, {alunno("Bianchi", "Anna", "F", 3, {{"classe", 3}, {"anno", "2009_10"}})}, 3);
     QFile f(dati.filePath("GiudizioOrientativo.rtf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QByteArray modello = f.readAll();
+    const QByteArray originale = f.readAll();
     f.close();
-    modello.replace("54aa", "consiglio");
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(modello);
-    f.close();
-    FReligione &w = apri("Orienta");
-    PremiPulsante(*w.CmdStampatuttoOrient);
-    ASSERT_EQ(dialogs->texts().size(), 1);
-    EXPECT_TRUE(dialogs->texts().first().contains("\"54aa\"")) << qPrintable(dialogs->texts().first());
-    EXPECT_TRUE(dialogs->texts().first().contains("GiudizioOrientativo.rtf"));
-    EXPECT_FALSE(m.StampaTuttaClasse);
-    EXPECT_TRUE(m.Stampa().spool().delivered().isEmpty());
+    // A later marker is named; a model without "1aa" is one of an earlier version, and the way to
+    // update it names the data folder in use.
+    for (const auto &[marcatore, atteso] : {std::pair{QByteArray("54aa"), QString("\"54aa\"")},
+                                           std::pair{QByteArray("1aa"), QString("in " + dati.path() + ", il file")}}) {
+        dialogs->clear();
+        QByteArray modello = originale;
+        modello.replace(marcatore, "testo");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(modello);
+        f.close();
+        FReligione &w = apri("Orienta");
+        PremiPulsante(*w.CmdStampatuttoOrient);
+        ASSERT_EQ(dialogs->texts().size(), 1);
+        EXPECT_TRUE(dialogs->texts().first().contains(atteso)) << qPrintable(dialogs->texts().first());
+        EXPECT_TRUE(dialogs->texts().first().contains("GiudizioOrientativo.rtf"));
+        EXPECT_FALSE(m.StampaTuttaClasse);
+        EXPECT_TRUE(m.Stampa().spool().delivered().isEmpty());
+    }
 }
 
 TEST_F(FReligioneTest, FitsTheScreenInEachMode)
