@@ -5,6 +5,9 @@
 
 #include "documents/flibrone.h"
 #include "exam/fammissione.h"
+#include "documents/freligione.h"
+#include "documents/orientation_advice.h"
+#include "documents/results_board.h"
 #include "grades/fstampafoglio.h"
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
@@ -70,20 +73,22 @@ void tabelloneEsame(Modscheda2 &m, bool formatoA4)
     m.finestra<FAmmissione>().StampaTabelloneEsame();
 }
 
-void tabellone(Modscheda2 &m, bool formatoA4)
+// The end-of-year results board, printed at once in the final term.
+void tabelloneFineAnno(Modscheda2 &m, bool formatoA4)
 {
     if (!PeriodoFinaleRaggiunto(m))
         return;
     m.FormatoA4Tabellone = formatoA4;
+    documenti::StampaTabellone(m);
 }
 
 // The religion note, the orientation advice and the diploma, one window for the three; "Scrivi
 // giudizi di Religione o AAIRC" of the judgement menu is the religion note.
 void religioneOrientaDiploma(Modscheda2 &m, const QString &chiamata)
 {
-    m.Chiamata = chiamata;
-    if (m.RstAlunni)
-        m.RstAlunni->moveFirst();
+    if (!CiSonoAlunni(m))
+        return;
+    m.finestra<FReligione>().Apri(chiamata);
 }
 
 // The register certificates belong to the last term of the year; the main window hides while
@@ -136,8 +141,9 @@ GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m)
         {QStringLiteral("mnModalità"), [&m] { m.finestra<FMODALITAstampa>().Apri(); }},
         {QStringLiteral("mnStampaVerbale"), [&m] { verbaleEsame(m); }},
         {QStringLiteral("mnverbesamepscritte"), [&m] { verbaleProveScritte(m); }},
-        {QStringLiteral("tabA4"), [&m] { tabellone(m, true); }},
-        {QStringLiteral("tabA3"), [&m] { tabellone(m, false); }},
+        {QStringLiteral("tabA4"), [&m] { tabelloneFineAnno(m, true); }},
+        {QStringLiteral("tabA3"), [&m] { tabelloneFineAnno(m, false); }},
+        {QStringLiteral("mnTuttiGiudizi"), [&m] { documenti::CopiaGiudiziOld(m); }},
         {QStringLiteral("mntabesameA4"), [&m] { tabelloneEsame(m, true); }},
         {QStringLiteral("mntabesameA3"), [&m] { tabelloneEsame(m, false); }},
         {QStringLiteral("mnValRel"), [&m] { religioneOrientaDiploma(m, chiamate::Religione); }},

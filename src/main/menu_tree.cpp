@@ -217,11 +217,6 @@ const QStringList &VariantiFlessibili()
 const QStringList &VociInAttesa()
 {
     static const QStringList voci = {
-        // The global-judgement listing (print set-up).
-        QStringLiteral("mnTuttiGiudizi"),
-        // The religion, orientation and diploma window with the results board.
-        QStringLiteral("mnValRel"), QStringLiteral("mnstampaREL"), QStringLiteral("mnstgiuorienta"),
-        QStringLiteral("mnDiploma"), QStringLiteral("tabA4"), QStringLiteral("tabA3"),
         // The certificate-of-competences window.
         QStringLiteral("mncertificazione"), QStringLiteral("mnCertifA4"), QStringLiteral("mnCertifA3"),
         // The transfer window.

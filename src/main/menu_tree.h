@@ -28,8 +28,8 @@ const QStringList &VariantiFlessibili();
 const QStringList &VociInAttesa();
 
 // What choosing an item does, by item name; an item without a handler cannot be chosen. The items
-// of the class and pupil menus but the two dates are connected by the class code, by name; the
-// list of all global judgements waits for its print procedure; "Importa classi da archivio AXIOS"
+// of the class and pupil menus but the two dates are connected by the class code, by name;
+// "Importa classi da archivio AXIOS"
 // and "Parti con 'Avvio guidato'" are created unavailable and have none.
 using GestoriVoci = QList<QPair<QString, std::function<void()>>>;
 GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m);

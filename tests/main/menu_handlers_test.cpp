@@ -134,7 +134,11 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
         m->FlagModello = !c.modello;
         m->RectoVerso = A4FronteRetro;
         scegli(f, c.voce);
-        EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
+        // The end-of-year board prints at once: here its template is missing, which it says.
+        if (QString(c.voce).startsWith("tab"))
+            EXPECT_TRUE(dialogs->texts().size() == 1 && dialogs->texts().first().contains("Tabellone")) << c.voce;
+        else
+            EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
         if (QString(c.voce).startsWith("tab"))
             EXPECT_EQ(m->FormatoA4Tabellone, c.formatoA4) << c.voce;
         else
@@ -206,9 +210,11 @@ TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
         scegli(f, voce);
         EXPECT_EQ(m->Chiamata, chiamata) << voce.toStdString();
         EXPECT_TRUE(dialogs->texts().isEmpty()) << voce.toStdString();
-        // The print windows lock the main menus until their "Menù".
+        // The print windows and the religion, orientation and diploma window lock the main menus
+        // until their "Menù".
         const bool finestraStampa = QStringList{"mnSche", "mnPosGiudizio", "mnPosVerbale", "mnprimapag", "mnModalità"}.contains(voce);
-        EXPECT_EQ(menuAbilitati(f), !finestraStampa) << voce.toStdString();
+        const bool religione = chiamata == "Religione" || chiamata == "Orienta" || chiamata == "diploma";
+        EXPECT_EQ(menuAbilitati(f), !finestraStampa && !religione) << voce.toStdString();
         AbilitaMenu(*m);
     }
     // The religion, orientation and diploma window starts from the first pupil.

@@ -177,10 +177,6 @@ mnhelp "     ?"
 // a later part of the program.
 const QStringList NonDisponibili = {
     "mnAxios", "mnavvioguidato",
-    // print set-up
-    "mnTuttiGiudizi",
-    // religion, orientation, diploma and results board
-    "mnValRel", "mnstampaREL", "mnstgiuorienta", "mnDiploma", "tabA4", "tabA3",
     // certificate of competences
     "mncertificazione", "mnCertifA4", "mnCertifA3",
     // transfers

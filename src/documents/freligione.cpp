@@ -1,0 +1,387 @@
+#include "documents/freligione.h"
+
+#include "documents/diploma.h"
+#include "documents/orientation_advice.h"
+#include "documents/religion_note.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/widgets.h"
+#include "print/fword.h"
+#include "print/stampanti.h"
+#include "shared/exit.h"
+#include "shared/print_questions.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Si = QStringLiteral("sì");
+const QString AAIRC = QStringLiteral("AAIRC");
+const QString No = QStringLiteral("no");
+
+const QString MessaggioSesso = QStringLiteral(
+    "Non hai indicato se si tratta di Maschio o Femmina. Devi tornare al menù 'Gestione alunni' --> 'Aggiorna dati "
+    "personali alunni'");
+
+bool Vuoto(const QVariant &v)
+{
+    return v.isNull() || v.toString().isEmpty();
+}
+
+} // namespace
+
+FReligione::FReligione(Modscheda2 &m)
+    : m(m)
+{
+    setObjectName(QStringLiteral("FReligione"));
+    setWindowTitle(QStringLiteral("Religione, consigli orientativi e diplomi"));
+
+    Frame2 = ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("Cerca ALUNNI"));
+    CmdPrim = ui::Pulsante(Frame2, QStringLiteral("CmdPrim"), QStringLiteral("I<<"));
+    CmdPrec = ui::Pulsante(Frame2, QStringLiteral("CmdPrec"), QStringLiteral("<"));
+    CmdSucc = ui::Pulsante(Frame2, QStringLiteral("CmdSucc"), QStringLiteral(">"));
+    CmdUlt = ui::Pulsante(Frame2, QStringLiteral("CmdUlt"), QStringLiteral(">>I"));
+    CmdEsco = ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"));
+    CmdAnnulla = ui::Pulsante(this, QStringLiteral("CmdAnnulla"), QStringLiteral("Menù"));
+
+    Frame1 = ui::Cornice(this, QStringLiteral("Frame1"));
+    LabAlun = ui::Etichetta(Frame1, QStringLiteral("LabAlun"));
+    ui::Grassetto(LabAlun, 14);
+    Label1 = ui::Etichetta(Frame1, QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label2 = ui::Etichetta(Frame1, QStringLiteral("Label2"), QStringLiteral("Valutazione in archivio:"));
+    Text1 = ui::Nominato(new QLineEdit(Frame1), QStringLiteral("Text1"));
+    // The grade field holds 15 characters.
+    Text1->setMaxLength(15);
+    Label3 = ui::Etichetta(Frame1, QStringLiteral("Label3"),
+                           QStringLiteral("Se vuoi inserire o modificare la valutazione, scrivi a sinistra il voto, poi "
+                                          "clicca su SALVA, qui a destra"));
+    Label3->setWordWrap(true);
+    Command1 = ui::Pulsante(Frame1, QStringLiteral("Command1"), QStringLiteral("SALVA"));
+    CMDSTAMPA = ui::Pulsante(Frame1, QStringLiteral("CMDSTAMPA"), QStringLiteral("Stampa"));
+    CmsStampaClasseRel = ui::Pulsante(Frame1, QStringLiteral("CmsStampaClasseRel"), QStringLiteral("Stampa la classe"));
+
+    Frame3 = ui::Cornice(this, QStringLiteral("Frame3"));
+    Label4 = ui::Etichetta(Frame3, QStringLiteral("Label4"));
+    ui::Grassetto(Label4, 14);
+    Text3 = ui::Nominato(new QPlainTextEdit(Frame3), QStringLiteral("Text3"));
+    CmdStampaOrienta = ui::Pulsante(Frame3, QStringLiteral("CmdStampaOrienta"), QStringLiteral("Stampa"));
+    CmdStampatuttoOrient = ui::Pulsante(Frame3, QStringLiteral("CmdStampatuttoOrient"), QStringLiteral("Stampa la classe"));
+
+    // The religion panel.
+    ui::Grassetto(Label1, 12);
+    ui::Grassetto(Text1, 14);
+    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('M'))));
+    auto *voto = new QHBoxLayout;
+    voto->addWidget(Label2);
+    voto->addWidget(Text1);
+    voto->addWidget(Command1);
+    voto->addStretch(1);
+    auto *l1 = new QVBoxLayout(Frame1);
+    l1->addWidget(LabAlun);
+    l1->addWidget(Label1);
+    l1->addSpacing(12);
+    l1->addLayout(voto);
+    l1->addWidget(Label3);
+    l1->addSpacing(24);
+    l1->addWidget(CMDSTAMPA);
+    l1->addWidget(CmsStampaClasseRel);
+    l1->addStretch(1);
+
+    // The orientation and diploma panel.
+    auto *l3 = new QVBoxLayout(Frame3);
+    l3->addWidget(Label4);
+    l3->addWidget(Text3, 1);
+    l3->addWidget(CmdStampaOrienta);
+    l3->addWidget(CmdStampatuttoOrient);
+
+    auto *nav = new QHBoxLayout(Frame2);
+    for (QPushButton *b : {CmdPrim, CmdPrec, CmdSucc, CmdUlt})
+        nav->addWidget(b);
+
+    auto *piede = new QHBoxLayout;
+    piede->addWidget(Frame2, 1);
+    piede->addStretch(1);
+    piede->addWidget(CmdAnnulla);
+    piede->addWidget(CmdEsco);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1, 1);
+    layout->addWidget(Frame3, 1);
+    layout->addLayout(piede);
+
+    // A failure that no handler reports reaches the user as a message, not the event loop.
+    const auto collega = [this](QPushButton *b, void (FReligione::*gestore)()) {
+        connect(b, &QPushButton::clicked, this, [this, gestore] {
+            try {
+                (this->*gestore)();
+            } catch (const std::exception &e) {
+                this->m.Risposta = ui::MsgBox(QString::fromStdString(e.what()));
+            }
+        });
+    };
+    const auto verso = [this](QPushButton *b, Verso v) {
+        connect(b, &QPushButton::clicked, this, [this, v] {
+            try {
+                Muovi(v);
+            } catch (const std::exception &e) {
+                this->m.StampaTuttaClasse = false;
+                this->m.Risposta = ui::MsgBox(QString::fromStdString(e.what()));
+            }
+        });
+    };
+    verso(CmdPrim, Verso::Primo);
+    verso(CmdPrec, Verso::Precedente);
+    verso(CmdSucc, Verso::Successivo);
+    verso(CmdUlt, Verso::Ultimo);
+    collega(Command1, &FReligione::Command1_Click);
+    collega(CMDSTAMPA, &FReligione::CMDSTAMPA_Click);
+    collega(CmsStampaClasseRel, &FReligione::CmsStampaClasseRel_Click);
+    collega(CmdStampaOrienta, &FReligione::CmdStampaOrienta_Click);
+    collega(CmdStampatuttoOrient, &FReligione::CmdStampatuttoOrient_Click);
+    collega(CmdAnnulla, &FReligione::CmdAnnulla_Click);
+    connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
+
+    ui::OccupaSchermo(*this, 900);
+}
+
+FReligione::~FReligione() = default;
+
+print::FWORD &FReligione::Servizio()
+{
+    if (!m_servizio)
+        m_servizio = std::make_unique<print::FWORD>(m.Stampa().printer(), &m.Stampa().spool());
+    return *m_servizio;
+}
+
+void FReligione::Apri(const QString &chiamata)
+{
+    m.Chiamata = chiamata;
+    const bool religione = chiamata == chiamate::Religione;
+    Frame3->setVisible(!religione);
+    Frame1->setVisible(religione);
+    DisabilitaMenu(m);
+    aperto(m.RstAlunni).moveFirst();
+    Muovirst2();
+    ui::OccupaSchermo(*this, 900);
+    show();
+    raise();
+    activateWindow();
+}
+
+void FReligione::Scrivi(const QString &campo, const QVariant &valore)
+{
+    db::Recordset &riga = aperto(m.RstAlunni);
+    riga.edit();
+    try {
+        riga.setValue(campo, valore);
+        riga.update();
+    } catch (...) {
+        riga.cancelUpdate();
+        throw;
+    }
+}
+
+bool FReligione::Muovirst2()
+{
+    Text1->clear();
+    db::Recordset &riga = aperto(m.RstAlunni);
+    m.NomeAlunno = Rifila(riga.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(riga.text(QStringLiteral("nome")));
+    LabAlun->setText(m.NomeAlunno);
+    Label4->setText(m.NomeAlunno);
+    if (Vuoto(riga.value(QStringLiteral("sex")))) {
+        m.Risposta = ui::MsgBox(MessaggioSesso);
+        return false;
+    }
+    m_alunno = giudizi::RigaCorrente(m.NomeClasse, &riga);
+
+    if (m.Chiamata == chiamate::Religione) {
+        m.SessoAlunno = riga.text(QStringLiteral("sex"));
+        if (riga.value(QStringLiteral("rel")).isNull())
+            Scrivi(QStringLiteral("rel"), QStringLiteral("*"));
+        const QVariant econ = riga.value(QStringLiteral("econ"));
+        if (econ.isNull() || (econ.toString() != Si && econ.toString() != No && econ.toString() != AAIRC))
+            Scrivi(QStringLiteral("econ"), Si);
+        Text1->setText(riga.text(QStringLiteral("rel")));
+        CMDSTAMPA->setText(QStringLiteral("Clicca QUI per STAMPARE l'ATTESTATO di... ") + m.NomeAlunno);
+        CmsStampaClasseRel->setText(QStringLiteral("Stampa gli attestati di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
+        const QString scelta = riga.text(QStringLiteral("econ"));
+        if (scelta == Si) {
+            Label1->setText(m.NomeAlunno + QStringLiteral(" frequenta RELIGIONE CATTOLICA"));
+            CMDSTAMPA->setEnabled(true);
+        } else if (scelta == AAIRC) {
+            Label1->setText(m.NomeAlunno + QStringLiteral(" frequenta ORA ALTERNATIVA"));
+            CMDSTAMPA->setEnabled(true);
+        } else {
+            Label1->setText(m.NomeAlunno + QStringLiteral(" NON frequenta I.R.C. né A.A.I.R.C."));
+            CMDSTAMPA->setEnabled(false);
+            if (riga.text(QStringLiteral("rel")) != QLatin1String("*")) {
+                Scrivi(QStringLiteral("rel"), QStringLiteral("*"));
+                Text1->setText(QStringLiteral("*"));
+            }
+        }
+        Label1->setVisible(true);
+    } else if (m.Chiamata == chiamate::Orienta) {
+        Frame3->setTitle(QStringLiteral("Stampa dei consigli orientativi"));
+        if (riga.value(QStringLiteral("nomeopz5")).isNull())
+            Scrivi(QStringLiteral("nomeopz5"), QStringLiteral("*"));
+        Text3->setPlainText(riga.text(QStringLiteral("nomeopz5")));
+        CmdStampaOrienta->setText(QStringLiteral("Stampa Consiglio orientativo di ") + m.NomeAlunno);
+        CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i consigli di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
+        Label1->setVisible(false);
+    } else if (m.Chiamata == chiamate::Diploma) {
+        if (Vuoto(riga.value(QStringLiteral("esame"))))
+            Scrivi(QStringLiteral("esame"), QStringLiteral("*"));
+        Frame3->setTitle(QStringLiteral("Stampa dei diplomi d'esame"));
+        CmdStampaOrienta->setText(QStringLiteral("Stampa il diploma di ") + m.NomeAlunno);
+        CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i diplomi di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
+        Text3->setPlainText(riga.text(QStringLiteral("esame")));
+        Label1->setVisible(false);
+    }
+    AggiornaBarraStato(m);
+    return true;
+}
+
+void FReligione::Muovi(Verso verso)
+{
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+        return;
+    db::Recordset &alunni = *m.RstAlunni;
+    switch (verso) {
+    case Verso::Primo:
+        alunni.moveFirst();
+        break;
+    case Verso::Precedente:
+        alunni.movePrevious();
+        if (alunni.bof())
+            alunni.moveFirst();
+        break;
+    case Verso::Successivo:
+        alunni.moveNext();
+        if (alunni.eof()) {
+            alunni.moveLast();
+            m.StampaTuttaClasse = false;
+        }
+        break;
+    case Verso::Ultimo:
+        alunni.moveLast();
+        break;
+    }
+    if (!Muovirst2())
+        m.StampaTuttaClasse = false;
+}
+
+void FReligione::Command1_Click()
+{
+    if (!giudizi::AlunnoAncoraMostrato(m, m_alunno, m.NomeClasse, m.RstAlunni.get(), LabAlun->text()))
+        return;
+    try {
+        Scrivi(QStringLiteral("rel"), Text1->text());
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("La valutazione non è stata salvata: ") + QString::fromStdString(e.what()));
+    }
+}
+
+bool FReligione::SessoPresente()
+{
+    if (!Vuoto(aperto(m.RstAlunni).value(QStringLiteral("sex"))))
+        return true;
+    m.StampaTuttaClasse = false;
+    m.Risposta = ui::MsgBox(MessaggioSesso);
+    return false;
+}
+
+void FReligione::Prosegui(QPushButton *pulsante)
+{
+    if (!m.StampaTuttaClasse)
+        return;
+    PremiPulsante(*CmdSucc);
+    if (m.StampaTuttaClasse)
+        PremiPulsante(*pulsante);
+}
+
+void FReligione::CMDSTAMPA_Click()
+{
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+        return;
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Religione"), m.NomeClasse);
+    try {
+        if (!SessoPresente())
+            return;
+        db::Recordset &riga = aperto(m.RstAlunni);
+        // A whole-class run passes over the pupils who take neither religion nor the activity.
+        if (riga.text(QStringLiteral("econ")) != No) {
+            if (riga.value(QStringLiteral("data")).isNull()) {
+                m.Risposta = ui::MsgBox(QStringLiteral(
+                    "Per questa classe non è stata inserita la data dello scrutinio. Clicca su OK per inserirla."));
+                ImpostaDataScrutinio(m);
+            }
+            documenti::StampaRelWord(m);
+        }
+    } catch (const std::exception &) {
+        m.StampaTuttaClasse = false;
+        m.Risposta = ui::MsgBox(QStringLiteral("Errore...Stampa interrotta. (Forse mancava almeno un dato relativo a ")
+                                + m.NomeAlunno);
+        return;
+    }
+    Prosegui(CMDSTAMPA);
+}
+
+void FReligione::CmsStampaClasseRel_Click()
+{
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || m.RstAlunni->text(QStringLiteral("econ")) == No)
+        return;
+    m.StampaTuttaClasse = true;
+    PremiPulsante(*CMDSTAMPA);
+}
+
+void FReligione::CmdStampaOrienta_Click()
+{
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+        return;
+    const bool orienta = m.Chiamata == chiamate::Orienta;
+    if (!orienta && m.Chiamata != chiamate::Diploma)
+        return;
+    print::PrintJob lavoro(m.Stampa().spool(), orienta ? QStringLiteral("Consiglio orientativo") : QStringLiteral("Diploma"),
+                           m.NomeClasse);
+    try {
+        if (!SessoPresente())
+            return;
+        if (orienta) {
+            print::FWORD &servizio = Servizio();
+            const QString modello = m.percorsoDati(QStringLiteral("GiudizioOrientativo.rtf"));
+            // The model is the same for every pupil: one that cannot be filled ends the run.
+            if (!servizio.CopiaGiudizioOrientativo(modello, documenti::DatiGiudizioOrientativo(m, Text3->toPlainText())))
+                m.StampaTuttaClasse = false;
+            PremiPulsante(*servizio.CMDSTAMPA);
+        } else {
+            documenti::StampaDiploma(m);
+        }
+    } catch (const std::exception &) {
+        m.StampaTuttaClasse = false;
+        m.Risposta = ui::MsgBox(QStringLiteral("Errore...stampa interrota..."));
+        return;
+    }
+    Prosegui(CmdStampaOrienta);
+}
+
+void FReligione::CmdStampatuttoOrient_Click()
+{
+    m.StampaTuttaClasse = true;
+    PremiPulsante(*CmdStampaOrienta);
+}
+
+void FReligione::CmdAnnulla_Click()
+{
+    hide();
+    AbilitaMenu(m);
+    MostraFinestraPrincipale(m);
+}

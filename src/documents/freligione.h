@@ -1,0 +1,84 @@
+#pragma once
+
+#include "judgements/shown_pupil.h"
+#include "shared/state.h"
+
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace print {
+class FWORD;
+}
+
+// One window for three tasks on the current term's pupils, chosen by Chiamata when it opens:
+// "Religione", the religion or alternative-activity grade and its note; "Orienta", the orientation
+// advice; "diploma", the exam diploma. Each prints for the pupil shown or for the class from him
+// on; a whole-class run goes on by pressing the next-pupil and print buttons from code and comes
+// out as one print run.
+class FReligione : public QWidget {
+    Q_OBJECT
+public:
+    explicit FReligione(Modscheda2 &m);
+    ~FReligione() override;
+
+    // The menu items: Chiamata written, the task's panel shown, the menus locked, the first pupil.
+    void Apri(const QString &chiamata);
+    // Shows the pupil on whom RstAlunni stands in the mode of Chiamata, giving the fields the mode
+    // uses their defaults. False when the pupil has no sex (the user is told).
+    bool Muovirst2();
+
+    void Command1_Click();
+    void CMDSTAMPA_Click();
+    void CmsStampaClasseRel_Click();
+    void CmdStampaOrienta_Click();
+    void CmdStampatuttoOrient_Click();
+    void CmdAnnulla_Click();
+
+    // The print-service window that prints the orientation advice.
+    print::FWORD &Servizio();
+
+    QGroupBox *Frame2;
+    QPushButton *CmdPrim;
+    QPushButton *CmdPrec;
+    QPushButton *CmdSucc;
+    QPushButton *CmdUlt;
+    QPushButton *CmdEsco;
+    QPushButton *CmdAnnulla;
+
+    QGroupBox *Frame1;
+    QLabel *LabAlun;
+    QLabel *Label1;
+    QLabel *Label2;
+    QLineEdit *Text1;
+    QLabel *Label3;
+    QPushButton *Command1;
+    QPushButton *CMDSTAMPA;
+    QPushButton *CmsStampaClasseRel;
+
+    QGroupBox *Frame3;
+    QLabel *Label4;
+    QPlainTextEdit *Text3;
+    QPushButton *CmdStampaOrienta;
+    QPushButton *CmdStampatuttoOrient;
+
+private:
+    enum class Verso { Primo, Precedente, Successivo, Ultimo };
+    void Muovi(Verso verso);
+    // Writes a value into a field of the current row.
+    void Scrivi(const QString &campo, const QVariant &valore);
+    // The pupil to print has a sex; otherwise the user is told and a run ends.
+    bool SessoPresente();
+    // After one pupil of a whole-class run: the next pupil, and the run's button again.
+    void Prosegui(QPushButton *pulsante);
+
+    Modscheda2 &m;
+    std::unique_ptr<print::FWORD> m_servizio;
+    std::optional<giudizi::RigaMostrata> m_alunno;
+};

@@ -1,0 +1,249 @@
+#include "platform/word/rtf_markers.h"
+
+#include "platform/word/rtf.h"
+
+#include <QList>
+#include <QSet>
+#include <QStringDecoder>
+
+namespace word::rtf {
+
+namespace {
+
+// One character of the visible text and the bytes of the document that make it.
+struct Carattere {
+    QChar c;
+    qsizetype inizio;
+    qsizetype fine;
+};
+
+bool lettera(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool cifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Groups whose content is not shown.
+bool destinazioneNascosta(const QByteArray &parola)
+{
+    static const QSet<QByteArray> parole = {
+        "fonttbl", "colortbl", "stylesheet", "info", "pict", "listtable", "listoverridetable",
+        "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
+        "xmlnstbl", "mmathPr", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "footerr", "footerf", "object", "nonshppict", "fldinst"};
+    return parole.contains(parola);
+}
+
+QChar daCp1252(uchar b)
+{
+    static QStringDecoder decoder("windows-1252");
+    const QString s = decoder.decode(QByteArray(1, char(b)));
+    return s.isEmpty() ? QChar(b) : s.at(0);
+}
+
+QList<Carattere> caratteri(const QByteArray &s)
+{
+    QList<Carattere> out;
+    // Per group: hidden, and the fallback count of \u.
+    struct Gruppo {
+        bool nascosto;
+        int uc;
+    };
+    QList<Gruppo> gruppi = {{false, 1}};
+    int daSaltare = 0; // fallback characters still to pass over after a \u
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    bool inizioGruppo = false;
+    const auto aggiungi = [&](QChar c, qsizetype b, qsizetype e) {
+        if (gruppi.last().nascosto)
+            return;
+        out.append({c, b, e});
+    };
+    // A fallback character after \u belongs to the character the \u made.
+    const auto salta = [&](qsizetype e) {
+        if (daSaltare <= 0)
+            return false;
+        --daSaltare;
+        if (!gruppi.last().nascosto && !out.isEmpty())
+            out.last().fine = e;
+        return true;
+    };
+    while (i < n) {
+        const char c = s[i];
+        if (c == '{') {
+            gruppi.append(gruppi.last());
+            inizioGruppo = true;
+            daSaltare = 0;
+            ++i;
+            continue;
+        }
+        const bool primo = inizioGruppo;
+        inizioGruppo = false;
+        if (c == '}') {
+            if (gruppi.size() > 1)
+                gruppi.removeLast();
+            daSaltare = 0;
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            ++i;
+        } else if (c == '\\') {
+            const qsizetype b = i++;
+            if (i >= n)
+                break;
+            if (lettera(s[i])) {
+                const qsizetype w = i;
+                while (i < n && lettera(s[i]))
+                    ++i;
+                const QByteArray parola = s.mid(w, i - w);
+                qsizetype numeroInizio = i;
+                if (i < n && s[i] == '-')
+                    ++i;
+                while (i < n && cifra(s[i]))
+                    ++i;
+                const int numero = s.mid(numeroInizio, i - numeroInizio).toInt();
+                if (i < n && s[i] == ' ')
+                    ++i;
+                if (primo && destinazioneNascosta(parola))
+                    gruppi.last().nascosto = true;
+                if (parola == "uc") {
+                    gruppi.last().uc = numero;
+                } else if (parola == "u") {
+                    aggiungi(QChar(char16_t(numero < 0 ? numero + 65536 : numero)), b, i);
+                    daSaltare = gruppi.last().uc;
+                } else if (parola == "par" || parola == "line" || parola == "row" || parola == "sect"
+                           || parola == "page") {
+                    aggiungi(QLatin1Char('\n'), b, i);
+                } else if (parola == "tab" || parola == "cell") {
+                    aggiungi(QLatin1Char('\t'), b, i);
+                } else if (parola == "lquote") {
+                    aggiungi(QChar(0x2018), b, i);
+                } else if (parola == "rquote") {
+                    aggiungi(QChar(0x2019), b, i);
+                } else if (parola == "ldblquote") {
+                    aggiungi(QChar(0x201C), b, i);
+                } else if (parola == "rdblquote") {
+                    aggiungi(QChar(0x201D), b, i);
+                } else if (parola == "emdash") {
+                    aggiungi(QChar(0x2014), b, i);
+                } else if (parola == "endash") {
+                    aggiungi(QChar(0x2013), b, i);
+                } else if (parola == "bullet") {
+                    aggiungi(QChar(0x2022), b, i);
+                }
+            } else if (s[i] == '\'') {
+                const qsizetype fine = qMin(n, i + 3);
+                const uchar valore = uchar(s.mid(i + 1, 2).toInt(nullptr, 16));
+                i = fine;
+                if (!salta(fine))
+                    aggiungi(daCp1252(valore), b, fine);
+            } else if (s[i] == '\r' || s[i] == '\n') {
+                ++i;
+                aggiungi(QLatin1Char('\n'), b, i);
+            } else {
+                const char simbolo = s[i++];
+                if (simbolo == '*' && primo)
+                    gruppi.last().nascosto = true;
+                else if (simbolo == '\\' || simbolo == '{' || simbolo == '}')
+                    aggiungi(QLatin1Char(simbolo), b, i);
+                else if (simbolo == '~')
+                    aggiungi(QChar(0xA0), b, i);
+                else if (simbolo == '_')
+                    aggiungi(QLatin1Char('-'), b, i);
+            }
+        } else {
+            ++i;
+            if (!salta(i))
+                aggiungi(daCp1252(uchar(c)), i - 1, i);
+        }
+    }
+    return out;
+}
+
+// The paragraph format that holds the byte `dove`: from the last \pard before it.
+void allinea(QByteArray &s, qsizetype dove, Alignment a)
+{
+    static const QByteArray pard = "\\pard";
+    qsizetype inizio = -1;
+    for (qsizetype k = s.lastIndexOf(pard, dove); k >= 0; k = k > 0 ? s.lastIndexOf(pard, k - 1) : -1) {
+        const qsizetype dopo = k + pard.size();
+        if (dopo >= s.size() || !lettera(s[dopo])) {
+            inizio = dopo;
+            break;
+        }
+    }
+    QByteArray parola;
+    switch (a) {
+    case Alignment::Left:
+        parola = "\\ql";
+        break;
+    case Alignment::Center:
+        parola = "\\qc";
+        break;
+    case Alignment::Right:
+        parola = "\\qr";
+        break;
+    case Alignment::Justify:
+        parola = "\\qj";
+        break;
+    case Alignment::Unchanged:
+        return;
+    }
+    if (inizio < 0) {
+        s.insert(dove, parola + ' ');
+        return;
+    }
+    // The alignment words already given to the paragraph go, then the new one follows \pard.
+    for (qsizetype k = dove - 1; k >= inizio; --k) {
+        if (s[k] != '\\' || k + 3 > s.size() || s[k + 1] != 'q')
+            continue;
+        const char tipo = s[k + 2];
+        if ((tipo == 'l' || tipo == 'c' || tipo == 'r' || tipo == 'j') && (k + 3 == s.size() || !lettera(s[k + 3]))) {
+            qsizetype fine = k + 3;
+            if (fine < s.size() && s[fine] == ' ')
+                ++fine;
+            s.remove(k, fine - k);
+        }
+    }
+    s.insert(inizio, parola);
+}
+
+} // namespace
+
+QString visibleText(const QByteArray &document)
+{
+    QString out;
+    for (const Carattere &c : caratteri(document))
+        out += c.c;
+    return out;
+}
+
+bool replaceVisibleText(QByteArray &document, qsizetype position, qsizetype length, const QString &text,
+                        Alignment alignment)
+{
+    const QList<Carattere> cc = caratteri(document);
+    if (position < 0 || length < 1 || position + length > cc.size())
+        return false;
+    // Only the characters' own bytes go: the control words and groups between them stay, so the
+    // document keeps its structure; the new text stands where the first character stood.
+    for (qsizetype k = position + length - 1; k >= position; --k)
+        document.remove(cc[k].inizio, cc[k].fine - cc[k].inizio);
+    const qsizetype dove = cc[position].inizio;
+    QByteArray testo = escape(text);
+    // A control word written right before the text must not run into it.
+    if (dove > 0 && !testo.isEmpty() && (lettera(testo[0]) || cifra(testo[0]) || testo[0] == ' ')) {
+        qsizetype k = dove - 1;
+        while (k >= 0 && (lettera(document[k]) || cifra(document[k]) || document[k] == '-'))
+            --k;
+        if (k >= 0 && document[k] == '\\' && k + 1 < dove && lettera(document[k + 1]))
+            testo.prepend(' ');
+    }
+    document.insert(dove, testo);
+    allinea(document, dove, alignment);
+    return true;
+}
+
+} // namespace word::rtf

@@ -1,0 +1,94 @@
+#include "documents/documents_fixture.h"
+
+#include "main/default_data.h"
+#include "platform/db/database.h"
+#include "platform/db/recordset.h"
+#include "print/stampanti.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
+
+void caricaTabella(db::Database &database, const QString &cartella, const QString &tabella)
+{
+    const defaultdata::TableSource fonte = defaultdata::readTableSource(
+        Sorgenti + QStringLiteral("defaults/") + cartella + QLatin1Char('/') + tabella + QStringLiteral(".csv"), tabella);
+    database.createTable(fonte.name, fonte.fields);
+    auto rs = database.openRecordset(fonte.name);
+    for (const QVariantList &riga : fonte.rows) {
+        rs->addNew();
+        for (int i = 0; i < riga.size(); ++i)
+            rs->setValue(i, riga[i]);
+        rs->update();
+    }
+}
+
+} // namespace
+
+DocumentsTest::DocumentsTest()
+{
+    caricaTabella(*m.DBScuola, QStringLiteral("DBscuola"), QStringLiteral("scuola"));
+    for (const QString &modello : QDir(Sorgenti).entryList({"*.doc", "*.rtf"}, QDir::Files))
+        QFile::copy(Sorgenti + modello, dati.filePath(modello));
+}
+
+void DocumentsTest::sede(const QString &grado, const QString &trimQuad, const QVariant &titolo)
+{
+    m.DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'Nord'");
+    m.DBScuola->execute("INSERT INTO scuola (aliassede, titolosc, nomesc, indirizzosc, cittascuola, dirigentesc, "
+                        "trimquad, grado, nrtriqua) VALUES ('Nord', ?, 'Scuola \"G. Rodari\"', 'Via Roma 1', "
+                        "'Firenze', 'Maria Bianchi', ?, ?, 1)",
+                        {titolo, trimQuad, grado});
+    m.AliasSede = "Nord";
+    m.RstScuola = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {m.AliasSede});
+    m.GradoScuola = grado;
+    m.TrimQuad = trimQuad;
+}
+
+void DocumentsTest::classe(const QString &nome, const QList<QVariantMap> &alunni, int termine)
+{
+    creaClasse(m, nome, alunni);
+    m.AnnoCorso = qint16(nome.left(1).toInt());
+    m.CodiceAnno = nome.mid(3, 7);
+    m.NrTriQua = qint16(termine);
+    m.RstAlunni = m.DBValutazioni->openRecordset("SELECT * FROM [" + nome + "] WHERE quadrimestre = ? ORDER BY cognome ASC",
+                                                 {termine});
+    m.RstAlunni->moveFirst();
+}
+
+QStringList DocumentsTest::stampati() const
+{
+    QStringList out;
+    for (const QString &pdf : const_cast<Modscheda2 &>(m).Stampa().spool().delivered()) {
+        QProcess testo;
+        testo.start("pdftotext", {"-layout", pdf, "-"});
+        testo.waitForFinished(30000);
+        out.append(QString::fromUtf8(testo.readAllStandardOutput()));
+    }
+    return out;
+}
+
+int DocumentsTest::pagine(const QString &pdf) const
+{
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    info.waitForFinished(30000);
+    const auto r = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+    return r.hasMatch() ? r.captured(1).toInt() : -1;
+}
+
+QVariantMap alunno(const QString &cognome, const QString &nome, const QString &sesso, int termine, const QVariantMap &altro)
+{
+    QVariantMap r = altro;
+    r["cognome"] = cognome;
+    r["nome"] = nome;
+    if (!sesso.isNull())
+        r["sex"] = sesso;
+    r["quadrimestre"] = termine;
+    return r;
+}
