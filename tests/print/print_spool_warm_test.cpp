@@ -117,23 +117,65 @@ protected:
 
 } // namespace
 
-TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachThatEndsWithItsOwner)
+// Run by WarmSpool.TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong as a program of its
+// own: it prints, tells its office, and dies when told to, with its office running.
+TEST(WarmOfficeChild, PrintsAndIsKilled)
 {
-    auto first = std::make_unique<PrintSpool>(settings);
-    PrintSpool second(settings);
-    first->startOffice();
-    second.startOffice();
-    first->addDocument(rtf(QStringLiteral("PRIMO")), QStringLiteral("Pag1.doc"));
-    second.addDocument(rtf(QStringLiteral("SECONDO")), QStringLiteral("Pag1.doc"));
+    const QString folder = qEnvironmentVariable("SCHEDE_SPOOL_FIGLIO");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by WarmSpool.TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong";
+    ui::Dialogs::instance().setBackend(std::make_shared<ui::ScriptedDialogs>());
+    SpoolSettings settings;
+    settings.outputFolder = QDir(folder).filePath(QStringLiteral("Stampe"));
+    settings.warmOffice = true;
+    settings.officeProfiles = qEnvironmentVariable("SCHEDE_SPOOL_PROFILI");
+    auto *spool = new PrintSpool(settings); // never ended: the program is killed
+    spool->addDocument(rtf(QStringLiteral("FIGLIO")), QStringLiteral("Pag1.doc"));
+    ASSERT_EQ(spool->delivered().size(), 1);
+    QFile pid(QDir(folder).filePath(QStringLiteral("office.pid")));
+    ASSERT_TRUE(pid.open(QIODevice::WriteOnly));
+    pid.write(QByteArray::number(spool->officeProcessId()));
+    pid.close();
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(QDir(folder).filePath(QStringLiteral("muori"))) && clock.elapsed() < 120000)
+        QThread::msleep(20);
+    ::kill(::getpid(), SIGKILL);
+}
+
+TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
+{
+    PrintSpool spool(settings);
+    spool.startOffice();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SCHEDE_SPOOL_FIGLIO"), dir.path());
+    env.insert(QStringLiteral("SCHEDE_SPOOL_PROFILI"), profiles());
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WarmOfficeChild.*")});
+    ASSERT_TRUE(child.waitForStarted());
+
+    spool.addDocument(rtf(QStringLiteral("PRIMO")), QStringLiteral("Pag1.doc"));
     ASSERT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-    const qint64 firstOffice = first->officeProcessId();
-    const qint64 secondOffice = second.officeProcessId();
-    ASSERT_GT(firstOffice, 0);
-    ASSERT_GT(secondOffice, 0);
-    EXPECT_NE(firstOffice, secondOffice);
-    // Neither profile nor pipe is shared.
-    const QByteArrayList a = commandLine(firstOffice);
-    const QByteArrayList b = commandLine(secondOffice);
+    EXPECT_TRUE(pdfText(spool.delivered().value(0)).contains(QStringLiteral("PRIMO")));
+    const qint64 ours = spool.officeProcessId();
+    ASSERT_GT(ours, 0);
+
+    QFile pid(QDir(dir.path()).filePath(QStringLiteral("office.pid")));
+    QElapsedTimer clock;
+    clock.start();
+    while (!pid.exists() && child.state() != QProcess::NotRunning && clock.elapsed() < 180000)
+        child.waitForFinished(50);
+    ASSERT_TRUE(pid.open(QIODevice::ReadOnly)) << child.readAll().toStdString();
+    const qint64 theirs = pid.readAll().toLongLong();
+    ASSERT_GT(theirs, 0);
+    EXPECT_NE(ours, theirs);
+    // Both run at once, and neither profile nor pipe is shared.
+    ASSERT_TRUE(processRunning(ours));
+    ASSERT_TRUE(processRunning(theirs));
+    const QByteArrayList a = commandLine(ours);
+    const QByteArrayList b = commandLine(theirs);
     for (const char *option : {"-env:UserInstallation=", "--accept="}) {
         QByteArray ofA, ofB;
         for (const QByteArray &arg : a)
@@ -143,46 +185,53 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachThatEndsWithItsOwner)
         EXPECT_FALSE(ofA.isEmpty()) << option;
         EXPECT_NE(ofA, ofB) << option;
     }
-    EXPECT_TRUE(pdfText(first->delivered().value(0)).contains(QStringLiteral("PRIMO")));
-    EXPECT_TRUE(pdfText(second.delivered().value(0)).contains(QStringLiteral("SECONDO")));
 
-    first.reset();
-    EXPECT_TRUE(endsWithin(firstOffice, 5000));
-    EXPECT_TRUE(processRunning(secondOffice));
-    QElapsedTimer clock;
-    clock.start();
-    second.addDocument(rtf(QStringLiteral("ANCORA")), QStringLiteral("Pag1.doc"));
+    // The other program is killed: its office goes with it, ours stays and prints at once.
+    QFile(QDir(dir.path()).filePath(QStringLiteral("muori"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    EXPECT_TRUE(endsWithin(theirs, 5000));
+    EXPECT_TRUE(processRunning(ours));
+    clock.restart();
+    spool.addDocument(rtf(QStringLiteral("ANCORA")), QStringLiteral("Pag1.doc"));
     std::printf("a one-document delivery through the warm office: %.2f s\n", clock.elapsed() / 1000.0);
     EXPECT_LT(clock.elapsed(), 5000); // warm: a fraction of a second on a quiet machine
-    EXPECT_EQ(second.officeProcessId(), secondOffice);
-    ASSERT_EQ(second.delivered().size(), 2);
-    EXPECT_TRUE(pdfText(second.delivered()[1]).contains(QStringLiteral("ANCORA")));
+    EXPECT_EQ(spool.officeProcessId(), ours);
+    ASSERT_EQ(spool.delivered().size(), 2);
+    EXPECT_TRUE(pdfText(spool.delivered()[1]).contains(QStringLiteral("ANCORA")));
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
 TEST_F(WarmSpool, AnOfficeThatDiesAgainAfterItsRestartFailsTheDeliveryOnceAndTheNextPrintWorks)
 {
-    PrintSpool spool(settings);
+    auto owner = std::make_unique<PrintSpool>(settings);
+    PrintSpool &spool = *owner;
     spool.startOffice();
     std::atomic<bool> stop{false};
     std::atomic<int> kills{0};
-    // Kills the office once it has converted a document, and its restarted successor likewise.
-    std::thread killer([&] {
+    // Kills the office once it has converted a document, and its restarted successor likewise. The
+    // next office is looked for while it starts, so that the kill comes at once.
+    std::thread killer([&, office = spool.officeProcessId()]() mutable {
         int seen = 0;
+        QList<qint64> killed;
         while (!stop && kills < 2) {
+            if (office == 0) {
+                for (const qint64 pid : officesUnder(profiles()))
+                    office = killed.contains(pid) ? office : pid;
+            }
+            // The second waits for two more: the first may have finished one as it died.
             const int converted = convertedSoFar(spool.temporaryFolder());
-            const QList<qint64> offices = officesUnder(profiles());
-            if (converted > seen && !offices.isEmpty()) {
-                ::kill(pid_t(offices.first()), SIGKILL);
+            if (office != 0 && converted >= seen + (kills == 0 ? 1 : 2)) {
+                ::kill(pid_t(office), SIGKILL);
+                killed.append(office);
+                office = 0;
                 seen = converted;
                 ++kills;
-                while (!stop && processRunning(offices.first()))
-                    QThread::msleep(5);
             }
-            QThread::msleep(5);
+            QThread::msleep(2);
         }
     });
-    const int documents = 30;
+    const int documents = 40;
     {
         PrintJob job(spool, QStringLiteral("Attestati"));
         for (int i = 1; i <= documents; ++i)
@@ -211,42 +260,12 @@ TEST_F(WarmSpool, AnOfficeThatDiesAgainAfterItsRestartFailsTheDeliveryOnceAndThe
     spool.addDocument(rtf(QStringLiteral("DI NUOVO")), QStringLiteral("Pag1.doc"));
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(pdfText(spool.delivered().last()).contains(QStringLiteral("DI NUOVO")));
-    EXPECT_GT(spool.officeProcessId(), 0);
-    EXPECT_NE(spool.officeProcessId(), before);
-}
+    const qint64 office = spool.officeProcessId();
+    EXPECT_GT(office, 0);
+    EXPECT_NE(office, before);
 
-// Run by the next case as a program of its own, which dies with its office running.
-TEST(WarmOfficeChild, PrintsAndIsKilled)
-{
-    const QString folder = qEnvironmentVariable("SCHEDE_SPOOL_FIGLIO");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "run by WarmSpool.TheOfficeEndsWhenItsProgramIsKilled";
-    ui::Dialogs::instance().setBackend(std::make_shared<ui::ScriptedDialogs>());
-    SpoolSettings settings;
-    settings.outputFolder = QDir(folder).filePath(QStringLiteral("Stampe"));
-    settings.warmOffice = true;
-    settings.officeProfiles = profiles();
-    auto *spool = new PrintSpool(settings); // never ended: the program is killed
-    spool->addDocument(rtf(QStringLiteral("FIGLIO")), QStringLiteral("Pag1.doc"));
-    QFile pid(QDir(folder).filePath(QStringLiteral("office.pid")));
-    ASSERT_TRUE(pid.open(QIODevice::WriteOnly));
-    pid.write(QByteArray::number(spool->officeProcessId()));
-    pid.close();
-    ::kill(::getpid(), SIGKILL);
-}
-
-TEST_F(WarmSpool, TheOfficeEndsWhenItsProgramIsKilled)
-{
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SCHEDE_SPOOL_FIGLIO"), dir.path());
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WarmOfficeChild.*")});
-    ASSERT_TRUE(child.waitForFinished(180000));
-    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAll().toStdString();
-    QFile pid(QDir(dir.path()).filePath(QStringLiteral("office.pid")));
-    ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-    const qint64 office = pid.readAll().toLongLong();
-    ASSERT_GT(office, 0);
+    // The office ends with its spool, as at the program's end.
+    owner.reset();
     EXPECT_TRUE(endsWithin(office, 5000));
 }
+

@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "print/spool/progress_dialog.h"
+#include "print/spool/warm_office.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QProcessEnvironment>
 #include <cerrno>
 #include <csignal>
+#include <unistd.h>
 #include <utility>
 
 namespace print {
@@ -73,6 +75,11 @@ QString tempPrefix(qint64 pid)
     return QStringLiteral("schede-stampa-%1-").arg(pid);
 }
 
+QString orDefault(const QString &value, const QString &fallback)
+{
+    return value.isEmpty() ? fallback : value;
+}
+
 bool running(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
@@ -86,7 +93,8 @@ PrintSpool::PrintSpool(const SpoolSettings &settings)
       m_converter(settings.officeProgram)
 {
     if (settings.warmOffice)
-        m_warm = std::make_unique<WarmOffice>(settings.warmOfficeProgram, settings.officeProfiles);
+        m_warm = std::make_unique<WarmOffice>(orDefault(settings.warmOfficeProgram, WarmOffice::defaultProgram()),
+                                              orDefault(settings.officeProfiles, WarmOffice::defaultProfileRoot()));
     m_listener = ui::Dialogs::instance().addBeforeShowListener([this] { deliver(); });
 }
 
@@ -94,14 +102,15 @@ void PrintSpool::removeLeftOvers(const SpoolSettings &settings)
 {
     const QDir temp = QDir::temp();
     const QStringList kinds = {QStringLiteral("schede-stampa-*"), QStringLiteral("schede-office-*")};
-    for (const QString &name : temp.entryList(kinds, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    // Only our own real folders: the temporary folder is shared with other users.
+    for (const QFileInfo &folder : temp.entryInfoList(kinds, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         bool isPid = false;
-        const qint64 pid = name.section(QLatin1Char('-'), 2, 2).toLongLong(&isPid);
-        if (isPid && pid > 0 && !running(pid))
-            QDir(temp.filePath(name)).removeRecursively();
+        const qint64 pid = folder.fileName().section(QLatin1Char('-'), 2, 2).toLongLong(&isPid);
+        if (isPid && pid > 0 && folder.ownerId() == ::getuid() && !running(pid))
+            QDir(folder.filePath()).removeRecursively();
     }
     if (settings.warmOffice)
-        WarmOffice::endLeftOvers(settings.officeProfiles);
+        WarmOffice::endLeftOvers(orDefault(settings.officeProfiles, WarmOffice::defaultProfileRoot()));
 }
 
 void PrintSpool::startOffice()

@@ -3,7 +3,6 @@
 #include "platform/printer/pdf_device.h"
 #include "platform/word/document.h"
 #include "print/spool/office_converter.h"
-#include "print/spool/warm_office.h"
 
 #include <QList>
 #include <QString>
@@ -13,13 +12,15 @@
 
 namespace print {
 
+class WarmOffice;
+
 struct SpoolSettings {
     QString outputFolder;        // where each delivery's PDF is kept: ~/Stampe in the program
     bool sendToPrinter = false;  // also send it with lp to CUPS's default printer; without one, say where it is
     QString officeProgram = QStringLiteral("soffice"); // the one-shot converter
     bool warmOffice = false;     // keep one office running for the documents (the program does)
-    QString warmOfficeProgram = WarmOffice::defaultProgram();
-    QString officeProfiles = WarmOffice::defaultProfileRoot();
+    QString warmOfficeProgram;   // "": soffice.bin of the office the program was built against
+    QString officeProfiles;      // "": the warm office's profiles go under the user's cache folder
     QString pdfuniteProgram = QStringLiteral("pdfunite");
     QString lpProgram = QStringLiteral("lp");
     QString lpstatProgram = QStringLiteral("lpstat");

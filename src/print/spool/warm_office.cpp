@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -83,6 +84,17 @@ void endOfficesOn(const QString &profile)
     }
 }
 
+// Where the office's runtime puts the socket of a named pipe.
+QString pipeSocket(const QString &name)
+{
+    return QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(::getuid()).arg(name);
+}
+
+QString pipePrefix()
+{
+    return QStringLiteral("schede_%1_").arg(::getuid());
+}
+
 // What a worker thread did with a delivery's documents, read once it has ended.
 struct Attempt {
     enum class State { Converted, NotLoaded, Lost };
@@ -103,16 +115,8 @@ WarmOffice::WarmOffice(const QString &program, const QString &profileRoot)
 
 WarmOffice::~WarmOffice()
 {
-    m_session.drop();
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        // Asked first, so that the kept profile is written whole.
-        m_process->terminate();
-        if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-        }
-    }
-    m_process.reset();
+    // The profile holds nothing the program needs written at the end: the office is just ended.
+    end();
     if (m_lock >= 0)
         ::close(m_lock);
 }
@@ -130,6 +134,14 @@ QString WarmOffice::defaultProfileRoot()
 
 void WarmOffice::endLeftOvers(const QString &profileRoot)
 {
+    const QFileInfo socketOf(pipeSocket(pipePrefix()));
+    const QString prefix = socketOf.fileName();
+    for (const QFileInfo &socket : socketOf.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::System)) {
+        bool isPid = false;
+        const pid_t pid = pid_t(socket.fileName().mid(prefix.size()).section(QLatin1Char('_'), 0, 0).toLongLong(&isPid));
+        if (isPid && pid > 0 && socket.ownerId() == ::getuid() && ::kill(pid, 0) != 0 && errno != EPERM)
+            QFile::remove(socket.filePath());
+    }
     for (int slot = 1; slot <= Slots; ++slot) {
         if (!QFileInfo::exists(slotLock(profileRoot, slot)))
             continue;
@@ -170,7 +182,7 @@ void WarmOffice::start()
     m_connected = false;
     // A new name for every start: a killed office leaves its pipe behind.
     static std::atomic<int> starts{0};
-    m_pipe = QStringLiteral("schede_%1_%2_%3").arg(::getuid()).arg(QCoreApplication::applicationPid()).arg(++starts);
+    m_pipe = pipePrefix() + QStringLiteral("%1_%2").arg(QCoreApplication::applicationPid()).arg(++starts);
 
     m_process = std::make_unique<QProcess>();
     m_process->setProgram(m_program);
@@ -196,17 +208,24 @@ void WarmOffice::start()
     m_startedAt.start();
 }
 
+void WarmOffice::kill()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
 void WarmOffice::end()
 {
     m_session.drop();
     m_connected = false;
     if (!m_process)
         return;
-    if (m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(5000);
-    }
+    kill();
     m_process.reset();
+    // An office that is killed leaves its pipe behind.
+    QFile::remove(pipeSocket(m_pipe));
 }
 
 qint64 WarmOffice::processId() const
@@ -243,14 +262,16 @@ bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool
                 stop = true;
             if (cancelled || timedOut) {
                 stop = true;
-                end(); // breaks off a call the office does not answer
+                kill(); // breaks off a call the office does not answer
                 break;
             }
             m_process->waitForFinished(20);
         }
         worker.join();
-        if (cancelled)
+        if (cancelled) {
+            end();
             return false;
+        }
         if (outcome == OfficeSession::Connect::Impossible) {
             m_usable = false;
             end();
@@ -320,7 +341,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
         while (!attempt.finished) {
             if (!progress.update(attempt.done, total)) {
                 cancelled = true;
-                end();
+                kill();
                 break;
             }
             if (m_process->state() == QProcess::NotRunning) {
@@ -329,7 +350,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
             }
             if (nowMs() - attempt.since > DocumentMs) {
                 cause = QStringLiteral("LibreOffice non ha risposto in tempo");
-                end();
+                kill();
                 break;
             }
             m_process->waitForFinished(20);
@@ -341,6 +362,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 result.pdfs[i] = pdfs[i];
         }
         if (cancelled) {
+            end();
             result.cancelled = true;
             return result;
         }

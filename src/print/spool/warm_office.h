@@ -29,7 +29,8 @@ public:
     static QString defaultProgram();
     // Under the user's cache folder.
     static QString defaultProfileRoot();
-    // Ends the offices left running on slots that no running program holds.
+    // Ends the offices left running on slots that no running program holds, and removes the pipes
+    // of programs no longer running.
     static void endLeftOvers(const QString &profileRoot);
 
     // Starts the office ahead of need; returns at once.
@@ -46,6 +47,9 @@ public:
 private:
     bool takeSlot();
     bool connect(ConversionProgress &progress, int done, int total, bool &cancelled);
+    // Kills the process only: safe while a worker thread is in a call to the office.
+    void kill();
+    // Kills it and forgets it; no worker may be running.
     void end();
 
     QString m_program;
