@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace print;
 
@@ -385,7 +387,7 @@ TEST_F(Spool, AConverterThatHangsShowsItsProgressAndAnnullaPrintsNothing)
     EXPECT_FALSE(processRunning(pid.readAll().trimmed().toLongLong()));
 }
 
-TEST_F(Spool, TemporaryFilesOfProgramsNoLongerRunningAreRemovedAtStart)
+TEST_F(Spool, TemporaryFilesAndPipesOfProgramsNoLongerRunningAreRemovedAtStart)
 {
     QProcess ended;
     ended.start(QStringLiteral("true"));
@@ -411,10 +413,23 @@ TEST_F(Spool, TemporaryFilesOfProgramsNoLongerRunningAreRemovedAtStart)
         QFile f(temp.filePath(c.name + QStringLiteral("/0001d.rtf")));
         f.open(QIODevice::WriteOnly);
     }
+    // The pipes that offices killed with their program left.
+    const QList<Case> pipes = {
+        {QStringLiteral("/tmp/OSL_PIPE_%1_schede_%1_%2_1").arg(::getuid()).arg(gone), true},
+        {QStringLiteral("/tmp/OSL_PIPE_%1_schede_%1_%2_1").arg(::getuid()).arg(stillThere.processId()), false},
+    };
+    for (const Case &c : pipes)
+        ASSERT_EQ(::mkfifo(QFile::encodeName(c.name).constData(), 0600), 0) << c.name.toStdString();
+    settings.warmOffice = true;
+    settings.officeProfiles = QDir(dir.path()).filePath(QStringLiteral("profili"));
     PrintSpool::removeLeftOvers(settings);
     for (const Case &c : cases) {
         EXPECT_EQ(!temp.exists(c.name), c.removed) << c.name.toStdString();
         QDir(temp.filePath(c.name)).removeRecursively();
+    }
+    for (const Case &c : pipes) {
+        EXPECT_EQ(!QFileInfo::exists(c.name), c.removed) << c.name.toStdString();
+        QFile::remove(c.name);
     }
     stillThere.kill();
     stillThere.waitForFinished();

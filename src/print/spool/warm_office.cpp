@@ -367,8 +367,11 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
             return result;
         }
         from = attempt.done;
-        if (from == total && !attempt.lost && cause.isEmpty())
+        if (from == total && !attempt.lost) {
+            if (!cause.isEmpty())
+                end(); // gone after its last document: the next delivery starts another
             break;
+        }
         if (cause.isEmpty())
             cause = QStringLiteral("LibreOffice si è interrotto durante la conversione");
         end();
