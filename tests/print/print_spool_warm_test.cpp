@@ -124,14 +124,15 @@ TEST(WarmOfficeChild, PrintsAndIsKilled)
     const QString folder = qEnvironmentVariable("SCHEDE_SPOOL_FIGLIO");
     if (folder.isEmpty())
         GTEST_SKIP() << "run by WarmSpool.TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong";
-    ui::Dialogs::instance().setBackend(std::make_shared<ui::ScriptedDialogs>());
+    auto dialogs = std::make_shared<ui::ScriptedDialogs>();
+    ui::Dialogs::instance().setBackend(dialogs);
     SpoolSettings settings;
     settings.outputFolder = QDir(folder).filePath(QStringLiteral("Stampe"));
     settings.warmOffice = true;
     settings.officeProfiles = qEnvironmentVariable("SCHEDE_SPOOL_PROFILI");
     auto *spool = new PrintSpool(settings); // never ended: the program is killed
     spool->addDocument(rtf(QStringLiteral("FIGLIO")), QStringLiteral("Pag1.doc"));
-    ASSERT_EQ(spool->delivered().size(), 1);
+    ASSERT_EQ(spool->delivered().size(), 1) << dialogs->texts().join('\n').toStdString();
     QFile pid(QDir(folder).filePath(QStringLiteral("office.pid")));
     ASSERT_TRUE(pid.open(QIODevice::WriteOnly));
     pid.write(QByteArray::number(spool->officeProcessId()));

@@ -95,9 +95,15 @@ QString pipePrefix()
     return QStringLiteral("schede_%1_").arg(::getuid());
 }
 
+// The office's own ways of saying it ended to be started again.
+bool restartAsked(const QProcess &office)
+{
+    return office.exitStatus() == QProcess::NormalExit && (office.exitCode() == 79 || office.exitCode() == 81);
+}
+
 // What a worker thread did with a delivery's documents, read once it has ended.
 struct Attempt {
-    enum class State { Converted, NotLoaded, Lost };
+    enum class State { Converted, NotLoaded };
     explicit Attempt(int total) : states(std::size_t(total), State::NotLoaded) {}
     std::vector<State> states;
     std::atomic<int> done{0};        // documents finished, loaded or not
@@ -318,6 +324,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
 
     int from = 0;
     bool restarted = false;
+    int restartsAsked = 0;
     while (from < total) {
         Attempt attempt(total);
         attempt.done = from;
@@ -338,6 +345,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
             attempt.finished = true;
         });
         QString cause;
+        bool askedRestart = false;
         while (!attempt.finished) {
             if (!progress.update(attempt.done, total)) {
                 cancelled = true;
@@ -345,7 +353,9 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 break;
             }
             if (m_process->state() == QProcess::NotRunning) {
-                cause = QStringLiteral("LibreOffice si è chiuso durante la conversione");
+                cause = restartAsked(*m_process) ? QString()
+                                                 : QStringLiteral("LibreOffice si è chiuso durante la conversione");
+                askedRestart = cause.isEmpty();
                 break;
             }
             if (nowMs() - attempt.since > DocumentMs) {
@@ -372,9 +382,20 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 end(); // gone after its last document: the next delivery starts another
             break;
         }
+        end();
+        if (askedRestart && restartsAsked++ < StartTries) {
+            // The office ended to start again (a profile just made): not a failure.
+            if (!connect(progress, from, total, cancelled)) {
+                if (cancelled)
+                    result.cancelled = true;
+                else
+                    result.error = QStringLiteral("LibreOffice non si avvia.");
+                return result;
+            }
+            continue;
+        }
         if (cause.isEmpty())
             cause = QStringLiteral("LibreOffice si è interrotto durante la conversione");
-        end();
         if (restarted) {
             result.error = cause + QStringLiteral(", anche dopo essere stato riavviato.");
             return result;
