@@ -1,8 +1,12 @@
-// Prints N filled one-page templates (default 100) through the print spool, which converts a
-// job's documents in one LibreOffice process, and the same documents with one LibreOffice process
-// each; reports seconds per page for both and their ratio.
+// Prints filled one-page templates through the print spool, once with the warm office (one
+// LibreOffice kept running, driven through its component interface) and once with the one-shot
+// converter (one LibreOffice process per delivery), and reports both:
+//   - one job of N documents, N = 5, 25, 100 (a class's certificates in one go);
+//   - 25 deliveries of one document each (a run that asks before every pupil).
+// Both converters are warmed first (office started, profile made); the warm office's first
+// delivery, which starts it, is reported apart.
 //
-//   spool_bench [N] [data folder]
+//   spool_bench [data folder]
 
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
@@ -12,11 +16,11 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -39,10 +43,36 @@ int pages(const QString &pdf)
     return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
 }
 
-void fail(const char *what)
+void fail(const QString &what)
 {
-    std::fprintf(stderr, "spool_bench: %s\n", what);
+    std::fprintf(stderr, "spool_bench: %s\n", qPrintable(what));
     std::exit(1);
+}
+
+// Seconds for `jobs` jobs of `perJob` documents each; checks every job came out whole.
+double timeJobs(print::PrintSpool &spool, const Collect &filled, int jobs, int perJob,
+                const std::shared_ptr<ui::ScriptedDialogs> &dialogs)
+{
+    const qsizetype before = spool.delivered().size();
+    QElapsedTimer timer;
+    timer.start();
+    for (int j = 0; j < jobs; ++j) {
+        print::PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
+        for (int i = 0; i < perJob; ++i) {
+            const auto &d = filled.documents[(j * perJob + i) % filled.documents.size()];
+            spool.addDocument(d.first, d.second);
+        }
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!dialogs->texts().isEmpty())
+        fail(dialogs->texts().join(QLatin1Char('\n')));
+    if (spool.delivered().size() != before + jobs)
+        fail(QStringLiteral("%1 jobs gave %2 PDFs").arg(jobs).arg(spool.delivered().size() - before));
+    for (qsizetype k = before; k < spool.delivered().size(); ++k) {
+        if (pages(spool.delivered()[k]) != perJob)
+            fail(QStringLiteral("a job of %1 documents gave %2 pages").arg(perJob).arg(pages(spool.delivered()[k])));
+    }
+    return seconds;
 }
 
 } // namespace
@@ -52,19 +82,18 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int n = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
-    const QString data = argc > 2 ? QString::fromLocal8Bit(argv[2])
+    const QString data = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../data/perschedafine"));
     auto dialogs = std::make_shared<ui::ScriptedDialogs>();
     ui::Dialogs::instance().setBackend(dialogs);
 
-    // The documents: the report-card cover filled for n pupils.
+    // The documents: the report-card cover filled for 100 pupils.
     Collect filled;
     word::Application engine(filled, data);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < 100; ++i) {
         word::StampaModelloWord run(engine);
         if (!run.open(QStringLiteral("Pag1.doc")))
-            fail("Pag1.doc missing");
+            fail(QStringLiteral("Pag1.doc missing"));
         run.write(QStringLiteral("a1"), QStringLiteral("ISTITUTO COMPRENSIVO STATALE"));
         run.write(QStringLiteral("a2"), QStringLiteral("“Giovanni Pascoli”"));
         run.write(QStringLiteral("a5"), QStringLiteral("2008 - 2009"));
@@ -79,59 +108,32 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     print::SpoolSettings settings;
     settings.outputFolder = QDir(dir.path()).filePath(QStringLiteral("Stampe"));
+    print::PrintSpool oneShot(settings);
+    settings.warmOffice = true;
+    settings.officeProfiles = QDir(dir.path()).filePath(QStringLiteral("profili"));
+    auto warmSpool = std::make_unique<print::PrintSpool>(settings);
 
-    // Both converters get a warm profile first: creating one costs seconds once per program run.
-    print::PrintSpool spool(settings);
-    {
-        print::PrintJob warm(spool, QStringLiteral("riscaldamento"));
-        spool.addDocument(filled.documents[0].first, filled.documents[0].second);
-    }
-    print::OfficeConverter single;
-    const QString singleFolder = QDir(dir.path()).filePath(QStringLiteral("uno"));
-    QDir().mkpath(singleFolder);
-    {
-        const QString doc = QDir(singleFolder).filePath(QStringLiteral("riscaldamento.rtf"));
-        QFile f(doc);
-        f.open(QIODevice::WriteOnly);
-        f.write(filled.documents[0].first);
-        f.close();
-        single.convert({doc}, singleFolder);
-    }
+    // Warming: the one-shot converter's profile, and the warm office's start with a fresh profile
+    // and then once more with the profile made (as in any run of the program after its first).
+    const double freshStart = timeJobs(*warmSpool, filled, 1, 1, dialogs);
+    warmSpool.reset();
+    warmSpool = std::make_unique<print::PrintSpool>(settings);
+    print::PrintSpool &warm = *warmSpool;
+    const double start = timeJobs(warm, filled, 1, 1, dialogs);
+    if (warm.officeProcessId() == 0)
+        fail(QStringLiteral("the warm office did not start"));
+    const double oneShotFirst = timeJobs(oneShot, filled, 1, 1, dialogs);
+    std::printf("first delivery (starts the office): warm %.2f s (%.2f s with a fresh profile), one-shot %.2f s\n",
+                start, freshStart, oneShotFirst);
 
-    QElapsedTimer timer;
-    timer.start();
-    {
-        print::PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
-        for (const auto &d : filled.documents)
-            spool.addDocument(d.first, d.second);
+    std::printf("%-28s %10s %10s %8s\n", "", "warm", "one-shot", "ratio");
+    for (const int n : {5, 25, 100}) {
+        const double w = timeJobs(warm, filled, 1, n, dialogs);
+        const double o = timeJobs(oneShot, filled, 1, n, dialogs);
+        std::printf("one job of %3d documents     %8.2f s %8.2f s %7.1fx   (%.3f s/page warm)\n", n, w, o, o / w, w / n);
     }
-    const double spoolSeconds = timer.nsecsElapsed() / 1e9;
-    if (!dialogs->texts().isEmpty())
-        fail(dialogs->texts().join(QLatin1Char('\n')).toLocal8Bit().constData());
-    if (spool.delivered().size() != 2 || pages(spool.delivered().last()) != n)
-        fail("the spool did not deliver one PDF of n pages");
-
-    timer.restart();
-    QStringList pdfs;
-    for (int i = 0; i < n; ++i) {
-        const QString doc = QDir(singleFolder).filePath(QStringLiteral("d%1.rtf").arg(i));
-        QFile f(doc);
-        f.open(QIODevice::WriteOnly);
-        f.write(filled.documents[i].first);
-        f.close();
-        const auto r = single.convert({doc}, singleFolder);
-        if (r.pdfs.value(0).isEmpty())
-            fail("a conversion failed");
-        pdfs.append(r.pdfs[0]);
-    }
-    const QString joined = QDir(singleFolder).filePath(QStringLiteral("tutto.pdf"));
-    if (QProcess::execute(QStringLiteral("pdfunite"), QStringList(pdfs) << joined) != 0 || pages(joined) != n)
-        fail("joining the single conversions failed");
-    const double singleSeconds = timer.nsecsElapsed() / 1e9;
-
-    std::printf("pages: %d\n", n);
-    std::printf("spool, one LibreOffice process per job:  %.3f s/page (%.1f s)\n", spoolSeconds / n, spoolSeconds);
-    std::printf("one LibreOffice process per document:    %.3f s/page (%.1f s)\n", singleSeconds / n, singleSeconds);
-    std::printf("ratio: %.1f\n", singleSeconds / spoolSeconds);
+    const double w = timeJobs(warm, filled, 25, 1, dialogs);
+    const double o = timeJobs(oneShot, filled, 25, 1, dialogs);
+    std::printf("25 deliveries of 1 document  %8.2f s %8.2f s %7.1fx   (%.3f s/delivery warm)\n", w, o, o / w, w / 25);
     return 0;
 }

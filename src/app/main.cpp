@@ -20,6 +20,8 @@ int main(int argc, char **argv)
 
     Modscheda2 m(cartellaDati);
     m.ImpostazioniSpool.sendToPrinter = true;
+    m.ImpostazioniSpool.warmOffice = true;
+    print::PrintSpool::removeLeftOvers(m.ImpostazioniSpool);
     Favvio &favvio = m.finestra<Favvio>();
     if (!favvio.Form_Load())
         return 1;

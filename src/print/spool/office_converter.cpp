@@ -1,6 +1,8 @@
 #include "print/spool/office_converter.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -9,22 +11,41 @@ namespace print {
 
 namespace {
 
-// LibreOffice starts in seconds and converts a page in a fraction of one.
-int timeoutMs(qsizetype documents)
+// LibreOffice starts in seconds and converts a page in a fraction of one; a process that brings
+// out nothing for this long hangs.
+constexpr int FirstDocumentMs = 60000;
+constexpr int NextDocumentMs = 30000;
+
+QString pdfOf(const QDir &out, const QString &document)
 {
-    return int(120000 + 5000 * documents);
+    return out.filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+int ready(const QDir &out, const QStringList &documents)
+{
+    int n = 0;
+    for (const QString &doc : documents)
+        n += QFileInfo::exists(pdfOf(out, doc)) ? 1 : 0;
+    return n;
 }
 
 } // namespace
 
 OfficeConverter::OfficeConverter(const QString &program)
-    : m_program(program), m_profile(QDir::temp().filePath(QStringLiteral("schede-office-XXXXXX")))
+    : m_program(program),
+      m_profile(QDir::temp().filePath(profilePrefix(QCoreApplication::applicationPid()) + QStringLiteral("XXXXXX")))
 {
 }
 
-OfficeConverter::Result OfficeConverter::convert(const QStringList &documents, const QString &outputFolder)
+QString OfficeConverter::profilePrefix(qint64 pid)
 {
-    Result result;
+    return QStringLiteral("schede-office-%1-").arg(pid);
+}
+
+ConversionResult OfficeConverter::convert(const QStringList &documents, const QString &outputFolder,
+                                          ConversionProgress *progress)
+{
+    ConversionResult result;
     if (documents.isEmpty())
         return result;
     if (!m_profile.isValid()) {
@@ -47,20 +68,39 @@ OfficeConverter::Result OfficeConverter::convert(const QStringList &documents, c
         result.error = QStringLiteral("LibreOffice (%1) non si avvia: %2").arg(m_program, process.errorString());
         return result;
     }
-    if (!process.waitForFinished(timeoutMs(documents.size()))) {
-        process.kill();
-        process.waitForFinished();
-        result.error = QStringLiteral("LibreOffice non ha terminato la conversione in tempo");
-    } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+
+    const QDir out(outputFolder);
+    const int total = int(documents.size());
+    int done = 0;
+    QElapsedTimer quiet;
+    quiet.start();
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(50)) {
+        const int now = ready(out, documents);
+        if (now != done) {
+            done = now;
+            quiet.restart();
+        }
+        if (progress && !progress->update(done, total)) {
+            process.kill();
+            process.waitForFinished();
+            result.cancelled = true;
+            return result;
+        }
+        if (quiet.elapsed() > (done == 0 ? FirstDocumentMs : NextDocumentMs)) {
+            process.kill();
+            process.waitForFinished();
+            result.error = QStringLiteral("LibreOffice non ha terminato la conversione in tempo");
+            break;
+        }
+    }
+    if (result.error.isEmpty() && (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)) {
         result.error = QStringLiteral("LibreOffice è terminato con un errore: %1")
                            .arg(QString::fromLocal8Bit(process.readAll()).trimmed());
     }
 
-    const QDir out(outputFolder);
     for (const QString &doc : documents) {
-        const QString pdf = out.filePath(QFileInfo(doc).completeBaseName() + QStringLiteral(".pdf"));
-        const QFileInfo info(pdf);
-        result.pdfs.append(info.exists() && info.size() > 0 ? pdf : QString());
+        const QFileInfo info(pdfOf(out, doc));
+        result.pdfs.append(info.exists() && info.size() > 0 ? info.filePath() : QString());
     }
     return result;
 }

@@ -1,23 +1,27 @@
 #pragma once
 
+#include "print/spool/conversion.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
 namespace print {
 
-// Turns word-processor documents into PDF with LibreOffice run headless as our own process, with
-// a private profile, never attached to an office program the user has open.
+// Turns word-processor documents into PDF with one LibreOffice process per call, run headless as
+// our own process with a private profile, never attached to an office program the user has open.
+// The road when the warm office cannot serve.
 class OfficeConverter {
 public:
     explicit OfficeConverter(const QString &program = QStringLiteral("soffice"));
 
-    struct Result {
-        QStringList pdfs;   // one per document, in order; "" where that document failed
-        QString error;      // why the process failed, "" when it ran
-    };
-    // Converts every document in one process, into the output folder.
-    Result convert(const QStringList &documents, const QString &outputFolder);
+    // Converts every document in one process, into the output folder. A process that stops
+    // bringing out documents is ended: the time allowed follows the documents, not the whole.
+    ConversionResult convert(const QStringList &documents, const QString &outputFolder,
+                             ConversionProgress *progress = nullptr);
+
+    // The name of the profile folder, under the temporary folder, of the program `pid`.
+    static QString profilePrefix(qint64 pid);
 
 private:
     QString m_program;

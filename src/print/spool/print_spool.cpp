@@ -1,13 +1,19 @@
 #include "print/spool/print_spool.h"
 
 #include "platform/ui/dialogs.h"
+#include "print/spool/progress_dialog.h"
+#include "print/spool/warm_office.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
 #include <utility>
 
 namespace print {
@@ -63,14 +69,59 @@ Run run(const QString &program, const QStringList &args, bool cLocale = false)
     return r;
 }
 
+// The temporary folder of the program `pid`: named so that a later start knows whose it was.
+QString tempPrefix(qint64 pid)
+{
+    return QStringLiteral("schede-stampa-%1-").arg(pid);
+}
+
+QString orDefault(const QString &value, const QString &fallback)
+{
+    return value.isEmpty() ? fallback : value;
+}
+
+bool running(qint64 pid)
+{
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
 } // namespace
 
 PrintSpool::PrintSpool(const SpoolSettings &settings)
     : m_settings(settings),
-      m_temp(QDir::temp().filePath(QStringLiteral("schede-stampa-XXXXXX"))),
+      m_temp(QDir::temp().filePath(tempPrefix(QCoreApplication::applicationPid()) + QStringLiteral("XXXXXX"))),
       m_converter(settings.officeProgram)
 {
+    if (settings.warmOffice)
+        m_warm = std::make_unique<WarmOffice>(orDefault(settings.warmOfficeProgram, WarmOffice::defaultProgram()),
+                                              orDefault(settings.officeProfiles, WarmOffice::defaultProfileRoot()));
     m_listener = ui::Dialogs::instance().addBeforeShowListener([this] { deliver(); });
+}
+
+void PrintSpool::removeLeftOvers(const SpoolSettings &settings)
+{
+    const QDir temp = QDir::temp();
+    const QStringList kinds = {QStringLiteral("schede-stampa-*"), QStringLiteral("schede-office-*")};
+    // Only our own real folders: the temporary folder is shared with other users.
+    for (const QFileInfo &folder : temp.entryInfoList(kinds, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        bool isPid = false;
+        const qint64 pid = folder.fileName().section(QLatin1Char('-'), 2, 2).toLongLong(&isPid);
+        if (isPid && pid > 0 && folder.ownerId() == ::getuid() && !running(pid))
+            QDir(folder.filePath()).removeRecursively();
+    }
+    if (settings.warmOffice)
+        WarmOffice::endLeftOvers(orDefault(settings.officeProfiles, WarmOffice::defaultProfileRoot()));
+}
+
+void PrintSpool::startOffice()
+{
+    if (m_warm)
+        m_warm->start();
+}
+
+qint64 PrintSpool::officeProcessId() const
+{
+    return m_warm ? m_warm->processId() : 0;
 }
 
 PrintSpool::~PrintSpool()
@@ -89,6 +140,8 @@ void PrintSpool::beginJob(const QString &document, const QString &className)
     if (m_depth++ == 0) {
         m_document = document;
         m_class = className;
+        m_runDeliveries = 0;
+        m_runCancelled = false;
     }
 }
 
@@ -100,7 +153,20 @@ void PrintSpool::endJob()
         deliver();
         m_document.clear();
         m_class.clear();
+        m_runCancelled = false;
+        tellWhereSaved();
     }
+}
+
+void PrintSpool::tellWhereSaved()
+{
+    if (m_notPrinted.isEmpty())
+        return;
+    QStringList paths;
+    for (const QString &pdf : std::exchange(m_notPrinted, {}))
+        paths.append(QDir::toNativeSeparators(pdf));
+    ui::MsgBox(QStringLiteral("Il documento è stato salvato in %1.").arg(paths.join(QStringLiteral(",\n"))),
+               ui::Buttons::Ok, ui::Icon::Information);
 }
 
 QString PrintSpool::tempFile(const QString &suffix)
@@ -154,11 +220,12 @@ QString PrintSpool::outputName(const QString &fallback) const
     return out.filePath(name);
 }
 
-QString PrintSpool::sendToPrinter(const QString &pdf, const QString &title)
+QString PrintSpool::sendToPrinter(const QString &pdf, const QString &title, bool &noPrinter)
 {
     const Run lpstat = run(m_settings.lpstatProgram, {QStringLiteral("-d")}, true);
-    if (!lpstat.ok || !lpstat.output.contains(QLatin1String("system default destination:"))
-        || lpstat.output.startsWith(QLatin1String("no ")))
+    noPrinter = !lpstat.ok || !lpstat.output.contains(QLatin1String("system default destination:"))
+                || lpstat.output.startsWith(QLatin1String("no "));
+    if (noPrinter)
         return QString();
     const Run lp = run(m_settings.lpProgram, {QStringLiteral("-t"), title, QStringLiteral("--"), pdf});
     if (lp.ok)
@@ -166,6 +233,26 @@ QString PrintSpool::sendToPrinter(const QString &pdf, const QString &title)
     return QStringLiteral("La stampa è stata salvata in %1, ma non è stato possibile inviarla alla "
                           "stampante: %2")
         .arg(QDir::toNativeSeparators(pdf), lp.output);
+}
+
+ConversionResult PrintSpool::convert(const QStringList &documents, const QString &folder)
+{
+    ProgressDialog progress;
+    if (m_warm) {
+        if (std::optional<ConversionResult> r = m_warm->convert(documents, folder, progress))
+            return *r;
+    }
+    return m_converter.convert(documents, folder, &progress);
+}
+
+void PrintSpool::cancelled(const QStringList &files)
+{
+    for (const QString &f : files)
+        QFile::remove(f);
+    m_runCancelled = inJob();
+    ui::MsgBox(!inJob() || m_runDeliveries == 0 ? QStringLiteral("Stampa annullata: non è stato stampato nulla.")
+                                    : QStringLiteral("Stampa annullata: il resto della stampa non è stato stampato."),
+               ui::Buttons::Ok, ui::Icon::Information);
 }
 
 void PrintSpool::deliver()
@@ -176,6 +263,13 @@ void PrintSpool::deliver()
     const QList<Item> items = std::exchange(m_items, {});
     QStringList errors;
     QStringList remove;
+    if (m_runCancelled) {
+        // The user stopped this run: what it still prints is dropped.
+        for (const Item &i : items)
+            QFile::remove(i.path);
+        m_delivering = false;
+        return;
+    }
 
     // The documents of the batch go through one LibreOffice process.
     QStringList documents;
@@ -188,7 +282,13 @@ void PrintSpool::deliver()
     const QString convertFolder = tempFile(QStringLiteral("c"));
     if (!documents.isEmpty()) {
         QDir().mkpath(convertFolder);
-        const OfficeConverter::Result r = m_converter.convert(documents, convertFolder);
+        const ConversionResult r = convert(documents, convertFolder);
+        if (r.cancelled) {
+            QDir(convertFolder).removeRecursively();
+            cancelled(remove);
+            m_delivering = false;
+            return;
+        }
         converted = r.pdfs;
         if (!r.error.isEmpty())
             errors.append(r.error);
@@ -231,10 +331,14 @@ void PrintSpool::deliver()
                               .arg(QDir::toNativeSeparators(m_settings.outputFolder)));
         } else {
             m_delivered.append(target);
+            ++m_runDeliveries;
             if (m_settings.sendToPrinter) {
-                const QString failure = sendToPrinter(target, QFileInfo(target).completeBaseName());
+                bool noPrinter = false;
+                const QString failure = sendToPrinter(target, QFileInfo(target).completeBaseName(), noPrinter);
                 if (!failure.isEmpty())
                     errors.append(failure);
+                if (noPrinter)
+                    m_notPrinted.append(target);
             }
         }
     }
@@ -246,6 +350,8 @@ void PrintSpool::deliver()
     if (!errors.isEmpty())
         ui::MsgBox(errors.join(QLatin1Char('\n')), ui::Buttons::Ok, ui::Icon::Critical);
     m_delivering = false;
+    if (!inJob())
+        tellWhereSaved();
 }
 
 } // namespace print

@@ -8,13 +8,19 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace print {
 
+class WarmOffice;
+
 struct SpoolSettings {
     QString outputFolder;        // where each delivery's PDF is kept: ~/Stampe in the program
-    bool sendToPrinter = false;  // also send it with lp when CUPS has a default printer
-    QString officeProgram = QStringLiteral("soffice");
+    bool sendToPrinter = false;  // also send it with lp to CUPS's default printer; without one, say where it is
+    QString officeProgram = QStringLiteral("soffice"); // the one-shot converter
+    bool warmOffice = false;     // keep one office running for the documents (the program does)
+    QString warmOfficeProgram;   // "": soffice.bin of the office the program was built against
+    QString officeProfiles;      // "": the warm office's profiles go under the user's cache folder
     QString pdfuniteProgram = QStringLiteral("pdfunite");
     QString lpProgram = QStringLiteral("lp");
     QString lpstatProgram = QStringLiteral("lpstat");
@@ -24,7 +30,9 @@ struct SpoolSettings {
 // as one PDF in the output folder (and to the default printer). Before every message box it
 // delivers what it holds, so that the sheets are out when the message says they are; the rest goes
 // when the run ends. Something printed outside a run is delivered at once. Failures are shown to
-// the user. The temporary files, which hold pupils' data, go as soon as they are delivered.
+// the user, and so is where the PDF is when no printer got it. A delivery that takes more than a
+// moment shows its progress; cancelled, nothing more of the run is printed. The temporary files,
+// which hold pupils' data, go as soon as they are delivered.
 class PrintSpool : public printer::DocumentSink, public word::DocumentSink {
 public:
     explicit PrintSpool(const SpoolSettings &settings);
@@ -34,6 +42,13 @@ public:
 
     // ~/Stampe
     static QString defaultOutputFolder();
+    // Temporary files and offices that programs killed before their end left behind.
+    static void removeLeftOvers(const SpoolSettings &settings);
+
+    // Starts the warm office ahead of need (a print window opens); returns at once.
+    void startOffice();
+    // The warm office's process, 0 when none runs.
+    qint64 officeProcessId() const;
 
     // A print run, named by the document and the class it prints. Runs may nest: the outermost
     // names the job, and its end delivers.
@@ -62,13 +77,20 @@ private:
     };
     QString tempFile(const QString &suffix);
     QString outputName(const QString &fallback) const;
-    QString sendToPrinter(const QString &pdf, const QString &title);
+    QString sendToPrinter(const QString &pdf, const QString &title, bool &noPrinter);
+    ConversionResult convert(const QStringList &documents, const QString &folder);
+    void cancelled(const QStringList &files);
+    void tellWhereSaved();
 
     SpoolSettings m_settings;
     QTemporaryDir m_temp;
     OfficeConverter m_converter;
+    std::unique_ptr<WarmOffice> m_warm;
     QList<Item> m_items;
     QStringList m_delivered;
+    QStringList m_notPrinted;  // saved in this run, but no printer got them
+    int m_runDeliveries = 0;
+    bool m_runCancelled = false;
     QString m_document;
     QString m_class;
     int m_depth = 0;

@@ -1,0 +1,415 @@
+#include "print/spool/warm_office.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace print {
+
+namespace {
+
+// The office starts in a few seconds (more with a fresh profile on a busy machine) and converts a
+// one-page document in a fraction of one; past these it hangs.
+constexpr int StartMs = 60000;
+constexpr int DocumentMs = 30000;
+// Programs running at once, each with its own office.
+constexpr int Slots = 16;
+// A first start on a fresh profile, or one after a crash, may end by itself to be started again.
+constexpr int StartTries = 3;
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString profileArgument(const QString &profile)
+{
+    return QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded);
+}
+
+QString slotProfile(const QString &root, int slot)
+{
+    return QDir(root).filePath(QStringLiteral("profilo-%1").arg(slot));
+}
+
+QString slotLock(const QString &root, int slot)
+{
+    return QDir(root).filePath(QStringLiteral("profilo-%1.lock").arg(slot));
+}
+
+// The lock of a slot, held while the descriptor is open (and by nobody once its holder has died).
+int lockSlot(const QString &root, int slot)
+{
+    const int fd = ::open(QFile::encodeName(slotLock(root, slot)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// An office still running on a profile whose program has gone (killed before the kernel could
+// end it, or from an older version of the program).
+void endOfficesOn(const QString &profile)
+{
+    const QByteArray argument = profileArgument(profile).toLocal8Bit();
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : pids) {
+        bool isPid = false;
+        const int pid = entry.toInt(&isPid);
+        if (!isPid || pid == ::getpid())
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        if (cmdline.readAll().split('\0').contains(argument))
+            ::kill(pid, SIGKILL);
+    }
+}
+
+// Where the office's runtime puts the socket of a named pipe.
+QString pipeSocket(const QString &name)
+{
+    return QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(::getuid()).arg(name);
+}
+
+QString pipePrefix()
+{
+    return QStringLiteral("schede_%1_").arg(::getuid());
+}
+
+// The office's own ways of saying it ended to be started again.
+bool restartAsked(const QProcess &office)
+{
+    return office.exitStatus() == QProcess::NormalExit && (office.exitCode() == 79 || office.exitCode() == 81);
+}
+
+// What a worker thread did with a delivery's documents, read once it has ended.
+struct Attempt {
+    enum class State { Converted, NotLoaded };
+    explicit Attempt(int total) : states(std::size_t(total), State::NotLoaded) {}
+    std::vector<State> states;
+    std::atomic<int> done{0};        // documents finished, loaded or not
+    std::atomic<qint64> since{0};    // when the document under way started
+    std::atomic<bool> lost{false};   // the office went away under a call
+    std::atomic<bool> finished{false};
+};
+
+} // namespace
+
+WarmOffice::WarmOffice(const QString &program, const QString &profileRoot)
+    : m_program(program), m_profileRoot(profileRoot)
+{
+}
+
+WarmOffice::~WarmOffice()
+{
+    // The profile holds nothing the program needs written at the end: the office is just ended.
+    end();
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+QString WarmOffice::defaultProgram()
+{
+    return QStringLiteral(SCHEDE_OFFICE_PROGRAM_DIR "/soffice.bin");
+}
+
+QString WarmOffice::defaultProfileRoot()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        .filePath(QStringLiteral("schede/libreoffice"));
+}
+
+void WarmOffice::endLeftOvers(const QString &profileRoot)
+{
+    const QFileInfo socketOf(pipeSocket(pipePrefix()));
+    const QString prefix = socketOf.fileName();
+    for (const QFileInfo &socket : socketOf.dir().entryInfoList({prefix + QLatin1Char('*')}, QDir::System)) {
+        bool isPid = false;
+        const pid_t pid = pid_t(socket.fileName().mid(prefix.size()).section(QLatin1Char('_'), 0, 0).toLongLong(&isPid));
+        if (isPid && pid > 0 && socket.ownerId() == ::getuid() && ::kill(pid, 0) != 0 && errno != EPERM)
+            QFile::remove(socket.filePath());
+    }
+    for (int slot = 1; slot <= Slots; ++slot) {
+        if (!QFileInfo::exists(slotLock(profileRoot, slot)))
+            continue;
+        const int fd = lockSlot(profileRoot, slot);
+        if (fd < 0)
+            continue; // a running program holds it
+        endOfficesOn(slotProfile(profileRoot, slot));
+        ::close(fd);
+    }
+}
+
+bool WarmOffice::takeSlot()
+{
+    if (!QDir().mkpath(m_profileRoot))
+        return false;
+    for (int slot = 1; slot <= Slots; ++slot) {
+        const int fd = lockSlot(m_profileRoot, slot);
+        if (fd < 0)
+            continue;
+        m_lock = fd;
+        m_slot = slot;
+        m_profile = slotProfile(m_profileRoot, slot);
+        endOfficesOn(m_profile);
+        return true;
+    }
+    return false;
+}
+
+void WarmOffice::start()
+{
+    if (!m_usable || (m_process && m_process->state() != QProcess::NotRunning))
+        return;
+    if (m_lock < 0 && !takeSlot()) {
+        m_usable = false;
+        return;
+    }
+    m_session.drop();
+    m_connected = false;
+    // A new name for every start: a killed office leaves its pipe behind.
+    static std::atomic<int> starts{0};
+    m_pipe = pipePrefix() + QStringLiteral("%1_%2").arg(QCoreApplication::applicationPid()).arg(++starts);
+
+    m_process = std::make_unique<QProcess>();
+    m_process->setProgram(m_program);
+    m_process->setArguments({profileArgument(m_profile), QStringLiteral("--headless"), QStringLiteral("--invisible"),
+                             QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
+                             QStringLiteral("--nolockcheck"),
+                             QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe)});
+    m_process->setStandardOutputFile(QProcess::nullDevice());
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    const pid_t parent = ::getpid();
+    // The kernel ends the office when the program dies, however it dies.
+    m_process->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+    });
+    m_process->start();
+    if (!m_process->waitForStarted()) {
+        m_process.reset();
+        m_usable = false;
+        return;
+    }
+    m_startedAt.start();
+}
+
+void WarmOffice::kill()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(5000);
+    }
+}
+
+void WarmOffice::end()
+{
+    m_session.drop();
+    m_connected = false;
+    if (!m_process)
+        return;
+    kill();
+    m_process.reset();
+    // An office that is killed leaves its pipe behind.
+    QFile::remove(pipeSocket(m_pipe));
+}
+
+qint64 WarmOffice::processId() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning ? m_process->processId() : 0;
+}
+
+bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool &cancelled)
+{
+    for (int tries = 0; tries < StartTries && !m_connected; ++tries) {
+        start();
+        if (!m_process)
+            return false;
+        std::atomic<bool> stop{false};
+        std::atomic<bool> finished{false};
+        OfficeSession::Connect outcome = OfficeSession::Connect::NotYet;
+        QString error;
+        std::thread worker([&] {
+            while (!stop) {
+                outcome = m_session.connect(m_pipe, error);
+                if (outcome != OfficeSession::Connect::NotYet)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            finished = true;
+        });
+        bool timedOut = false;
+        while (!finished) {
+            if (!progress.update(done, total))
+                cancelled = true;
+            else if (m_startedAt.elapsed() > StartMs)
+                timedOut = true;
+            else if (m_process->state() == QProcess::NotRunning)
+                stop = true;
+            if (cancelled || timedOut) {
+                stop = true;
+                kill(); // breaks off a call the office does not answer
+                break;
+            }
+            m_process->waitForFinished(20);
+        }
+        worker.join();
+        if (cancelled) {
+            end();
+            return false;
+        }
+        if (outcome == OfficeSession::Connect::Impossible) {
+            m_usable = false;
+            end();
+            return false;
+        }
+        if (outcome == OfficeSession::Connect::Connected && m_process && m_process->state() != QProcess::NotRunning) {
+            m_connected = true;
+            return true;
+        }
+        end();
+        if (timedOut)
+            return false;
+    }
+    return m_connected;
+}
+
+std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents, const QString &outputFolder,
+                                                    ConversionProgress &progress)
+{
+    const int total = int(documents.size());
+    ConversionResult result;
+    result.pdfs = QStringList(total, QString());
+    if (total == 0)
+        return result;
+    if (!m_usable)
+        return std::nullopt;
+    bool cancelled = false;
+    if (!m_connected && !connect(progress, 0, total, cancelled)) {
+        if (cancelled) {
+            result.cancelled = true;
+            return result;
+        }
+        // The one-shot road serves; an office that never answered is not tried again.
+        if (!m_everConnected)
+            m_usable = false;
+        return std::nullopt;
+    }
+    m_everConnected = true;
+
+    const QDir out(outputFolder);
+    QStringList pdfs;
+    for (const QString &doc : documents)
+        pdfs.append(out.filePath(QFileInfo(doc).completeBaseName() + QStringLiteral(".pdf")));
+
+    int from = 0;
+    bool restarted = false;
+    int restartsAsked = 0;
+    while (from < total) {
+        Attempt attempt(total);
+        attempt.done = from;
+        attempt.since = nowMs();
+        std::thread worker([&] {
+            for (int i = from; i < total; ++i) {
+                attempt.since = nowMs();
+                QString error;
+                const OfficeSession::Outcome o = m_session.convert(documents[i], pdfs[i], error);
+                if (o == OfficeSession::Outcome::OfficeLost) {
+                    attempt.lost = true;
+                    break;
+                }
+                attempt.states[std::size_t(i)] = o == OfficeSession::Outcome::Converted ? Attempt::State::Converted
+                                                                                         : Attempt::State::NotLoaded;
+                attempt.done = i + 1;
+            }
+            attempt.finished = true;
+        });
+        QString cause;
+        bool askedRestart = false;
+        while (!attempt.finished) {
+            if (!progress.update(attempt.done, total)) {
+                cancelled = true;
+                kill();
+                break;
+            }
+            if (m_process->state() == QProcess::NotRunning) {
+                cause = restartAsked(*m_process) ? QString()
+                                                 : QStringLiteral("LibreOffice si è chiuso durante la conversione");
+                askedRestart = cause.isEmpty();
+                break;
+            }
+            if (nowMs() - attempt.since > DocumentMs) {
+                cause = QStringLiteral("LibreOffice non ha risposto in tempo");
+                kill();
+                break;
+            }
+            m_process->waitForFinished(20);
+        }
+        worker.join();
+        for (int i = from; i < attempt.done; ++i) {
+            const QFileInfo pdf(pdfs[i]);
+            if (attempt.states[std::size_t(i)] == Attempt::State::Converted && pdf.exists() && pdf.size() > 0)
+                result.pdfs[i] = pdfs[i];
+        }
+        if (cancelled) {
+            end();
+            result.cancelled = true;
+            return result;
+        }
+        from = attempt.done;
+        if (from == total && !attempt.lost) {
+            if (!cause.isEmpty())
+                end(); // gone after its last document: the next delivery starts another
+            break;
+        }
+        end();
+        if (askedRestart && restartsAsked++ < StartTries) {
+            // The office ended to start again (a profile just made): not a failure.
+            if (!connect(progress, from, total, cancelled)) {
+                if (cancelled)
+                    result.cancelled = true;
+                else
+                    result.error = QStringLiteral("LibreOffice non si avvia.");
+                return result;
+            }
+            continue;
+        }
+        if (cause.isEmpty())
+            cause = QStringLiteral("LibreOffice si è interrotto durante la conversione");
+        if (restarted) {
+            result.error = cause + QStringLiteral(", anche dopo essere stato riavviato.");
+            return result;
+        }
+        restarted = true;
+        if (!connect(progress, from, total, cancelled)) {
+            if (cancelled)
+                result.cancelled = true;
+            else
+                result.error = cause + QStringLiteral(", e non è stato possibile riavviarlo.");
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace print

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "print/spool/conversion.h"
+#include "print/spool/office_session.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+class QProcess;
+
+namespace print {
+
+// One headless LibreOffice kept running while the program runs, so that a delivery costs a
+// fraction of a second instead of an office start. It has a private profile, kept under the
+// user's cache folder in a numbered slot that one running program holds at a time, and listens on
+// a pipe named for the user and this program. It never outlives the program: it is ended with this
+// object, and the kernel ends it if the program dies.
+class WarmOffice {
+public:
+    WarmOffice(const QString &program, const QString &profileRoot);
+    ~WarmOffice();
+    WarmOffice(const WarmOffice &) = delete;
+    WarmOffice &operator=(const WarmOffice &) = delete;
+
+    // soffice.bin of the office the program was built against.
+    static QString defaultProgram();
+    // Under the user's cache folder.
+    static QString defaultProfileRoot();
+    // Ends the offices left running on slots that no running program holds, and removes the pipes
+    // of programs no longer running.
+    static void endLeftOvers(const QString &profileRoot);
+
+    // Starts the office ahead of need; returns at once.
+    void start();
+    // Converts every document in the office. Nothing (std::nullopt) when the office cannot start
+    // or answer: the caller takes the one-shot road. An office that dies or hangs is ended and
+    // started again once; if it fails again the result says why.
+    std::optional<ConversionResult> convert(const QStringList &documents, const QString &outputFolder,
+                                            ConversionProgress &progress);
+
+    // The office process, 0 when none runs.
+    qint64 processId() const;
+
+private:
+    bool takeSlot();
+    bool connect(ConversionProgress &progress, int done, int total, bool &cancelled);
+    // Kills the process only: safe while a worker thread is in a call to the office.
+    void kill();
+    // Kills it and forgets it; no worker may be running.
+    void end();
+
+    QString m_program;
+    QString m_profileRoot;
+    QString m_profile;
+    QString m_pipe;
+    int m_slot = 0;
+    int m_lock = -1;
+    bool m_usable = true;
+    bool m_connected = false;
+    bool m_everConnected = false;
+    std::unique_ptr<QProcess> m_process;
+    QElapsedTimer m_startedAt;
+    OfficeSession m_session;
+};
+
+} // namespace print
