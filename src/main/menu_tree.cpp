@@ -230,8 +230,6 @@ const QStringList &VociInAttesa()
         QStringLiteral("mnDiploma"), QStringLiteral("tabA4"), QStringLiteral("tabA3"),
         // The register-certificate window.
         QStringLiteral("libroneMin"), QStringLiteral("libroneMax"),
-        // The certificate-of-competences window.
-        QStringLiteral("mncertificazione"), QStringLiteral("mnCertifA4"), QStringLiteral("mnCertifA3"),
         // The transfer window.
         QStringLiteral("mnexport"), QStringLiteral("mnIMPORT"), QStringLiteral("mnimportatuttosissi"),
         QStringLiteral("mnimpostanonsissi"), QStringLiteral("mnimportnonsissi"), QStringLiteral("mnexportDescritt"),
