@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -58,17 +59,29 @@ const QString ArchivioVecchio = QStringLiteral(
 constexpr double LarghezzaTwip = 11900;
 constexpr double AltezzaTwip = 7800;
 
+// Backgrounds go through the palette, so that they follow the font the window takes at each size.
+QPalette::ColorRole ruoloSfondo(const QWidget *w)
+{
+    if (qobject_cast<const QLineEdit *>(w))
+        return QPalette::Base;
+    if (qobject_cast<const QPushButton *>(w))
+        return QPalette::Button;
+    return QPalette::Window;
+}
+
 void colora(QWidget *w, const QColor &c)
 {
     w->setProperty("sfondo", c);
-    const char *classe = w->metaObject()->className();
-    w->setStyleSheet(QStringLiteral("%1 { background-color: %2; }").arg(QLatin1String(classe), c.name()));
+    QPalette p = w->palette();
+    p.setColor(ruoloSfondo(w), c);
+    w->setPalette(p);
+    w->setAutoFillBackground(ruoloSfondo(w) == QPalette::Window);
 }
 
 void coloreFaccia(QWidget *w)
 {
     w->setProperty("sfondo", QVariant());
-    w->setStyleSheet(QString());
+    w->setPalette(QPalette());
 }
 
 void posa(QWidget *w, int l, int t, int larg, int alt)
@@ -270,9 +283,9 @@ FCertificazione::FCertificazione(Modscheda2 &modscheda)
     LabAlun = etichetta(QStringLiteral("LabAlun"), QString());
     LabAlun->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::Grassetto(LabAlun);
-    posa(LabAlun, 960, 6960, 4935, 735);
+    posa(LabAlun, 1035, 6960, 4845, 735);
     Label4 = etichetta(QStringLiteral("Label4"), QString());
-    posa(Label4, 960, 7320, 4935, 375);
+    posa(Label4, 1035, 7320, 4845, 375);
     Frame2 = ui::Cornice(this, QStringLiteral("Frame2"), QStringLiteral("Cerca ALUNNI"));
     posa(Frame2, 5880, 6960, 4815, 735);
     m_posti.push_back(Frame2);
@@ -323,7 +336,7 @@ FCertificazione::~FCertificazione() = default;
 QColor FCertificazione::Sfondo(const QWidget *controllo)
 {
     const QVariant c = controllo->property("sfondo");
-    return c.isValid() ? c.value<QColor>() : controllo->palette().color(QPalette::Button);
+    return c.isValid() ? c.value<QColor>() : controllo->palette().color(ruoloSfondo(controllo));
 }
 
 bool FCertificazione::eventFilter(QObject *oggetto, QEvent *evento)
@@ -341,18 +354,39 @@ void FCertificazione::resizeEvent(QResizeEvent *event)
     Disponi();
 }
 
-// The design's twips at 15 a pixel, enlarged to the room the window has.
+// The design's twips at 15 a pixel, stretched to the room the window has; the text grows with the
+// smaller stretch. The two hour boxes follow the words before them, and their labels leave room
+// for them, whatever the font.
 void FCertificazione::Disponi()
 {
-    const double scala = qMax(1.0, qMin(width() / (LarghezzaTwip / 15), height() / (AltezzaTwip / 15)));
+    const double sx = qMax(1.0, width() / (LarghezzaTwip / 15));
+    const double sy = qMax(1.0, height() / (AltezzaTwip / 15));
     QFont f = font();
-    f.setPixelSize(qRound(10 * scala));
+    f.setPixelSize(qRound(9 * qMin(sx, sy)));
     setFont(f);
-    const auto px = [scala](int twip) { return qRound(twip / 15.0 * scala); };
+    const auto x = [sx](int twip) { return qRound(twip / 15.0 * sx); };
+    const auto y = [sy](int twip) { return qRound(twip / 15.0 * sy); };
     for (QWidget *w : m_posti) {
         const QRect t = w->property("twip").toRect();
-        w->setGeometry(px(t.x()), px(t.y()), px(t.width()), px(t.height()));
+        w->setGeometry(x(t.x()), y(t.y()), x(t.width()), y(t.height()));
     }
+    const QFontMetrics fm(f);
+    const auto accanto = [&fm](QLabel *etichetta, QComboBox *casella, const QString &prima, const QString &dopo) {
+        const int inizio = etichetta->x() + fm.horizontalAdvance(prima + QLatin1Char(' '));
+        casella->move(inizio, casella->y());
+        const int spazi = qMax(1, (casella->width() + fm.horizontalAdvance(QLatin1Char(' ')) * 2)
+                                      / qMax(1, fm.horizontalAdvance(QLatin1Char(' '))));
+        etichetta->setText(prima + QString(spazi + 1, QLatin1Char(' ')) + dopo);
+        etichetta->resize(qMax(etichetta->width(), fm.horizontalAdvance(etichetta->text()) + 4), etichetta->height());
+    };
+    accanto(Label8, Combo2, QStringLiteral("-tempo scuola:"), QStringLiteral("ore settimanali complessive; "));
+    accanto(Label9, Combo3, QStringLiteral("-attività opzionali facoltative ("), QStringLiteral("ore sett.): "));
+    Label9->raise();
+    Combo3->raise();
+    Combo2->raise();
+    // Label10 starts where Label9 ends.
+    const int sinistra = qMax(Label10->x(), Label9->x() + Label9->width());
+    Label10->setGeometry(sinistra, Label10->y(), qMin(Label10->width(), width() - sinistra), Label10->height());
 }
 
 bool FCertificazione::siono() const
