@@ -185,8 +185,6 @@ const QStringList NonDisponibili = {
     "mnValRel", "mnstampaREL", "mnstgiuorienta", "mnDiploma", "tabA4", "tabA3",
     // register certificates
     "libroneMin", "libroneMax",
-    // certificate of competences
-    "mncertificazione", "mnCertifA4", "mnCertifA3",
     // transfers
     "mnexport", "mnIMPORT", "mnimportatuttosissi", "mnimpostanonsissi", "mnimportnonsissi", "mnexportDescritt",
     "mnIMPORTdescrittori", "mnExpObiett", "mnIportObiet"};
