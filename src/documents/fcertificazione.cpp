@@ -524,6 +524,7 @@ bool FCertificazione::Form_Load()
         return false;
     }
     RstTrasvers = std::move(riga);
+    m_sede = m.AliasSede;
 
     if (siono()) {
         for (int k = 0; k < 4; ++k)
@@ -546,6 +547,11 @@ bool FCertificazione::Form_Load()
         }
     }
     return true;
+}
+
+bool FCertificazione::caricata() const
+{
+    return RstTrasvers && m_sede == m.AliasSede;
 }
 
 void FCertificazione::ApriRstCERT()

@@ -45,7 +45,8 @@ public:
     // TabTrasvers (made from the template row for a new site) and sets the rows' texts and the
     // switches. False, after a message, when the table or its template row is missing.
     bool Form_Load();
-    bool caricata() const { return RstTrasvers != nullptr; }
+    // Loaded, and on the current site's row (the site may change while the window is open).
+    bool caricata() const;
 
     // Opens the final-term rows of the current class into RstCertificazione, on its first pupil.
     void ApriRstCERT();
@@ -152,6 +153,7 @@ private:
 
     Modscheda2 &m;
     QString m_tabella; // the class table RstCertificazione was opened on
+    QString m_sede;    // the site whose row RstTrasvers stands on
     std::optional<giudizi::RigaMostrata> m_alunno;
     std::vector<QWidget *> m_posti; // controls placed by Disponi, with their twips in property "twip"
 };

@@ -54,6 +54,15 @@ TEST_F(CertificateWindow, ANewSiteGetsItsRowFromTheTemplateOnce)
     EXPECT_FALSE(f().isVisible());
     ASSERT_TRUE(apri());
     EXPECT_EQ(righeTrasvers(), 2);
+
+    // Another site chosen while the window stays open: opened again, it stands on that site's row.
+    m.AliasSede = "Sud";
+    f().Text2[0]->setText("Italiano");
+    ASSERT_TRUE(apri());
+    EXPECT_EQ(righeTrasvers(), 3);
+    QTest::mouseClick(f().Label11, Qt::LeftButton);
+    EXPECT_EQ(trasvers("Sud", "txttrasv0").toString(), "Competenze in lingua italiana");
+    EXPECT_EQ(trasvers("Nord", "txttrasv0").toString(), "Competenze in lingua italiana");
 }
 
 TEST_F(CertificateWindow, AMissingTableOrTemplateRowKeepsTheWindowClosed)
