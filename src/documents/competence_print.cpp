@@ -26,18 +26,20 @@ QVariant campo(const Rst &rst, const QString &nome)
     return {};
 }
 
-// The site's row of TabTrasvers into RstIndicatori, or the template row when the site has none.
-void apriRigaSede(Modscheda2 &m)
+// The site's row of TabTrasvers, or the template row when the site has none. A record set of its
+// own: RstIndicatori holds the phrases of a judgement window that may be open meanwhile.
+Rst rigaSede(Modscheda2 &m)
 {
     try {
-        m.RstIndicatori = m.DBIndicatori->openRecordset(
-            QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?"), {m.AliasSede});
-        if (m.RstIndicatori->recordCount() == 0)
-            m.RstIndicatori = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
-        if (m.RstIndicatori->recordCount() > 0)
-            m.RstIndicatori->moveFirst();
+        Rst riga = m.DBIndicatori->openRecordset(QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?"),
+                                                 {m.AliasSede});
+        if (riga->recordCount() == 0)
+            riga = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
+        if (riga->recordCount() > 0)
+            riga->moveFirst();
+        return riga;
     } catch (const db::DbError &) {
-        m.RstIndicatori.reset();
+        return nullptr;
     }
 }
 
@@ -45,12 +47,12 @@ void apriRigaSede(Modscheda2 &m)
 
 bool StampaCertificazione(Modscheda2 &m, FCertificazione &f)
 {
-    apriRigaSede(m);
+    const Rst sede = m.DBIndicatori ? rigaSede(m) : nullptr;
     DatiCertificato d;
-    d.siono = campo(m.RstIndicatori, QStringLiteral("siono")).toBool();
-    d.opz1siono = campo(m.RstIndicatori, QStringLiteral("opz1siono")).toBool();
+    d.siono = campo(sede, QStringLiteral("siono")).toBool();
+    d.opz1siono = campo(sede, QStringLiteral("opz1siono")).toBool();
     for (int k = 0; k < 4; ++k)
-        d.trasvers[size_t(k)] = campo(m.RstIndicatori, QStringLiteral("trasvers%1").arg(k + 1));
+        d.trasvers[size_t(k)] = campo(sede, QStringLiteral("trasvers%1").arg(k + 1));
     d.titolosc = campo(m.RstScuola, QStringLiteral("titolosc"));
     d.nomesc = campo(m.RstScuola, QStringLiteral("nomesc"));
     d.indirizzosc = campo(m.RstScuola, QStringLiteral("indirizzosc"));

@@ -1,6 +1,7 @@
 #include "documents/competence_fixture.h"
 #include "documents/fcertificazione.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "print/stampanti.h"
 
 #include <QComboBox>
@@ -211,8 +212,12 @@ TEST_F(CertificatePrint, AMissingTemplateIsNamedAndNothingPrints)
     // A new site's row takes the transversal competences: the Trasv template.
     ASSERT_TRUE(QFile::remove(dati.filePath("CertificazioneCompetenzeTrasv.doc")));
     ASSERT_TRUE(apri());
+    // The phrases of a judgement window open meanwhile stay where they are.
+    m.RstIndicatori = m.DBIndicatori->openRecordset("TabTrasvers");
+    const db::Recordset *frasi = m.RstIndicatori.get();
     m.StampaTuttaClasse = true;
     f().CMDSTAMPA->click();
+    EXPECT_EQ(m.RstIndicatori.get(), frasi);
     ASSERT_EQ(dialogs->texts().size(), 2) << qPrintable(dialogs->texts().join('|'));
     EXPECT_TRUE(dialogs->texts()[0].contains("CertificazioneCompetenzeTrasv.doc"));
     EXPECT_EQ(dialogs->texts()[1], "Stampa interrota...");
