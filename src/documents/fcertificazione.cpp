@@ -480,6 +480,9 @@ bool FCertificazione::Form_Load()
     Frame1->setEnabled(true);
     for (int i = 0; i <= 8; ++i)
         Label2[size_t(i)]->clear();
+    // Loaded afresh: the transversal levels show their design caption until a pupil fills them.
+    for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
+        Label2[size_t(i)]->setText(QStringLiteral("*"));
     ScalaLivelli = 0;
     for (int k = 0; k < 11; ++k)
         Command1[size_t(k)]->setText(QString::number(k));
