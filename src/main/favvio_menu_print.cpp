@@ -8,6 +8,7 @@
 #include "documents/freligione.h"
 #include "documents/orientation_advice.h"
 #include "documents/results_board.h"
+#include "documents/fcertificazione.h"
 #include "grades/fstampafoglio.h"
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
@@ -108,15 +109,31 @@ void librone(Favvio &f, Modscheda2 &m, bool minimo)
     f.hide();
 }
 
-// The certificate of competences on A4 or A3. Its sides setting belongs to the certificate, so the
-// report card's RectoVerso is left alone.
-void certificazione(Modscheda2 &m, bool formatoA4)
+// The certificate of competences: "Crea CERTIFICAZIONE" (A4, one side at a time for a later A3),
+// A4, or A3 after the printer question. Its sides setting belongs to the certificate, so the report
+// card's RectoVerso is left alone. The main window's menus stay usable.
+enum class VoceCertificato { Crea, A4, A3 };
+void certificazione(Modscheda2 &m, VoceCertificato voce)
 {
     if (!PeriodoFinaleRaggiunto(m))
         return;
-    m.FlagModello = formatoA4;
-    if (CiSonoAlunni(m))
-        PrimoAlunno(m);
+    FCertificazione &w = m.finestra<FCertificazione>();
+    m.FlagModello = voce != VoceCertificato::A3;
+    if (voce == VoceCertificato::Crea)
+        w.LatiCertificato = A3FronteRetro;
+    if (voce == VoceCertificato::A3) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Formato A3: disponi di una stampante recto/verso?"), ui::Buttons::YesNo);
+        w.LatiCertificato = m.Risposta == ui::Yes ? A3Duplex : A3FronteRetro;
+    }
+    if (!CiSonoAlunni(m))
+        return;
+    PrimoAlunno(m);
+    if (!w.caricata() && !w.Form_Load())
+        return;
+    w.ApriRstCERT();
+    w.MuoviRst4();
+    w.show();
+    w.raise();
 }
 
 } // namespace
@@ -153,9 +170,9 @@ GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m)
         {QStringLiteral("libroneMin"), [&f, &m] { librone(f, m, true); }},
         {QStringLiteral("libroneMax"), [&f, &m] { librone(f, m, false); }},
         // "Crea CERTIFICAZIONE delle competenze" of the judgement menu opens the same window.
-        {QStringLiteral("mncertificazione"), [&m] { certificazione(m, true); }},
-        {QStringLiteral("mnCertifA4"), [&m] { certificazione(m, true); }},
-        {QStringLiteral("mnCertifA3"), [&m] { certificazione(m, false); }},
+        {QStringLiteral("mncertificazione"), [&m] { certificazione(m, VoceCertificato::Crea); }},
+        {QStringLiteral("mnCertifA4"), [&m] { certificazione(m, VoceCertificato::A4); }},
+        {QStringLiteral("mnCertifA3"), [&m] { certificazione(m, VoceCertificato::A3); }},
         {QStringLiteral("mnSTdescritRig"), [&m] { StampaDescrittoriRigidi(m); }},
         {QStringLiteral("mnstampadescritesame"), [&m] { StampaDescrittoriEsame(m); }},
         {QStringLiteral("mnSTdescritFles"), [&m] { StampaDescrittoriFlessibili(m); }},

@@ -217,8 +217,6 @@ const QStringList &VariantiFlessibili()
 const QStringList &VociInAttesa()
 {
     static const QStringList voci = {
-        // The certificate-of-competences window.
-        QStringLiteral("mncertificazione"), QStringLiteral("mnCertifA4"), QStringLiteral("mnCertifA3"),
         // The transfer window.
         QStringLiteral("mnexport"), QStringLiteral("mnIMPORT"), QStringLiteral("mnimportatuttosissi"),
         QStringLiteral("mnimpostanonsissi"), QStringLiteral("mnimportnonsissi"), QStringLiteral("mnexportDescritt"),

@@ -1,5 +1,6 @@
 #include "documents/flibrone.h"
 #include "exam/fammissione.h"
+#include "documents/fcertificazione.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fesame.h"
@@ -127,8 +128,7 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
         const char *voce;
         bool formatoA4, modello;
     };
-    for (const Caso &c : {Caso{"tabA4", true, false}, Caso{"tabA3", false, false}, Caso{"mncertificazione", false, true},
-                          Caso{"mnCertifA4", false, true}, Caso{"mnCertifA3", false, false}}) {
+    for (const Caso &c : {Caso{"tabA4", true, false}, Caso{"tabA3", false, false}}) {
         dialogs->clear();
         m->FormatoA4Tabellone = !c.formatoA4;
         m->FlagModello = !c.modello;
@@ -174,6 +174,46 @@ TEST_F(MenuVoci, RegisterCertificateItemsOpenTheirViewInPlaceOfTheMainWindow)
     EXPECT_EQ(dialogs->texts(), QStringList{"Nella classe non ci sono alunni per il periodo corrente."});
     EXPECT_FALSE(m->finestra<fLIBRONE>().isVisible());
     EXPECT_TRUE(f.isVisible());
+}
+
+// The certificate of competences opens on the first pupil of the final term, with the menus usable;
+// it keeps its own sides setting and leaves the report card's RectoVerso alone.
+TEST_F(MenuVoci, CertificateItemsOpenTheCertificateWindowWithTheMenusUsable)
+{
+    Favvio &f = apri("TRIMESTRE", 3);
+    struct Caso {
+        const char *voce;
+        int risposta;
+        QStringList domande;
+        bool formatoA4;
+        qint16 lati;
+    };
+    const QString Domanda = QStringLiteral("Formato A3: disponi di una stampante recto/verso?");
+    for (const Caso &c : {Caso{"mnCertifA3", ui::Yes, {Domanda}, false, A3Duplex},
+                          Caso{"mnCertifA4", 0, {}, true, A3Duplex},
+                          Caso{"mncertificazione", 0, {}, true, A3FronteRetro},
+                          Caso{"mnCertifA3", ui::No, {Domanda}, false, A3FronteRetro}}) {
+        dialogs->clear();
+        if (c.risposta)
+            dialogs->answer(c.risposta);
+        m->RectoVerso = A4FronteRetro;
+        vaiA("Verdi");
+        scegli(f, c.voce);
+        EXPECT_EQ(dialogs->texts(), c.domande) << c.voce;
+        FCertificazione *w = m->finestraSeCreata<FCertificazione>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible()) << c.voce;
+        EXPECT_EQ(w->LabAlun->text(), "Bianchi Anna") << c.voce;
+        EXPECT_EQ(m->RstAlunni->text("cognome"), "Bianchi") << c.voce;
+        EXPECT_EQ(m->FlagModello, c.formatoA4) << c.voce;
+        EXPECT_EQ(w->LatiCertificato, c.lati) << c.voce;
+        EXPECT_EQ(m->RectoVerso, A4FronteRetro) << c.voce;
+        EXPECT_TRUE(menuAbilitati(f)) << c.voce;
+        EXPECT_TRUE(f.isVisible()) << c.voce;
+    }
+    PremiPulsante(*m->finestra<FCertificazione>().CmdAnnulla);
+    EXPECT_FALSE(m->finestra<FCertificazione>().isVisible());
+    EXPECT_EQ(m->RectoVerso, A4FronteRetro);
 }
 
 TEST_F(MenuVoci, ExamMinutesFillTheOrientationAdviceAndStartFromTheFirstPupil)

@@ -177,8 +177,6 @@ mnhelp "     ?"
 // a later part of the program.
 const QStringList NonDisponibili = {
     "mnAxios", "mnavvioguidato",
-    // certificate of competences
-    "mncertificazione", "mnCertifA4", "mnCertifA3",
     // transfers
     "mnexport", "mnIMPORT", "mnimportatuttosissi", "mnimpostanonsissi", "mnimportnonsissi", "mnexportDescritt",
     "mnIMPORTdescrittori", "mnExpObiett", "mnIportObiet"};

@@ -1,0 +1,14 @@
+#pragma once
+
+class FCertificazione;
+class Modscheda2;
+
+// The certificate of competences filled into its template, from the certificate window as it shows
+// the pupil (saved or not) and from the pupil's stored row; the site's heading from RstScuola and
+// its switches and transversal names from its row of TabTrasvers (the template row when the site
+// has none). A step that fails is passed over, except a missing template, which is reported by
+// name with nothing printed (false). On A3 printed one side at a time, the outer side is delivered,
+// the user puts the sheet back, and the inner side follows.
+bool StampaCertificazione(Modscheda2 &m, FCertificazione &f);
+// The inner side of the A3 sheet: the description of the levels, nothing filled.
+bool StampaCertif_A3_SecPag(Modscheda2 &m);

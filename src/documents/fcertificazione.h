@@ -1,0 +1,159 @@
+#pragma once
+
+#include "judgements/shown_pupil.h"
+#include "shared/state.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+// A label that answers the mouse (the switches, the row-text save, the advance switch).
+class EtichettaCliccabile : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> premuta;   // button pressed on it
+    std::function<void()> rilasciata; // button released on it
+    std::function<void()> cliccata;  // pressed and released on it
+
+protected:
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
+};
+
+// The certificate-of-competences window: in the final term, for each pupil of the class, the levels
+// of the nine subject competences, of the optional activities and of the four transversal
+// competences, the exam vote, the disciplinary areas and the weekly hours, stored into the pupil's
+// final-term row; the wording of the rows and two switches belong to the site (TabTrasvers). The
+// main window's menus stay usable while it is open, so it remembers whose row it shows and writes
+// no other.
+class FCertificazione : public QWidget {
+    Q_OBJECT
+public:
+    explicit FCertificazione(Modscheda2 &m);
+    ~FCertificazione() override;
+
+    // Loading, run by the menu items when the window is not loaded: opens the site's row of
+    // TabTrasvers (made from the template row for a new site) and sets the rows' texts and the
+    // switches. False, after a message, when the table or its template row is missing.
+    bool Form_Load();
+    // Loaded, and on the current site's row (the site may change while the window is open).
+    bool caricata() const;
+
+    // Opens the final-term rows of the current class into RstCertificazione, on its first pupil.
+    void ApriRstCERT();
+    // Shows the pupil on which RstCertificazione stands, after filling its empty certificate fields.
+    void MuoviRst4();
+    // The rows' own background colours.
+    void MettiColori();
+
+    // The certificate's own sides setting (3 one side then the other, 4 duplex); the report card's
+    // RectoVerso is left alone.
+    qint16 LatiCertificato = 3;
+
+    // Controls, named as the window's code names them.
+    std::array<QLineEdit *, 17> Text2{};
+    std::array<QLabel *, 17> Label2{};
+    QGroupBox *Frame1;
+    std::array<QPushButton *, 11> Command1{};
+    QPushButton *Command5;
+    QLabel *Label13;
+    EtichettaCliccabile *Label14;
+    EtichettaCliccabile *Label15;
+    EtichettaCliccabile *Label11;
+    EtichettaCliccabile *Label16;
+    EtichettaCliccabile *Label17;
+    QLabel *Label6;
+    QComboBox *Combo1;
+    QLineEdit *Text1;
+    QLabel *Label5;
+    std::array<QPushButton *, 6> Command3{};
+    QLabel *Label7;
+    QLabel *Label8;
+    QComboBox *Combo2;
+    QLabel *Label9;
+    QComboBox *Combo3;
+    QLabel *Label10;
+    EtichettaCliccabile *Label3;
+    QPushButton *CMDSTAMPA;
+    QPushButton *Command4;
+    QPushButton *Command2;
+    QPushButton *CmdModello;
+    QLabel *LabAlun;
+    QLabel *Label4;
+    QGroupBox *Frame2;
+    QPushButton *CmdPrim;
+    QPushButton *CmdPrec;
+    QPushButton *CmdSucc;
+    QPushButton *CmdUlt;
+    QPushButton *CmdAnnulla;
+    QPushButton *CmdEsco;
+
+    // Window state.
+    Rst RstTrasvers;
+    int RigaCorrente = 0;
+    int Scarto = 0;
+    bool AvanzamentoAutomatico = true;
+    int ScalaLivelli = 0;
+    bool Salvato = true;
+    QString VotoEsame;
+    QString OreSett;
+    int VotoScelto = -1; // the exam-vote button coloured, -1 none
+
+    // Handlers (a button pressed from code runs the same).
+    void Command1_Click(int indice);
+    void Command5_Click();
+    void Command3_Click(int indice);
+    void Combo1_Click(int indice);
+    // True when the row was stored.
+    bool Command2_Click();
+    void CmdModello_Click();
+    void CMDSTAMPA_Click();
+    void Command4_Click();
+    void CmdAnnulla_Click();
+    void Label11_Click();
+    void Label14_Click();
+    void Label15_Click();
+    void Label16_Click();
+    void Label17_Click();
+    void Label3_Click();
+    void Text2_Click(int riga);
+
+    // The background a control shows (rows, switches, vote buttons).
+    static QColor Sfondo(const QWidget *controllo);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    // A click on a row's text chooses the row (Text2_Click).
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
+private:
+    enum class Verso { Primo, Precedente, Successivo, Ultimo };
+    void Muovi(Verso verso);
+    void Disponi();
+    void ColoraRiga(int riga, const QColor &colore);
+    void SpostaCornice(int riga);
+    void ColoraVoti();
+    void Interruttore(EtichettaCliccabile *acceso, EtichettaCliccabile *spento);
+    void AbilitaAlunno(bool c);
+    bool AlunnoMostrato();
+    bool siono() const;
+    bool opz1siono() const;
+    int nummatopz() const;
+    // Writes one field of the site's row; false, after a message, when it could not.
+    bool ScriviTrasvers(const QList<QPair<QString, QVariant>> &campi);
+
+    Modscheda2 &m;
+    QString m_tabella; // the class table RstCertificazione was opened on
+    QString m_sede;    // the site whose row RstTrasvers stands on
+    std::optional<giudizi::RigaMostrata> m_alunno;
+    std::vector<QWidget *> m_posti; // controls placed by Disponi, with their twips in property "twip"
+};

@@ -1,0 +1,267 @@
+// The certificate window's entry of levels and exam vote, its save, moves and prints.
+
+#include "documents/fcertificazione.h"
+
+#include "documents/competence_logic.h"
+#include "documents/competence_print.h"
+#include "documents/fcertificazione_colori.h"
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "print/stampanti.h"
+#include "shared/exit.h"
+#include "shared/print_questions.h"
+#include "shared/window_services.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace certificato;
+using namespace competenze;
+
+bool FCertificazione::AlunnoMostrato()
+{
+    if (giudizi::StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get()))
+        return true;
+    m.Risposta = ui::MsgBox(QStringLiteral("La finestra mostra ") + LabAlun->text()
+                                + QStringLiteral(", che non è più l'alunno della certificazione: non è stato salvato "
+                                                 "nulla. Riapri la finestra dal menù."),
+                            ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+}
+
+void FCertificazione::Command1_Click(int indice)
+{
+    if (!m_alunno)
+        return;
+    const QString livello = Command1[size_t(indice)]->text();
+    Salvato = false;
+    if (!AvanzamentoAutomatico) {
+        Label2[size_t(RigaCorrente)]->setText(livello);
+        MettiColori();
+        return;
+    }
+    std::array<QString, 4> trasversali;
+    for (int k = 0; k < 4; ++k)
+        trasversali[size_t(k)] = Text2[size_t(PrimaTrasversale + k)]->text();
+    const PassoCammino p = Avanza({RigaCorrente, Scarto}, siono(), opz1siono(), nummatopz(), trasversali);
+    Label2[size_t(p.rigaScritta)]->setText(livello);
+    RigaCorrente = p.dopo.rigaCorrente;
+    Scarto = p.dopo.scarto;
+    MettiColori();
+    SpostaCornice(p.rigaCornice);
+    if (p.fine)
+        Frame1->setEnabled(false);
+    else
+        ColoraRiga(p.rigaSegnata, Evidenziata);
+    for (int r : p.daSvuotare)
+        Label2[size_t(r)]->clear();
+}
+
+void FCertificazione::Command5_Click()
+{
+    ScalaLivelli = ScalaSuccessiva(ScalaLivelli);
+    const QStringList c = CaptionScala(ScalaLivelli);
+    for (int k = 0; k < 11; ++k)
+        Command1[size_t(k)]->setText(c[k]);
+}
+
+void FCertificazione::Command3_Click(int indice)
+{
+    if (!m_alunno)
+        return;
+    VotoScelto = indice;
+    ColoraVoti();
+    VotoEsame = ParolaVoto(indice);
+    Salvato = false;
+}
+
+void FCertificazione::Combo1_Click(int indice)
+{
+    if (indice < 0 || indice >= Combo1->count())
+        return;
+    const QString testo = AggiungiAmbito(Text1->text(), Combo1->itemText(indice));
+    if (testo.size() > Text1->maxLength()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Gli ambiti disciplinari possono occupare al massimo 100 caratteri: "
+                                               "accorcia il testo prima di aggiungerne un altro."));
+        return;
+    }
+    Text1->setText(testo);
+    Salvato = false;
+}
+
+bool FCertificazione::Command2_Click()
+{
+    if (!m_alunno)
+        return false;
+    if (VotoScelto < 0) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non hai indicato la valutazione dell'esame... Seleziona il voto e Salva."));
+        return false;
+    }
+    if (Combo2->currentText().isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non hai indicato il nr. di ore settimanali... Seleziona le ore e Salva."));
+        return false;
+    }
+    if (!AlunnoMostrato())
+        return false;
+    db::Recordset &r = *m.RstCertificazione;
+    const bool trasversali = siono();
+    if (trasversali)
+        for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
+            if (Label2[size_t(i)]->text().isEmpty())
+                Label2[size_t(i)]->setText(QStringLiteral("-"));
+    if (Text1->text().isEmpty())
+        Text1->setText(QStringLiteral("*"));
+    try {
+        const int n = NumeroOpzionali(r.value(QStringLiteral("nummatopz")));
+        r.edit();
+        for (int i = 0; i <= 8; ++i)
+            r.setValue(CampiLivello()[i], Label2[size_t(i)]->text());
+        if (opz1siono())
+            for (int k = 1; k <= 4; ++k)
+                if (n > k - 1)
+                    r.setValue(CampiLivello()[8 + k], Label2[size_t(8 + k)]->text());
+        if (trasversali)
+            for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
+                r.setValue(CampiLivello()[i], Label2[size_t(i)]->text());
+        r.setValue(QStringLiteral("esame"), VotoEsame);
+        r.setValue(QStringLiteral("ambiti"), Text1->text());
+        r.setValue(QStringLiteral("oresett"), Combo2->currentText().toInt());
+        r.setValue(QStringLiteral("oreopzsett"), Combo3->currentText().toInt());
+        r.update();
+    } catch (const db::DbError &e) {
+        if (r.editMode() != db::Recordset::EditMode::None)
+            r.cancelUpdate();
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare le valutazioni di ") + LabAlun->text()
+                                    + QStringLiteral(": non è stato salvato nulla.\n\n") + QString::fromStdString(e.what()),
+                                ui::Buttons::Ok, ui::Icon::Warning);
+        return false;
+    }
+    Salvato = true;
+    Frame1->setEnabled(true);
+    SpostaCornice(0);
+    RigaCorrente = 0;
+    Scarto = 0;
+    MettiColori();
+    ColoraRiga(0, Evidenziata);
+    return true;
+}
+
+void FCertificazione::Muovi(Verso verso)
+{
+    if (!m_alunno || !m.RstCertificazione)
+        return;
+    if (!Salvato) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non vuoi salvare?"), ui::Buttons::YesNo);
+        // A save that refuses keeps the pupil and the changes on screen.
+        if (m.Risposta == ui::Yes && !Command2_Click()) {
+            m.StampaTuttaClasse = false;
+            return;
+        }
+    }
+    auto sposta = [&](db::Recordset &r, bool certificazione) {
+        switch (verso) {
+        case Verso::Primo:
+            r.moveFirst();
+            break;
+        case Verso::Precedente:
+            r.movePrevious();
+            if (r.bof())
+                r.moveNext();
+            break;
+        case Verso::Successivo:
+            r.moveNext();
+            if (r.eof()) {
+                r.moveLast();
+                if (certificazione)
+                    m.StampaTuttaClasse = false;
+            }
+            break;
+        case Verso::Ultimo:
+            r.moveLast();
+            break;
+        }
+    };
+    sposta(*m.RstCertificazione, true);
+    // The rest of the program follows the pupil while the main window stays on this class.
+    if (m.RstAlunni && m.NomeClasse.compare(m_tabella, Qt::CaseInsensitive) == 0) {
+        try {
+            sposta(*m.RstAlunni, false);
+        } catch (const db::DbError &) {
+        }
+    }
+    VotoScelto = -1;
+    ColoraVoti();
+    MuoviRst4();
+}
+
+void FCertificazione::CmdModello_Click()
+{
+    m.Risposta = ui::MsgBox(QStringLiteral("Clicca su 'SI' se intendi poi stampare una singola pagina in formato A4\n\n"
+                                           "Clicca su 'NO' se stamperai, in A3, la certificazione insieme alla "
+                                           "descrizione dei livelli"),
+                            ui::Buttons::YesNo);
+    if (m.Risposta == ui::Yes) {
+        m.FlagModello = true;
+        return;
+    }
+    m.FlagModello = false;
+    m.Risposta = ui::MsgBox(QStringLiteral("Formato A3: disponi di una stampante recto/verso?"), ui::Buttons::YesNo);
+    LatiCertificato = m.Risposta == ui::Yes ? A3Duplex : A3FronteRetro;
+}
+
+void FCertificazione::CMDSTAMPA_Click()
+{
+    if (!m_alunno || !m.RstCertificazione)
+        return;
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella);
+    const auto interrotta = [this] {
+        m.StampaTuttaClasse = false;
+        m.Risposta = ui::MsgBox(QStringLiteral("Stampa interrota..."));
+    };
+    try {
+        if (m.RstCertificazione->value(QStringLiteral("data")).isNull()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Per questa classe non è stata inserita la data dello scrutinio. "
+                                                   "Clicca su OK per inserirla."));
+            if (m.RstAlunni && m.NomeClasse.compare(m_tabella, Qt::CaseInsensitive) == 0)
+                ImpostaDataScrutinio(m);
+        }
+        m.Chiamata = chiamate::Certificazione;
+        if (!StampaCertificazione(m, *this)) {
+            interrotta();
+            return;
+        }
+    } catch (const std::exception &) {
+        interrotta();
+        return;
+    }
+    if (!m.StampaTuttaClasse)
+        return;
+    try {
+        Muovi(Verso::Successivo);
+        if (m.StampaTuttaClasse)
+            PremiPulsante(*CMDSTAMPA);
+    } catch (const std::exception &) {
+        interrotta();
+    }
+}
+
+void FCertificazione::Command4_Click()
+{
+    if (!m_alunno)
+        return;
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella);
+    m.StampaTuttaClasse = true;
+    PremiPulsante(*CMDSTAMPA);
+}
+
+void FCertificazione::CmdAnnulla_Click()
+{
+    hide();
+    AbilitaMenu(m);
+    MostraFinestraPrincipale(m);
+    // Unloaded: the next opening loads the site's row again.
+    RstTrasvers.reset();
+}

@@ -1,0 +1,57 @@
+# Certificate of competences on one A4 page, with the nine subject competences. A bookmark the
+# program leaves unwritten keeps its dotted line, to be filled in by hand.
+template CertificazioneCompetenze.doc
+page A4 portrait margins 20 20 15 12
+font "Times New Roman" 12
+par center bold size 12 | [d1:]
+par center bold size 14 before 1 | [d2:]
+par center size 11 before 1 | [d3:]
+space 12
+par center bold size 16 | CERTIFICAZIONE DELLE COMPETENZE
+par center size 12 before 2 | [d5:Anno Scolastico .........................]
+space 10
+par justify size 12 | Il Dirigente Scolastico, visti gli atti d'ufficio, certifica [d66:che l'alunno/a ..........................................], [d8:nato/a a ....................................         il ....................], ha superato l'esame di Stato con il seguente voto:[d99 bold: ....................]
+par justify size 12 before 2 | e ha raggiunto i livelli di competenza indicati di seguito.
+space 8
+table 130 40 border
+row height 8
+cell bold middle size 11 | Competenze
+cell center bold middle size 11 | Livello raggiunto
+row height 7.5
+cell middle size 11 | Competenze in lingua italiana
+cell center bold middle size 11 | [d13:]
+row height 7.5
+cell middle size 11 | Competenze in inglese e seconda lingua
+cell center bold middle size 11 | [d14:]
+row height 7.5
+cell middle size 11 | Competenze matematiche
+cell center bold middle size 11 | [d15:]
+row height 7.5
+cell middle size 11 | Competenze scientifiche
+cell center bold middle size 11 | [d16:]
+row height 7.5
+cell middle size 11 | Competenze tecnologiche
+cell center bold middle size 11 | [d17:]
+row height 7.5
+cell middle size 11 | Competenze storico-geografiche
+cell center bold middle size 11 | [d18:]
+row height 7.5
+cell middle size 11 | Competenze artistiche
+cell center bold middle size 11 | [d19:]
+row height 7.5
+cell middle size 11 | Competenze musicali
+cell center bold middle size 11 | [d20:]
+row height 7.5
+cell middle size 11 | Competenze motorie
+cell center bold middle size 11 | [d22:]
+end
+space 10
+par justify size 12 | Anche con riferimento a prove d'esame sostenute con esito molto positivo, ha mostrato specifiche capacità e potenzialità nei seguenti ambiti disciplinari: [d33 bold:]
+par justify size 12 before 4 | Il piano di studi seguito nell'ultimo anno si è caratterizzato in particolare per la partecipazione a:
+par left size 12 before 2 indent 8 | -tempo scuola: [d32 bold:....] ore settimanali complessive;
+par left size 12 before 1 indent 8 | -attività opzionali facoltative [d31:(.... ore sett.): ....................]
+space 14
+par left size 12 | [d4:..................................., il ....................]
+par center size 12 before 6 indent 95 | Il Dirigente Scolastico
+par center size 12 before 2 indent 95 | [d7:]
+par center size 12 before 10 indent 95 | ..........................................................
