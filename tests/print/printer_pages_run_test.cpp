@@ -5,6 +5,7 @@
 #include "print/fimpostastampa.h"
 #include "print/printer_pages/drawn_sheet.h"
 #include "print/printer_pages/mode_check.h"
+#include "print/print_modes.h"
 #include "print/stampanti.h"
 
 #include <QDate>
@@ -157,6 +158,31 @@ TEST_F(PrinterPagesRun, ModeFifteenPrintsEveryTermOnTheA3Sheet)
     EXPECT_EQ(domande, 2);
     // Only Rossi's sheets have "*": his term-1 judgement and the term-1 column of both pages.
     EXPECT_EQ(testo.count("*"), 1 + 2 * 6);
+
+    // Rossi alone, stopping at the outer side's question and going on at the inner side's: only
+    // the inner side comes out.
+    const qsizetype prima = m.Stampa().spool().delivered().size();
+    FimpostaSTAMPA &w = finestra();
+    m.RstAlunni->moveFirst();
+    m.RstAlunni->moveNext();
+    w.MuoviRST();
+    ASSERT_EQ(w.LabAlun->text(), "Rossi Bo");
+    dialogs->clear();
+    dialogs->answer(2);
+    dialogs->answer(1);
+    dialogs->answer(1);
+    w.CMDSTAMPA->click();
+    EXPECT_EQ(dialogs->texts().size(), 3);
+    EXPECT_EQ(dialogs->texts().value(1), print::PromptPag1e4);
+    QString interno;
+    int fogli = 0;
+    for (const QString &pdf : m.Stampa().spool().delivered().mid(prima)) {
+        interno += TestoPdf(pdf);
+        fogli += pagine(pdf);
+    }
+    EXPECT_EQ(fogli, 1);
+    EXPECT_FALSE(interno.contains("Rossi Bo"));
+    EXPECT_EQ(interno.count("*"), 2 * 6);
 }
 
 TEST_F(PrinterPagesRun, StoppingAtAMissingRowDropsOnlyThePagesThatAsked)
