@@ -29,6 +29,7 @@ protected:
         const QVariantMap voti2 = voti({"9", "8", "10", "7", "9", "9"}, {"Ottimo", "Distinto", "10", "8", "Ottimo", "Ottimo"});
         creaClasseStampa({alunno("Bianchi", "Ada", "F", 1, "Ada legge con piacere.", voti1),
                           alunno("Bianchi", "Ada", "F", 2, "Ada scrive testi ordinati.", voti2),
+                          alunno("Neri", "Eva", "F", 1, "Eva ha lasciato la classe a gennaio.", voti1),
                           alunno("Rossi", "Bo", "M", 2, "Bo è arrivato a febbraio.", voti2),
                           alunno("Verdi", "Ugo", "M", 1, "Ugo partecipa volentieri.", voti1),
                           alunno("Verdi", "Ugo", "M", 2, "Ugo ha migliorato il metodo.", voti2)});
@@ -124,8 +125,9 @@ TEST_F(PrinterPagesRun, ModeThirteenPrintsTheFourPagesOfEveryPupil)
     apriTermine(1);
     const QString testo = stampaClasse();
     ASSERT_EQ(m.Stampa().spool().delivered().size(), 1);
-    EXPECT_EQ(pagineStampate(), 8);
-    for (const char *atteso : {"ISTITUTO COMPRENSIVO SCUOLA DI ESEMPIO", "2008 - 2009", "Bianchi Ada", "Verdi Ugo",
+    EXPECT_EQ(pagineStampate(), 12);
+    for (const char *atteso : {"ISTITUTO COMPRENSIVO SCUOLA DI ESEMPIO", "2008 - 2009", "Bianchi Ada", "Neri Eva",
+                               "Verdi Ugo", "Eva ha lasciato la classe a gennaio.",
                                "06/05/1999", "Lecce", "Ada legge con piacere.", "Ugo partecipa volentieri.",
                                "Distinto"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
