@@ -8,6 +8,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "print/printer_pages/mode_check.h"
+#include "print/printer_pages/printer_pages.h"
 #include "print/stampanti.h"
 #include "print/wrapped_button.h"
 #include "shared/exit.h"
@@ -112,6 +114,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     ui::OccupaSchermo(*this, 600);
     m.StampaTuttaClasse = false;
     Frame3->hide();
+    print::RegistraPagineStampante(Pagine, m, Stato, *Text1, PosizioniNonStampate);
     AggiornaDisponibilita();
 }
 
@@ -199,6 +202,10 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
 {
     if (m.Chiamata != chiamate::Scheda)
         return Esito::Interrotto;
+    m.FlagComune = false;
+    print::ControllaModalitaStampa(m);
+    if (m.FlagComune)
+        return Esito::Interrotto;
     const print::SequenzaStampa sequenza = print::SequenzaModalita(m.ModalitaStampa, m.RectoVerso, m.TrimQuad, m.NrTriQua);
     for (const print::PassoStampa &passo : sequenza.passi)
         if (passo.tipo == print::PassoStampa::Rifiuto) {
@@ -273,10 +280,18 @@ void FimpostaSTAMPA::fineStampaClasse()
 }
 
 // One press prints the pupil shown; during a whole-class run it goes on with every following pupil
-// in surname order, all in one print job.
+// in surname order, all in one print job. Positions the pages left out are named once at the end.
 void FimpostaSTAMPA::CMDSTAMPA_Click()
 {
-    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Scheda"), m.NomeClasse);
+    {
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Scheda"), m.NomeClasse);
+        stampaCorsa();
+    }
+    PosizioniNonStampate.avvisa(m);
+}
+
+void FimpostaSTAMPA::stampaCorsa()
+{
     if (!m.StampaTuttaClasse) {
         stampaAlunno();
         return;

@@ -2,6 +2,7 @@
 
 #include "print/print_loaders.h"
 #include "print/print_modes.h"
+#include "print/printer_pages/drawn_sheet.h"
 
 #include <QWidget>
 #include <array>
@@ -32,6 +33,8 @@ public:
     print::PagineStampa Pagine;
     // Per-run state read by the page procedures.
     print::StatoStampa Stato;
+    // Layout positions the drawn pages left out during a run; named once after it.
+    print::PosizioniVuote PosizioniNonStampate;
 
     // Print run.
     void CMDSTAMPA_Click();
@@ -132,6 +135,7 @@ protected:
 private:
     enum class Esito { Stampato, Saltato, Interrotto };
     Esito stampaAlunno();
+    void stampaCorsa();
     void costruisciEditor();
     void fineStampaClasse();
     void seleziona(QWidget *voce);

@@ -77,6 +77,7 @@ TEST_F(PrintWindow, NothingIsOfferedWhileNoPageIsBuilt)
 {
     modalita(13);
     FimpostaSTAMPA &w = finestra();
+    w.Pagine = print::PagineStampa{};
     w.ApriScheda();
     for (QPushButton *b : {w.CMDSTAMPA, w.CmdStampaTutto}) {
         EXPECT_FALSE(b->isEnabled());
@@ -213,6 +214,7 @@ TEST_F(PrintWindow, EarlyReturnsEndTheRun)
     m.RectoVerso = 4;
     m.TrimQuad = "TRIMESTRE";
     apriTermine(1);
+    m.NrTriQua = 2; // mode 11 is refused in the first term before its sequence is looked at
     w.MuoviRST();
     w.CmdStampaTutto_Click();
     EXPECT_TRUE(stampate.isEmpty());
@@ -298,6 +300,7 @@ TEST_F(PrintWindow, FitsTheScreens)
 TEST_F(PrintWindow, GradeSheetAndJudgementButtonsPrintThePupilOfTheRows)
 {
     modalita(2);
+    finestra().Pagine = print::PagineStampa{};
     QPushButton pulsante;
     print::AbilitaStampaScheda(m, pulsante);
     EXPECT_FALSE(pulsante.isEnabled());

@@ -1,0 +1,218 @@
+#include "print_fixture.h"
+
+#include "common/programs.h"
+#include "platform/db/recordset.h"
+#include "print/fimpostastampa.h"
+#include "print/printer_pages/drawn_sheet.h"
+#include "print/printer_pages/mode_check.h"
+#include "print/print_modes.h"
+#include "print/stampanti.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+// The pages drawn on the printer, run from the print window through the spool into a PDF.
+
+namespace {
+
+class PrinterPagesRun : public PrintFixture {
+protected:
+    void SetUp() override
+    {
+        m.ImpostazioniSpool.sendToPrinter = false;
+        m.AnnoCorso = 3;
+        const QVariantMap voti1 = voti({"8", "7", "9", "6", "10", "8"}, {"Buono", "Ottimo", "9", "7", "Distinto", "Buono"});
+        const QVariantMap voti2 = voti({"9", "8", "10", "7", "9", "9"}, {"Ottimo", "Distinto", "10", "8", "Ottimo", "Ottimo"});
+        creaClasseStampa({alunno("Bianchi", "Ada", "F", 1, "Ada legge con piacere.", voti1),
+                          alunno("Bianchi", "Ada", "F", 2, "Ada scrive testi ordinati.", voti2),
+                          alunno("Neri", "Eva", "F", 1, "Eva ha lasciato la classe a gennaio.", voti1),
+                          alunno("Rossi", "Bo", "M", 2, "Bo è arrivato a febbraio.", voti2),
+                          alunno("Verdi", "Ugo", "M", 1, "Ugo partecipa volentieri.", voti1),
+                          alunno("Verdi", "Ugo", "M", 2, "Ugo ha migliorato il metodo.", voti2)});
+    }
+
+    static QVariantMap voti(const QStringList &pag2, const QStringList &pag3)
+    {
+        QVariantMap v;
+        const QStringList campi2 = {"ita", "ing", "sto", "geo", "mat", "sci"};
+        const QStringList campi3 = {"emu", "ear", "efi", "ete", "rel", "compor"};
+        for (int i = 0; i < 6; ++i) {
+            v.insert(campi2[i], pag2[i]);
+            v.insert(campi3[i], pag3[i]);
+        }
+        return v;
+    }
+
+    static QVariantMap alunno(const QString &cognome, const QString &nome, const QString &sesso, int termine,
+                              const QString &giudizio, QVariantMap voti)
+    {
+        voti.insert({{"cognome", cognome}, {"nome", nome}, {"sex", sesso}, {"quadrimestre", termine},
+                     {"giudizio", giudizio}, {"anno", "2008_09"}, {"classe", 3}, {"sezione", "A"},
+                     {"natoa", "Lecce"}, {"data_nascita", QDate(1999, 5, 6)}, {"nummatopz", 0},
+                     {"data", QDate(2009, 6, 10)}, {"ammesso", "si"}});
+        return voti;
+    }
+
+    void modalita(int modo)
+    {
+        m.ModalitaStampa = qint16(modo);
+        m.RstScuola->edit();
+        m.RstScuola->setValue("stampacome", modo);
+        m.RstScuola->update();
+    }
+
+    FimpostaSTAMPA &finestra() { return m.finestra<FimpostaSTAMPA>(); }
+
+    // Prints the whole class from the pupil shown and gives the text of what was delivered (the
+    // spool delivers before every message, so a run may come out in several PDFs).
+    QString stampaClasse()
+    {
+        FimpostaSTAMPA &w = finestra();
+        w.ApriScheda();
+        w.CmdStampaTutto->click();
+        return testoStampato();
+    }
+
+    QString testoStampato()
+    {
+        QString testo;
+        for (const QString &pdf : m.Stampa().spool().delivered()) {
+            conserva(pdf);
+            testo += TestoPdf(pdf);
+        }
+        return testo;
+    }
+
+    int pagineStampate()
+    {
+        int n = 0;
+        for (const QString &pdf : m.Stampa().spool().delivered())
+            n += pagine(pdf);
+        return n;
+    }
+
+    // With SCHEDE_SCREENSHOTS set, the printed PDFs are kept there to be looked at.
+    static void conserva(const QString &pdf)
+    {
+        const QString cartella = qEnvironmentVariable("SCHEDE_SCREENSHOTS");
+        if (cartella.isEmpty())
+            return;
+        QDir().mkpath(cartella);
+        const QString nome = QDir(cartella).filePath(
+            QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_"
+            + QFileInfo(pdf).fileName());
+        QFile::remove(nome);
+        QFile::copy(pdf, nome);
+    }
+
+    static int pagine(const QString &pdf)
+    {
+        const QString info = Esegui("pdfinfo", {pdf});
+        const qsizetype at = info.indexOf("Pages:");
+        return info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
+    }
+};
+
+} // namespace
+
+TEST_F(PrinterPagesRun, ModeThirteenPrintsTheFourPagesOfEveryPupil)
+{
+    modalita(13);
+    apriTermine(1);
+    const QString testo = stampaClasse();
+    ASSERT_EQ(m.Stampa().spool().delivered().size(), 1);
+    EXPECT_EQ(pagineStampate(), 12);
+    for (const char *atteso : {"ISTITUTO COMPRENSIVO SCUOLA DI ESEMPIO", "2008 - 2009", "Bianchi Ada", "Neri Eva",
+                               "Verdi Ugo", "Eva ha lasciato la classe a gennaio.",
+                               "06/05/1999", "Lecce", "Ada legge con piacere.", "Ugo partecipa volentieri.",
+                               "Distinto"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
+    // Term 1 of a quadrimester school: no admission sentence.
+    EXPECT_FALSE(testo.contains("ammess"));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+
+    // A row position left empty: the values of that row are left out, and one message after the
+    // whole run names the field.
+    scriviLayout("riga13", QVariant());
+    apriTermine(1);
+    stampaClasse();
+    EXPECT_EQ(dialogs->texts(), QStringList{print::TestoPosizioniVuote({"riga13"})});
+}
+
+TEST_F(PrinterPagesRun, ModeFifteenPrintsEveryTermOnTheA3Sheet)
+{
+    modalita(15);
+    apriTermine(2);
+    // Rossi has no term-1 row: OK at both questions gives his term-1 places as "*".
+    const QString testo = stampaClasse();
+    EXPECT_EQ(pagineStampate(), 6);
+    for (const char *atteso : {"Ada legge con piacere.", "Ada scrive testi ordinati.", "Bo è arrivato a febbraio.",
+                               "Ugo ha migliorato il metodo.", "Rossi Bo è stato ammesso alla classe 4",
+                               "Bianchi Ada è stata ammessa alla classe 4"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso;
+    int domande = 0;
+    for (const QString &t : dialogs->texts())
+        domande += t.startsWith("L'alunno non risulta presente nel primo");
+    EXPECT_EQ(domande, 2);
+    // Only Rossi's sheets have "*": his term-1 judgement and the term-1 column of both pages.
+    EXPECT_EQ(testo.count("*"), 1 + 2 * 6);
+
+    // Rossi alone, stopping at the outer side's question and going on at the inner side's: only
+    // the inner side comes out.
+    const qsizetype prima = m.Stampa().spool().delivered().size();
+    FimpostaSTAMPA &w = finestra();
+    m.RstAlunni->moveFirst();
+    m.RstAlunni->moveNext();
+    w.MuoviRST();
+    ASSERT_EQ(w.LabAlun->text(), "Rossi Bo");
+    dialogs->clear();
+    dialogs->answer(2);
+    dialogs->answer(1);
+    dialogs->answer(1);
+    w.CMDSTAMPA->click();
+    EXPECT_EQ(dialogs->texts().size(), 3);
+    EXPECT_EQ(dialogs->texts().value(1), print::PromptPag1e4);
+    QString interno;
+    int fogli = 0;
+    for (const QString &pdf : m.Stampa().spool().delivered().mid(prima)) {
+        interno += TestoPdf(pdf);
+        fogli += pagine(pdf);
+    }
+    EXPECT_EQ(fogli, 1);
+    EXPECT_FALSE(interno.contains("Rossi Bo"));
+    EXPECT_EQ(interno.count("*"), 2 * 6);
+}
+
+TEST_F(PrinterPagesRun, StoppingAtAMissingRowDropsOnlyThePagesThatAsked)
+{
+    modalita(14);
+    apriTermine(2);
+    m.RstAlunni->moveNext();
+    FimpostaSTAMPA &w = finestra();
+    w.ApriScheda();
+    ASSERT_EQ(w.LabAlun->text(), "Rossi Bo");
+    // Page 2: stop; page 3: go on; page 4: stop.
+    dialogs->answer(2);
+    dialogs->answer(1);
+    dialogs->answer(2);
+    w.CMDSTAMPA->click();
+    EXPECT_EQ(pagineStampate(), 2);
+    const QString testo = testoStampato();
+    EXPECT_TRUE(testo.contains("Rossi Bo"));
+    EXPECT_FALSE(testo.contains("febbraio"));
+}
+
+TEST_F(PrinterPagesRun, AModeUnfitForTheTermIsRefusedOnceForTheClass)
+{
+    modalita(14);
+    apriTermine(1);
+    stampaClasse();
+    EXPECT_EQ(dialogs->texts(), QStringList{print::TestoModalitaPeriodiSuccessivi});
+    EXPECT_TRUE(m.Stampa().spool().delivered().isEmpty());
+    EXPECT_FALSE(m.StampaTuttaClasse);
+    EXPECT_EQ(finestra().CmdStampaTutto->text(), "Stampo in sequenza tutta la classe");
+}
