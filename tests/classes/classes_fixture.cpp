@@ -1,5 +1,7 @@
 #include "classes_fixture.h"
 
+#include "common/office.h"
+
 #include "main/favvio.h"
 #include "main/password.h"
 #include "main/sites.h"
@@ -40,6 +42,7 @@ ClassiTest::ClassiTest()
     ui::Dialogs::instance().setBackend(dialogs);
     copiaDati(dati);
     m.ImpostazioniSpool.outputFolder = radice.filePath(QStringLiteral("Stampe"));
+    m.ImpostazioniSpool.office = UfficioDeiTest();
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));

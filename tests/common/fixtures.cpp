@@ -1,5 +1,6 @@
 #include "common/fixtures.h"
 
+#include "common/office.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
 
@@ -16,6 +17,7 @@ SharedStateTest::SharedStateTest()
     : m(dati.path())
 {
     m.ImpostazioniSpool.outputFolder = dati.filePath(QStringLiteral("Stampe"));
+    m.ImpostazioniSpool.office = UfficioDeiTest();
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));

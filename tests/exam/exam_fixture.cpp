@@ -1,5 +1,6 @@
 #include "exam_fixture.h"
 
+#include "common/office.h"
 #include "platform/db/database.h"
 #include "platform/db/fielddef.h"
 #include "platform/db/identifiers.h"
@@ -19,6 +20,7 @@ ExamTest::ExamTest()
 {
     m.ImpostazioniSpool.outputFolder = cartellaStampe();
     m.ImpostazioniSpool.sendToPrinter = false;
+    m.ImpostazioniSpool.office = UfficioDeiTest();
     const QDir spediti(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
     for (const QString &f : spediti.entryList({QStringLiteral("*.doc")}, QDir::Files))
         QFile::copy(spediti.filePath(f), dati.filePath(f));

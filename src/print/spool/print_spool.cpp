@@ -92,8 +92,10 @@ PrintSpool::PrintSpool(const SpoolSettings &settings)
       m_temp(QDir::temp().filePath(tempPrefix(QCoreApplication::applicationPid()) + QStringLiteral("XXXXXX"))),
       m_converter(settings.officeProgram)
 {
-    if (settings.warmOffice)
-        m_warm = std::make_unique<WarmOffice>(orDefault(settings.warmOfficeProgram, WarmOffice::defaultProgram()),
+    if (settings.office)
+        m_warm = settings.office;
+    else if (settings.warmOffice)
+        m_warm = std::make_shared<WarmOffice>(orDefault(settings.warmOfficeProgram, WarmOffice::defaultProgram()),
                                               orDefault(settings.officeProfiles, WarmOffice::defaultProfileRoot()));
     m_listener = ui::Dialogs::instance().addBeforeShowListener([this] { deliver(); });
 }

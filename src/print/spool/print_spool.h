@@ -21,6 +21,9 @@ struct SpoolSettings {
     bool warmOffice = false;     // keep one office running for the documents (the program does)
     QString warmOfficeProgram;   // "": soffice.bin of the office the program was built against
     QString officeProfiles;      // "": the warm office's profiles go under the user's cache folder
+    // A warm office shared with other spools, used instead of one of this spool's own (the tests keep
+    // one for all the states of a test program).
+    std::shared_ptr<WarmOffice> office;
     QString pdfuniteProgram = QStringLiteral("pdfunite");
     QString lpProgram = QStringLiteral("lp");
     QString lpstatProgram = QStringLiteral("lpstat");
@@ -85,7 +88,7 @@ private:
     SpoolSettings m_settings;
     QTemporaryDir m_temp;
     OfficeConverter m_converter;
-    std::unique_ptr<WarmOffice> m_warm;
+    std::shared_ptr<WarmOffice> m_warm;
     QList<Item> m_items;
     QStringList m_delivered;
     QStringList m_notPrinted;  // saved in this run, but no printer got them
