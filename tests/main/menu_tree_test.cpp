@@ -173,10 +173,10 @@ mnhelp "     ?"
   mnVers "Versione"
 )";
 
-// Items that cannot be chosen yet: the two created unavailable, and those whose window comes with
+// Items that cannot be chosen yet: the one created unavailable, and those whose window comes with
 // a later part of the program.
 const QStringList NonDisponibili = {
-    "mnAxios", "mnavvioguidato",
+    "mnavvioguidato",
     // print set-up
     "mnTuttiGiudizi",
     // final exam
@@ -184,10 +184,7 @@ const QStringList NonDisponibili = {
     // religion, orientation, diploma and results board
     "mnValRel", "mnstampaREL", "mnstgiuorienta", "mnDiploma", "tabA4", "tabA3",
     // certificate of competences
-    "mncertificazione", "mnCertifA4", "mnCertifA3",
-    // transfers
-    "mnexport", "mnIMPORT", "mnimportatuttosissi", "mnimpostanonsissi", "mnimportnonsissi", "mnexportDescritt",
-    "mnIMPORTdescrittori", "mnExpObiett", "mnIportObiet"};
+    "mncertificazione", "mnCertifA4", "mnCertifA3"};
 
 // The class and pupil items and the archive upgrade are made available by the class code; the
 // three items that follow the print mode are tested on their own.
