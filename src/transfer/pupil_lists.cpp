@@ -213,12 +213,8 @@ int NumeroColonna(const QString &testo)
 
 QVector<DatiAlunno> LeggiListaMappata(const QString &testo, const std::array<int, 7> &colonne)
 {
-    const QStringList righe = Righe(testo);
-    if (righe.size() > MassimoAlunniClasse)
-        throw ErroreTrasferimento(QStringLiteral("Bisogna importare una sola classe alla volta... In questo file ci "
-                                                 "sono più di 40 alunni...quindi c'è più di una classe"));
     QVector<DatiAlunno> alunni;
-    for (const QString &riga : righe) {
+    for (const QString &riga : Righe(testo)) {
         const QStringList campi = CampiRiga(riga);
         if (campi.size() < 6)
             continue;
@@ -232,6 +228,9 @@ QVector<DatiAlunno> LeggiListaMappata(const QString &testo, const std::array<int
             a[k] = Campo(campi, colonne[k]);
         alunni.append(a);
     }
+    if (alunni.size() > MassimoAlunniClasse)
+        throw ErroreTrasferimento(QStringLiteral("Bisogna importare una sola classe alla volta... In questo file ci "
+                                                 "sono più di 40 alunni...quindi c'è più di una classe"));
     return alunni;
 }
 

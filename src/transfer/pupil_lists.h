@@ -48,7 +48,7 @@ QVector<AlunnoConClasse> LeggiAxios(const QString &percorso);
 
 // Tab-separated list of one class, read through the site's seven column numbers (1-based, 0 or a
 // number past the line's end giving an empty value). A pupil line has at least 6 fields and a date
-// in a field other than the last. More than 40 lines is refused.
+// in a field other than the last. More than 40 pupil lines is refused.
 QVector<DatiAlunno> LeggiListaMappata(const QString &testo, const std::array<int, 7> &colonne);
 // A box of the mapping read as a column number: its leading number, rounded ("12.6" is 13, "3b" 3,
 // "" 0).

@@ -7,6 +7,7 @@
 #include "transfer/fimportexport.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -104,6 +105,48 @@ TEST_F(FinestraTest, WrongFilesAndTheYearsOffered)
     EXPECT_EQ(anni.first(), "2006_07");
     EXPECT_EQ(anni.last(), "2027_28");
     EXPECT_EQ(FImportExport::AnniScolastici(QDate(2027, 6, 1)).last(), "2027_28");
+}
+
+TEST_F(FinestraTest, SissiAndAxiosListsShowOneClassAtATime)
+{
+    m.DBValutazioni->createTable("codicicomuni", {db::TextField("codice", 4), db::TextField("comune", 60),
+                                                  db::TextField("prov", 2)});
+    m.DBValutazioni->execute("INSERT INTO codicicomuni VALUES ('H501', 'Roma', 'RM')");
+    QByteArray sissi = "a\tb\tc\td\tclasse_id\n";
+    for (const QByteArray &c : {QByteArray("A1"), QByteArray("B1"), QByteArray("A1")}) {
+        QList<QByteArray> campi(19, QByteArray());
+        campi[4] = c;
+        campi[8] = "Cognome" + c;
+        campi[10] = c == "B1" ? "H501" : "Z999";
+        campi[11] = "03/04/2017";
+        sissi += campi.join('\t') + "\n";
+    }
+    scrivi("sissi.txt", sissi);
+    FImportExport &f = apri("tuttosissi");
+    f.scegliFile("sissi.txt");
+    PremiPulsante(*f.CmdESporta);
+    ASSERT_EQ(f.List5->count(), 3);
+    EXPECT_EQ(f.List5->item(2)->text(), "A1");
+    EXPECT_EQ(f.NumAlunniGriglia, 2);
+    EXPECT_EQ(cella(f, 0, 3), "-");
+    EXPECT_EQ(f.Label20->text(), "1A_" + f.AnnoScelto + "_Nord");
+    f.List5_Click(1);
+    EXPECT_EQ(f.NumAlunniGriglia, 1);
+    EXPECT_EQ(f.FlexGridSISSI->rowCount(), 1);
+    EXPECT_EQ(cella(f, 0, 3), "Roma (RM)");
+    EXPECT_EQ(f.Label20->text(), "1B_" + f.AnnoScelto + "_Nord");
+
+    // AXIOS: the real Jet file read by position; the class open stays open.
+    QFile::copy(FileJet("test2V2000.mdb"), supporto + "/test2V2000.mdb");
+    m.Chiamata = "axios";
+    f.Apri();
+    f.ApriCartella(supporto);
+    f.scegliFile("test2V2000.mdb");
+    dialogs->clear();
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
+    EXPECT_GE(f.NumAlunniGriglia, 1);
+    EXPECT_EQ(f.PercorsoFile, "test2V2000.mdb");
 }
 
 TEST_F(FinestraTest, FitsTheScreens)

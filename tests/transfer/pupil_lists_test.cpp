@@ -168,10 +168,13 @@ TEST_F(ListeTest, ColumnNumbersAndMappedLists)
     // A row whose date column holds no date shows empty.
     EXPECT_EQ(VerificaMappatura(anteprima, {1, 2, 3, 1, 5, 6, 7})[0][0], "");
 
-    QString lunga;
-    for (int i = 0; i < 41; ++i)
-        lunga += "\n";
-    EXPECT_THROW(LeggiListaMappata(lunga, colonne), ErroreTrasferimento);
+    // The limit counts pupil lines, not the lines around them.
+    QString quaranta = "Titolo\n\n\n";
+    for (int i = 0; i < 40; ++i)
+        quaranta += "R\tA\tH501\t01/01/2017\tF\tVia\tH501\n";
+    EXPECT_EQ(LeggiListaMappata(quaranta, colonne).size(), 40);
+    EXPECT_THROW(LeggiListaMappata(quaranta + "R\tA\tH501\t01/01/2017\tF\tVia\tH501\n", colonne),
+                 ErroreTrasferimento);
 }
 
 TEST_F(ListeTest, ClassNamesAreCheckedWhole)
