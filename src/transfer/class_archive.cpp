@@ -182,9 +182,10 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
             QFile::remove(provvisorio);
             throw;
         }
-        for (const QString &c : preparate)
-            if (tenute.contains(c, Qt::CaseInsensitive))
-                staging->dropTable(c);
+        if (!staging->readOnly())
+            for (const QString &c : preparate)
+                if (tenute.contains(c, Qt::CaseInsensitive))
+                    staging->dropTable(c);
     }
     m.Risposta = ui::MsgBox(QStringLiteral("OK: è stato creato un archivio che potrà essere importato su altro PC."));
     return true;

@@ -149,6 +149,47 @@ TEST_F(FinestraTest, SissiAndAxiosListsShowOneClassAtATime)
     EXPECT_EQ(f.PercorsoFile, "test2V2000.mdb");
 }
 
+TEST_F(FinestraTest, ClassesTravelThroughTheWindow)
+{
+    classe("3A_2026_27_Nord", {"Abate", "Bruni"});
+    classe("4C_2026_27_Nord", {"Conti"});
+    FImportExport &f = apri("esporta");
+    // Every class of every site, the shipped one included.
+    ASSERT_EQ(f.List1->count(), 3);
+    const int a = f.List1->row(f.List1->findItems("3A_2026_27_Nord", Qt::MatchExactly).value(0));
+    const int c = f.List1->row(f.List1->findItems("4C_2026_27_Nord", Qt::MatchExactly).value(0));
+    f.List1_Click(a);
+    f.List1_Click(c);
+    f.List1_Click(a);
+    f.List2_DblClick(2);
+    f.List2_DblClick(7);
+    EXPECT_EQ(f.List2->count(), 2);
+    PremiPulsante(*f.CmdInArchivio);
+    EXPECT_TRUE(f.Frame2->isVisibleTo(&f));
+    EXPECT_FALSE(f.Frame1->isVisibleTo(&f));
+    f.ApriCartella(supporto);
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_EQ(dialogs->texts().last(), "OK: è stato creato un archivio che potrà essere importato su altro PC.");
+    EXPECT_FALSE(f.isVisible());
+
+    // Back on the other side: the archive's classes listed, one chosen and brought in.
+    m.DBValutazioni->dropTable("4C_2026_27_Nord");
+    bool listeRilette = false;
+    f.DopoImportazione = [&listeRilette] { listeRilette = true; };
+    m.Chiamata = "importa";
+    f.Apri();
+    f.ApriCartella(supporto);
+    EXPECT_EQ(f.ArchivioPresente, "SI");
+    PremiPulsante(*f.CmdESporta);
+    ASSERT_EQ(f.List1->count(), 2);
+    f.List1_Click(1);
+    dialogs->clear();
+    PremiPulsante(*f.CmdInArchivio);
+    EXPECT_EQ(dialogs->texts(), QStringList{"OK: l'archivio PRINCIPALE è stato aggiornato."});
+    EXPECT_TRUE(listeRilette);
+    EXPECT_EQ(cognomi(*m.DBValutazioni, "4C_2026_27_Nord"), QStringList{"Conti"});
+}
+
 TEST_F(FinestraTest, FitsTheScreens)
 {
     FImportExport &f = apri("impostaNONsissi");
