@@ -217,8 +217,9 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
         if (tabella.isEmpty())
             throw ErroreTrasferimento(QStringLiteral("L'archivio non contiene la classe %1.").arg(c));
         QStringList mancanti;
+        const auto righe = archivio->openRecordset(tabella);
         for (const db::FieldDef &f : CampiArchivioClasse())
-            if (!archivio->openRecordset(tabella)->hasField(f.name))
+            if (!righe->hasField(f.name))
                 mancanti.append(f.name);
         if (!mancanti.isEmpty()) {
             m.Risposta = ui::MsgBox(QStringLiteral("La classe %1 dell'archivio non ha i campi %2: è stata esportata da "

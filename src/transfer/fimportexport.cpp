@@ -217,15 +217,7 @@ FImportExport::FImportExport(Modscheda2 &stato) : m(stato)
     });
 
     Combo4->addItems(AnniScolastici(QDate::currentDate()));
-    AnnoScelto = QStringLiteral("2006_07");
-    const int anno = Combo4->findText(CodiceAnnoDi(m.NomeClasse));
-    if (anno >= 0) {
-        Combo4->setCurrentIndex(anno);
-        AnnoScelto = Combo4->currentText();
-    } else {
-        Combo4->setCurrentIndex(Combo4->count() - 2);
-        AnnoScelto = Combo4->currentText();
-    }
+    annoDellaClasse();
     for (const QString &s : Supporti())
         Drive1->addItem(QDir::toNativeSeparators(s), s);
     Drive1->addItem(AltraCartella, QString());
@@ -302,6 +294,8 @@ void FImportExport::Apri()
         if (c == chiamate::Importa)
             Frame2->setTitle(I4);
     }
+    if (elenco && !isVisible())
+        annoDellaClasse();
     if (elenco)
         Frame4->setTitle(c == chiamate::TuttoSissi   ? QStringLiteral("Importa SISSI")
                          : c == chiamate::Axios      ? QStringLiteral("Importa AXIOS")
@@ -315,6 +309,14 @@ void FImportExport::Apri()
     ui::OccupaSchermo(*this, 600);
     show();
     raise();
+}
+
+void FImportExport::annoDellaClasse()
+{
+    // The open class's school year, or else the current one (the list ends with the next).
+    const int anno = Combo4->findText(CodiceAnnoDi(m.NomeClasse));
+    Combo4->setCurrentIndex(anno >= 0 ? anno : std::max(0, Combo4->count() - 2));
+    AnnoScelto = Combo4->currentText();
 }
 
 void FImportExport::SelezionaClassi()

@@ -110,6 +110,7 @@ private:
     void mostraAlunni(const QVector<DatiAlunno> &alunni, bool luoghiComeSissi);
     void mostraClasseSissi(const QString &codice);
     void aggiornaNome();
+    void annoDellaClasse();
     void tornaAlMenu();
     void aggiornaFile();
 
