@@ -6,6 +6,8 @@
 #include "transfer/transfer_common.h"
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -232,6 +234,29 @@ TEST_F(ListeTest, SavingAListMakesTheClassOrNothing)
     dialogs->clear();
     EXPECT_FALSE(SalvaClasseImportata(m, "3B_2026_27_Nord", alunni));
     EXPECT_TRUE(dialogs->texts()[0].startsWith("In archivio c'è già una classe con questo nome"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TrasferimentoTest, AnOlderArchiveGetsTheShippedMunicipalityCodes)
+{
+    ASSERT_FALSE(m.DBValutazioni->hasTable("codicicomuni"));
+    QDir().mkpath(dati + "/defaults/Valutazioni");
+    ASSERT_TRUE(QFile::copy(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/Valutazioni/codicicomuni.csv",
+                            dati + "/defaults/Valutazioni/codicicomuni.csv"));
+    AssicuraCodiciComuni(m);
+    AssicuraCodiciComuni(m);
+    LuoghiNascita luoghi(*m.DBValutazioni);
+    const struct {
+        QString codice, luogo;
+    } casi[] = {{"H501", "Roma (RM)"},
+                {"C745", "Città di Castello (PG)"},
+                {"D704", "Forlì (FC)"},
+                {"Z404", "Stati Uniti d'America (EE)"}};
+    for (const auto &caso : casi)
+        EXPECT_EQ(luoghi.Decodifica(caso.codice), caso.luogo);
 }
 
 } // namespace
