@@ -64,7 +64,7 @@ void Favvio::creaMenu()
     for (const auto &[nome, gestore] : gestori) {
         QAction *azione = voceMenu(nome);
         connect(azione, &QAction::triggered, this, [this, gestore] { esegui(gestore); });
-        azione->setEnabled(!VociInAttesa().contains(nome));
+        azione->setEnabled(true);
     }
 
     mnFile = menuPrincipale(QStringLiteral("mnFile"));
@@ -96,7 +96,7 @@ QAction *Favvio::voceMenu(const QString &nome) const
 void Favvio::ImpostaVociModalita(bool aperturaSede)
 {
     const auto disponibile = [this](const QString &nome, bool si) {
-        voceMenu(nome)->setEnabled(si && !VociInAttesa().contains(nome));
+        voceMenu(nome)->setEnabled(si);
     };
     const bool attestato = m.ModalitaStampa == 9;
     disponibile(QStringLiteral("mnAttestato"), attestato);

@@ -5,6 +5,7 @@
 
 #include "main/menu_tree.h"
 #include "platform/ui/dialogs.h"
+#include "transfer/fimportexport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,6 +44,7 @@ const QList<Trasferimento> &Trasferimenti()
         {QStringLiteral("mnexport"), chiamate::Esporta, AvvisoEsportazione, false},
         {QStringLiteral("mnIMPORT"), chiamate::Importa, AvvisoImportazione, false},
         {QStringLiteral("mnimportatuttosissi"), chiamate::TuttoSissi, {}, true},
+        {QStringLiteral("mnAxios"), chiamate::Axios, {}, false},
         {QStringLiteral("mnimpostanonsissi"), chiamate::ImpostaNonSissi, {}, false},
         {QStringLiteral("mnimportnonsissi"), chiamate::NonSissi, {}, true},
         {QStringLiteral("mnexportDescritt"), chiamate::DescrittoriOut, {}, false},
@@ -53,7 +55,7 @@ const QList<Trasferimento> &Trasferimenti()
     return elenco;
 }
 
-void trasferisci(Modscheda2 &m, const Trasferimento &t)
+void trasferisci(Favvio &f, Modscheda2 &m, const Trasferimento &t)
 {
     if (!t.avviso.isEmpty())
         m.Risposta = ui::MsgBox(t.avviso);
@@ -62,6 +64,9 @@ void trasferisci(Modscheda2 &m, const Trasferimento &t)
         return;
     }
     m.Chiamata = t.chiamata;
+    FImportExport &finestra = m.finestra<FImportExport>();
+    finestra.DopoImportazione = [&f] { f.ListaClassi(); };
+    finestra.Apri();
 }
 
 void guida(Favvio &f, Modscheda2 &m)
@@ -106,7 +111,7 @@ GestoriVoci GestoriFile(Favvio &f, Modscheda2 &m)
 {
     GestoriVoci gestori;
     for (const Trasferimento &t : Trasferimenti())
-        gestori.append({t.voce, [&m, &t] { trasferisci(m, t); }});
+        gestori.append({t.voce, [&f, &m, &t] { trasferisci(f, m, t); }});
     gestori << GestoriVoci{
         {QStringLiteral("mnguida"), [&f, &m] { guida(f, m); }},
         {QStringLiteral("mnVers"), [&m] { versione(m); }},

@@ -141,7 +141,7 @@ void certificazione(Modscheda2 &m, VoceCertificato voce)
 GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m)
 {
     m.finestra<FMODALITAstampa>().AbilitaVoce = [&f](const QString &voce, bool si) {
-        f.voceMenu(voce)->setEnabled(si && !VociInAttesa().contains(voce));
+        f.voceMenu(voce)->setEnabled(si);
     };
     return {
         {QStringLiteral("mnAttestato"),

@@ -34,7 +34,6 @@ const QList<VoceMenu> &AlberoMenu()
         separatore("p51"),
         voce("mnimportatuttosissi", QStringLiteral("Importa classi da archivio SISSI")),
         separatore("p59"),
-        // Created unavailable, as "Parti con 'Avvio guidato'": neither has a handler.
         voce("mnAxios", QStringLiteral("Importa classi da archivio AXIOS")),
         separatore("P66"),
         sottomenu("mnNONsissi", QStringLiteral("Archivio NON sissi")),
@@ -214,13 +213,3 @@ const QStringList &VariantiFlessibili()
     return varianti;
 }
 
-const QStringList &VociInAttesa()
-{
-    static const QStringList voci = {
-        // The transfer window.
-        QStringLiteral("mnexport"), QStringLiteral("mnIMPORT"), QStringLiteral("mnimportatuttosissi"),
-        QStringLiteral("mnimpostanonsissi"), QStringLiteral("mnimportnonsissi"), QStringLiteral("mnexportDescritt"),
-        QStringLiteral("mnIMPORTdescrittori"), QStringLiteral("mnExpObiett"), QStringLiteral("mnIportObiet"),
-    };
-    return voci;
-}

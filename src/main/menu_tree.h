@@ -23,14 +23,9 @@ const QList<VoceMenu> &AlberoMenu();
 const QStringList &VariantiRigide();
 const QStringList &VariantiFlessibili();
 
-// Items whose window is not part of the program yet: their handlers go as far as that window
-// allows, and they stay unavailable, whatever else would enable them, until the window comes.
-const QStringList &VociInAttesa();
-
 // What choosing an item does, by item name; an item without a handler cannot be chosen. The items
 // of the class and pupil menus but the two dates are connected by the class code, by name;
-// "Importa classi da archivio AXIOS"
-// and "Parti con 'Avvio guidato'" are created unavailable and have none.
+// "Parti con 'Avvio guidato'" is created unavailable and has none.
 using GestoriVoci = QList<QPair<QString, std::function<void()>>>;
 GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m);
 GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m);

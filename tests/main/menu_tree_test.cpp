@@ -173,13 +173,10 @@ mnhelp "     ?"
   mnVers "Versione"
 )";
 
-// Items that cannot be chosen yet: the two created unavailable, and those whose window comes with
+// Items that cannot be chosen yet: the one created unavailable, and those whose window comes with
 // a later part of the program.
 const QStringList NonDisponibili = {
-    "mnAxios", "mnavvioguidato",
-    // transfers
-    "mnexport", "mnIMPORT", "mnimportatuttosissi", "mnimpostanonsissi", "mnimportnonsissi", "mnexportDescritt",
-    "mnIMPORTdescrittori", "mnExpObiett", "mnIportObiet"};
+    "mnavvioguidato"};
 
 // The class and pupil items and the archive upgrade are made available by the class code; the
 // three items that follow the print mode are tested on their own.

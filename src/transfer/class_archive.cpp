@@ -1,0 +1,406 @@
+#include "transfer/class_archive.h"
+
+#include "classes/transactions.h"
+#include "libraries/objective_tables.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "platform/db/jet_convert.h"
+#include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
+#include "shared/state.h"
+#include "transfer/transfer_common.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace {
+
+const QString NomeArchivio = QStringLiteral("dbEXPORT.mdb");
+
+QStringList ClassiDi(const db::Database &archivio)
+{
+    QStringList classi;
+    for (const QString &t : archivio.tableNames())
+        if (!t.startsWith(QLatin1String("MSys")))
+            classi.append(t);
+    return classi;
+}
+
+// Copies the rows of a class table into a new table of the target with the 85 layout fields, field
+// i from field i; returns the rows written after checking they are all there.
+int CopiaPerPosizione(db::Database &origine, const QString &classe, db::Database &destinazione)
+{
+    destinazione.createTable(classe, CampiArchivioClasse());
+    const auto da = origine.openRecordset(origine.tableName(classe));
+    const auto a = destinazione.openRecordset(classe);
+    const int campi = std::min(da->fieldCount(), int(CampiArchivioClasse().size()));
+    for (da->moveFirst(); !da->eof(); da->moveNext()) {
+        a->addNew();
+        for (int i = 0; i < campi; ++i)
+            a->setValue(i, da->value(i));
+        a->update();
+    }
+    const int lette = da->recordCount();
+    const int scritte = destinazione.openRecordset(classe)->recordCount();
+    if (lette != scritte)
+        throw ErroreTrasferimento(QStringLiteral("copiate %1 righe su %2").arg(scritte).arg(lette));
+    return scritte;
+}
+
+QString Causa(const std::exception &e)
+{
+    if (const auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->message();
+    if (const auto *t = dynamic_cast<const ErroreTrasferimento *>(&e))
+        return t->messaggio();
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+QString ArchivioDiPreparazione(const Modscheda2 &m)
+{
+    return m.percorsoDati(NomeArchivio);
+}
+
+QString ArchivioNellaCartella(const QString &cartella)
+{
+    const QString percorso = db::resolveFile(cartella, NomeArchivio);
+    return QFileInfo(percorso).isFile() ? percorso : QString();
+}
+
+QStringList ClassiScelte(const QStringList &lista)
+{
+    QStringList classi;
+    QSet<QString> viste;
+    for (const QString &nome : lista) {
+        if (!db::isClassTableName(nome))
+            throw ErroreTrasferimento(QStringLiteral("\"%1\" non è il nome di una classe.").arg(nome));
+        if (!viste.contains(nome.toLower())) {
+            viste.insert(nome.toLower());
+            classi.append(nome);
+        }
+    }
+    return classi;
+}
+
+void CreaArchivio(Modscheda2 &m, const QStringList &lista)
+{
+    const QStringList classi = ClassiScelte(lista);
+    const QString archivio = ArchivioDiPreparazione(m);
+    const QString provvisorio = NomeProvvisorio(archivio);
+    QString classe;
+    try {
+        {
+            const db::DatabasePtr nuovo = db::createDatabase(provvisorio);
+            for (const QString &c : classi) {
+                classe = c;
+                if (!m.DBValutazioni->hasTable(c))
+                    throw ErroreTrasferimento(QStringLiteral("non c'è più nell'archivio delle classi"));
+                nuovo->beginTransaction();
+                CopiaPerPosizione(*m.DBValutazioni, c, *nuovo);
+                nuovo->commit();
+            }
+            nuovo->close();
+        }
+        SostituisciFile(provvisorio, archivio);
+    } catch (const std::exception &e) {
+        QFile::remove(provvisorio);
+        throw ErroreTrasferimento(
+            QStringLiteral("La classe %1 non è stata copiata nell'archivio da esportare (%2). L'archivio da esportare "
+                           "non è cambiato.")
+                .arg(classe, Causa(e)));
+    }
+}
+
+bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
+{
+    const QString preparazione = ArchivioDiPreparazione(m);
+    if (!QFileInfo::exists(preparazione))
+        db::createDatabase(preparazione)->close();
+    const QString presente = ArchivioNellaCartella(cartella);
+    if (presente.isEmpty()) {
+        const QString destinazione = QDir(cartella).filePath(NomeArchivio);
+        const QString provvisorio = NomeProvvisorio(destinazione);
+        try {
+            db::copyDatabase(preparazione, provvisorio);
+            SostituisciFile(provvisorio, destinazione);
+        } catch (...) {
+            QFile::remove(provvisorio);
+            throw;
+        }
+    } else {
+        if (db::isJetFile(presente)) {
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("L'archivio %1 è stato scritto da una versione precedente del programma: "
+                               "l'esportazione non vi scrive. Scegli un'altra cartella.")
+                    .arg(QDir::toNativeSeparators(presente)));
+            return false;
+        }
+        const db::DatabasePtr staging = db::openDatabase(preparazione);
+        const QStringList preparate = ClassiDi(*staging);
+        for (const QString &c : preparate)
+            if (staging->openRecordset(c)->recordCount() == 0) {
+                m.Risposta = ui::MsgBox(QStringLiteral("non ci sono classi da esportare: la classe %1 non ha alunni.")
+                                            .arg(c));
+                return false;
+            }
+        QStringList sostituite, tenute;
+        {
+            const db::DatabasePtr medio = db::openDatabase(presente);
+            for (const QString &c : preparate) {
+                const QString giaPresente = medio->tableName(c);
+                if (giaPresente.isEmpty())
+                    continue;
+                m.Risposta = ui::MsgBox(QStringLiteral("Alt: la classe ") + c
+                                            + QStringLiteral(" esiste già nell'archivio esportazione: clicca su SI "
+                                                             "se la vuoi sostituire. Cliccando su NO la classe ")
+                                            + c + QStringLiteral(" rimarrà così com'è. "),
+                                        ui::Buttons::YesNo);
+                (m.Risposta == ui::Yes ? sostituite : tenute).append(giaPresente);
+            }
+        }
+        const QString provvisorio = NomeProvvisorio(presente);
+        try {
+            db::copyDatabase(presente, provvisorio);
+            {
+                const db::DatabasePtr nuovo = db::openDatabase(provvisorio);
+                nuovo->beginTransaction();
+                for (const QString &c : sostituite)
+                    nuovo->dropTable(c);
+                for (const QString &c : preparate)
+                    if (nuovo->tableName(c).isEmpty())
+                        CopiaPerPosizione(*staging, c, *nuovo);
+                nuovo->commit();
+                nuovo->close();
+            }
+            SostituisciFile(provvisorio, presente);
+        } catch (...) {
+            QFile::remove(provvisorio);
+            throw;
+        }
+        if (!staging->readOnly())
+            for (const QString &c : preparate)
+                if (tenute.contains(c, Qt::CaseInsensitive))
+                    staging->dropTable(c);
+    }
+    m.Risposta = ui::MsgBox(QStringLiteral("OK: è stato creato un archivio che potrà essere importato su altro PC."));
+    return true;
+}
+
+QStringList ClassiArchivio(const QString &cartella)
+{
+    const QString percorso = ArchivioNellaCartella(cartella);
+    if (percorso.isEmpty())
+        throw ErroreTrasferimento(QStringLiteral("Nella cartella %1 non c'è l'archivio %2.")
+                                      .arg(QDir::toNativeSeparators(cartella), NomeArchivio));
+    QStringList classi;
+    for (const QString &t : ClassiDi(*db::openDatabase(percorso)))
+        if (db::isClassTableName(t))
+            classi.append(t);
+    return classi;
+}
+
+bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &lista)
+{
+    QStringList classi = ClassiScelte(lista);
+    const QString percorso = ArchivioNellaCartella(cartella);
+    if (percorso.isEmpty())
+        throw ErroreTrasferimento(QStringLiteral("Nella cartella %1 non c'è più l'archivio %2.")
+                                      .arg(QDir::toNativeSeparators(cartella), NomeArchivio));
+    const db::DatabasePtr archivio = db::openDatabase(percorso);
+    for (const QString &c : classi) {
+        const QString tabella = archivio->tableName(c);
+        if (tabella.isEmpty())
+            throw ErroreTrasferimento(QStringLiteral("L'archivio non contiene la classe %1.").arg(c));
+        QStringList mancanti;
+        const auto righe = archivio->openRecordset(tabella);
+        for (const db::FieldDef &f : CampiArchivioClasse())
+            if (!righe->hasField(f.name))
+                mancanti.append(f.name);
+        if (!mancanti.isEmpty()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("La classe %1 dell'archivio non ha i campi %2: è stata esportata da "
+                                                   "una versione diversa del programma. Nessuna classe è stata "
+                                                   "importata.")
+                                        .arg(c, mancanti.join(QStringLiteral(", "))));
+            return false;
+        }
+    }
+
+    QStringList sostituite;
+    for (int i = 0; i < classi.size();) {
+        const QString c = classi.at(i);
+        if (!m.DBValutazioni->hasTable(c)) {
+            ++i;
+            continue;
+        }
+        m.Risposta = ui::MsgBox(QStringLiteral("Alt: la classe ") + c
+                                    + QStringLiteral(" esiste già nell'archivio PRINCIPALE: clicca su SI se la vuoi "
+                                                     "sostituire. Cliccando su NO la classe ")
+                                    + c + QStringLiteral(" NON verrà importata. "),
+                                ui::Buttons::YesNo);
+        if (m.Risposta != ui::Yes) {
+            classi.removeAt(i);
+            continue;
+        }
+        if (m.RstAlunni && c.compare(m.NomeClasse, Qt::CaseInsensitive) == 0) {
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("La classe ") + m.NomeClasse
+                + QStringLiteral(" non può essere trasferita in archivio perché è la classe attualmente APERTA. Per "
+                                 "trasferirla, devi aprire un'altra classe col menù 'Opzioni classi --> Cambia "
+                                 "classe'. Ora la procedura verrà interrotta e dovrai riavviarla per completarla."));
+            return false;
+        }
+        sostituite.append(m.DBValutazioni->tableName(c));
+        ++i;
+    }
+
+    QString classe;
+    try {
+        InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+            for (const QString &c : sostituite) {
+                m.DBValutazioni->dropTable(c);
+                m.DBScuola->execute(QStringLiteral("DELETE FROM TabClassi WHERE classe = ?"), {c});
+            }
+            for (const QString &c : classi) {
+                classe = c;
+                const auto da = archivio->openRecordset(archivio->tableName(c));
+                m.DBValutazioni->createTable(c, CampiArchivioClasse());
+                if (m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE classe = ?"), {c})
+                        ->recordCount() == 0)
+                    RegistraClasse(*m.DBScuola, c, AliasSedeDi(c));
+                const auto a = m.DBValutazioni->openRecordset(c);
+                for (da->moveFirst(); !da->eof(); da->moveNext()) {
+                    a->addNew();
+                    for (const db::FieldDef &f : CampiArchivioClasse())
+                        a->setValue(f.name, da->value(f.name));
+                    a->update();
+                }
+                if (m.DBValutazioni->openRecordset(c)->recordCount() != da->recordCount())
+                    throw ErroreTrasferimento(QStringLiteral("non tutte le righe sono state copiate"));
+            }
+        });
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Purtroppo si è verificato un errore: la classe %1 non è stata "
+                                               "importata (%2). L'archivio principale non è cambiato.")
+                                    .arg(classe, Causa(e)));
+        return false;
+    }
+    m.Risposta = ui::MsgBox(QStringLiteral("OK: l'archivio PRINCIPALE è stato aggiornato."));
+    return true;
+}
+
+namespace {
+
+struct DatiLibreria {
+    QString file;
+    QStringList tabelle; // what a database of its kind holds
+    QString domanda;
+};
+
+DatiLibreria Dati(Libreria libreria)
+{
+    if (libreria == Libreria::Descrittori)
+        return {QStringLiteral("DBindicatori.mdb"),
+                {QStringLiteral("classeAq1"), QStringLiteral("TabTrasvers")},
+                QStringLiteral("Attenzione: sul supporto c'è già un archivio dei descrittori. Se lo vuoi sostituire "
+                               "clicca su SI. Clicca su NO se vuoi chiudere la procedura di esportazione...")};
+    QStringList selezioni;
+    for (int livello = 0; livello < 5; ++livello)
+        selezioni.append(libraries::TabellaSelezione(livello));
+    return {QStringLiteral("obiettivi.mdb"), selezioni,
+            QStringLiteral("Attenzione: sul supporto c'è già un archivio degli obiettivi. Se lo vuoi sostituire clicca "
+                           "su SI. Clicca su NO se vuoi chiudere la procedura di esportazione...")};
+}
+
+db::DatabasePtr &Database(Modscheda2 &m, Libreria libreria)
+{
+    return libreria == Libreria::Descrittori ? m.DBIndicatori : m.DBObiettivi;
+}
+
+void ApriDescrittori(Modscheda2 &m)
+{
+    m.RstIndicatori =
+        m.DBIndicatori->openRecordset(QStringLiteral(" select * from classeAq1 where tipo = 1 ORDER BY ordine ASC;"));
+}
+
+} // namespace
+
+EsitoCopia EsportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
+{
+    const DatiLibreria dati = Dati(libreria);
+    QString destinazione = db::resolveFile(cartella, dati.file);
+    if (QFileInfo(destinazione).isFile()) {
+        m.Risposta = ui::MsgBox(dati.domanda, ui::Buttons::YesNo);
+        if (m.Risposta != ui::Yes)
+            return EsitoCopia::Rifiutata;
+    } else {
+        destinazione = QDir(cartella).filePath(dati.file);
+    }
+    const QString provvisorio = NomeProvvisorio(destinazione);
+    try {
+        db::copyDatabase(Database(m, libreria)->path(), provvisorio);
+        SostituisciFile(provvisorio, destinazione);
+    } catch (...) {
+        QFile::remove(provvisorio);
+        throw;
+    }
+    m.Risposta = ui::MsgBox(QStringLiteral("OK, esportazione eseguita..."));
+    return EsitoCopia::Eseguita;
+}
+
+void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
+{
+    const DatiLibreria dati = Dati(libreria);
+    const QString origine = db::resolveFile(cartella, dati.file);
+    if (!QFileInfo(origine).isFile())
+        throw ErroreTrasferimento(QStringLiteral("Nella cartella %1 non c'è il file %2.")
+                                      .arg(QDir::toNativeSeparators(cartella), dati.file));
+    db::DatabasePtr &aperto = Database(m, libreria);
+    const QString attuale = aperto->path();
+    const QString provvisorio = NomeProvvisorio(attuale);
+    try {
+        db::copyDatabase(origine, provvisorio);
+        const db::DatabasePtr nuovo = db::openDatabase(provvisorio);
+        QStringList mancanti;
+        for (const QString &t : dati.tabelle)
+            if (!nuovo->hasTable(t))
+                mancanti.append(t);
+        nuovo->close();
+        if (!mancanti.isEmpty())
+            throw ErroreTrasferimento(QStringLiteral("mancano le tabelle %1").arg(mancanti.join(QStringLiteral(", "))));
+    } catch (const std::exception &e) {
+        QFile::remove(provvisorio);
+        throw ErroreTrasferimento(QStringLiteral("Il file %1 non è un archivio %2 valido (%3). Nulla è cambiato.")
+                                      .arg(QDir::toNativeSeparators(origine),
+                                           libreria == Libreria::Descrittori ? QStringLiteral("dei descrittori")
+                                                                             : QStringLiteral("degli obiettivi"),
+                                           Causa(e)));
+    }
+    const QFileInfo info(attuale);
+    const QString copia = info.dir().filePath(info.completeBaseName() + QLatin1Char('_')
+                                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))
+                                              + QLatin1Char('.') + info.suffix());
+    if (libreria == Libreria::Descrittori)
+        m.RstIndicatori.reset();
+    aperto->close();
+    try {
+        if (!QFile::copy(attuale, copia))
+            throw ErroreTrasferimento(QStringLiteral("Non è stato possibile conservare una copia di %1.")
+                                          .arg(QDir::toNativeSeparators(attuale)));
+        SostituisciFile(provvisorio, attuale);
+    } catch (...) {
+        QFile::remove(provvisorio);
+        aperto = db::openDatabase(attuale);
+        if (libreria == Libreria::Descrittori)
+            ApriDescrittori(m);
+        throw;
+    }
+    aperto = db::openDatabase(attuale);
+    if (libreria == Libreria::Descrittori)
+        ApriDescrittori(m);
+    m.Risposta = ui::MsgBox(QStringLiteral("OK, importazione eseguita..."));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <memory>
+#include <optional>
+
+class Modscheda2;
+namespace db {
+class Database;
+class Recordset;
+}
+
+// Pupil lists exported by school-office systems, read into the seven data of a new class: surname,
+// name, place of birth, date of birth, sex, address, town of residence (in that order).
+using DatiAlunno = std::array<QString, 7>;
+
+// The most pupils a class of the program holds.
+constexpr int MassimoAlunniClasse = 40;
+
+// A text file as the school offices write it: UTF-8 when valid, otherwise Windows-1252. A file
+// holding NUL bytes, or bytes that neither encoding defines, is refused (ErroreTrasferimento
+// "Il file … non è un testo leggibile.").
+QString LeggiFileTesto(const QString &percorso);
+
+// A line split at every tab character, empty fields kept, after the spaces at its ends are removed.
+QStringList CampiRiga(const QString &riga);
+
+// SISSI text export: one pupil a line, the class code in field 4 and the data in fields 8, 9, 10,
+// 11, 13, 15, 18; lines whose field 4 ends in "_id" are headings, empty lines are skipped.
+struct AlunnoConClasse {
+    QString classe;
+    DatiAlunno dati;
+};
+// Refuses (ErroreTrasferimento) a non-empty line of fewer than 19 fields, naming the line, and a
+// class code of more than 40 pupils.
+QVector<AlunnoConClasse> LeggiSissi(const QString &testo);
+// One entry per run of consecutive pupils of the same class code, in file order.
+QStringList CodiciClassi(const QVector<AlunnoConClasse> &alunni);
+QVector<DatiAlunno> AlunniDellaClasse(const QVector<AlunnoConClasse> &alunni, const QString &codice);
+
+// AXIOS database: its last table not named "MSys…", fields taken by position (class code 4, then
+// 8, 9, 10, 11, 13, 15, 18). Refuses a file that is not Jet and a table of fewer than 19 fields.
+QVector<AlunnoConClasse> LeggiAxios(const QString &percorso);
+
+// Tab-separated list of one class, read through the site's seven column numbers (1-based, 0 or a
+// number past the line's end giving an empty value). A pupil line has at least 6 fields and a date
+// in a field other than the last. More than 40 pupil lines is refused.
+QVector<DatiAlunno> LeggiListaMappata(const QString &testo, const std::array<int, 7> &colonne);
+// A box of the mapping read as a column number: its leading number, rounded ("12.6" is 13, "3b" 3,
+// "" 0).
+int NumeroColonna(const QString &testo);
+
+// The raw preview of a list for setting the mapping: each pupil line (at least 6 fields, a date
+// among its first 20) gives a row of its first 20 fields; other lines give none, so that the
+// preview holds the pupils the import reads.
+QVector<QStringList> AnteprimaLista(const QString &testo);
+
+// The verification of a mapping over the rows shown: a row whose date column holds no date becomes
+// an empty row; at most 40 rows.
+QVector<DatiAlunno> VerificaMappatura(const QVector<QStringList> &righe, const std::array<int, 7> &colonne);
+
+// Municipality codes of the school-office exports (table codicicomuni of Valutazioni.mdb). A
+// database made before the table shipped gets it, from the shipped list, when a list is first read.
+void AssicuraCodiciComuni(Modscheda2 &m);
+class LuoghiNascita {
+public:
+    explicit LuoghiNascita(db::Database &valutazioni);
+    ~LuoghiNascita();
+    // SISSI and AXIOS: an empty or unknown code gives "-", a known one "Roma (RM)".
+    QString Decodifica(const QString &codice);
+    // Column-mapped lists: only 4-character codes are sought; anything else, or a code not found,
+    // stays as it is.
+    QString DecodificaComune(const QString &codice);
+
+private:
+    std::optional<QString> cerca(const QString &codice);
+    std::unique_ptr<db::Recordset> m_tabella;
+};
+
+// ControllaNOMEclasse: the class name's form (first character 1-5, "_" at 3, 8 and 11), each
+// fault with its message; true when the name is refused. A name that passes these tests but not
+// the class-table name rule (section a capital letter, year digits, site alias) gets the form
+// message too.
+bool NomeClasseRifiutato(const QString &nome);
+// The proposed name of a class: class year, section in capitals, year code, site alias.
+QString NomeClasseProposto(const QString &anno, const QString &sezione, const QString &annoScelto,
+                           const QString &alias);
+
+// Command1_Click past the name check: every row checked first (date of birth, one-letter sex,
+// field sizes), a misfit named by row and field with nothing created; an existing class refused;
+// otherwise the class table, its register row and its rows in one transaction, then the new class
+// opened (ApriCLASSE, SalvaSituazione, AggiornaBarraStato). False when nothing was created.
+bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVector<DatiAlunno> &alunni);

@@ -1,0 +1,208 @@
+#include "transfer_fixture.h"
+
+#include "common/screens.h"
+#include "platform/db/database.h"
+#include "platform/ui/screen.h"
+#include "shared/window_services.h"
+#include "transfer/fimportexport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class FinestraTest : public TrasferimentoTest {
+protected:
+    FinestraTest()
+    {
+        QString testo = "Elenco della classe 3B\n";
+        for (int i = 0; i < 25; ++i)
+            testo += QString("%1\tRossi%1\tAda\tH501\t03/04/2017\tF\tVia Po\tH501\n").arg(i);
+        scrivi("3B elenco.txt", testo.toUtf8());
+        scrivi("altro.TXT", "x\n");
+        m.RstScuola->edit();
+        for (int k = 1; k <= 7; ++k)
+            m.RstScuola->setValue(QString("ordinecol%1").arg(k), 0);
+        m.RstScuola->update();
+    }
+    FImportExport &apri(const QString &chiamata)
+    {
+        m.Chiamata = chiamata;
+        FImportExport &f = m.finestra<FImportExport>();
+        f.Apri();
+        f.ApriCartella(supporto);
+        f.scegliFile("3B elenco.txt");
+        return f;
+    }
+    QString cella(FImportExport &f, int riga, int colonna)
+    {
+        const QTableWidgetItem *i = f.FlexGridSISSI->item(riga, colonna);
+        return i ? i->text() : QString();
+    }
+};
+
+TEST_F(FinestraTest, MappingIsSetFromThePreviewAndTheSaveStoresTheRowsShown)
+{
+    FImportExport &f = apri("impostaNONsissi");
+    EXPECT_EQ(f.File1->count(), 2);
+    EXPECT_EQ(f.ArchivioPresente, "NO");
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_TRUE(f.Frame6->isVisibleTo(&f));
+    EXPECT_EQ(f.NumRigheLette, 25);
+    EXPECT_EQ(cella(f, 0, 2), "Rossi0");
+    EXPECT_EQ(f.Text2->text(), "3");
+    EXPECT_EQ(f.Text3->text(), "B");
+    // Label, then column: each datum takes the number of the column clicked.
+    for (int k = 0; k < 7; ++k) {
+        f.Label29_Click(k);
+        f.FlexGridSISSI_Click(0, k + 2);
+    }
+    EXPECT_EQ(f.ColonnaAttiva, 6);
+    EXPECT_EQ(f.Text4[6]->text(), "8");
+    f.CmdSalvaImpost_Click();
+    EXPECT_EQ(m.RstScuola->value("ordinecol1"), 2);
+    f.CmdVerificaImpost_Click();
+    EXPECT_EQ(f.NumAlunniGriglia, 25);
+    EXPECT_EQ(cella(f, 24, 1), "Rossi24");
+    EXPECT_EQ(cella(f, 0, 3), "H501"); // no codicicomuni in this data folder: codes stay
+    EXPECT_EQ(cella(f, 0, 4), "03/04/2017");
+
+    // The column-mapped import reads the same rows through the stored mapping.
+    dialogs->clear();
+    FImportExport &g = apri("NONsissi");
+    PremiPulsante(*g.CmdESporta);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
+    EXPECT_EQ(g.NumAlunniGriglia, 25);
+    EXPECT_EQ(cella(g, 24, 1), "Rossi24");
+    EXPECT_EQ(g.Label20->text(), "3B_" + g.AnnoScelto + "_Nord");
+    g.Text3->setText("c");
+    g.Combo4->setCurrentIndex(g.Combo4->findText("2026_27"));
+    g.Combo4_Click();
+    EXPECT_EQ(g.Label20->text(), "3C_2026_27_Nord");
+    g.Command1_Click();
+    EXPECT_EQ(m.NomeClasse, "3C_2026_27_Nord");
+    EXPECT_EQ(m.DBValutazioni->openRecordset("3C_2026_27_Nord")->recordCount(), 25);
+}
+
+TEST_F(FinestraTest, WrongFilesAndTheYearsOffered)
+{
+    FImportExport &f = apri("tuttosissi");
+    f.scegliFile("altro.TXT");
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_TRUE(dialogs->texts().last().startsWith("La riga 1 del file ha 1 campi")) << dialogs->texts().last().toStdString();
+    EXPECT_FALSE(f.Frame4->isVisibleTo(&f));
+    m.Chiamata = "axios";
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_EQ(dialogs->texts().last(), "non hai selezionato un file compatibile...");
+
+    const QStringList anni = FImportExport::AnniScolastici(QDate(2026, 12, 14));
+    EXPECT_EQ(anni.first(), "2006_07");
+    EXPECT_EQ(anni.last(), "2027_28");
+    EXPECT_EQ(FImportExport::AnniScolastici(QDate(2027, 6, 1)).last(), "2027_28");
+}
+
+TEST_F(FinestraTest, SissiAndAxiosListsShowOneClassAtATime)
+{
+    m.DBValutazioni->createTable("codicicomuni", {db::TextField("codice", 4), db::TextField("comune", 60),
+                                                  db::TextField("prov", 2)});
+    m.DBValutazioni->execute("INSERT INTO codicicomuni VALUES ('H501', 'Roma', 'RM')");
+    QByteArray sissi = "a\tb\tc\td\tclasse_id\n";
+    for (const QByteArray &c : {QByteArray("A1"), QByteArray("B1"), QByteArray("A1")}) {
+        QList<QByteArray> campi(19, QByteArray());
+        campi[4] = c;
+        campi[8] = "Cognome" + c;
+        campi[10] = c == "B1" ? "H501" : "Z999";
+        campi[11] = "03/04/2017";
+        sissi += campi.join('\t') + "\n";
+    }
+    scrivi("sissi.txt", sissi);
+    FImportExport &f = apri("tuttosissi");
+    f.scegliFile("sissi.txt");
+    PremiPulsante(*f.CmdESporta);
+    ASSERT_EQ(f.List5->count(), 3);
+    EXPECT_EQ(f.List5->item(2)->text(), "A1");
+    EXPECT_EQ(f.NumAlunniGriglia, 2);
+    EXPECT_EQ(cella(f, 0, 3), "-");
+    EXPECT_EQ(f.Label20->text(), "1A_" + f.AnnoScelto + "_Nord");
+    f.List5_Click(1);
+    EXPECT_EQ(f.NumAlunniGriglia, 1);
+    EXPECT_EQ(f.FlexGridSISSI->rowCount(), 1);
+    EXPECT_EQ(cella(f, 0, 3), "Roma (RM)");
+    EXPECT_EQ(f.Label20->text(), "1B_" + f.AnnoScelto + "_Nord");
+
+    // AXIOS: the real Jet file read by position; the class open stays open.
+    QFile::copy(FileJet("test2V2000.mdb"), supporto + "/test2V2000.mdb");
+    m.Chiamata = "axios";
+    f.Apri();
+    f.ApriCartella(supporto);
+    f.scegliFile("test2V2000.mdb");
+    dialogs->clear();
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
+    EXPECT_GE(f.NumAlunniGriglia, 1);
+    EXPECT_EQ(f.PercorsoFile, "test2V2000.mdb");
+}
+
+TEST_F(FinestraTest, ClassesTravelThroughTheWindow)
+{
+    classe("3A_2026_27_Nord", {"Abate", "Bruni"});
+    classe("4C_2026_27_Nord", {"Conti"});
+    FImportExport &f = apri("esporta");
+    // Every class of every site, the shipped one included.
+    ASSERT_EQ(f.List1->count(), 3);
+    const int a = f.List1->row(f.List1->findItems("3A_2026_27_Nord", Qt::MatchExactly).value(0));
+    const int c = f.List1->row(f.List1->findItems("4C_2026_27_Nord", Qt::MatchExactly).value(0));
+    f.List1_Click(a);
+    f.List1_Click(c);
+    f.List1_Click(a);
+    f.List2_DblClick(2);
+    f.List2_DblClick(7);
+    EXPECT_EQ(f.List2->count(), 2);
+    PremiPulsante(*f.CmdInArchivio);
+    EXPECT_TRUE(f.Frame2->isVisibleTo(&f));
+    EXPECT_FALSE(f.Frame1->isVisibleTo(&f));
+    f.ApriCartella(supporto);
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_EQ(dialogs->texts().last(), "OK: è stato creato un archivio che potrà essere importato su altro PC.");
+    EXPECT_FALSE(f.isVisible());
+
+    // Back on the other side: the archive's classes listed, one chosen and brought in.
+    m.DBValutazioni->dropTable("4C_2026_27_Nord");
+    bool listeRilette = false;
+    f.DopoImportazione = [&listeRilette] { listeRilette = true; };
+    m.Chiamata = "importa";
+    f.Apri();
+    f.ApriCartella(supporto);
+    EXPECT_EQ(f.ArchivioPresente, "SI");
+    PremiPulsante(*f.CmdESporta);
+    ASSERT_EQ(f.List1->count(), 2);
+    f.List1_Click(1);
+    dialogs->clear();
+    PremiPulsante(*f.CmdInArchivio);
+    EXPECT_EQ(dialogs->texts(), QStringList{"OK: l'archivio PRINCIPALE è stato aggiornato."});
+    EXPECT_TRUE(listeRilette);
+    EXPECT_EQ(cognomi(*m.DBValutazioni, "4C_2026_27_Nord"), QStringList{"Conti"});
+}
+
+TEST_F(FinestraTest, FitsTheScreens)
+{
+    FImportExport &f = apri("impostaNONsissi");
+    ControllaSchermo(f, "FImportExport_supporto", [&f] { f.Apri(); });
+    PremiPulsante(*f.CmdESporta);
+    ControllaSchermo(f, "FImportExport_anteprima", [&f] {
+        ui::OccupaSchermo(f, 600);
+        f.show();
+        f.Frame2->hide();
+        f.Frame4->show();
+    });
+    m.Chiamata = "esporta";
+    ControllaSchermo(f, "FImportExport_classi", [&f] { f.Apri(); });
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+#include "transfer_fixture.h"
+
+#include "platform/db/database.h"
+#include "shared/class_table.h"
+#include "transfer/pupil_lists.h"
+#include "transfer/transfer_common.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A SISSI line: class code in field 4, the pupil's data in fields 8 to 18.
+QByteArray RigaSissi(const QByteArray &classe, const QByteArray &cognome, const QByteArray &luogo = "H501")
+{
+    QList<QByteArray> campi(19, QByteArray("x"));
+    campi[4] = classe;
+    campi[8] = cognome;
+    campi[9] = "Ada";
+    campi[10] = luogo;
+    campi[11] = "03/04/2016";
+    campi[13] = "F";
+    campi[15] = "Via Po 1";
+    campi[18] = "Z404";
+    return campi.join('\t') + "\r\n";
+}
+
+class ListeTest : public TrasferimentoTest {
+protected:
+    ListeTest()
+    {
+        m.DBValutazioni->createTable("codicicomuni", {db::TextField("codice", 4), db::TextField("comune", 60),
+                                                      db::TextField("prov", 2)});
+        m.DBValutazioni->execute("INSERT INTO codicicomuni VALUES ('H501', 'Roma', 'RM'), ('Z404', 'Stati Uniti', "
+                                 "'EE')");
+    }
+};
+
+TEST_F(ListeTest, TextFilesAreReadAsUtf8OrWindows1252)
+{
+    const struct {
+        QByteArray contenuto;
+        QString atteso; // "" for a refusal
+    } casi[] = {
+        {"Forl\xc3\xac \xe2\x80\x93 Citt\xc3\xa0", QString::fromUtf8("Forlì – Città")},
+        {"Forl\xec \x96 Citt\xe0", QString::fromUtf8("Forlì – Città")},
+        {"\xef\xbb\xbf" "abc", "abc"},
+        {"Forl\xec \x81", {}},
+    };
+    for (const auto &caso : casi) {
+        const QByteArray &contenuto = caso.contenuto;
+        const QString percorso = scrivi("elenco.txt", contenuto);
+        if (caso.atteso.isEmpty()) {
+            try {
+                LeggiFileTesto(percorso);
+                ADD_FAILURE() << contenuto.toHex().toStdString();
+            } catch (const ErroreTrasferimento &e) {
+                EXPECT_TRUE(e.messaggio().endsWith("non è un testo leggibile.")) << e.messaggio().toStdString();
+            }
+        } else {
+            EXPECT_EQ(LeggiFileTesto(percorso), caso.atteso);
+        }
+    }
+    EXPECT_THROW(LeggiFileTesto(scrivi("nul.txt", QByteArray("ab\0c", 4))), ErroreTrasferimento);
+}
+
+TEST_F(ListeTest, SissiListsClassRunsAndDecodesPlaces)
+{
+    const QByteArray intestazione = "a\tb\tc\td\tclasse_id\r\n";
+    const QByteArray testo = intestazione + RigaSissi("A1", "Abate") + RigaSissi("B1", "Bruni", "") +
+                             "\r\n" + RigaSissi("A1", "Conti", "X999");
+    const QVector<AlunnoConClasse> alunni = LeggiSissi(QString::fromUtf8(testo));
+    EXPECT_EQ(CodiciClassi(alunni), (QStringList{"A1", "B1", "A1"}));
+    const QVector<DatiAlunno> a1 = AlunniDellaClasse(alunni, "A1");
+    ASSERT_EQ(a1.size(), 2);
+    EXPECT_EQ(a1[1][0], "Conti");
+    EXPECT_EQ(a1[0][3], "03/04/2016");
+
+    LuoghiNascita luoghi(*m.DBValutazioni);
+    const struct {
+        QString codice, sissi, mappato;
+    } codici[] = {
+        {"H501", "Roma (RM)", "Roma (RM)"}, {"X999", "-", "X999"}, {"", "-", ""},
+        {"Z404", "Stati Uniti (EE)", "Stati Uniti (EE)"}, {"Milano", "-", "Milano"},
+    };
+    for (const auto &c : codici) {
+        EXPECT_EQ(luoghi.Decodifica(c.codice), c.sissi) << c.codice.toStdString();
+        EXPECT_EQ(luoghi.DecodificaComune(c.codice), c.mappato) << c.codice.toStdString();
+    }
+}
+
+TEST_F(ListeTest, SissiRefusesShortLinesAndClassesOverForty)
+{
+    try {
+        LeggiSissi(QString::fromUtf8(RigaSissi("A1", "Abate") + "1\t2\t3\t4\tA1\t6\r\n"));
+        ADD_FAILURE();
+    } catch (const ErroreTrasferimento &e) {
+        EXPECT_TRUE(e.messaggio().startsWith("La riga 2 del file ha 6 campi")) << e.messaggio().toStdString();
+    }
+    QByteArray quaranta, quarantuno;
+    for (int i = 0; i < 40; ++i)
+        quaranta += RigaSissi("A1", "Alunno" + QByteArray::number(i)) + RigaSissi("B1", "Altro");
+    quarantuno = quaranta + RigaSissi("A1", "Ultimo");
+    EXPECT_EQ(LeggiSissi(QString::fromUtf8(quaranta)).size(), 80);
+    try {
+        LeggiSissi(QString::fromUtf8(quarantuno));
+        ADD_FAILURE();
+    } catch (const ErroreTrasferimento &e) {
+        EXPECT_TRUE(e.messaggio().startsWith("La classe A1 ha più di 40 alunni")) << e.messaggio().toStdString();
+    }
+}
+
+TEST_F(ListeTest, AxiosTakesOnlyJetFilesWithAWidePupilTable)
+{
+    const struct {
+        QString file;
+        QString inizio; // of the refusal; "" when read
+    } casi[] = {
+        {FileJet("nwind.mdb"), "La tabella \"Umsätze\""},
+        {FileJet("DateTestDatabase.mdb"), "La tabella"},
+        {scrivi("finto.mdb", "testo\tqualunque\n"), "Il file"},
+        {FileJet("test2V2000.mdb"), ""},
+    };
+    for (const auto &caso : casi) {
+        try {
+            const QVector<AlunnoConClasse> alunni = LeggiAxios(caso.file);
+            EXPECT_TRUE(caso.inizio.isEmpty()) << caso.file.toStdString();
+            ASSERT_EQ(alunni.size(), db::openDatabase(caso.file)->openRecordset("MSP_PROJECTS")->recordCount());
+            // Fields by position: the last table is MSP_PROJECTS.
+            const auto progetti = db::openDatabase(caso.file)->openRecordset("MSP_PROJECTS");
+            progetti->moveFirst();
+            EXPECT_EQ(alunni[0].dati[0], progetti->value(8).toString().trimmed());
+            EXPECT_EQ(alunni[0].classe, progetti->value(4).toString().trimmed());
+        } catch (const ErroreTrasferimento &e) {
+            EXPECT_FALSE(caso.inizio.isEmpty()) << e.messaggio().toStdString();
+            EXPECT_TRUE(e.messaggio().startsWith(caso.inizio)) << e.messaggio().toStdString();
+        }
+    }
+    EXPECT_TRUE(db::isJetFile(FileJet("test2V2000.mdb")));
+
+    EXPECT_EQ(db::openDatabase(FileJet("test2V2000.mdb"))->tableNames().last(), "MSP_PROJECTS");
+}
+
+TEST_F(ListeTest, ColumnNumbersAndMappedLists)
+{
+    const struct {
+        QString testo;
+        int numero;
+    } numeri[] = {{"3", 3}, {"", 0}, {"3b", 3}, {"12.6", 13}, {" 7 ", 7}, {"x", 0}};
+    for (const auto &n : numeri)
+        EXPECT_EQ(NumeroColonna(n.testo), n.numero) << n.testo.toStdString();
+
+    QString testo = "Cognome\tNome\tLuogo\tData\tSesso\tVia\tCittà\n";
+    for (int i = 0; i < 25; ++i)
+        testo += QString("Rossi%1\tAda\tH501\t0%2/01/2017\tF\tVia Po\tZ404\n").arg(i).arg(i % 9 + 1);
+    testo += "\n1\t2\t3\n";
+    const std::array<int, 7> colonne{1, 2, 3, 4, 5, 6, 9};
+    const QVector<DatiAlunno> alunni = LeggiListaMappata(testo, colonne);
+    ASSERT_EQ(alunni.size(), 25);
+    EXPECT_EQ(alunni[0][0], "Rossi0");
+    EXPECT_EQ(alunni[0][6], "");
+
+    // The preview and its verification show the same rows.
+    const QVector<QStringList> anteprima = AnteprimaLista(testo);
+    ASSERT_EQ(anteprima.size(), 25);
+    const QVector<DatiAlunno> verificati = VerificaMappatura(anteprima, {1, 2, 3, 4, 5, 6, 7});
+    ASSERT_EQ(verificati.size(), 25);
+    EXPECT_EQ(verificati[24][0], "Rossi24");
+    // A row whose date column holds no date shows empty.
+    EXPECT_EQ(VerificaMappatura(anteprima, {1, 2, 3, 1, 5, 6, 7})[0][0], "");
+
+    // The limit counts pupil lines, not the lines around them.
+    QString quaranta = "Titolo\n\n\n";
+    for (int i = 0; i < 40; ++i)
+        quaranta += "R\tA\tH501\t01/01/2017\tF\tVia\tH501\n";
+    EXPECT_EQ(LeggiListaMappata(quaranta, colonne).size(), 40);
+    EXPECT_THROW(LeggiListaMappata(quaranta + "R\tA\tH501\t01/01/2017\tF\tVia\tH501\n", colonne),
+                 ErroreTrasferimento);
+}
+
+TEST_F(ListeTest, ClassNamesAreCheckedWhole)
+{
+    const struct {
+        QString nome;
+        int messaggi;
+    } casi[] = {{"1C_2008_09_Miasede", 0}, {"6C_2008_09_Miasede", 1}, {"", 2}, {"1C_2008-09_Miasede", 1},
+                {"1CD_2008_09_Sede", 1},   {"1c_2008_09_Sede", 1},    {"1C_2008_09_Mia'sede", 1}};
+    for (const auto &caso : casi) {
+        dialogs->clear();
+        EXPECT_EQ(NomeClasseRifiutato(caso.nome), caso.messaggi > 0) << caso.nome.toStdString();
+        EXPECT_EQ(dialogs->texts().size(), caso.messaggi) << caso.nome.toStdString();
+    }
+    EXPECT_EQ(NomeClasseProposto("3 ", "b", "2026_27", "Nord"), "3B_2026_27_Nord");
+}
+
+TEST_F(ListeTest, SavingAListMakesTheClassOrNothing)
+{
+    QVector<DatiAlunno> alunni;
+    for (int i = 0; i < 25; ++i)
+        alunni.append({QString("Rossi%1").arg(i), "Ada", "Roma (RM)", "03/04/2017", "F", "Via Po 1", "Roma (RM)"});
+    alunni[7][3] = "31/02/2012";
+    EXPECT_FALSE(SalvaClasseImportata(m, "3B_2026_27_Nord", alunni));
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("L'alunno della riga 8 (Rossi7 Ada)")) << dialogs->texts()[0].toStdString();
+    EXPECT_FALSE(m.DBValutazioni->hasTable("3B_2026_27_Nord"));
+
+    alunni[7][3] = "01/03/2012";
+    alunni[8][4] = "FF";
+    dialogs->clear();
+    EXPECT_FALSE(SalvaClasseImportata(m, "3B_2026_27_Nord", alunni));
+    EXPECT_TRUE(dialogs->texts()[0].contains("\"Sesso\"")) << dialogs->texts()[0].toStdString();
+
+    alunni[8][4] = "M";
+    dialogs->clear();
+    ASSERT_TRUE(SalvaClasseImportata(m, "3B_2026_27_Nord", alunni));
+    const auto righe = m.DBValutazioni->openRecordset("3B_2026_27_Nord");
+    ASSERT_EQ(righe->recordCount(), 25);
+    QStringList codici;
+    for (righe->moveFirst(); !righe->eof(); righe->moveNext())
+        codici.append(righe->text("codice"));
+    EXPECT_EQ(codici.first(), "0");
+    EXPECT_EQ(codici.last(), "24");
+    righe->moveFirst();
+    EXPECT_EQ(righe->value("data_nascita").toDate(), QDate(2017, 4, 3));
+    EXPECT_EQ(righe->text("sezione"), "B");
+    EXPECT_EQ(righe->value("classe"), 3);
+    EXPECT_EQ(righe->text("econ"), "sì");
+    EXPECT_EQ(registrate("3B_2026_27_Nord"), 1);
+    EXPECT_EQ(m.NomeClasse, "3B_2026_27_Nord");
+    ASSERT_TRUE(m.RstAlunni);
+    EXPECT_EQ(m.RstAlunni->recordCount(), 25);
+
+    dialogs->clear();
+    EXPECT_FALSE(SalvaClasseImportata(m, "3B_2026_27_Nord", alunni));
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("In archivio c'è già una classe con questo nome"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TrasferimentoTest, AnOlderArchiveGetsTheShippedMunicipalityCodes)
+{
+    ASSERT_FALSE(m.DBValutazioni->hasTable("codicicomuni"));
+    QDir().mkpath(dati + "/defaults/Valutazioni");
+    ASSERT_TRUE(QFile::copy(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/Valutazioni/codicicomuni.csv",
+                            dati + "/defaults/Valutazioni/codicicomuni.csv"));
+    AssicuraCodiciComuni(m);
+    AssicuraCodiciComuni(m);
+    LuoghiNascita luoghi(*m.DBValutazioni);
+    const struct {
+        QString codice, luogo;
+    } casi[] = {{"H501", "Roma (RM)"},
+                {"C745", "Città di Castello (PG)"},
+                {"D704", "Forlì (FC)"},
+                {"Z404", "Stati Uniti d'America (EE)"}};
+    for (const auto &caso : casi)
+        EXPECT_EQ(luoghi.Decodifica(caso.codice), caso.luogo);
+}
+
+} // namespace
