@@ -6,9 +6,7 @@
 #include "exam/fammissione.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
-#include "judgements/fesame.h"
-#include "judgements/fscheda2.h"
-#include "judgements/fschedarigid.h"
+#include "judgements/openers.h"
 #include "libraries/library_menus.h"
 #include "main/menu_tree.h"
 #include "platform/ui/dialogs.h"
@@ -43,15 +41,8 @@ void varianteFlessibile(Favvio &f, Modscheda2 &m, const QString &voce, qint16 mo
     segnaVariante(f, VariantiFlessibili(), voce);
     if (!CiSonoAlunni(m))
         return;
-    m.AreaCorrente = 0;
     m.ModoDescrittori = modo;
-    Fscheda2 &w = m.finestra<Fscheda2>();
-    w.Label2->setText(m.NomeAlunno);
-    print::AbilitaStampaScheda(m, *w.CMDSTAMPA);
-    MostraAlunnoScheda(m);
-    w.CaricaIndicatori2();
-    w.show();
-    w.raise();
+    ApriSchedaFlessibile(m);
 }
 
 // The exam judgements: the interview one starts from the first pupil, the final one keeps the
@@ -62,19 +53,9 @@ void giudizioEsame(Favvio &f, Modscheda2 &m, bool finale)
         return;
     if (!finale)
         PrimoAlunno(m);
-    m.AreaCorrente = 1;
-    m.ModoDescrittori = finale ? 2 : 1;
-    Fesame &w = m.finestra<Fesame>();
-    w.Label2->setText(m.NomeAlunno);
-    w.CaricaIndicatori();
-    w.Titoli();
-    w.ApriRSTesami();
-    w.MuoviRSTesami();
-    w.Command4->setText(finale ? QStringLiteral("Formulo giudizio colloquio") : QStringLiteral("Formulo giudizio finale"));
     // Its "Stampa" shows the admission window, which must be there to hear it.
     m.finestra<FAmmissione>();
-    w.show();
-    w.raise();
+    ApriGiudizioEsame(m, finale);
     f.hide();
 }
 
@@ -120,18 +101,8 @@ void modificaDiscipline(Modscheda2 &m)
 
 void Favvio::VaiaSchedarigid()
 {
-    if (!CiSonoAlunni(m))
-        return;
-    m.Chiamata.clear();
-    m.AreaCorrente = 0;
-    FschedaRIGID &w = m.finestra<FschedaRIGID>();
-    w.Label2->setText(m.NomeAlunno);
-    MostraAlunnoSchedaRigid(m);
-    w.CaricaIndicatori();
-    w.Titoli();
-    w.ModoNormale();
-    w.show();
-    w.raise();
+    if (CiSonoAlunni(m))
+        ApriSchedaRigida(m);
 }
 
 GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m)

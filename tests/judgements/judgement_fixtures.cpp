@@ -4,6 +4,7 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "judgements/openers.h"
 #include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
@@ -87,29 +88,16 @@ void JudgementTest::apriTermine(int termine)
 FschedaRIGID &JudgementTest::apriRigida(qint16 modo)
 {
     m.ModoDescrittori = modo;
-    m.Chiamata = "";
-    m.AreaCorrente = 0;
-    FschedaRIGID &f = m.finestra<FschedaRIGID>();
-    f.Label2->setText(m.NomeAlunno);
-    MostraAlunnoSchedaRigid(m);
-    f.CaricaIndicatori();
-    f.Titoli();
-    f.ModoNormale();
-    f.show();
+    FschedaRIGID &f = ApriSchedaRigida(m);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
     return f;
 }
 
 Fscheda2 &JudgementTest::apriFlessibile(qint16 modo)
 {
-    m.AreaCorrente = 0;
     m.ModoDescrittori = modo;
     m.RstIndicatori = giudizi::ApriDescrittoriFlessibili(*m.DBIndicatori, "socioaffettiv1");
-    Fscheda2 &f = m.finestra<Fscheda2>();
-    f.Label2->setText(m.NomeAlunno);
-    MostraAlunnoScheda(m);
-    f.CaricaIndicatori2();
-    f.show();
+    Fscheda2 &f = ApriSchedaFlessibile(m);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
     return f;
 }
@@ -117,16 +105,7 @@ Fscheda2 &JudgementTest::apriFlessibile(qint16 modo)
 Fesame &JudgementTest::apriEsame(qint16 modo)
 {
     m.FlagComune = true;
-    m.AreaCorrente = 1;
-    m.ModoDescrittori = modo;
-    Fesame &f = m.finestra<Fesame>();
-    f.Label2->setText(m.NomeAlunno);
-    f.CaricaIndicatori();
-    f.Titoli();
-    f.ApriRSTesami();
-    f.MuoviRSTesami();
-    f.Command4->setText(modo == 1 ? "Formulo giudizio finale" : "Formulo giudizio colloquio");
-    f.show();
+    Fesame &f = ApriGiudizioEsame(m, modo == 2);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
     return f;
 }

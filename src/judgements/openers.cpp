@@ -1,0 +1,54 @@
+#include "judgements/openers.h"
+
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
+#include "print/print_setup.h"
+#include "shared/window_services.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+FschedaRIGID &ApriSchedaRigida(Modscheda2 &m)
+{
+    m.Chiamata.clear();
+    m.AreaCorrente = 0;
+    FschedaRIGID &w = m.finestra<FschedaRIGID>();
+    w.Label2->setText(m.NomeAlunno);
+    MostraAlunnoSchedaRigid(m);
+    w.CaricaIndicatori();
+    w.Titoli();
+    w.ModoNormale();
+    w.show();
+    w.raise();
+    return w;
+}
+
+Fscheda2 &ApriSchedaFlessibile(Modscheda2 &m)
+{
+    m.AreaCorrente = 0;
+    Fscheda2 &w = m.finestra<Fscheda2>();
+    w.Label2->setText(m.NomeAlunno);
+    print::AbilitaStampaScheda(m, *w.CMDSTAMPA);
+    MostraAlunnoScheda(m);
+    w.CaricaIndicatori2();
+    w.show();
+    w.raise();
+    return w;
+}
+
+Fesame &ApriGiudizioEsame(Modscheda2 &m, bool finale)
+{
+    m.AreaCorrente = 1;
+    m.ModoDescrittori = finale ? 2 : 1;
+    Fesame &w = m.finestra<Fesame>();
+    w.Label2->setText(m.NomeAlunno);
+    w.CaricaIndicatori();
+    w.Titoli();
+    w.ApriRSTesami();
+    w.MuoviRSTesami();
+    w.Command4->setText(finale ? QStringLiteral("Formulo giudizio colloquio") : QStringLiteral("Formulo giudizio finale"));
+    w.show();
+    w.raise();
+    return w;
+}
