@@ -9,6 +9,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "print/stampanti.h"
+#include "print/word_pages/pagine_word.h"
 #include "print/wrapped_button.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
@@ -107,6 +108,8 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     connect(CmdUlt, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdUlt_Click);
     connect(CmdAnnulla, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdAnnulla_Click);
     connect(CmdEsco, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdEsco_Click);
+
+    print::RegistraPagineWord(Pagine, m);
 
     // Form_Load
     ui::OccupaSchermo(*this, 600);
