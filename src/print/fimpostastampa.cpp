@@ -249,7 +249,13 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
                     CaricaOPZvoti();
                 break;
             case print::PassoStampa::Messaggio:
-                m.Risposta = ui::MsgBox(passo.testo);
+                // "Stampo pag. N" only announces the next page, so the spool keeps what it holds
+                // and the card comes out as one delivery; a prompt to handle sheets delivers first.
+                if (passo.testo.startsWith(QLatin1String("Stampo pag. ")))
+                    m.Risposta = ui::Dialogs::instance().backend().message(passo.testo, ui::Buttons::Ok,
+                                                                           ui::Icon::None, QString());
+                else
+                    m.Risposta = ui::MsgBox(passo.testo);
                 break;
             case print::PassoStampa::Pagina:
                 Pagine.esegui(passo.testo);

@@ -48,6 +48,18 @@ protected:
         m.ImpostazioniSpool.sendToPrinter = false;
         m.StampaFrequenza = QStringLiteral("si");
     }
+    // With SCHEDE_PDF naming a folder, the PDFs printed go there too, to be looked at.
+    void TearDown() override
+    {
+        const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
+        if (cartella.isEmpty())
+            return;
+        QDir().mkpath(cartella);
+        const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QStringList file = pdf();
+        for (int i = 0; i < file.size(); ++i)
+            QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
+    }
 
     static QVariantMap sofia(int termine, const QVariantMap &altro = {})
     {
@@ -346,16 +358,127 @@ TEST_F(PagineWord, ModeZeroPrintsTheFourPagesInOnePdf)
     ASSERT_TRUE(w.CMDSTAMPA->isEnabled());
     w.CMDSTAMPA_Click();
     EXPECT_EQ(dialogs->texts(), (QStringList{"Stampo pag. 2", "Stampo pag. 3", "Stampo pag. 4"}));
+    // The announcements do not deliver: one PDF of four pages.
     const QStringList file = pdf();
-    ASSERT_FALSE(file.isEmpty());
-    int totale = 0;
-    QString testo;
-    for (const QString &f : file) {
-        totale += pagine(f);
-        testo += TestoPdf(f);
-    }
-    EXPECT_EQ(totale, 4);
+    ASSERT_EQ(file.size(), 1);
+    EXPECT_EQ(pagine(file[0]), 4);
+    const QString testo = TestoPdf(file[0]);
     for (const char *atteso : {"dell'alunna", "Nata", "2008 - 2009", "D'Angelo Sofia", "Italiano", "Informatica",
                                   "Comportamento", "Giudizio del periodo 1.", "29/01/2009", "I Quadrimestre"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+}
+
+namespace {
+
+// Where a later term's value is drawn on row r of an N-row page (mm from the top).
+double Y(int n, int r)
+{
+    static const double nove[] = {50, 76, 103, 130, 156, 182, 206, 236, 262};
+    switch (n) {
+    case 6: return 50 + 38 * r;
+    case 7: return 50 + 33 * r;
+    case 8: return 50 + 30 * r;
+    case 9: return nove[r];
+    default: return 47 + 24 * r;
+    }
+}
+
+struct Parola {
+    int pagina;
+    double x, y; // mm, top-left
+    QString testo;
+};
+
+QList<Parola> parole(const QString &pdf)
+{
+    QList<Parola> out;
+    const QString xml = Esegui("pdftotext", {"-bbox", pdf, "-"});
+    static const QRegularExpression pag("<page ");
+    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)<)re");
+    int pagina = 0;
+    for (const QString &riga : xml.split('\n')) {
+        if (pag.match(riga).hasMatch())
+            ++pagina;
+        const auto mm = w.match(riga);
+        if (mm.hasMatch())
+            out.append({pagina, mm.captured(1).toDouble() * 25.4 / 72, mm.captured(2).toDouble() * 25.4 / 72, mm.captured(3)});
+    }
+    return out;
+}
+
+} // namespace
+
+// The grades filled by Word stand where the values of a later term are drawn: each row's top
+// within 1 mm of its place, on A4 and on both halves of the A3 side, the page-3 half 210 mm right.
+TEST_F(PagineWord, GradesStandOnTheRowsOfTheDrawnValues)
+{
+    creaClasseStampa({sofia(1)});
+    apriTermine(1);
+    for (int i = 0; i < 11; ++i) {
+        m.MaterieP2[i] = m.MaterieP3[i] = QStringLiteral("Materia");
+        m.VotiP2[i] = QStringLiteral("b%1").arg(i);
+        m.VotiP3[i] = QStringLiteral("c%1").arg(i);
+    }
+    m.AnnoCorso = 9; // no objectives
+    {
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));
+        for (int n = 6; n <= 10; ++n) {
+            scriviLayout("numrighepag1", n);
+            scriviLayout("numrighepag2", n);
+            print::WPag2_Q1(m);
+            print::WPag2e3_Q1(m);
+        }
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    ASSERT_EQ(pdf().size(), 1);
+    const QList<Parola> tutte = parole(pdf()[0]);
+    for (int n = 6; n <= 10; ++n) {
+        for (int a3 = 0; a3 < 2; ++a3) {
+            const int pagina = 2 * (n - 6) + 1 + a3;
+            for (int r = 0; r < n; ++r)
+                for (const QString &valore : {QStringLiteral("b%1").arg(r), QStringLiteral("c%1").arg(r)}) {
+                    if (!a3 && valore.startsWith('c'))
+                        continue;
+                    const auto it = std::find_if(tutte.begin(), tutte.end(), [&](const Parola &p) {
+                        return p.pagina == pagina && p.testo == valore;
+                    });
+                    ASSERT_NE(it, tutte.end()) << n << " " << valore.toStdString();
+                    EXPECT_NEAR(it->y, Y(n, r), 1.0) << n << " rows, " << valore.toStdString();
+                    // The first-quadrimester column of page 2, and 210 mm right on page 3.
+                    const double sinistra = valore.startsWith('b') ? 111 : 321;
+                    EXPECT_GT(it->x, sinistra) << valore.toStdString();
+                    EXPECT_LT(it->x, sinistra + 32) << valore.toStdString();
+                }
+        }
+    }
+}
+
+// Mode 4, one side and then the other: the outer side (page 4 left, the cover right), the prompt
+// that delivers it, then the inner side.
+TEST_F(PagineWord, ModeFourPrintsTheA3Sides)
+{
+    creaClasseStampa({sofia(1)});
+    apriTermine(1);
+    modalita(4);
+    m.RectoVerso = 3;
+    FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+    w.ApriScheda();
+    ASSERT_TRUE(w.CMDSTAMPA->isEnabled());
+    w.CMDSTAMPA_Click();
+    EXPECT_EQ(dialogs->texts(), QStringList{print::PromptPag1e4});
+    const QStringList file = pdf();
+    ASSERT_EQ(file.size(), 2);
+    EXPECT_TRUE(Esegui("pdfinfo", {file[0]}).contains("1190.55 x 841.89")) << Esegui("pdfinfo", {file[0]}).toStdString();
+    const QList<Parola> fuori = parole(file[0]);
+    for (const Parola &p : fuori) {
+        if (p.testo == "DOCUMENTO") {
+            EXPECT_GT(p.x, 230);
+        }
+        if (p.testo == "Quadrimestre") {
+            EXPECT_LT(p.x, 190);
+        }
+    }
+    EXPECT_TRUE(TestoPdf(file[0]).contains("Giudizio del periodo 1."));
+    const QString dentro = TestoPdf(file[1]);
+    EXPECT_TRUE(dentro.contains("Italiano") && dentro.contains("Comportamento")) << dentro.toStdString();
 }

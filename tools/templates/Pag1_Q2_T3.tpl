@@ -21,7 +21,7 @@ cell |
 row height 14 exact
 cell center middle bold size 26 |
 row height 8 exact
-cell center middle size 13 |
+cell |
 row height 10 exact
 cell center middle size 15 |
 row height 12 exact

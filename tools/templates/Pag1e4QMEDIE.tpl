@@ -73,7 +73,7 @@ cell |
 row height 14 exact
 cell center middle bold size 26 | DOCUMENTO DI VALUTAZIONE
 row height 8 exact
-cell center middle size 13 | Scuola Secondaria di primo grado
+cell |
 row height 10 exact
 cell center middle size 15 | [a4:dell'alunno]
 row height 12 exact
@@ -85,7 +85,7 @@ cell left middle size 13 indent 10 | Cognome e nome:  [a6 bold size 15:.........
 row height 12 exact
 cell left middle size 13 indent 10 | Nat[a7:o] a  [a8:........................................]  il  [a9:....................]
 row height 12 exact
-cell left middle size 13 indent 10 | Iscritt[a10:o] alla classe  [a11 bold:.....]  sezione  [a12 bold:.....]
+cell left middle size 13 indent 10 | Iscritt[a10:o] alla classe  [a11 bold:.....]  sezione  [a12 bold:.....]  della scuola secondaria di primo grado
 row height 34 exact
 cell |
 row height 24 exact

@@ -95,7 +95,7 @@ cell |
 row height 14 exact
 cell center middle bold size 26 | DOCUMENTO DI VALUTAZIONE
 row height 8 exact
-cell center middle size 13 | Scuola Primaria
+cell |
 row height 10 exact
 cell center middle size 15 | [a4:dell'alunno]
 row height 12 exact

@@ -4,7 +4,7 @@
 # print their top there. Every row has a fixed height: an over-long text is cut, never pushed on.
 # The second-quadrimester cell runs from 143 to 195 mm, wide enough for any value drawn in it.
 template Pag2_{N}Q1e2.doc for N 6 10
-page A4 portrait margins 15 15 12 5
+page A4 portrait margins 15 15 12 3
 font "Times New Roman" 12
 
 # A table that opens the document would lose the text of its first cell in some word processors.
@@ -30,3 +30,5 @@ cell center top bold before 2 | [B{4*r+4}]
 endfor
 endfor
 end
+# The paragraph that ends the page after the table stays thin, so that the tallest layouts keep one page.
+space 1
