@@ -12,6 +12,7 @@
 #include "print/word_pages/pagine_word.h"
 #include "print/word_pages/righe_voti.h"
 #include "print/word_pages/segnalibri.h"
+#include "platform/word/stampa_modello_word.h"
 
 #include <QDate>
 #include <QDir>
@@ -481,4 +482,73 @@ TEST_F(PagineWord, ModeFourPrintsTheA3Sides)
     EXPECT_TRUE(TestoPdf(file[0]).contains("Giudizio del periodo 1."));
     const QString dentro = TestoPdf(file[1]);
     EXPECT_TRUE(dentro.contains("Italiano") && dentro.contains("Comportamento")) << dentro.toStdString();
+}
+
+// Mode 1 in the second quadrimester for a pupil without a first-quadrimester row: Cancel at page 2
+// drops that page only, page 3 asks again; OK prints "*" for the first quadrimester.
+TEST_F(PagineWord, ModeOneWithoutTheFirstQuadrimester)
+{
+    creaClasseStampa({sofia(2)});
+    apriTermine(2);
+    modalita(1);
+    FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+    w.ApriScheda();
+    ASSERT_TRUE(w.CMDSTAMPA->isEnabled());
+    for (int risposta : {ui::OK, ui::Cancel, ui::OK, ui::OK, ui::OK, ui::OK})
+        dialogs->answer(risposta);
+    w.CMDSTAMPA_Click();
+    const QString domanda = dialogs->texts().value(1);
+    EXPECT_TRUE(domanda.startsWith("L'alunno non risulta presente nel primo")) << domanda.toStdString();
+    EXPECT_EQ(dialogs->texts(), (QStringList{"Stampo pag. 2", domanda, "Stampo pag. 3", domanda, "Stampo pag. 4", domanda}));
+    int totale = 0;
+    QString testo;
+    for (const QString &f : pdf()) {
+        totale += pagine(f);
+        testo += TestoPdf(f, {"-layout"});
+    }
+    EXPECT_EQ(totale, 3); // the cover, page 3, page 4
+    EXPECT_TRUE(testo.contains("Ai fini della validità dell’anno, l'alunna ha conseguito")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("Giudizio del periodo 2.")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("Giudizio del periodo 1."));
+    EXPECT_TRUE(testo.contains("Musica")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("Italiano")) << "page 2 was dropped";
+    EXPECT_TRUE(TestoPdf(pdf().last()).simplified().contains("Giudizio globale * * Il genitore"));
+}
+
+// An overprint template, filled as its twin, prints its bookmarks where the twin does, and a long
+// judgement moves nothing below it.
+TEST_F(PagineWord, OverprintsPrintWhereTheirTwinsDo)
+{
+    struct Coppia {
+        QString modello, segnalibro, sopra;
+    };
+    const QList<Coppia> coppie = {{"Pag1.doc", "a16", "Pag1_Q2_T3.doc"},     {"Pag4Q.doc", "D3", "Pag4_Q2.doc"},
+                                  {"Pag4T.doc", "D5", "Pag4_T23.doc"},       {"Pag1e4Q.doc", "D4", "Pag1e4_Q2.doc"},
+                                  {"Pag1e4Q.doc", "a17", "Pag1e4_Q2.doc"},   {"Pag1e4T.doc", "D6", "Pag1e4_T23.doc"},
+                                  {"Pag1MEDIE.doc", "a16", "Pag1_Q2_T3.doc"}, {"Pag4QMEDIE.doc", "D3", "Pag4_Q2.doc"}};
+    const QString lungo = QString("Giudizio molto lungo ").repeated(72).left(1500);
+    {
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));
+        for (const Coppia &c : coppie)
+            for (int k = 0; k < 3; ++k) {
+                word::StampaModelloWord run(m.Stampa().word());
+                ASSERT_TRUE(run.open(k < 2 ? c.modello : c.sopra));
+                run.write("D1", k == 0 ? QString("Venti caratteri qui.") : lungo);
+                run.write(c.segnalibro, QStringLiteral("Segno"));
+                run.print();
+            }
+    }
+    ASSERT_EQ(pdf().size(), 1);
+    const QList<Parola> tutte = parole(pdf()[0]);
+    for (int i = 0; i < coppie.size(); ++i) {
+        QList<Parola> segni;
+        for (const Parola &p : tutte)
+            if (p.testo == "Segno" && (p.pagina - 1) / 3 == i)
+                segni << p;
+        ASSERT_EQ(segni.size(), 3) << coppie[i].sopra.toStdString();
+        for (const Parola &p : segni) {
+            EXPECT_NEAR(p.x, segni[0].x, 0.5) << coppie[i].sopra.toStdString();
+            EXPECT_NEAR(p.y, segni[0].y, 0.5) << coppie[i].sopra.toStdString();
+        }
+    }
 }
