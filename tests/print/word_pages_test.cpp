@@ -507,6 +507,7 @@ TEST_F(PagineWord, ModeOneWithoutTheFirstQuadrimester)
         testo += TestoPdf(f, {"-layout"});
     }
     EXPECT_EQ(totale, 3); // the cover, page 3, page 4
+    EXPECT_TRUE(testo.contains("stata ammessa alla classe quarta.")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("Ai fini della validità dell’anno, l'alunna ha conseguito")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("Giudizio del periodo 2.")) << testo.toStdString();
     EXPECT_FALSE(testo.contains("Giudizio del periodo 1."));
