@@ -11,6 +11,7 @@
 #include "print/printer_pages/mode_check.h"
 #include "print/printer_pages/printer_pages.h"
 #include "print/stampanti.h"
+#include "print/word_pages/pagine_word.h"
 #include "print/wrapped_button.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
@@ -109,6 +110,8 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     connect(CmdUlt, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdUlt_Click);
     connect(CmdAnnulla, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdAnnulla_Click);
     connect(CmdEsco, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdEsco_Click);
+
+    print::RegistraPagineWord(Pagine, m);
 
     // Form_Load
     ui::OccupaSchermo(*this, 600);
@@ -253,7 +256,13 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
                     CaricaOPZvoti();
                 break;
             case print::PassoStampa::Messaggio:
-                m.Risposta = ui::MsgBox(passo.testo);
+                // "Stampo pag. N" only announces the next page, so the spool keeps what it holds
+                // and the card comes out as one delivery; a prompt to handle sheets delivers first.
+                if (passo.testo.startsWith(QLatin1String("Stampo pag. ")))
+                    m.Risposta = ui::Dialogs::instance().backend().message(passo.testo, ui::Buttons::Ok,
+                                                                           ui::Icon::None, QString());
+                else
+                    m.Risposta = ui::MsgBox(passo.testo);
                 break;
             case print::PassoStampa::Pagina:
                 Pagine.esegui(passo.testo);

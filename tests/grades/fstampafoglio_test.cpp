@@ -68,7 +68,7 @@ TEST_F(GradeSheetTest, KeypadInWordAndDigitModeFillsTheRowsAndSavesAfterTheLast)
     EXPECT_EQ(f.LabAlunno->text(), "Bianchi Anna");
     EXPECT_TRUE(f.Text1[3]->isVisible());
     EXPECT_FALSE(f.Text1[4]->isVisible());
-    EXPECT_FALSE(f.CMDSTAMPA->isEnabled());
+    EXPECT_TRUE(f.CMDSTAMPA->isEnabled()); // the site's print mode prints with the Word pages
 
     clicca(f.CmdInseriscoVoti);
     EXPECT_TRUE(f.Frame2->isVisible());

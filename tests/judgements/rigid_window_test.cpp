@@ -55,7 +55,7 @@ TEST_F(RigidWindow, ClicksComposeTheJudgementAreaByAreaAndTheSaveWritesTheEnding
     EXPECT_FALSE(f.Cmdcancfrase->isEnabled());
     EXPECT_FALSE(f.CmdAMMISS->isVisible());
     EXPECT_TRUE(f.cmdStampaFoglio->isEnabled());
-    EXPECT_FALSE(f.CMDSTAMPA->isEnabled()); // waits for the print window
+    EXPECT_TRUE(f.CMDSTAMPA->isEnabled()); // the site's print mode prints with the Word pages
 
     cliccaRiga(f.List1, 0);
     EXPECT_EQ(testo(), "L'alunn# si è inserit# bene. ");

@@ -1,0 +1,30 @@
+#pragma once
+
+class Modscheda2;
+
+// The report-card pages filled into the program's own Word templates: cover, back page, A3 outer
+// side and the quadrimester grade pages. Each prints the current pupil's page through the spool;
+// a missing template is reported by name and that page is not printed.
+
+namespace print {
+
+class PagineStampa;
+
+void WPag1(Modscheda2 &m);
+void WPag4Q(Modscheda2 &m);
+void WPag4T(Modscheda2 &m);
+void WPag1e4Q(Modscheda2 &m);
+void WPag1e4T(Modscheda2 &m);
+
+// Grade pages: first quadrimester (the second column left empty) and both quadrimesters.
+void WPag2_Q1(Modscheda2 &m);
+void WPag3_Q1(Modscheda2 &m);
+void WPag2e3_Q1(Modscheda2 &m);
+void WPag2_Q1e2(Modscheda2 &m);
+void WPag3_Q1e2(Modscheda2 &m);
+void WPag2e3_Q1e2(Modscheda2 &m);
+
+// Registers the pages above with the print window's dispatcher.
+void RegistraPagineWord(PagineStampa &pagine, Modscheda2 &m);
+
+} // namespace print
