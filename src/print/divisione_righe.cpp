@@ -1,5 +1,8 @@
 #include "print/divisione_righe.h"
 
+#include "platform/db/recordset.h"
+#include "shared/state.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +12,9 @@ namespace {
 
 int conteggio(const QVariant &v)
 {
-    if (v.isNull())
-        return 0;
-    return std::max(0, int(std::lround(v.toDouble())));
+    bool numero = false;
+    const double n = v.toDouble(&numero);
+    return numero ? std::clamp(int(std::lround(n)), 0, 10) : 0;
 }
 
 } // namespace
@@ -23,6 +26,12 @@ DivisioneRighe DividiRighe(const QVariant &righePag2, const QVariant &righePag3)
     d.pag3 = conteggio(righePag3);
     d.righe = std::max({6, d.pag2, d.pag3});
     return d;
+}
+
+DivisioneRighe DividiRighe(const Modscheda2 &m)
+{
+    const db::Recordset &layout = aperto(m.RstStampaVoti);
+    return DividiRighe(layout.value(QStringLiteral("numrighepag1")), layout.value(QStringLiteral("numrighepag2")));
 }
 
 } // namespace print

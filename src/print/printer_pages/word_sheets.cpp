@@ -13,11 +13,6 @@ namespace {
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
 
 // A page count as stored, held to 0..10.
-int conta(const QVariant &v)
-{
-    return std::clamp(int(Intero16(v)), 0, 10);
-}
-
 // The values of a page's rows at the model's row heights, each starting C + 18 − its length.
 void righeWord(FoglioDisegnato &f, const RigheScheda &valori, int righe, const std::array<qint16, 10> &y, int c)
 {
@@ -42,8 +37,8 @@ FoglioDisegnato foglioA4W(const Modscheda2 &m, int pagina)
     FoglioDisegnato f = foglioWord(printer::PaperA4, printer::Portrait);
     const DivisioneRighe d = DividiRighe(m);
     if (const auto c = ColonnaWord(m.TrimQuad, m.NrTriQua))
-        righeWord(f, pagina == 2 ? m.VotiP2 : m.VotiP3, pagina == 2 ? d.righePag2 : d.righePag3,
-                  PosRigheWord(d.righeModello), *c);
+        righeWord(f, pagina == 2 ? m.VotiP2 : m.VotiP3, pagina == 2 ? d.pag2 : d.pag3,
+                  PosRigheWord(d.righe), *c);
     return f;
 }
 
@@ -58,21 +53,6 @@ void disegnaWord(ContestoPagina &c, const FoglioDisegnato &f)
 }
 
 } // namespace
-
-DivisioneRighe DividiRighe(const QVariant &numrighepag1, const QVariant &numrighepag2)
-{
-    DivisioneRighe d;
-    d.righePag2 = conta(numrighepag1);
-    d.righePag3 = conta(numrighepag2);
-    d.righeModello = std::max({d.righePag2, d.righePag3, 6});
-    return d;
-}
-
-DivisioneRighe DividiRighe(const Modscheda2 &m)
-{
-    const db::Recordset &layout = aperto(m.RstStampaVoti);
-    return DividiRighe(layout.value(QStringLiteral("numrighepag1")), layout.value(QStringLiteral("numrighepag2")));
-}
 
 std::array<qint16, 10> PosRigheWord(int righeModello)
 {
@@ -122,11 +102,11 @@ FoglioDisegnato FoglioA3Pag2e3W(const Modscheda2 &m)
 {
     FoglioDisegnato f = foglioWord(printer::PaperA3, printer::Landscape);
     const DivisioneRighe d = DividiRighe(m);
-    const auto y = PosRigheWord(d.righeModello);
+    const auto y = PosRigheWord(d.righe);
     if (const auto c = ColonnaWord(m.TrimQuad, m.NrTriQua))
-        righeWord(f, m.VotiP2, d.righePag2, y, *c);
+        righeWord(f, m.VotiP2, d.pag2, y, *c);
     if (const auto c = ColonnaWordA3Pag3(m.TrimQuad, m.NrTriQua))
-        righeWord(f, m.VotiP3, d.righePag3, y, *c);
+        righeWord(f, m.VotiP3, d.pag3, y, *c);
     return f;
 }
 

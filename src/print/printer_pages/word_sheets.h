@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/divisione_righe.h"
 #include "print/printer_pages/drawn_sheet.h"
 
 #include <array>
@@ -8,19 +9,6 @@
 // (print modes 3 and 11). The positions are those of the model's pages, fixed in millimetres.
 
 namespace print {
-
-// How the Word grade pages share the subject rows: every page is a template of `righeModello`
-// rows (the larger of the two page counts, at least 6, at most 10); page 2 fills its first
-// `righePag2` rows, page 3 its first `righePag3`, the rest of each page stays blank.
-struct DivisioneRighe {
-    int righeModello = 6;
-    int righePag2 = 0;
-    int righePag3 = 0;
-    bool operator==(const DivisioneRighe &) const = default;
-};
-DivisioneRighe DividiRighe(const QVariant &numrighepag1, const QVariant &numrighepag2);
-// The same from the site's layout row (RstStampaVoti).
-DivisioneRighe DividiRighe(const Modscheda2 &m);
 
 // Top of each row's value on a model page of N rows (6 to 10), millimetres; unused slots 0.
 std::array<qint16, 10> PosRigheWord(int righeModello);

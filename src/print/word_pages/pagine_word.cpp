@@ -60,7 +60,7 @@ void paginaA4(Modscheda2 &m, bool terza, Voti voti)
             return;
     }
     SelezionaObiettivi(m);
-    const DivisioneRighe d = DivisioneDelLayout(m);
+    const DivisioneRighe d = DividiRighe(m);
     m.ContaOpzionali = terza ? OpzionaliPag2(m, d.pag2) : 0;
     const Segnalibri s = terza ? SegnalibriRigheVoti(m, pagina3(m, voti), d.righe, d.pag3)
                                : SegnalibriRigheVoti(m, pagina2(m, voti), d.righe, d.pag2);
@@ -76,7 +76,7 @@ void paginaA3(Modscheda2 &m, Voti voti)
             return;
     }
     SelezionaObiettivi(m);
-    const DivisioneRighe d = DivisioneDelLayout(m);
+    const DivisioneRighe d = DividiRighe(m);
     m.ContaOpzionali = 0;
     Segnalibri s = SegnalibriRigheVoti(m, pagina2(m, voti), d.righe, d.pag2);
     s += SegnalibriRigheVoti(m, pagina3(m, voti), d.righe, d.pag3);

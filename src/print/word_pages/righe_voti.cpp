@@ -37,10 +37,4 @@ Segnalibri SegnalibriRigheVoti(Modscheda2 &m, const PaginaVoti &p, int righe, in
     return s;
 }
 
-DivisioneRighe DivisioneDelLayout(const Modscheda2 &m)
-{
-    db::Recordset &layout = aperto(m.RstStampaVoti);
-    return DividiRighe(layout.value(QStringLiteral("numrighepag1")), layout.value(QStringLiteral("numrighepag2")));
-}
-
 } // namespace print

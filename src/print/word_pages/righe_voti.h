@@ -24,7 +24,4 @@ struct PaginaVoti {
 };
 Segnalibri SegnalibriRigheVoti(Modscheda2 &m, const PaginaVoti &pagina, int righe, int piene);
 
-// The site's split of the subject rows, from its layout.
-DivisioneRighe DivisioneDelLayout(const Modscheda2 &m);
-
 } // namespace print
