@@ -1,6 +1,8 @@
 #include "common/fixtures.h"
 
 #include "common/office.h"
+#include "classes/open_class.h"
+#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
 
@@ -41,4 +43,26 @@ void creaClasse(Modscheda2 &m, const QString &nome, const QList<QVariantMap> &al
             rs->setValue(it.key(), it.value());
         rs->update();
     }
+}
+
+void CaricaTabellaSpedita(db::Database &database, const QString &archivio, const QString &tabella)
+{
+    const defaultdata::TableSource fonte = defaultdata::readTableSource(
+        QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/") + archivio + QLatin1Char('/') + tabella
+            + QStringLiteral(".csv"),
+        tabella);
+    database.createTable(fonte.name, fonte.fields);
+    auto rs = database.openRecordset(fonte.name);
+    for (const QVariantList &riga : fonte.rows) {
+        rs->addNew();
+        for (int i = 0; i < riga.size(); ++i)
+            rs->setValue(i, riga[i]);
+        rs->update();
+    }
+}
+
+void ApriTermine(Modscheda2 &m, int termine)
+{
+    m.NrTriQua = qint16(termine);
+    m.RstAlunni = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, termine);
 }

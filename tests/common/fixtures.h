@@ -8,6 +8,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace db {
+class Database;
+}
+
 // A data folder in a temporary directory holding the program's databases, created empty (no
 // tables); removed with the object.
 class TempDataFolder {
@@ -31,6 +35,13 @@ protected:
     Modscheda2 m;
     std::shared_ptr<ui::ScriptedDialogs> dialogs = std::make_shared<ui::ScriptedDialogs>();
 };
+
+// A table of the program's default data, created in `database` with its shipped rows: `archivio`
+// names the database's folder of sources ("DBscuola", "MediaVoti", "dbindicatori"...).
+void CaricaTabellaSpedita(db::Database &database, const QString &archivio, const QString &tabella);
+
+// Opens RstAlunni on the current class's rows of a term, as the windows read them.
+void ApriTermine(Modscheda2 &m, int termine);
 
 // Creates the class table `nome` (made the current class) and adds one row per pupil (field → value).
 void creaClasse(Modscheda2 &m, const QString &nome, const QList<QVariantMap> &alunni);

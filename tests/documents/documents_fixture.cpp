@@ -1,6 +1,5 @@
 #include "documents/documents_fixture.h"
 
-#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "print/stampanti.h"
@@ -14,25 +13,11 @@ namespace {
 
 const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
 
-void caricaTabella(db::Database &database, const QString &cartella, const QString &tabella)
-{
-    const defaultdata::TableSource fonte = defaultdata::readTableSource(
-        Sorgenti + QStringLiteral("defaults/") + cartella + QLatin1Char('/') + tabella + QStringLiteral(".csv"), tabella);
-    database.createTable(fonte.name, fonte.fields);
-    auto rs = database.openRecordset(fonte.name);
-    for (const QVariantList &riga : fonte.rows) {
-        rs->addNew();
-        for (int i = 0; i < riga.size(); ++i)
-            rs->setValue(i, riga[i]);
-        rs->update();
-    }
-}
-
 } // namespace
 
 DocumentsTest::DocumentsTest()
 {
-    caricaTabella(*m.DBScuola, QStringLiteral("DBscuola"), QStringLiteral("scuola"));
+    CaricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QStringLiteral("scuola"));
     for (const QString &modello : QDir(Sorgenti).entryList({"*.doc", "*.rtf"}, QDir::Files))
         QFile::copy(Sorgenti + modello, dati.filePath(modello));
 }
@@ -55,9 +40,7 @@ void DocumentsTest::classe(const QString &nome, const QList<QVariantMap> &alunni
     creaClasse(m, nome, alunni);
     m.AnnoCorso = qint16(nome.left(1).toInt());
     m.CodiceAnno = nome.mid(3, 7);
-    m.NrTriQua = qint16(termine);
-    m.RstAlunni = m.DBValutazioni->openRecordset("SELECT * FROM [" + nome + "] WHERE quadrimestre = ? ORDER BY cognome ASC",
-                                                 {termine});
+    ApriTermine(m, termine);
     m.RstAlunni->moveFirst();
 }
 

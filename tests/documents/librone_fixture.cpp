@@ -1,6 +1,5 @@
 #include "librone_fixture.h"
 
-#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "print/stampanti.h"
@@ -16,21 +15,6 @@ namespace {
 
 const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
 
-void caricaTabella(db::Database &database, const QString &tabella)
-{
-    const defaultdata::TableSource fonte =
-        defaultdata::readTableSource(Sorgenti + QStringLiteral("defaults/DBscuola/") + tabella + QStringLiteral(".csv"),
-                                     tabella);
-    database.createTable(fonte.name, fonte.fields);
-    auto rs = database.openRecordset(fonte.name);
-    for (const QVariantList &r : fonte.rows) {
-        rs->addNew();
-        for (int i = 0; i < r.size(); ++i)
-            rs->setValue(i, r[i]);
-        rs->update();
-    }
-}
-
 QString esegui(const QString &programma, const QStringList &argomenti)
 {
     QProcess p;
@@ -44,7 +28,7 @@ QString esegui(const QString &programma, const QStringList &argomenti)
 LibroneTest::LibroneTest()
 {
     for (const char *tabella : {"scuola", "StampaVoti", "datibase"})
-        caricaTabella(*m.DBScuola, QString::fromLatin1(tabella));
+        CaricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
     for (const char *modello : {"giudiziolibroneclassi1e2.doc", "giudiziolibroneelem.doc", "libronecompleto.doc",
                                 "libronecompletoTRIM.doc"})
         QFile::copy(Sorgenti + QString::fromLatin1(modello), dati.filePath(QString::fromLatin1(modello)));
@@ -91,10 +75,7 @@ void LibroneTest::sede(const QString &grado, const QString &trimQuad, const QStr
 void LibroneTest::classe(const QList<QVariantMap> &righe, int termine, const QString &nome)
 {
     creaClasse(m, nome, righe);
-    m.NrTriQua = qint16(termine);
-    m.RstAlunni = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
-                                                     + " WHERE quadrimestre = ? ORDER BY cognome ASC",
-                                                 {termine});
+    ApriTermine(m, termine);
 }
 
 QVariantMap LibroneTest::riga(const QString &cognome, const QString &nome, int termine, const QVariantMap &campi)

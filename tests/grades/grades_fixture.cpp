@@ -1,36 +1,15 @@
 #include "grades_fixture.h"
 
-#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/print_layout.h"
 
-namespace {
-
-const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/");
-
-void caricaTabella(db::Database &database, const QString &cartella, const QString &tabella)
-{
-    const defaultdata::TableSource fonte =
-        defaultdata::readTableSource(Sorgenti + cartella + QLatin1Char('/') + tabella + QStringLiteral(".csv"), tabella);
-    database.createTable(fonte.name, fonte.fields);
-    auto rs = database.openRecordset(fonte.name);
-    for (const QVariantList &riga : fonte.rows) {
-        rs->addNew();
-        for (int i = 0; i < riga.size(); ++i)
-            rs->setValue(i, riga[i]);
-        rs->update();
-    }
-}
-
-} // namespace
-
 GradesTest::GradesTest()
 {
     for (const char *tabella : {"scuola", "StampaVoti", "datibase"})
-        caricaTabella(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
+        CaricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
     mediaVoti = db::openDatabase(m.percorsoDati(archivi::MediaVoti));
-    caricaTabella(*mediaVoti, QStringLiteral("MediaVoti"), QStringLiteral("Medie"));
+    CaricaTabellaSpedita(*mediaVoti, QStringLiteral("MediaVoti"), QStringLiteral("Medie"));
 }
 
 void GradesTest::sede(const QString &grado, const QString &trimQuad, const QStringList &pagina2,
@@ -69,10 +48,7 @@ void GradesTest::classe(const QString &nome, const QList<QVariantMap> &alunni, i
 
 void GradesTest::apriTermine(int termine)
 {
-    m.NrTriQua = qint16(termine);
-    m.RstAlunni = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
-                                                     + " WHERE quadrimestre = ? ORDER BY cognome ASC",
-                                                 {termine});
+    ApriTermine(m, termine);
 }
 
 QVariant GradesTest::campo(const QString &cognome, int termine, const QString &nome)

@@ -5,7 +5,6 @@
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
 #include "judgements/openers.h"
-#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
@@ -19,22 +18,6 @@
 using namespace db;
 
 namespace {
-
-void caricaTabellaSpedita(Database &database, const QString &archivio, const QString &tabella)
-{
-    const defaultdata::TableSource fonte = defaultdata::readTableSource(
-        QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/") + archivio + QLatin1Char('/') + tabella
-            + QStringLiteral(".csv"),
-        tabella);
-    database.createTable(fonte.name, fonte.fields);
-    auto rs = database.openRecordset(fonte.name);
-    for (const QVariantList &riga : fonte.rows) {
-        rs->addNew();
-        for (int i = 0; i < riga.size(); ++i)
-            rs->setValue(i, riga[i]);
-        rs->update();
-    }
-}
 
 } // namespace
 
@@ -79,9 +62,7 @@ JudgementTest::JudgementTest()
 
 void JudgementTest::apriTermine(int termine)
 {
-    m.NrTriQua = qint16(termine);
-    m.RstAlunni = m.DBValutazioni->openRecordset(
-        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE quadrimestre = ? ORDER BY cognome ASC", {termine});
+    ApriTermine(m, termine);
     CaricaDatiAlunno(m);
 }
 
@@ -113,8 +94,8 @@ Fesame &JudgementTest::apriEsame(qint16 modo)
 void JudgementTest::preparaSede()
 {
     for (const char *tabella : {"scuola", "ultsede", "StampaVoti", "datibase"})
-        caricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
-    caricaTabellaSpedita(*openDatabase(m.percorsoDati(archivi::MediaVoti)), QStringLiteral("MediaVoti"),
+        CaricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
+    CaricaTabellaSpedita(*openDatabase(m.percorsoDati(archivi::MediaVoti)), QStringLiteral("MediaVoti"),
                          QStringLiteral("Medie"));
     m.AliasSede = "ScuolaDiRiserva";
     m.RstScuola = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {m.AliasSede});

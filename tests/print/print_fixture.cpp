@@ -1,6 +1,5 @@
 #include "print_fixture.h"
 
-#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
@@ -8,18 +7,8 @@
 
 PrintFixture::PrintFixture()
 {
-    const QString sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults/DBscuola/");
-    for (const QString tabella : {"scuola", "Stampa", "StampaVoti", "datibase"}) {
-        const defaultdata::TableSource t = defaultdata::readTableSource(sorgenti + tabella + ".csv", tabella);
-        m.DBScuola->createTable(tabella, t.fields);
-        auto rs = m.DBScuola->openRecordset(tabella);
-        for (const QVariantList &riga : t.rows) {
-            rs->addNew();
-            for (int i = 0; i < riga.size(); ++i)
-                rs->setValue(i, riga[i]);
-            rs->update();
-        }
-    }
+    for (const char *tabella : {"scuola", "Stampa", "StampaVoti", "datibase"})
+        CaricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
     m.AliasSede = QStringLiteral("ScuolaDiRiserva");
     m.RstScuola = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {m.AliasSede});
     m.GradoScuola = m.RstScuola->text(QStringLiteral("grado"));
@@ -43,10 +32,7 @@ void PrintFixture::creaClasseStampa(const QList<QVariantMap> &alunni)
 
 void PrintFixture::apriTermine(int termine)
 {
-    m.NrTriQua = qint16(termine);
-    m.RstAlunni = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                                                     + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
-                                                 {termine});
+    ApriTermine(m, termine);
     if (!m.RstAlunni->eof())
         m.RstAlunni->moveFirst();
 }

@@ -13,7 +13,7 @@ protected:
     void SetUp() override
     {
         creaClasse(m, "1A_2010_11_Nord", {{{"cognome", "Neri"}, {"quadrimestre", 2}}});
-        apriTermine(m, 2);
+        ApriTermine(m, 2);
         m.NomeAlunno = "Neri Ada";
     }
 

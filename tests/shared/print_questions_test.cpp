@@ -23,7 +23,7 @@ protected:
                     {{"cognome", "Conti"}, {"quadrimestre", 2}},
                     {{"cognome", "Conti"}, {"quadrimestre", 1}, {"data", QDate(2010, 2, 1)}},
                     {{"cognome", "Dini"}, {"quadrimestre", 2}}});
-        apriTermine(m, 2);
+        ApriTermine(m, 2);
     }
 
     QVariant riga211() { return m.DBScuola->openRecordset("StampaVoti")->value("riga211"); }

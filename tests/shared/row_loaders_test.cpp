@@ -45,7 +45,7 @@ protected:
                     {{"cognome", "Verdi"}, {"quadrimestre", 1}, {"nummatopz", 1}, {"nomeopz1", "Coro"},
                      {"ita", "5"}, {"sto", "6"}, {"seclinstra", "Tedesco"}, {"emu", "7"}, {"ammesso", "si"},
                      {"frequenza", "no"}}});
-        apriTermine(m, 1);
+        ApriTermine(m, 1);
     }
 
     void usaLayout(const Layout &layout)

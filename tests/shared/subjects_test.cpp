@@ -23,7 +23,7 @@ protected:
                      {"compor", "Ottimo"}, {"seclinstra", "Francese"}, {"ls2", "7"}, {"opz3", "8"},
                      {"nomeopz3", "Teatro"}, {"nuova1", "6"}, {"nuova2", "5"}, {"nuova3", "9"}, {"coci", "NV"},
                      {"eaff", "Buono"}}});
-        apriTermine(m, 1);
+        ApriTermine(m, 1);
     }
 
     void cerca(const QString &materia, int opzionali = 0)

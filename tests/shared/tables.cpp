@@ -72,13 +72,6 @@ void apriSede(Modscheda2 &m, const QString &alias)
     m.TrimQuad = m.RstScuola->text("trimquad");
 }
 
-void apriTermine(Modscheda2 &m, int termine)
-{
-    m.NrTriQua = qint16(termine);
-    m.RstAlunni = m.DBValutazioni->openRecordset(
-        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE quadrimestre = ? ORDER BY cognome ASC", {termine});
-}
-
 QVariant valoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo)
 {
     auto rs = m.DBValutazioni->openRecordset(

@@ -35,7 +35,5 @@ void scriviLayout(db::Database &dbScuola, const QString &tabella, const QString 
 // Takes the site as the current one: AliasSede, RstScuola, GradoScuola and TrimQuad.
 void apriSede(Modscheda2 &m, const QString &alias);
 
-// Opens RstAlunni on the class's rows of a term, by surname.
-void apriTermine(Modscheda2 &m, int termine);
 // A row of the current class, looked up by surname and term.
 QVariant valoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo);

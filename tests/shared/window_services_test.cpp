@@ -25,7 +25,7 @@ protected:
                      {"giudizio", "Brava."}, {"ammesso", "si"}, {"classe", 3}},
                     {{"nome", "Luca"}, {"quadrimestre", 2}, {"giudizio", "*"}, {"ammesso", "si"}, {"classe", 3},
                      {"sex", "M"}}});
-        apriTermine(m, 2);
+        ApriTermine(m, 2);
         m.GradoScuola = "Scuola Primaria";
         m.TrimQuad = "QUADRIMESTRE";
     }
