@@ -1,5 +1,6 @@
 #include "classes_fixture.h"
 
+#include "common/fixtures.h"
 #include "common/office.h"
 
 #include "main/favvio.h"
@@ -16,20 +17,6 @@ namespace {
 
 const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults");
 
-// The shipped databases, made once per run (hashing their password takes a while) and copied.
-void copiaDati(const QString &cartella)
-{
-    static QTemporaryDir modello;
-    static const bool pronto = [] {
-        Modscheda2 s(modello.path());
-        return !PreparaCartellaDati(s, Sorgenti).isEmpty();
-    }();
-    ASSERT_TRUE(pronto);
-    QDir().mkpath(cartella);
-    for (const QString &file : QDir(modello.path()).entryList(QDir::Files))
-        QFile::copy(QDir(modello.path()).filePath(file), QDir(cartella).filePath(file));
-}
-
 } // namespace
 
 ClassiTest::ClassiTest()
@@ -40,7 +27,7 @@ ClassiTest::ClassiTest()
 {
     qputenv("HOME", QFile::encodeName(radice.path()));
     ui::Dialogs::instance().setBackend(dialogs);
-    copiaDati(dati);
+    CopiaDatiIniziali(dati);
     m.ImpostazioniSpool.outputFolder = radice.filePath(QStringLiteral("Stampe"));
     m.ImpostazioniSpool.office = UfficioDeiTest();
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));

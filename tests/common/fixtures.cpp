@@ -3,6 +3,10 @@
 #include "common/office.h"
 #include "classes/open_class.h"
 #include "main/default_data.h"
+#include "main/startup.h"
+
+#include <QDir>
+#include <QFile>
 #include "platform/db/database.h"
 #include "shared/class_table.h"
 
@@ -65,4 +69,17 @@ void ApriTermine(Modscheda2 &m, int termine)
 {
     m.NrTriQua = qint16(termine);
     m.RstAlunni = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, termine);
+}
+
+void CopiaDatiIniziali(const QString &cartella)
+{
+    static QTemporaryDir modello;
+    static const bool pronto = [] {
+        Modscheda2 s(modello.path());
+        return !PreparaCartellaDati(s, QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults")).isEmpty();
+    }();
+    ASSERT_TRUE(pronto);
+    QDir().mkpath(cartella);
+    for (const QString &file : QDir(modello.path()).entryList(QDir::Files))
+        QFile::copy(QDir(modello.path()).filePath(file), QDir(cartella).filePath(file));
 }

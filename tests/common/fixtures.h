@@ -40,6 +40,10 @@ protected:
 // names the database's folder of sources ("DBscuola", "MediaVoti", "dbindicatori"...).
 void CaricaTabellaSpedita(db::Database &database, const QString &archivio, const QString &tabella);
 
+// Fills `cartella` with the databases a first start makes from the shipped sources (made once per
+// test program, then copied).
+void CopiaDatiIniziali(const QString &cartella);
+
 // Opens RstAlunni on the current class's rows of a term, as the windows read them.
 void ApriTermine(Modscheda2 &m, int termine);
 

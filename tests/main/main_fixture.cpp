@@ -1,5 +1,8 @@
 #include "main/main_fixture.h"
 
+#include "common/fixtures.h"
+#include "common/office.h"
+
 #include "main/favvio.h"
 #include "main/password.h"
 #include "main/sites.h"
@@ -17,6 +20,9 @@ DatiAvvio::DatiAvvio()
       m_home(qgetenv("HOME"))
 {
     qputenv("HOME", QFile::encodeName(radice.path()));
+    // The state was made before HOME moved: its prints go to the temporary folder too.
+    m->ImpostazioniSpool.outputFolder = radice.filePath(QStringLiteral("Stampe"));
+    m->ImpostazioniSpool.office = UfficioDeiTest();
     QDir().mkpath(dati);
     ui::Dialogs::instance().setBackend(dialogs);
 }
@@ -35,15 +41,7 @@ QString DatiAvvio::sorgenti()
 
 void DatiAvvio::copiaDati(const QString &cartella)
 {
-    static QTemporaryDir modello;
-    static const bool pronto = [] {
-        Modscheda2 s(modello.path());
-        return !PreparaCartellaDati(s, sorgenti()).isEmpty();
-    }();
-    ASSERT_TRUE(pronto);
-    QDir().mkpath(cartella);
-    for (const QString &file : QDir(modello.path()).entryList(QDir::Files))
-        QFile::copy(QDir(modello.path()).filePath(file), QDir(cartella).filePath(file));
+    CopiaDatiIniziali(cartella);
 }
 
 void DatiAvvio::prepara()
