@@ -2,6 +2,7 @@
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
 #include "common/screens.h"
+#include "common/write_failures.h"
 #include "grades_fixture.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/screen.h"
@@ -157,6 +158,21 @@ TEST_F(GradeSheetTest, TheKeypadEndsOnTheLastRowShown)
     PreparaStampaFoglio(m);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.RigheFoglioVoti().righe[2].voto, "Buono");
+}
+
+// A save the engine refuses half way writes nothing of the pupil's grades and means, and says so.
+TEST_F(GradeSheetTest, ASaveRefusedByTheEngineLeavesTheRowAsItWas)
+{
+    FStampaFoglio &f = apri();
+    const QStringList prima = ContenutoDatabase(*m.DBValutazioni);
+    f.Text1[0]->clear();
+    QTest::keyClicks(f.Text1[0], "nove");
+    GuastaScrittura(*m.DBValutazioni, m.NomeClasse);
+    dialogs->clear();
+    clicca(f.CmdSalvaVoti);
+    RiparaScrittura(*m.DBValutazioni);
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    EXPECT_EQ(ContenutoDatabase(*m.DBValutazioni), prima);
 }
 
 TEST_F(GradeSheetTest, ATypedGradeIsSavedAndShownWhenTheSheetIsOpenedAgain)
