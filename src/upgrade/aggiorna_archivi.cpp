@@ -125,7 +125,6 @@ void AggiornaArchivi(Modscheda2 &m)
             ignorando([&] { (report.*c)(); });
     }
     report.show();
-    report.raise();
 }
 
 void MnNumeroCampi_Click(Modscheda2 &m)
