@@ -35,7 +35,7 @@ void scriviRiga(db::Recordset &righe, const QList<db::FieldDef> &campi, const QV
 template <class F> void CreaFile(const QString &destinazione, F &&riempi)
 {
     const QFileInfo esistente(destinazione);
-    if (esistente.exists() && !esistente.isWritable())
+    if (esistente.exists() && (!esistente.isWritable() || !(esistente.permissions() & QFileDevice::WriteOwner)))
         throw db::DbError(db::err::ReadOnly,
                           QStringLiteral("Il file %1 non si può modificare: è di sola lettura.").arg(mostrato(destinazione)));
     const QString nuovo = destinazione + QStringLiteral(".nuovo");

@@ -2,6 +2,7 @@
 
 #include "common/fixtures.h"
 #include "common/printing.h"
+#include "common/screens.h"
 #include "platform/db/database.h"
 #include "platform/printer/recording_device.h"
 #include "shared/class_table.h"
@@ -244,6 +245,84 @@ TEST_F(UpgradeTest, TheReportIsSavedAndPrinted)
     EXPECT_EQ(lunga, QStringLiteral("           ") + QString(400, QLatin1Char('a')));
     EXPECT_GT(testi.size(), 8);
     r.impostaStampante(nullptr);
+}
+
+TEST_F(UpgradeTest, AnOlderFormatArchiveIsNamedAndLeftAlone)
+{
+    const QString jet = dati.filePath(QStringLiteral("Vecchio.mdb"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SCHEDE_TESTDATA_DIR "/jet/nwind.mdb"), jet));
+    QFile originale(jet);
+    ASSERT_TRUE(originale.open(QIODevice::ReadOnly));
+    const QByteArray prima = originale.readAll();
+    originale.close();
+    m.DBValutazioni = db::openDatabase(jet);
+    MnNumeroCampi_Click(m);
+    const QStringList r = report().righe();
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_TRUE(r[0].contains(QDir::toNativeSeparators(jet)) && r[0].contains(QStringLiteral("'Importa classi OLD'")))
+        << r[0].toStdString();
+    ASSERT_TRUE(originale.open(QIODevice::ReadOnly));
+    EXPECT_EQ(originale.readAll(), prima);
+}
+
+TEST_F(UpgradeTest, AveragesDatabaseAndExportStagingCopy)
+{
+    // Present: left untouched.
+    MnNumeroCampi_Click(m);
+    EXPECT_TRUE(report().righe().contains(QStringLiteral("Il DB MediaVoti.mdb è OK.")));
+    EXPECT_EQ(db::openDatabase(dati.filePath(QStringLiteral("MediaVoti.mdb")))->tableNames(), QStringList());
+    auto esportazione = db::openDatabase(dati.filePath(QStringLiteral("dbEXPORT.mdb")));
+    EXPECT_EQ(esportazione->tableNames(), QStringList{QStringLiteral("3A_2000_01_Sede_N")});
+    EXPECT_EQ(esportazione->fieldCount(QStringLiteral("3A_2000_01_Sede_N")), 85);
+    esportazione->createTable(QStringLiteral("1A_2008_09_Nord"), primiCampi(85));
+    esportazione->close();
+
+    // Missing: made with one row; the staging copy made again.
+    ASSERT_TRUE(QFile::remove(dati.filePath(QStringLiteral("MediaVoti.mdb"))));
+    MnNumeroCampi_Click(m);
+    EXPECT_TRUE(report().righe().contains(
+        QStringLiteral("Mancava il DB MediaVoti.mdb. Ho creato l'archivio nella cartella %1.").arg(dati.path())));
+    auto mediaVoti = db::openDatabase(dati.filePath(QStringLiteral("MediaVoti.mdb")));
+    auto medie = mediaVoti->openRecordset(QStringLiteral("Medie"));
+    ASSERT_EQ(medie->recordCount(), 1);
+    EXPECT_EQ(medie->text(QStringLiteral("aliasscuola")), QStringLiteral("Nord"));
+    EXPECT_EQ(medie->text(QStringLiteral("y1")), QString(17, QLatin1Char('S')));
+    EXPECT_EQ(db::openDatabase(dati.filePath(QStringLiteral("dbEXPORT.mdb")))->tableNames(),
+              QStringList{QStringLiteral("3A_2000_01_Sede_N")});
+
+    // Read-only staging copy: unchanged, and the failure told.
+    QFile copia(dati.filePath(QStringLiteral("dbEXPORT.mdb")));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    const QByteArray prima = copia.readAll();
+    copia.close();
+    ASSERT_TRUE(copia.setPermissions(QFile::ReadOwner));
+    MnNumeroCampi_Click(m);
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), prima);
+    copia.close();
+    copia.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_FALSE(dialogs->texts().isEmpty());
+    EXPECT_TRUE(dialogs->texts().last().contains(QStringLiteral("dbEXPORT.mdb"))) << dialogs->texts().last().toStdString();
+}
+
+TEST_F(UpgradeTest, TemplatesMissingFromTheDataFolder)
+{
+    for (const QString &nome : {QStringLiteral("MOdattestatoRV-TrimElem.doc"), QStringLiteral("modattestatotrimpag1.doc")}) {
+        QFile f(dati.filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    MnNumeroCampi_Click(m);
+    const QStringList mancanti = report().righe().filter(QStringLiteral("Manca il file "));
+    EXPECT_EQ(mancanti.size(), 57);
+    EXPECT_TRUE(mancanti.filter(QStringLiteral("ModattestatoTrimPag1.doc")).isEmpty());
+    EXPECT_EQ(mancanti.first(), QStringLiteral("Manca il file Pag1423_6Q.doc: COPIALO nella cartella '%1'.")
+                                    .arg(QDir::toNativeSeparators(dati.path())));
+}
+
+TEST_F(UpgradeTest, TheReportWindowFitsTheScreens)
+{
+    MnNumeroCampi_Click(m);
+    ControllaSchermo(report(), QStringLiteral("FReport"));
 }
 
 } // namespace
