@@ -131,6 +131,17 @@ TEST_F(UpgradeTest, OldClassTablesGetTheCurrentLayoutKeepingTheirRows)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
 }
 
+TEST_F(UpgradeTest, ATableNamedLikeAClassButBreakingTheRuleIsReportedAndLeftAlone)
+{
+    m.DBValutazioni->createTable(QStringLiteral("AB_vecchia"), primiCampi(58));
+    MnNumeroCampi_Click(m);
+    EXPECT_EQ(m.DBValutazioni->fieldCount(QStringLiteral("AB_vecchia")), 58);
+    EXPECT_TRUE(report().righe().contains(
+        QStringLiteral("La tabella 'AB_vecchia' ha il nome di una classe ma non lo è: l'ho lasciata com'era")));
+    EXPECT_EQ(report().righe()[0],
+              QStringLiteral("Ho aggiunto all'archivio alunni un blocco di campi mancanti per 1 classi"));
+}
+
 TEST_F(UpgradeTest, MissingTablesComeFromTheShippedSources)
 {
     MnNumeroCampi_Click(m);
