@@ -6,6 +6,7 @@
 #include "main/menu_tree.h"
 #include "platform/ui/dialogs.h"
 #include "transfer/fimportexport.h"
+#include "upgrade/aggiorna_archivi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,6 +114,7 @@ GestoriVoci GestoriFile(Favvio &f, Modscheda2 &m)
     for (const Trasferimento &t : Trasferimenti())
         gestori.append({t.voce, [&f, &m, &t] { trasferisci(f, m, t); }});
     gestori << GestoriVoci{
+        {QStringLiteral("MnNumeroCampi"), [&m] { MnNumeroCampi_Click(m); }},
         {QStringLiteral("mnguida"), [&f, &m] { guida(f, m); }},
         {QStringLiteral("mnVers"), [&m] { versione(m); }},
         {QStringLiteral("mnFirma"), [&m] { firma(m); }},
