@@ -4,6 +4,7 @@
 #include "classes/open_class.h"
 #include "main/default_data.h"
 #include "main/startup.h"
+#include "shared/print_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,4 +83,20 @@ void CopiaDatiIniziali(const QString &cartella)
     QDir().mkpath(cartella);
     for (const QString &file : QDir(modello.path()).entryList(QDir::Files))
         QFile::copy(QDir(modello.path()).filePath(file), QDir(cartella).filePath(file));
+}
+
+void ScriviLayoutSede(db::Database &dbScuola, const QString &alias, const QStringList &pagina2,
+                      const QStringList &pagina3, int maxOpzionali)
+{
+    auto layout = dbScuola.openRecordset(QStringLiteral("StampaVoti"));
+    layout->addNew();
+    layout->setValue(QStringLiteral("aliasscuola"), alias);
+    layout->setValue(QStringLiteral("numrighepag1"), pagina2.size());
+    layout->setValue(QStringLiteral("numrighepag2"), pagina3.size());
+    for (int i = 0; i < 11; ++i) {
+        layout->setValue(PrimoCampoPag2 + i, i < pagina2.size() ? pagina2[i] : QStringLiteral("*"));
+        layout->setValue(PrimoCampoPag3 + i, i < pagina3.size() ? pagina3[i] : QStringLiteral("*"));
+    }
+    layout->setValue(QStringLiteral("p3r11"), QString::number(maxOpzionali));
+    layout->update();
 }

@@ -40,6 +40,11 @@ protected:
 // names the database's folder of sources ("DBscuola", "MediaVoti", "dbindicatori"...).
 void CaricaTabellaSpedita(db::Database &database, const QString &archivio, const QString &tabella);
 
+// The site's row of StampaVoti: the subject rows of pages 2 and 3 ("*" fills the rest) and the
+// most optional subjects.
+void ScriviLayoutSede(db::Database &dbScuola, const QString &alias, const QStringList &pagina2,
+                      const QStringList &pagina3, int maxOpzionali);
+
 // Fills `cartella` with the databases a first start makes from the shipped sources (made once per
 // test program, then copied).
 void CopiaDatiIniziali(const QString &cartella);

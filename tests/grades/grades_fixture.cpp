@@ -21,17 +21,7 @@ void GradesTest::sede(const QString &grado, const QString &trimQuad, const QStri
                         "'Maria Bianchi', ?, ?, 1)",
                         {titolo, trimQuad, grado});
     m.DBScuola->execute("DELETE FROM StampaVoti WHERE aliasscuola = 'Nord'");
-    auto layout = m.DBScuola->openRecordset("StampaVoti");
-    layout->addNew();
-    layout->setValue("aliasscuola", "Nord");
-    layout->setValue("numrighepag1", pagina2.size());
-    layout->setValue("numrighepag2", pagina3.size());
-    for (int i = 0; i < 11; ++i) {
-        layout->setValue(PrimoCampoPag2 + i, i < pagina2.size() ? pagina2[i] : QStringLiteral("*"));
-        layout->setValue(PrimoCampoPag3 + i, i < pagina3.size() ? pagina3[i] : QStringLiteral("*"));
-    }
-    layout->setValue("p3r11", QString::number(maxOpzionali));
-    layout->update();
+    ScriviLayoutSede(*m.DBScuola, "Nord", pagina2, pagina3, maxOpzionali);
 
     m.AliasSede = "Nord";
     m.RstScuola = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {m.AliasSede});
