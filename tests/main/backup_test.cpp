@@ -155,6 +155,28 @@ TEST_F(ImportTest, UnusableFilesChangeNothingAndAreNamed)
               QStringList({"Non è stata indicata la cartella da cui importare."}));
 }
 
+// A damaged Jet file that used to crash the reader inside the program: it is named, nothing is
+// replaced and no working folder is left behind.
+TEST_F(ImportTest, ADamagedJetFileIsNamedAndChangesNothing)
+{
+    QFile::remove(vecchia + "/Valutazioni.mdb");
+    QFile::copy(DateTest, vecchia + "/valutazioni.mdb");
+    {
+        QFile f(vecchia + "/valutazioni.mdb");
+        ASSERT_TRUE(f.setPermissions(f.permissions() | QFileDevice::WriteOwner) && f.open(QIODevice::ReadWrite));
+        f.seek(8247);
+        f.write(QByteArray(1, char(0xff)));
+    }
+    {
+        const ArchiviPreparati preparati = PreparaArchiviPrecedenti(vecchia, dati);
+        ASSERT_EQ(preparati.problemi.size(), 1);
+        EXPECT_TRUE(preparati.problemi[0].contains("danneggiato e non può essere letto"))
+            << preparati.problemi[0].toStdString();
+    }
+    EXPECT_EQ(attuali(), prima);
+    EXPECT_TRUE(QDir(dati).entryList({"importazione-*"}, QDir::Dirs).isEmpty());
+}
+
 TEST_F(ImportTest, JetAndOwnFilesReplaceTheCurrentOnesTogether)
 {
     QFile::remove(vecchia + "/Valutazioni.mdb");
