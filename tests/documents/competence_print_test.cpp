@@ -1,4 +1,6 @@
 #include "documents/competence_fixture.h"
+
+#include "common/programs.h"
 #include "documents/fcertificazione.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,17 +19,9 @@
 
 namespace {
 
-QString esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 QString testoPdf(const QString &pdf)
 {
-    return esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return TestoPdf(pdf, {QStringLiteral("-layout")});
 }
 
 // Pages and the size of the first, in points ("595.304 x 841.89").
@@ -36,7 +29,7 @@ std::pair<int, QString> pagine(const QString &pdf)
 {
     int n = 0;
     QString formato;
-    for (const QString &riga : esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n'))) {
+    for (const QString &riga : Esegui(QStringLiteral("pdfinfo"), {pdf}).split(QLatin1Char('\n'))) {
         if (riga.startsWith(QLatin1String("Pages:")))
             n = riga.mid(6).trimmed().toInt();
         if (riga.startsWith(QLatin1String("Page size:")))

@@ -1,5 +1,6 @@
 #include "documents/documents_fixture.h"
 
+#include "common/programs.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "print/stampanti.h"
@@ -48,10 +49,7 @@ QStringList DocumentsTest::stampati() const
 {
     QStringList out;
     for (const QString &pdf : const_cast<Modscheda2 &>(m).Stampa().spool().delivered()) {
-        QProcess testo;
-        testo.start("pdftotext", {"-layout", pdf, "-"});
-        testo.waitForFinished(30000);
-        out.append(QString::fromUtf8(testo.readAllStandardOutput()));
+        out.append(TestoPdf(pdf, {"-layout"}));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "librone_fixture.h"
 
+#include "common/programs.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "print/stampanti.h"
@@ -8,20 +9,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
 
 const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
-
-QString esegui(const QString &programma, const QStringList &argomenti)
-{
-    QProcess p;
-    p.start(programma, argomenti);
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 } // namespace
 
@@ -116,12 +108,12 @@ QString LibroneTest::testoPdf(const QString &file, int pagina)
     QStringList argomenti;
     if (pagina > 0)
         argomenti << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
-    return esegui("pdftotext", argomenti << file << "-").simplified();
+    return TestoPdf(file, argomenti).simplified();
 }
 
 int LibroneTest::pagine(const QString &file)
 {
     const QRegularExpressionMatch pagine =
-        QRegularExpression("Pages:\\s+(\\d+)").match(esegui("pdfinfo", {file}));
+        QRegularExpression("Pages:\\s+(\\d+)").match(Esegui("pdfinfo", {file}));
     return pagine.hasMatch() ? pagine.captured(1).toInt() : 0;
 }

@@ -1,6 +1,7 @@
 #include "exam_fixture.h"
 
 #include "common/office.h"
+#include "common/programs.h"
 #include "platform/db/database.h"
 #include "platform/db/fielddef.h"
 #include "platform/db/identifiers.h"
@@ -91,10 +92,7 @@ QStringList ExamTest::pdf() const
 
 QString ExamTest::testoPdf(const QString &pdf, bool righe)
 {
-    QProcess p;
-    p.start("pdftotext", righe ? QStringList{"-layout", pdf, "-"} : QStringList{pdf, "-"});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    return TestoPdf(pdf, righe ? QStringList{"-layout"} : QStringList{}).simplified();
 }
 
 int ExamTest::pagine(const QString &pdf)

@@ -2,6 +2,7 @@
 
 #include "exam_fixture.h"
 
+#include "common/programs.h"
 #include "exam/fammissione.h"
 #include "platform/db/recordset.h"
 
@@ -23,10 +24,7 @@ const QString TraLeFacciate = QStringLiteral(
 // Where the first word `parola` lies on the first page, in millimetres from the top left.
 QPointF posizione(const QString &pdf, const QString &parola)
 {
-    QProcess p;
-    p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    p.waitForFinished(60000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QString html = TestoPdf(pdf, {"-bbox", "-f", "1", "-l", "1"});
     const QRegularExpression re("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" + QRegularExpression::escape(parola)
                                 + "</word>");
     const auto trovato = re.match(html);
