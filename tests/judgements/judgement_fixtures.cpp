@@ -21,25 +21,6 @@ namespace {
 
 } // namespace
 
-void creaTabellaIndicatori(Database &dbIndicatori, const QString &nome, const QList<RigaIndicatore> &righe)
-{
-    dbIndicatori.createTable(nome, {LongField("ID"), IntegerField("tipo"), IntegerField("ordine"),
-                                    TextField("area", 50), TextField("inizio", 100), MemoField("indicatore")});
-    int id = 0;
-    for (const RigaIndicatore &r : righe)
-        dbIndicatori.execute("INSERT INTO " + quoteIdentifier(nome)
-                                 + " (ID, tipo, ordine, area, inizio, indicatore) VALUES (?, ?, ?, ?, ?, ?)",
-                             {id++, r.tipo, r.ordine, r.area, r.inizio, r.indicatore});
-}
-
-void creaTabellaDescrittori(Database &dbIndicatori, const QString &nome, const QList<RigaDescrittore> &righe)
-{
-    dbIndicatori.createTable(nome, {IntegerField("ordine"), TextField("descrittori", 200)});
-    for (const RigaDescrittore &r : righe)
-        dbIndicatori.execute("INSERT INTO " + quoteIdentifier(nome) + " (ordine, descrittori) VALUES (?, ?)",
-                             {r.ordine, r.descrittori});
-}
-
 JudgementTest::JudgementTest()
 {
     m.NomeClasse = "3A_2008_09_Nord";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/phrase_tables.h"
 #include "common/printing.h"
 
 #include "common/fixtures.h"
@@ -15,23 +16,6 @@ class FschedaRIGID;
 
 // Texts in the failure messages of the tests.
 // Small descriptor tables and a small class for the judgement windows.
-
-// One row of a rigid or exam table; Null where a QVariant is left empty.
-struct RigaIndicatore {
-    int tipo;
-    int ordine;
-    QVariant area;
-    QVariant inizio;
-    QVariant indicatore;
-};
-void creaTabellaIndicatori(db::Database &dbIndicatori, const QString &nome, const QList<RigaIndicatore> &righe);
-
-// One row of a flexible table.
-struct RigaDescrittore {
-    QVariant ordine;
-    QVariant descrittori;
-};
-void creaTabellaDescrittori(db::Database &dbIndicatori, const QString &nome, const QList<RigaDescrittore> &righe);
 
 // A test over a class "3A_2008_09_Nord" of three pupils, each with a row of term 1 and of term 2
 // (quadrimesters): Bianchi Luca (M), Rossi Anna (F), Verdi Carla (F); RstAlunni on term 1, first

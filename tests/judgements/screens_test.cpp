@@ -13,10 +13,10 @@ class JudgementScreens : public JudgementTest {
 protected:
     JudgementScreens()
     {
-        QList<RigaIndicatore> righe;
+        QList<QVariantList> righe;
         for (int area = 1; area <= 6; ++area)
             for (int ordine = 0; ordine < 12; ++ordine)
-                righe << RigaIndicatore{area, ordine, ordine == 0 ? QVariant(QStringLiteral("Area %1").arg(area)) : QVariant(),
+                righe << QVariantList{area, ordine, ordine == 0 ? QVariant(QStringLiteral("Area %1").arg(area)) : QVariant(),
                                         ordine == 0 ? QVariant(QStringLiteral("L'alunn#")) : QVariant(),
                                         QStringLiteral("frase %1 dell'area %2, lunga quanto una frase vera dei "
                                                        "descrittori che la scuola usa.")
@@ -24,9 +24,9 @@ protected:
                                             .arg(area)};
         for (const char *tabella : {"classeAq1", "colloquioesame"})
             creaTabellaIndicatori(*m.DBIndicatori, tabella, righe);
-        QList<RigaDescrittore> frasi;
+        QList<QVariantList> frasi;
         for (int ordine = 0; ordine < 30; ++ordine)
-            frasi << RigaDescrittore{ordine, QStringLiteral("descrittore %1 del modello flessibile").arg(ordine)};
+            frasi << QVariantList{ordine, QStringLiteral("descrittore %1 del modello flessibile").arg(ordine)};
         creaTabellaDescrittori(*m.DBIndicatori, "socioaffettiv1", frasi);
     }
 };

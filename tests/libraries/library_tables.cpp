@@ -18,17 +18,6 @@ QString testo(const QVariant &v)
 
 } // namespace
 
-void creaTabellaIndicatori(db::Database &dbIndicatori, const QString &nome, const QList<QVariantList> &righe)
-{
-    dbIndicatori.createTable(nome, {db::LongField("ID"), db::IntegerField("tipo"), db::IntegerField("ordine"),
-                                    db::TextField("area", 50), db::TextField("inizio", 100),
-                                    db::MemoField("indicatore")});
-    int id = 0;
-    for (const QVariantList &r : righe)
-        dbIndicatori.execute(QStringLiteral("INSERT INTO [%1] VALUES (?, ?, ?, ?, ?, ?)").arg(nome),
-                             QVariantList{id++} + r);
-}
-
 QStringList righeIndicatori(db::Database &dbIndicatori, const QString &nome)
 {
     QStringList out;
@@ -37,13 +26,6 @@ QStringList righeIndicatori(db::Database &dbIndicatori, const QString &nome)
                        .arg(testo(rs->value("tipo")), testo(rs->value("ordine")), testo(rs->value("area")),
                             testo(rs->value("inizio")), testo(rs->value("indicatore"))));
     return out;
-}
-
-void creaTabellaDescrittori(db::Database &dbIndicatori, const QString &nome, const QList<QVariantList> &righe)
-{
-    dbIndicatori.createTable(nome, {db::IntegerField("ordine"), db::TextField("descrittori", 200)});
-    for (const QVariantList &r : righe)
-        dbIndicatori.execute(QStringLiteral("INSERT INTO [%1] VALUES (?, ?)").arg(nome), r);
 }
 
 QStringList righeDescrittori(db::Database &dbIndicatori, const QString &nome)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/phrase_tables.h"
 #include "common/printing.h"
 
 #include "platform/db/database.h"
@@ -20,13 +21,9 @@ namespace printer {
 class RecordingDevice;
 }
 
-// A rigid or exam phrase table: rows of tipo, ordine, area, inizio, indicatore (ID numbered from 0).
-void creaTabellaIndicatori(db::Database &dbIndicatori, const QString &nome, const QList<QVariantList> &righe);
 // The table's rows in storage order as "tipo ordine area|inizio|indicatore", Null as "-".
 QStringList righeIndicatori(db::Database &dbIndicatori, const QString &nome);
 
-// A flexible phrase table: rows of ordine, descrittori.
-void creaTabellaDescrittori(db::Database &dbIndicatori, const QString &nome, const QList<QVariantList> &righe);
 // The table's rows in storage order as "ordine descrittori".
 QStringList righeDescrittori(db::Database &dbIndicatori, const QString &nome);
 
