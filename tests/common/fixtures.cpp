@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "platform/db/recordset.h"
 #include "shared/class_table.h"
 
 TempDataFolder::TempDataFolder()
@@ -99,4 +101,13 @@ void ScriviLayoutSede(db::Database &dbScuola, const QString &alias, const QStrin
     }
     layout->setValue(QStringLiteral("p3r11"), QString::number(maxOpzionali));
     layout->update();
+}
+
+QVariant ValoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo, const QString &classe)
+{
+    auto rs = m.DBValutazioni->openRecordset(
+        QStringLiteral("SELECT * FROM ") + db::quoteClassTable(classe.isEmpty() ? m.NomeClasse : classe)
+            + QStringLiteral(" WHERE cognome = ? AND quadrimestre = ?"),
+        {cognome, termine});
+    return rs->value(campo);
 }

@@ -49,6 +49,10 @@ void ScriviLayoutSede(db::Database &dbScuola, const QString &alias, const QStrin
 // test program, then copied).
 void CopiaDatiIniziali(const QString &cartella);
 
+// A field of a pupil's row in a class table (the current class by default), found by surname and term.
+QVariant ValoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo,
+                      const QString &classe = QString());
+
 // Opens RstAlunni on the current class's rows of a term, as the windows read them.
 void ApriTermine(Modscheda2 &m, int termine);
 

@@ -103,11 +103,7 @@ FCertificazione &CompetenceTest::f()
 
 QVariant CompetenceTest::valore(const QString &cognome, const QString &campo, int termine)
 {
-    auto rs = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(Classe)
-                                                 + QStringLiteral(" WHERE cognome = ? AND quadrimestre = ?"),
-                                             {cognome, termine});
-    rs->moveFirst();
-    return rs->value(campo);
+    return ValoreAlunno(m, cognome, termine, campo, Classe);
 }
 
 QVariant CompetenceTest::trasvers(const QString &alias, const QString &campo)

@@ -92,10 +92,7 @@ void LibroneTest::vaiA(const QString &cognome)
 
 QVariant LibroneTest::campo(const QString &cognome, int termine, const QString &nome)
 {
-    auto rs = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
-                                                 + " WHERE cognome = ? AND quadrimestre = ?",
-                                             {cognome, termine});
-    return rs->value(nome);
+    return ValoreAlunno(m, cognome, termine, nome);
 }
 
 QStringList LibroneTest::pdf()

@@ -43,10 +43,7 @@ void GradesTest::apriTermine(int termine)
 
 QVariant GradesTest::campo(const QString &cognome, int termine, const QString &nome)
 {
-    auto rs = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(m.NomeClasse)
-                                                 + " WHERE cognome = ? AND quadrimestre = ?",
-                                             {cognome, termine});
-    return rs->value(nome);
+    return ValoreAlunno(m, cognome, termine, nome);
 }
 
 QVariant GradesTest::criteriSede(const QString &alias)

@@ -85,10 +85,7 @@ void JudgementTest::preparaSede()
 
 QVariant JudgementTest::valore(const QString &cognome, int termine, const QString &campo)
 {
-    auto rs = m.DBValutazioni->openRecordset(
-        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE cognome = ? AND quadrimestre = ?",
-        {cognome, termine});
-    return rs->value(campo);
+    return ValoreAlunno(m, cognome, termine, campo);
 }
 
 void JudgementTest::scrivi(const QString &cognome, int termine, const QString &campo, const QVariant &valore)

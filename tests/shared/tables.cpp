@@ -74,8 +74,5 @@ void apriSede(Modscheda2 &m, const QString &alias)
 
 QVariant valoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo)
 {
-    auto rs = m.DBValutazioni->openRecordset(
-        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE cognome = ? AND quadrimestre = ?",
-        {cognome, termine});
-    return rs->value(campo);
+    return ValoreAlunno(m, cognome, termine, campo);
 }
