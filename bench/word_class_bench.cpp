@@ -59,6 +59,7 @@ int main(int argc, char **argv)
 
     Modscheda2 m(dir.path());
     m.ImpostazioniSpool.outputFolder = dir.filePath(QStringLiteral("Stampe"));
+    m.ImpostazioniSpool.warmOffice = true; // as the program prints
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));
