@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,4 +57,14 @@ TEST(Dialogs, QtBoxesSpeakItalianAndReturnThePressedButton)
     EXPECT_EQ(pulsanti, QStringList({"Annulla", "No", "Sì"}));
     EXPECT_EQ(testo, "Vuoi salvare <b>Rossi</b>?");
     Dialogs::instance().setBackend(std::make_shared<ScriptedDialogs>());
+}
+
+// A label showing data shows its characters: a pupil called "<b>x</b>" is not formatting.
+TEST(Labels, ShowDataAsTyped)
+{
+    QLabel etichetta(QStringLiteral("<b>x</b><img src=\"y\">"));
+    etichetta.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(etichetta.textFormat(), Qt::PlainText);
+    EXPECT_EQ(etichetta.text(), QStringLiteral("<b>x</b><img src=\"y\">"));
 }
