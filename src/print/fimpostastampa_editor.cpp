@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -80,6 +81,24 @@ QFrame *foglio(QWidget *genitore, const QString &nome, bool bordo)
 double nonSegnata(double sinistra, double verso)
 {
     return sinistra == 1.0 ? 1.0 + (verso < 0 ? -1 : 1) : sinistra;
+}
+
+// A new position written into the site's Stampa row; a write the database refuses is cancelled
+// and told. Whether it was stored.
+bool scriviPosizione(Modscheda2 &m, const std::function<void(db::Recordset &)> &scrivi)
+{
+    db::Recordset &stampa = aperto(m.RstStampa);
+    try {
+        stampa.edit();
+        scrivi(stampa);
+        stampa.update();
+        return true;
+    } catch (const std::exception &e) {
+        stampa.cancelUpdate();
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare la nuova posizione: ")
+                                + QString::fromStdString(e.what()));
+        return false;
+    }
 }
 
 } // namespace
@@ -387,26 +406,20 @@ void FimpostaSTAMPA::sposta(double dx, double dy)
     p.alto += dy;
     const Campi campi = campiDi(OggettoSelezionato);
     const QString campo = dx != 0 ? campi.sinistra : campi.alto;
-    db::Recordset &stampa = aperto(m.RstStampa);
-    try {
-        stampa.edit();
-        if (!campo.isEmpty()) {
-            const QVariant attuale = stampa.value(campo);
-            const bool segnata = dx != 0 && OggettoSelezionato != AREAstampa && print::NonStampata(attuale);
-            if (!segnata) {
-                double nuovo = attuale.toDouble() + dx + dy;
-                if (dx != 0 && OggettoSelezionato != AREAstampa)
-                    nuovo = nonSegnata(nuovo, dx);
-                stampa.setValue(campo, nuovo);
-            }
+    const bool salvata = scriviPosizione(m, [&](db::Recordset &stampa) {
+        if (campo.isEmpty())
+            return;
+        const QVariant attuale = stampa.value(campo);
+        const bool segnata = dx != 0 && OggettoSelezionato != AREAstampa && print::NonStampata(attuale);
+        if (!segnata) {
+            double nuovo = attuale.toDouble() + dx + dy;
+            if (dx != 0 && OggettoSelezionato != AREAstampa)
+                nuovo = nonSegnata(nuovo, dx);
+            stampa.setValue(campo, nuovo);
         }
-        stampa.update();
-    } catch (const std::exception &e) {
-        stampa.cancelUpdate();
+    });
+    if (!salvata)
         p = prima;
-        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare la nuova posizione: ")
-                                + QString::fromStdString(e.what()));
-    }
     if (OggettoSelezionato == AREAstampa && m.Chiamata == chiamate::OpzioVerbale)
         print::ValoriDaArea(m, Stato);
     disponiPagine();
@@ -424,18 +437,12 @@ void FimpostaSTAMPA::allarga(double d)
     const Posizione prima = p;
     p.larghezza += d;
     const QString campo = campiDi(AREAstampa).larghezza;
-    db::Recordset &stampa = aperto(m.RstStampa);
-    try {
-        stampa.edit();
+    const bool salvata = scriviPosizione(m, [&](db::Recordset &stampa) {
         if (!campo.isEmpty())
             stampa.setValue(campo, stampa.value(campo).toDouble() + d);
-        stampa.update();
-    } catch (const std::exception &e) {
-        stampa.cancelUpdate();
+    });
+    if (!salvata)
         p = prima;
-        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare la nuova posizione: ")
-                                + QString::fromStdString(e.what()));
-    }
     disponiPagine();
 }
 
@@ -522,20 +529,11 @@ void FimpostaSTAMPA::spostaEsame(double d)
 {
     const bool colloquio = GiudizioEsameAttivo == 0;
     const QString campo = colloquio ? QStringLiteral("colloquiotop") : QStringLiteral("finaleesametop");
-    db::Recordset &stampa = aperto(m.RstStampa);
-    const double nuovo =
-        print::PosizioneEsameLetta(stampa.value(campo), colloquio ? print::ColloquioTopVuoto : print::FinaleEsameTopVuoto)
-        + d;
-    try {
-        stampa.edit();
-        stampa.setValue(campo, nuovo);
-        stampa.update();
-    } catch (const std::exception &e) {
-        stampa.cancelUpdate();
-        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare la nuova posizione: ")
-                                + QString::fromStdString(e.what()));
+    const double nuovo = print::PosizioneEsameLetta(aperto(m.RstStampa).value(campo),
+                                                    colloquio ? print::ColloquioTopVuoto : print::FinaleEsameTopVuoto)
+                         + d;
+    if (!scriviPosizione(m, [&](db::Recordset &stampa) { stampa.setValue(campo, nuovo); }))
         return;
-    }
     (colloquio ? Label8 : Label9)->setText(print::PosizioneEsame(nuovo));
 }
 

@@ -417,30 +417,14 @@ void FImportExport::CmdESporta_Click()
             m.Risposta = ui::MsgBox(QStringLiteral("non hai selezionato il file..."));
             return;
         }
-        const QVector<AlunnoConClasse> alunni = LeggiSissi(LeggiFileTesto(PercorsoFile));
-        m_alunniClassi = alunni;
-        m_alunniAxios = false;
-        mostraAnteprima(false);
-        List5->clear();
-        List5->addItems(CodiciClassi(alunni));
-        mostraClasseSissi(List5->count() > 0 ? List5->item(0)->text() : QString());
-        if (List5->count() > 0)
-            List5->setCurrentRow(0);
+        mostraAlunniLetti(LeggiSissi(LeggiFileTesto(PercorsoFile)), false);
     } else if (c == chiamate::Axios) {
         PercorsoFile = file;
         if (!PercorsoFile.endsWith(QLatin1String("mdb"))) {
             m.Risposta = ui::MsgBox(QStringLiteral("non hai selezionato un file compatibile..."));
             return;
         }
-        const QVector<AlunnoConClasse> alunni = LeggiAxios(QDir(m_cartella).filePath(PercorsoFile));
-        m_alunniClassi = alunni;
-        m_alunniAxios = true;
-        mostraAnteprima(false);
-        List5->clear();
-        List5->addItems(CodiciClassi(alunni));
-        mostraClasseSissi(List5->count() > 0 ? List5->item(0)->text() : QString());
-        if (List5->count() > 0)
-            List5->setCurrentRow(0);
+        mostraAlunniLetti(LeggiAxios(QDir(m_cartella).filePath(PercorsoFile)), true);
     } else if (c == chiamate::NonSissi) {
         PercorsoFile = percorso;
         leggiMappaturaSede();
@@ -532,6 +516,18 @@ void FImportExport::mostraAlunni(const QVector<DatiAlunno> &alunni, bool luoghiC
             FlexGridSISSI->setItem(r, k + 1, new QTableWidgetItem(valore));
         }
     NumAlunniGriglia = qint16(alunni.size());
+}
+
+void FImportExport::mostraAlunniLetti(const QVector<AlunnoConClasse> &alunni, bool axios)
+{
+    m_alunniClassi = alunni;
+    m_alunniAxios = axios;
+    mostraAnteprima(false);
+    List5->clear();
+    List5->addItems(CodiciClassi(alunni));
+    mostraClasseSissi(List5->count() > 0 ? List5->item(0)->text() : QString());
+    if (List5->count() > 0)
+        List5->setCurrentRow(0);
 }
 
 void FImportExport::mostraClasseSissi(const QString &codice)

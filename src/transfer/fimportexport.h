@@ -108,6 +108,8 @@ private:
     void leggiMappaturaSede();
     std::array<int, 7> colonne() const;
     void mostraAlunni(const QVector<DatiAlunno> &alunni, bool luoghiComeSissi);
+    // The pupils read from a SISSI or AXIOS file: their class codes listed, the first one shown.
+    void mostraAlunniLetti(const QVector<AlunnoConClasse> &alunni, bool axios);
     void mostraClasseSissi(const QString &codice);
     void aggiornaNome();
     void annoDellaClasse();
