@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -133,10 +134,11 @@ TEST(WarmOfficeChild, PrintsAndIsKilled)
     auto *spool = new PrintSpool(settings); // never ended: the program is killed
     spool->addDocument(rtf(QStringLiteral("FIGLIO")), QStringLiteral("Pag1.doc"));
     ASSERT_EQ(spool->delivered().size(), 1) << dialogs->texts().join('\n').toStdString();
-    QFile pid(QDir(folder).filePath(QStringLiteral("office.pid")));
+    // Written whole or not at all: the other program reads it as soon as it exists.
+    QSaveFile pid(QDir(folder).filePath(QStringLiteral("office.pid")));
     ASSERT_TRUE(pid.open(QIODevice::WriteOnly));
     pid.write(QByteArray::number(spool->officeProcessId()));
-    pid.close();
+    ASSERT_TRUE(pid.commit());
     QElapsedTimer clock;
     clock.start();
     while (!QFile::exists(QDir(folder).filePath(QStringLiteral("muori"))) && clock.elapsed() < 120000)
