@@ -2,6 +2,9 @@
 // 8 + 8 subject rows, every question answered OK) from the press of "Stampo in sequenza tutta la
 // classe" to the one PDF, and converts a sample of the same pages with one LibreOffice process
 // each, as a print with a fresh converter per page would; reports seconds per page and the ratio.
+// No office runs before the print panel opens, which starts it as in the program; the panel is
+// opened and pressed at once. The office's profile is the program's own, kept between runs: the
+// very first run on a machine also pays the making of that profile.
 //
 //   word_class_bench [pupils]
 
@@ -115,7 +118,8 @@ int main(int argc, char **argv)
                                                      + QStringLiteral(" WHERE quadrimestre = 1 ORDER BY cognome ASC"));
     m.RstAlunni->moveFirst();
 
-    // The press, from a program that has just started: the converter's first start is counted.
+    // The panel opens and is pressed at once, in a program that has just started: the office's
+    // whole start is counted.
     QElapsedTimer timer;
     timer.start();
     FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();

@@ -14,16 +14,22 @@ endforeach()
 
 # The types the converter names; cppumaker adds what they depend on.
 set(SCHEDE_UNO_TYPES
+  com.sun.star.beans.NamedValue
   com.sun.star.beans.PropertyValue
   com.sun.star.bridge.UnoUrlResolver
+  com.sun.star.configuration.theDefaultProvider
   com.sun.star.connection.NoConnectException
+  com.sun.star.container.XNameReplace
   com.sun.star.frame.Desktop
   com.sun.star.frame.XStorable
   com.sun.star.lang.DisposedException
+  com.sun.star.lang.XMultiServiceFactory
   com.sun.star.uno.DeploymentException
   com.sun.star.uno.XComponentContext
   com.sun.star.util.CloseVetoException
-  com.sun.star.util.XCloseable)
+  com.sun.star.util.XChangesBatch
+  com.sun.star.util.XCloseable
+  com.sun.star.util.XFlushable)
 set(SCHEDE_UNO_TYPE_ARGS "")
 foreach(t ${SCHEDE_UNO_TYPES})
   list(APPEND SCHEDE_UNO_TYPE_ARGS -T${t})

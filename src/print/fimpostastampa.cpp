@@ -200,6 +200,8 @@ void FimpostaSTAMPA::ApriScheda()
     show();
     raise();
     DisabilitaMenu(m);
+    // The office that turns the cards into PDF starts while the user looks at the window.
+    m.Stampa().spool().startOffice();
 }
 
 // The steps of the print mode for the pupil shown. A failure ends the print with one message that

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -273,6 +274,18 @@ TEST_F(PrintWindow, PupilButtonsStayAtTheEnds)
     w.CmdPrim->click();
     w.CmdSucc->click();
     EXPECT_EQ(w.LabAlun->text(), "Rossi Bo");
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+TEST_F(PrintWindow, OpeningThePrintPanelStartsTheOffice)
+{
+    static QTemporaryDir profili; // outlives the state, whose end ends the office
+    m.ImpostazioniSpool.office.reset();
+    m.ImpostazioniSpool.warmOffice = true;
+    m.ImpostazioniSpool.officeProfiles = profili.path();
+    ASSERT_EQ(m.Stampa().spool().officeProcessId(), 0);
+    finestra().ApriScheda();
+    EXPECT_GT(m.Stampa().spool().officeProcessId(), 0);
     EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 

@@ -174,6 +174,15 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     const qint64 theirs = pid.readAll().toLongLong();
     ASSERT_GT(theirs, 0);
     EXPECT_NE(ours, theirs);
+    // Each profile records the office's version, so that later starts skip the self-tests the
+    // office runs after an update.
+    const QStringList profili = QDir(profiles()).entryList({QStringLiteral("profilo-*")}, QDir::Dirs);
+    EXPECT_EQ(profili.size(), 2);
+    for (const QString &slot : profili) {
+        QFile settings(QDir(profiles()).filePath(slot + QStringLiteral("/user/registrymodifications.xcu")));
+        ASSERT_TRUE(settings.open(QIODevice::ReadOnly)) << slot.toStdString();
+        EXPECT_TRUE(settings.readAll().contains("\"ooSetupLastVersion\"")) << slot.toStdString();
+    }
     // Both run at once, and neither profile nor pipe is shared.
     ASSERT_TRUE(processRunning(ours));
     ASSERT_TRUE(processRunning(theirs));

@@ -1,19 +1,22 @@
 #include "platform/word/rtf.h"
 
-#include <QSet>
-#include <QVector>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
 namespace word::rtf {
 
 namespace {
 
+// A token of the document. Its word views the document (or a literal), so that reading a document
+// allocates only the list: a template is read again for every bookmark written into it.
 struct Token {
     enum Kind { Open, Close, Word, Symbol, Text, Newline };
     Kind kind;
     qsizetype begin;
     qsizetype end;
-    QByteArray word; // control word without backslash, or the symbol's character
-    bool delimited = false; // a control word that swallowed the blank after it
+    QByteArrayView word = {}; // control word without backslash, or the symbol's character
+    bool delimited = false;   // a control word that swallowed the blank after it
 };
 
 bool isLetter(char c)
@@ -26,80 +29,82 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-QVector<Token> tokenize(const QByteArray &s)
+std::vector<Token> tokenize(const QByteArray &s)
 {
-    QVector<Token> out;
+    std::vector<Token> out;
     const qsizetype n = s.size();
+    out.reserve(std::size_t(n / 4));
+    const char *d = s.constData();
     qsizetype i = 0;
     while (i < n) {
-        const char c = s[i];
+        const char c = d[i];
         if (c == '{' || c == '}') {
-            out.append({c == '{' ? Token::Open : Token::Close, i, i + 1, {}});
+            out.push_back({c == '{' ? Token::Open : Token::Close, i, i + 1});
             ++i;
         } else if (c == '\r' || c == '\n') {
-            out.append({Token::Newline, i, i + 1, {}});
+            out.push_back({Token::Newline, i, i + 1});
             ++i;
         } else if (c == '\\') {
             const qsizetype b = i++;
             if (i >= n)
                 break;
-            if (isLetter(s[i])) {
+            if (isLetter(d[i])) {
                 const qsizetype w = i;
-                while (i < n && isLetter(s[i]))
+                while (i < n && isLetter(d[i]))
                     ++i;
-                Token t{Token::Word, b, i, s.mid(w, i - w)};
-                if (i < n && s[i] == '-' && i + 1 < n && isDigit(s[i + 1]))
+                Token t{Token::Word, b, i, QByteArrayView(d + w, i - w)};
+                if (i < n && d[i] == '-' && i + 1 < n && isDigit(d[i + 1]))
                     ++i;
-                while (i < n && isDigit(s[i]))
+                while (i < n && isDigit(d[i]))
                     ++i;
-                if (i < n && s[i] == ' ') {
+                if (i < n && d[i] == ' ') {
                     ++i;
                     t.delimited = true;
                 }
                 t.end = i;
-                out.append(t);
-            } else if (s[i] == '\'') {
+                out.push_back(t);
+            } else if (d[i] == '\'') {
+                out.push_back({Token::Symbol, b, qMin(n, i + 3), QByteArrayView(d + i, 1)});
                 i = qMin(n, i + 3);
-                out.append({Token::Symbol, b, i, QByteArray("'")});
-            } else if (s[i] == '\r' || s[i] == '\n') {
+            } else if (d[i] == '\r' || d[i] == '\n') {
                 ++i;
-                out.append({Token::Word, b, i, QByteArray("par")});
+                out.push_back({Token::Word, b, i, "par"});
             } else {
-                out.append({Token::Symbol, b, i + 1, QByteArray(1, s[i])});
+                out.push_back({Token::Symbol, b, i + 1, QByteArrayView(d + i, 1)});
                 ++i;
             }
         } else {
             const qsizetype b = i;
-            while (i < n && s[i] != '{' && s[i] != '}' && s[i] != '\\' && s[i] != '\r' && s[i] != '\n')
+            while (i < n && d[i] != '{' && d[i] != '}' && d[i] != '\\' && d[i] != '\r' && d[i] != '\n')
                 ++i;
-            out.append({Token::Text, b, i, {}});
+            out.push_back({Token::Text, b, i});
         }
     }
     return out;
 }
 
 // Control words that stand for characters of the text.
-bool isTextWord(const QByteArray &w)
+bool isOneOf(QByteArrayView w, std::initializer_list<QByteArrayView> list)
 {
-    static const QSet<QByteArray> words = {
-        "par", "line", "tab", "page", "sect", "column", "emdash", "endash", "emspace", "enspace",
-        "qmspace", "bullet", "lquote", "rquote", "ldblquote", "rdblquote", "zwj", "zwnj", "u",
-        "chpgn", "chdate", "chtime"};
-    return words.contains(w);
+    return std::find(list.begin(), list.end(), w) != list.end();
 }
 
-bool isTextSymbol(const QByteArray &w)
+bool isTextWord(QByteArrayView w)
 {
-    static const QSet<QByteArray> symbols = {"\\", "{", "}", "'", "~", "_", "-"};
-    return symbols.contains(w);
+    return isOneOf(w, {"par", "line", "tab", "page", "sect", "column", "emdash", "endash", "emspace", "enspace",
+                       "qmspace", "bullet", "lquote", "rquote", "ldblquote", "rdblquote", "zwj", "zwnj", "u",
+                       "chpgn", "chdate", "chtime"});
+}
+
+bool isTextSymbol(QByteArrayView w)
+{
+    return isOneOf(w, {"\\", "{", "}", "'", "~", "_", "-"});
 }
 
 // Groups that are content as a whole (a field, a picture, an object).
-bool isContentGroup(const QByteArray &w)
+bool isContentGroup(QByteArrayView w)
 {
-    static const QSet<QByteArray> words = {"field", "pict", "object", "shp", "shppict",
-                                           "nonshppict", "footnote"};
-    return words.contains(w);
+    return isOneOf(w, {"field", "pict", "object", "shp", "shppict", "nonshppict", "footnote"});
 }
 
 bool isContent(const Token &t)
@@ -109,16 +114,17 @@ bool isContent(const Token &t)
 }
 
 // Index of the token that closes the group opened at `open`.
-qsizetype groupEnd(const QVector<Token> &t, qsizetype open)
+qsizetype groupEnd(const std::vector<Token> &t, qsizetype open)
 {
     int depth = 0;
-    for (qsizetype i = open; i < t.size(); ++i) {
+    const qsizetype count = qsizetype(t.size());
+    for (qsizetype i = open; i < count; ++i) {
         if (t[i].kind == Token::Open)
             ++depth;
         else if (t[i].kind == Token::Close && --depth == 0)
             return i;
     }
-    return t.size() - 1;
+    return count - 1;
 }
 
 struct Mark {
@@ -128,10 +134,10 @@ struct Mark {
 };
 
 // Every {\*\bkmkstart NAME} or {\*\bkmkend NAME} group of the document.
-QList<Mark> marks(const QByteArray &s, const QVector<Token> &t, const char *kind)
+QList<Mark> marks(const QByteArray &s, const std::vector<Token> &t, QByteArrayView kind)
 {
     QList<Mark> out;
-    for (qsizetype i = 0; i + 2 < t.size(); ++i) {
+    for (qsizetype i = 0; i + 2 < qsizetype(t.size()); ++i) {
         if (t[i].kind != Token::Open || t[i + 1].kind != Token::Symbol || t[i + 1].word != "*"
             || t[i + 2].kind != Token::Word || t[i + 2].word != kind)
             continue;
@@ -185,7 +191,7 @@ QByteArray escape(const QString &text)
 
 QStringList bookmarks(const QByteArray &document)
 {
-    const QVector<Token> t = tokenize(document);
+    const std::vector<Token> t = tokenize(document);
     const QList<Mark> ends = marks(document, t, "bkmkend");
     QStringList out;
     for (const Mark &m : marks(document, t, "bkmkstart")) {
@@ -198,7 +204,7 @@ QStringList bookmarks(const QByteArray &document)
 
 bool replaceBookmarkText(QByteArray &document, const QString &name, const QString &text)
 {
-    const QVector<Token> t = tokenize(document);
+    const std::vector<Token> t = tokenize(document);
     const QList<Mark> starts = marks(document, t, "bkmkstart");
     const Mark *start = find(starts, name);
     if (!start)

@@ -1,14 +1,20 @@
 #include "print/spool/office_session.h"
 
+#include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/container/XNameReplace.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/CloseVetoException.hpp>
+#include <com/sun/star/util/XChangesBatch.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XFlushable.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
@@ -63,6 +69,34 @@ css::uno::Sequence<css::beans::PropertyValue> property(const char *name, const c
     return list;
 }
 
+// An office whose profile has not recorded the office's version takes itself for just updated and
+// runs its graphics self-tests at every start: seconds of work before it answers. Only the office's
+// own windows record the version, and ours never shows one, so we record it, once per profile.
+void recordVersion(const Reference<css::uno::XComponentContext> &remote)
+{
+    try {
+        const Reference<css::lang::XMultiServiceFactory> provider = css::configuration::theDefaultProvider::get(remote);
+        css::uno::Sequence<css::uno::Any> node(1);
+        node.getArray()[0] <<= css::beans::NamedValue(OUString("nodepath"),
+                                                      css::uno::Any(OUString("/org.openoffice.Setup/Product")));
+        const Reference<css::container::XNameReplace> product(
+            provider->createInstanceWithArguments(OUString("com.sun.star.configuration.ConfigurationUpdateAccess"), node),
+            css::uno::UNO_QUERY_THROW);
+        OUString version;
+        OUString recorded;
+        product->getByName(OUString("ooSetupVersion")) >>= version;
+        product->getByName(OUString("ooSetupLastVersion")) >>= recorded;
+        if (version.isEmpty() || recorded == version)
+            return;
+        product->replaceByName(OUString("ooSetupLastVersion"), css::uno::Any(version));
+        Reference<css::util::XChangesBatch>(product, css::uno::UNO_QUERY_THROW)->commitChanges();
+        // Written now: the office is ended, not closed, when the program ends.
+        Reference<css::util::XFlushable>(provider, css::uno::UNO_QUERY_THROW)->flush();
+    } catch (const css::uno::Exception &) {
+        // The office still converts; only its next start is slower.
+    }
+}
+
 } // namespace
 
 struct OfficeSession::Uno {
@@ -84,6 +118,7 @@ OfficeSession::Connect OfficeSession::connect(const QString &pipeName, QString &
             resolver->resolve(toOU(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(pipeName))),
             css::uno::UNO_QUERY_THROW);
         m_uno->desktop = css::frame::Desktop::create(remote);
+        recordVersion(remote);
         return Connect::Connected;
     } catch (const css::connection::NoConnectException &) {
         return Connect::NotYet;
