@@ -37,6 +37,9 @@ SharedStateTest::SharedStateTest()
 
 SharedStateTest::~SharedStateTest()
 {
+    // A failure among printed documents may come from the office missing: name it.
+    if (HasFailure())
+        UfficioInstallato();
     ui::Dialogs::instance().setBackend(nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "common/office.h"
 #include "common/programs.h"
 #include "platform/printer/pdf_device.h"
 #include "platform/ui/dialogs.h"
@@ -28,6 +29,7 @@ QByteArray hash(const QString &path)
 
 TEST(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
 {
+    ASSERT_TRUE(UfficioInstallato());
     auto dialogs = std::make_shared<ui::ScriptedDialogs>();
     ui::Dialogs::instance().setBackend(dialogs);
     QTemporaryDir dir;

@@ -1,3 +1,4 @@
+#include "common/office.h"
 #include "common/programs.h"
 #include "platform/ui/dialogs.h"
 #include "print/spool/print_spool.h"
@@ -96,6 +97,7 @@ class WarmSpool : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(UfficioInstallato());
         ui::Dialogs::instance().setBackend(dialogs);
         settings.outputFolder = QDir(dir.path()).filePath(QStringLiteral("Stampe"));
         settings.warmOffice = true;
