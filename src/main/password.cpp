@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <atomic>
 #include <sodium.h>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ namespace {
 
 const QString Scuola = QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?");
 const QString Campo = QStringLiteral("camponullo");
+
+std::atomic<CostoHash> costoHash{CostoHash::Interattivo};
 
 void iniziaSodium()
 {
@@ -44,11 +47,18 @@ QString HashPassword(const QString &password)
 {
     iniziaSodium();
     const QByteArray testo = password.toUtf8();
+    const bool minimo = costoHash == CostoHash::Minimo;
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, testo.constData(), testo.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (crypto_pwhash_str(hash, testo.constData(), testo.size(),
+                          minimo ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          minimo ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("memoria insufficiente per proteggere la password");
     return QString::fromLatin1(hash);
+}
+
+CostoHash ImpostaCostoHash(CostoHash costo)
+{
+    return costoHash.exchange(costo);
 }
 
 bool EHashPassword(const QString &valore)

@@ -18,6 +18,12 @@ QString PasswordPredefinita(const QString &cartellaDati);
 QString HashPassword(const QString &password);
 bool EHashPassword(const QString &valore);
 
+// The cost of the hashes made from now on. The program keeps the interactive limits; the tests
+// that do not test hashing take the cheapest ones to run quickly. A hash names its own cost, so
+// checking a password reads either alike. Returns the cost in force before.
+enum class CostoHash { Interattivo, Minimo };
+CostoHash ImpostaCostoHash(CostoHash costo);
+
 // Whether the password matches the stored value (a hash, or a clear password of older data, both
 // compared in constant time). A null stored value never matches.
 bool PasswordCorrisponde(const QString &memorizzata, bool nulla, const QString &password);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <map>
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
@@ -36,6 +37,9 @@ SharedStateTest::SharedStateTest()
 
 SharedStateTest::~SharedStateTest()
 {
+    // A failure among printed documents may come from the office missing: name it.
+    if (HasFailure())
+        UfficioInstallato();
     ui::Dialogs::instance().setBackend(nullptr);
 }
 
@@ -74,17 +78,27 @@ void ApriTermine(Modscheda2 &m, int termine)
     m.RstAlunni = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, termine);
 }
 
-void CopiaDatiIniziali(const QString &cartella)
+void CopiaDatiIniziali(const QString &cartella, PreparaDati prepara)
 {
-    static QTemporaryDir modello;
-    static const bool pronto = [] {
-        Modscheda2 s(modello.path());
-        return !PreparaCartellaDati(s, QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults")).isEmpty();
-    }();
-    ASSERT_TRUE(pronto);
+    struct Modello {
+        QTemporaryDir cartella;
+        bool pronto = false;
+    };
+    static std::map<PreparaDati, Modello> modelli;
+    const bool nuovo = !modelli.count(prepara);
+    Modello &modello = modelli[prepara];
+    if (nuovo) {
+        Modscheda2 s(modello.cartella.path());
+        const bool fatta =
+            !PreparaCartellaDati(s, QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults")).isEmpty();
+        if (fatta && prepara)
+            prepara(s);
+        modello.pronto = fatta;
+    }
+    ASSERT_TRUE(modello.pronto) << "the first-start data folder could not be made";
     QDir().mkpath(cartella);
-    for (const QString &file : QDir(modello.path()).entryList(QDir::Files))
-        QFile::copy(QDir(modello.path()).filePath(file), QDir(cartella).filePath(file));
+    for (const QString &file : QDir(modello.cartella.path()).entryList(QDir::Files))
+        QFile::copy(QDir(modello.cartella.path()).filePath(file), QDir(cartella).filePath(file));
 }
 
 void ScriviLayoutSede(db::Database &dbScuola, const QString &alias, const QStringList &pagina2,

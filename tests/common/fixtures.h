@@ -45,9 +45,10 @@ void CaricaTabellaSpedita(db::Database &database, const QString &archivio, const
 void ScriviLayoutSede(db::Database &dbScuola, const QString &alias, const QStringList &pagina2,
                       const QStringList &pagina3, int maxOpzionali);
 
-// Fills `cartella` with the databases a first start makes from the shipped sources (made once per
-// test program, then copied).
-void CopiaDatiIniziali(const QString &cartella);
+// Fills `cartella` with the databases a first start makes from the shipped sources, changed by
+// `prepara` when given: each model is made once per test program, then copied.
+using PreparaDati = void (*)(Modscheda2 &modello);
+void CopiaDatiIniziali(const QString &cartella, PreparaDati prepara = nullptr);
 
 // A field of a pupil's row in a class table (the current class by default), found by surname and term.
 QVariant ValoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo,

@@ -3,7 +3,10 @@
 #include "print/spool/warm_office.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,4 +23,20 @@ std::shared_ptr<print::WarmOffice> UfficioDeiTest()
         qAddPostRoutine([] { ufficio.reset(); });
     }
     return ufficio;
+}
+
+bool UfficioInstallato()
+{
+    bool installato = true;
+    const QString caldo = print::WarmOffice::defaultProgram();
+    if (!QFileInfo(caldo).isExecutable()) {
+        ADD_FAILURE() << "LibreOffice is not installed: " << caldo.toStdString()
+                      << " is missing (scripts/setup installs it)";
+        installato = false;
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
+        ADD_FAILURE() << "LibreOffice is not installed: the program soffice is missing (scripts/setup installs it)";
+        installato = false;
+    }
+    return installato;
 }

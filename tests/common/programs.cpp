@@ -1,14 +1,20 @@
 #include "common/programs.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 QString Esegui(const QString &programma, const QStringList &argomenti)
 {
+    return QString::fromUtf8(EseguiBinario(programma, argomenti));
+}
+
+QByteArray EseguiBinario(const QString &programma, const QStringList &argomenti)
+{
     if (QStandardPaths::findExecutable(programma).isEmpty()) {
         ADD_FAILURE() << "the program " << programma.toStdString() << " is not installed (scripts/setup installs it)";
-        return QString();
+        return QByteArray();
     }
     QProcess p;
     p.start(programma, argomenti);
@@ -17,10 +23,23 @@ QString Esegui(const QString &programma, const QStringList &argomenti)
         p.kill();
         p.waitForFinished();
     }
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return p.readAllStandardOutput();
 }
 
 QString TestoPdf(const QString &pdf, const QStringList &opzioni)
 {
     return Esegui(QStringLiteral("pdftotext"), opzioni + QStringList{pdf, QStringLiteral("-")});
+}
+
+QString TestoPaginaPdf(const QString &pdf, int pagina, const QStringList &opzioni)
+{
+    const QString n = QString::number(pagina);
+    return TestoPdf(pdf, QStringList{QStringLiteral("-f"), n, QStringLiteral("-l"), n} + opzioni);
+}
+
+int PaginePdf(const QString &pdf)
+{
+    const QRegularExpressionMatch pagine =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Esegui(QStringLiteral("pdfinfo"), {pdf}));
+    return pagine.hasMatch() ? pagine.captured(1).toInt() : -1;
 }

@@ -7,6 +7,13 @@
 // fails the test with its name (poppler-utils gives pdftotext and pdfinfo), never with a
 // misleading comparison against an empty text.
 QString Esegui(const QString &programma, const QStringList &argomenti);
+// The same, for a program that writes bytes (pdftoppm's images).
+QByteArray EseguiBinario(const QString &programma, const QStringList &argomenti);
 
 // The text of a printed PDF as pdftotext reads it; `opzioni` go before the file (-layout, -f N ...).
 QString TestoPdf(const QString &pdf, const QStringList &opzioni = {});
+// The text of one page (from 1).
+QString TestoPaginaPdf(const QString &pdf, int pagina, const QStringList &opzioni = {});
+
+// The number of pages of a PDF as pdfinfo reads it; -1 when it cannot be read.
+int PaginePdf(const QString &pdf);

@@ -1,3 +1,4 @@
+#include "main/password.h"
 #include "platform/ui/widgets.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::CaricaTraduzioneItaliana(app);
     ui::TestoSempliceOvunque(app);
+    // Password hashing at its real cost is checked by its own test; elsewhere it only slows.
+    ImpostaCostoHash(CostoHash::Minimo);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,57 +15,31 @@ CompetenceTest::CompetenceTest()
     m.TrimQuad = QStringLiteral("QUADRIMESTRE");
     m.NrTriQua = 2;
     m.GradoScuola = QStringLiteral("Scuola Secondaria di I grado");
-    m.DBScuola->createTable(QStringLiteral("scuola"),
-                            {db::TextField("aliassede", 50), db::TextField("titolosc", 60), db::TextField("nomesc", 100),
-                             db::TextField("indirizzosc", 150), db::TextField("cittascuola", 60),
-                             db::TextField("dirigentesc", 60)});
-    m.DBScuola->execute(QStringLiteral("INSERT INTO scuola VALUES (?, ?, ?, ?, ?, ?)"),
+    CaricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QStringLiteral("scuola"));
+    m.DBScuola->execute(QStringLiteral("INSERT INTO scuola (aliassede, titolosc, nomesc, indirizzosc, cittascuola, "
+                                       "dirigentesc) VALUES (?, ?, ?, ?, ?, ?)"),
                         {"Nord", "ISTITUTO COMPRENSIVO STATALE", "Scuola media Dante Alighieri", "Via Roma 1, Pisa",
                          "Pisa", "Maria Neri"});
-    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral("scuola"));
+    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {m.AliasSede});
     m.RstScuola->moveFirst();
 }
 
 void CompetenceTest::creaTabTrasvers(const QVariantMap &rigaSede)
 {
-    QList<db::FieldDef> campi = {db::TextField("alias", 80)};
-    for (int i = 1; i <= 4; ++i)
-        campi.append(db::TextField(QStringLiteral("trasvers%1").arg(i), 80));
-    campi << db::YesNoField("siono") << db::TextField("txtopz1", 80) << db::YesNoField("opz1siono")
-          << db::TextField("txtopz2", 80) << db::YesNoField("opz2siono") << db::TextField("txtopz3", 80)
-          << db::YesNoField("opz3siono");
-    for (int i = 0; i <= 8; ++i)
-        campi.append(db::TextField(QStringLiteral("txttrasv%1").arg(i), 150));
-    campi << db::TextField("txtopz4", 150) << db::YesNoField("opz4siono");
-    m.DBIndicatori->createTable(QStringLiteral("TabTrasvers"), campi);
-    const QStringList materie = {"Competenze in lingua italiana", "Competenze in inglese e seconda lingua",
-                                 "Competenze matematiche",        "Competenze scientifiche",
-                                 "Competenze tecnologiche",       "Competenze storico-geografiche",
-                                 "Competenze artistiche",         "Competenze musicali",
-                                 "Competenze motorie"};
-    auto rs = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
-    auto aggiungi = [&](const QVariantMap &valori) {
-        rs->addNew();
-        rs->setValue("alias", "ScuolaDiRiserva");
-        for (int i = 1; i <= 4; ++i)
-            rs->setValue(QStringLiteral("trasvers%1").arg(i), "-");
-        for (int j = 1; j <= 4; ++j) {
-            rs->setValue(QStringLiteral("txtopz%1").arg(j), QStringLiteral("Competenze per (opzionale%1): ").arg(j));
-            rs->setValue(QStringLiteral("opz%1siono").arg(j), false);
-        }
-        rs->setValue("siono", false);
-        for (int i = 0; i <= 8; ++i)
-            rs->setValue(QStringLiteral("txttrasv%1").arg(i), materie[i]);
-        for (auto it = valori.begin(); it != valori.end(); ++it)
-            rs->setValue(it.key(), it.value());
-        rs->update();
-    };
-    aggiungi({});
-    if (!rigaSede.isEmpty()) {
-        QVariantMap sede = rigaSede;
-        sede.insert("alias", "Nord");
-        aggiungi(sede);
-    }
+    CaricaTabellaSpedita(*m.DBIndicatori, QStringLiteral("dbindicatori"), QStringLiteral("TabTrasvers"));
+    if (rigaSede.isEmpty())
+        return;
+    // The site's own row: the shipped template's values with the test's changes.
+    auto modello = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
+    QVariantMap sede;
+    for (int i = 0; i < modello->fieldCount(); ++i)
+        sede.insert(modello->field(i).name, modello->value(i));
+    sede.insert(rigaSede);
+    sede.insert(QStringLiteral("alias"), QStringLiteral("Nord"));
+    modello->addNew();
+    for (auto it = sede.begin(); it != sede.end(); ++it)
+        modello->setValue(it.key(), it.value());
+    modello->update();
 }
 
 void CompetenceTest::creaAlunni(const QList<QVariantMap> &alunni)
@@ -79,8 +53,7 @@ void CompetenceTest::creaAlunni(const QList<QVariantMap> &alunni)
             righe.append(a);
         }
     creaClasse(m, Classe, righe);
-    m.RstAlunni = m.DBValutazioni->openRecordset(
-        QStringLiteral("SELECT * FROM ") + db::quoteClassTable(Classe) + QStringLiteral(" WHERE quadrimestre = 2 ORDER BY cognome"));
+    ApriTermine(m, 2);
     if (m.RstAlunni->recordCount() > 0)
         m.RstAlunni->moveFirst();
 }

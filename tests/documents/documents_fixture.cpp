@@ -7,8 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 
 namespace {
 
@@ -52,15 +50,6 @@ QStringList DocumentsTest::stampati() const
         out.append(TestoPdf(pdf, {"-layout"}));
     }
     return out;
-}
-
-int DocumentsTest::pagine(const QString &pdf) const
-{
-    QProcess info;
-    info.start("pdfinfo", {pdf});
-    info.waitForFinished(30000);
-    const auto r = QRegularExpression("Pages:\\s+(\\d+)").match(QString::fromUtf8(info.readAllStandardOutput()));
-    return r.hasMatch() ? r.captured(1).toInt() : -1;
 }
 
 QVariantMap alunno(const QString &cognome, const QString &nome, const QString &sesso, int termine, const QVariantMap &altro)

@@ -18,7 +18,6 @@ protected:
     // The text of every PDF printed so far, one entry a PDF.
     QStringList stampati() const;
     // The pages of a PDF.
-    int pagine(const QString &pdf) const;
 };
 
 // A pupil row: surname, name, sex and term, with further fields.

@@ -1,5 +1,6 @@
 #include "documents/documents_fixture.h"
 
+#include "common/programs.h"
 #include "common/screens.h"
 #include "documents/freligione.h"
 #include "platform/db/recordset.h"
@@ -34,9 +35,7 @@ protected:
     }
     QVariant campo(const QString &cognome, int termine, const QString &nome)
     {
-        auto rs = m.DBValutazioni->openRecordset("SELECT * FROM [" + Classe + "] WHERE cognome = ? AND quadrimestre = ?",
-                                                 {cognome, termine});
-        return rs->value(nome);
+        return ValoreAlunno(m, cognome, termine, nome, Classe);
     }
     void obiettivi(const QStringList &colonne)
     {
@@ -167,7 +166,7 @@ TEST_F(FReligioneTest, ClassRunFromTheThirdPupilPassesOverThoseWhoTakeNeither)
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Alunno10");
     const QStringList pdf = m.Stampa().spool().delivered();
     ASSERT_EQ(pdf.size(), 1);
-    EXPECT_EQ(pagine(pdf.first()), 7);
+    EXPECT_EQ(PaginePdf(pdf.first()), 7);
     const QString t = stampati().first();
     EXPECT_FALSE(t.contains("Alunno05")) << qPrintable(t);
     EXPECT_FALSE(t.contains("Alunno02")) << qPrintable(t);
@@ -219,7 +218,7 @@ TEST_F(FReligioneTest, DiplomaAsksTheExamDateOnceAndWritesItInWords)
                                "valutazione di Dieci", "due Luglio Duemilaedieci", "Rossi Luca, Nato a Prato",
                                "valutazione di *"})
         EXPECT_TRUE(t.contains(atteso)) << atteso << "\n" << qPrintable(t);
-    EXPECT_EQ(pagine(m.Stampa().spool().delivered().first()), 2);
+    EXPECT_EQ(PaginePdf(m.Stampa().spool().delivered().first()), 2);
 }
 
 TEST_F(FReligioneTest, DiplomaWithoutItsTemplateIsReportedAndNotPrinted)

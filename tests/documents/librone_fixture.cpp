@@ -9,7 +9,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -102,15 +101,5 @@ QStringList LibroneTest::pdf()
 
 QString LibroneTest::testoPdf(const QString &file, int pagina)
 {
-    QStringList argomenti;
-    if (pagina > 0)
-        argomenti << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
-    return TestoPdf(file, argomenti).simplified();
-}
-
-int LibroneTest::pagine(const QString &file)
-{
-    const QRegularExpressionMatch pagine =
-        QRegularExpression("Pages:\\s+(\\d+)").match(Esegui("pdfinfo", {file}));
-    return pagine.hasMatch() ? pagine.captured(1).toInt() : 0;
+    return (pagina > 0 ? TestoPaginaPdf(file, pagina) : TestoPdf(file)).simplified();
 }

@@ -1,5 +1,6 @@
 #include "librone_fixture.h"
 
+#include "common/programs.h"
 #include "documents/flibrone.h"
 #include "platform/db/recordset.h"
 
@@ -105,7 +106,7 @@ TEST_F(StampaLibrone, CompleteCertificateWithQuadrimesters)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
     const QStringList file = pdf();
     ASSERT_EQ(file.size(), 1);
-    EXPECT_EQ(pagine(file.first()), 1);
+    EXPECT_EQ(PaginePdf(file.first()), 1);
     const QString testo = testoPdf(file.first());
     for (const QString &atteso :
          {QString("CERTIFICATO DELLE VALUTAZIONI"), QString("Classe 3^ B"),
@@ -132,7 +133,7 @@ TEST_F(StampaLibrone, CompleteCertificateWithTrimesters)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
     const QStringList file = pdf();
     ASSERT_EQ(file.size(), 1);
-    EXPECT_EQ(pagine(file.first()), 1);
+    EXPECT_EQ(PaginePdf(file.first()), 1);
     const QString testo = testoPdf(file.first());
     EXPECT_EQ(testo.count("Non presente nel 2° trimestre"), 2) << testo.toStdString();
     for (const QString &atteso :
@@ -163,7 +164,7 @@ TEST_F(StampaLibrone, TheLongestCertificatesStayOnOnePage)
         stampa(finestra(false));
         EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
         ASSERT_FALSE(pdf().isEmpty());
-        EXPECT_EQ(pagine(pdf().last()), 1);
+        EXPECT_EQ(PaginePdf(pdf().last()), 1);
         const QString testo = testoPdf(pdf().last());
         EXPECT_EQ(testo.count("Educazione alimentare: Non Sufficiente"), ultimo);
         EXPECT_TRUE(testo.contains("Maria Bianchi"));
@@ -189,7 +190,7 @@ TEST_F(StampaLibrone, WholeClassRunIsOnePrintFromThePupilShown)
     EXPECT_EQ(campo("Dini", 2, "giudizio"), "*");
     const QStringList file = pdf();
     ASSERT_EQ(file.size(), 1);
-    ASSERT_EQ(pagine(file.first()), 3);
+    ASSERT_EQ(PaginePdf(file.first()), 3);
     const QString quarto = testoPdf(file.first(), 2);
     EXPECT_TRUE(quarto.contains("Dini Quattro")) << quarto.toStdString();
     EXPECT_TRUE(quarto.contains("VALUTAZIONE FINALE *"));
@@ -210,7 +211,7 @@ TEST_F(StampaLibrone, APupilWithoutSexEndsTheRunAndIsNotPrinted)
     EXPECT_FALSE(m.StampaTuttaClasse);
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Beta");
     ASSERT_EQ(pdf().size(), 1);
-    EXPECT_EQ(pagine(pdf().first()), 1);
+    EXPECT_EQ(PaginePdf(pdf().first()), 1);
     EXPECT_TRUE(testoPdf(pdf().first()).contains("Alfa Uno"));
 
     // Printed on its own, the pupil is not printed either.

@@ -1,5 +1,6 @@
 #include "documents/documents_fixture.h"
 
+#include "common/programs.h"
 #include "documents/orientation_advice.h"
 #include "documents/results_board.h"
 #include "platform/db/recordset.h"
@@ -47,7 +48,7 @@ TEST_F(BoardTest, FivePupilsOnA4FillFiveRows)
         EXPECT_TRUE(t.contains(atteso)) << atteso << "\n" << qPrintable(t);
     EXPECT_EQ(t.count("alla classe quinta"), 5);
     EXPECT_TRUE(t.contains(QRegularExpression("\\n\\s*6\\s*\\n"))) << qPrintable(t);
-    EXPECT_EQ(pagine(m.Stampa().spool().delivered().first()), 1);
+    EXPECT_EQ(PaginePdf(m.Stampa().spool().delivered().first()), 1);
 }
 
 TEST_F(BoardTest, FortyPupilsOnA3ComeOnTwoPagesInOneRun)
@@ -59,7 +60,7 @@ TEST_F(BoardTest, FortyPupilsOnA3ComeOnTwoPagesInOneRun)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
     const QStringList pdf = m.Stampa().spool().delivered();
     ASSERT_EQ(pdf.size(), 1);
-    EXPECT_EQ(pagine(pdf.first()), 2);
+    EXPECT_EQ(PaginePdf(pdf.first()), 2);
     const QString t = stampati().first();
     for (int i = 1; i <= 40; ++i)
         EXPECT_TRUE(t.contains(QString("COGNOME%1").arg(i, 2, 10, QChar('0')))) << i;

@@ -3,7 +3,6 @@
 #include "common/office.h"
 #include "common/programs.h"
 #include "platform/db/database.h"
-#include "platform/db/fielddef.h"
 #include "platform/db/identifiers.h"
 #include "print/stampanti.h"
 #include "shared/class_table.h"
@@ -12,8 +11,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 
 using namespace db;
 
@@ -26,13 +23,13 @@ ExamTest::ExamTest()
     for (const QString &f : spediti.entryList({QStringLiteral("*.doc")}, QDir::Files))
         QFile::copy(spediti.filePath(f), dati.filePath(f));
 
-    m.DBScuola->createTable("scuola", {TextField("aliassede", 20), TextField("titolosc", 100),
-                                       TextField("nomesc", 100), TextField("indirizzosc", 100),
-                                       TextField("cittascuola", 50)});
-    m.DBScuola->execute("INSERT INTO scuola VALUES (?, ?, ?, ?, ?)",
-                        {"Nord", "ISTITUTO COMPRENSIVO STATALE", "Scuola media Giovanni Pascoli",
-                         "Via Roma, 1", "Città di Castello"});
-    m.RstScuola = m.DBScuola->openRecordset("scuola");
+    CaricaTabellaSpedita(*m.DBScuola, "DBscuola", "scuola");
+    m.DBScuola->execute("INSERT INTO scuola (aliassede, titolosc, nomesc, indirizzosc, cittascuola) "
+                        "VALUES (?, ?, ?, ?, ?)",
+                        {"Nord", "ISTITUTO COMPRENSIVO STATALE", "Scuola media Giovanni Pascoli", "Via Roma, 1",
+                         "Città di Castello"});
+    m.AliasSede = "Nord";
+    m.RstScuola = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {m.AliasSede});
     m.TrimQuad = "QUADRIMESTRE";
     m.NrTriQua = 2;
     m.GradoScuola = "Scuola Secondaria di I grado";
@@ -55,18 +52,14 @@ void ExamTest::creaAlunni(const QList<QVariantMap> &alunni)
             rs->update();
         }
     }
-    m.RstAlunni = m.DBValutazioni->openRecordset(
-        "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE quadrimestre = 2 ORDER BY cognome ASC");
+    ApriTermine(m, 2);
     if (!m.RstAlunni->eof())
         CaricaDatiAlunno(m);
 }
 
 QVariant ExamTest::valore(const QString &cognome, const QString &campo)
 {
-    auto rs = m.DBValutazioni->openRecordset("SELECT " + campo + " FROM " + quoteClassTable(m.NomeClasse)
-                                                 + " WHERE quadrimestre = 2 AND cognome = ?",
-                                             {cognome});
-    return rs->value(0);
+    return ValoreAlunno(m, cognome, 2, campo);
 }
 
 void ExamTest::scrivi(const QString &cognome, const QString &campo, const QVariant &valore)
@@ -93,15 +86,6 @@ QStringList ExamTest::pdf() const
 QString ExamTest::testoPdf(const QString &pdf, bool righe)
 {
     return TestoPdf(pdf, righe ? QStringList{"-layout"} : QStringList{}).simplified();
-}
-
-int ExamTest::pagine(const QString &pdf)
-{
-    QProcess p;
-    p.start("pdfinfo", {pdf});
-    p.waitForFinished(60000);
-    const QRegularExpression re("Pages:\\s+(\\d+)");
-    return re.match(QString::fromUtf8(p.readAllStandardOutput())).captured(1).toInt();
 }
 
 QList<QVariantMap> TreCandidati()

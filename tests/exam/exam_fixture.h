@@ -22,7 +22,6 @@ protected:
     // the lines of the page (a table's row on one line) instead of the reading order.
     QStringList pdf() const;
     static QString testoPdf(const QString &pdf, bool righe = false);
-    static int pagine(const QString &pdf);
     QString cartellaStampe() const;
 };
 

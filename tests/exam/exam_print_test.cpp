@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -149,10 +148,7 @@ TEST_F(ExamPrintTest, BlankOverlaysItsModel)
     f.Text2->clear();
     f.CompletaVerbale2e3();
     ASSERT_EQ(pdf().size(), 4);
-    QProcess r;
-    r.start("pdftoppm", {"-r", "20", "-gray", pdf()[3]});
-    r.waitForFinished(60000);
-    const QByteArray pgm = r.readAllStandardOutput();
+    const QByteArray pgm = EseguiBinario("pdftoppm", {"-r", "20", "-gray", pdf()[3]});
     const qsizetype inizio = pgm.indexOf("255\n") + 4;
     ASSERT_GT(inizio, 4);
     EXPECT_EQ(pgm.mid(inizio).count(char(255)), pgm.size() - inizio);
@@ -213,7 +209,7 @@ TEST_F(ExamPrintTest, BoardOnA4)
     EXPECT_EQ(valore("Zeta33", "dataesame").toDate(), QDate(2009, 6, 20));
     EXPECT_EQ(valore("Aaa", "dataesame").toDate(), QDate(2009, 6, 20));
     ASSERT_EQ(pdf().size(), 1);
-    EXPECT_EQ(pagine(pdf()[0]), 2);
+    EXPECT_EQ(PaginePdf(pdf()[0]), 2);
     const QString testo = testoPdf(pdf()[0], true);
     EXPECT_TRUE(testo.contains("Aaa Sei LICENZIATA")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("Aab Quattro NON LICENZIATA"));

@@ -3,11 +3,9 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
-#include "main/default_data.h"
 #include "platform/db/database.h"
 #include "shared/window_services.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,11 +21,8 @@ class ShippedTables : public JudgementTest {
 protected:
     void SetUp() override
     {
-        const QString sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults");
-        if (!QDir(sorgenti + "/dbindicatori").exists())
-            GTEST_SKIP() << "no shipped phrase tables";
         ASSERT_TRUE(cartella.isValid());
-        defaultdata::createMissingDatabases(sorgenti, cartella.path());
+        CopiaDatiIniziali(cartella.path());
         m.DBIndicatori = db::openDatabase(db::resolveFile(cartella.path(), archivi::Indicatori));
         m.RstAlunni->moveNext(); // Rossi Anna
         CaricaDatiAlunno(m);

@@ -128,10 +128,7 @@ protected:
 
     QVariant campo(const QString &classe, const QString &cognome, int termine, const QString &nome)
     {
-        auto rs = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(classe)
-                                                     + " WHERE cognome = ? AND quadrimestre = ?",
-                                                 {cognome, termine});
-        return rs->value(nome);
+        return ValoreAlunno(m, cognome, termine, nome, classe);
     }
 };
 

@@ -1,5 +1,4 @@
-#include "main/default_data.h"
-
+#include "common/fixtures.h"
 #include "platform/db/database.h"
 #include "shared/state.h"
 
@@ -53,8 +52,7 @@ protected:
     static void SetUpTestSuite()
     {
         dati = std::make_unique<QTemporaryDir>();
-        defaultdata::createMissingDatabases(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults"),
-                                            dati->path());
+        CopiaDatiIniziali(dati->path());
         indicatori = db::openDatabase(dati->filePath(archivi::Indicatori));
         obiettivi = db::openDatabase(dati->filePath(archivi::Obiettivi));
     }

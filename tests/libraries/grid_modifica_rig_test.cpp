@@ -4,7 +4,6 @@
 #include "libraries/data_grid.h"
 #include "libraries/grid_modifica_rig.h"
 #include "libraries/library_menus.h"
-#include "main/default_data.h"
 #include "library_tables.h"
 #include "platform/printer/recording_device.h"
 #include "platform/ui/screen.h"
@@ -221,8 +220,7 @@ TEST_F(GridModificaRigTest, PrintsThroughTheProgramSpoolIntoOnePdf)
 TEST(GridModificaRigDefaults, ShowsTheShippedTableWithinTheScreen)
 {
     QTemporaryDir cartella;
-    defaultdata::createMissingDatabases(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults"),
-                                        cartella.path());
+    CopiaDatiIniziali(cartella.path());
     Modscheda2 m(cartella.path());
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));
     AggiornaModRigido(m);

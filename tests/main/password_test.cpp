@@ -28,6 +28,10 @@ protected:
 
 TEST(Password, HashIsVerifiedExactlyAndNullNeverMatches)
 {
+    struct CostoReale {
+        CostoHash prima = ImpostaCostoHash(CostoHash::Interattivo);
+        ~CostoReale() { ImpostaCostoHash(prima); }
+    } costo;
     const QString hash = HashPassword("Zuvoxa");
     EXPECT_TRUE(hash.startsWith("$argon2id$"));
     // The interactive limits exactly, not any weaker setting.

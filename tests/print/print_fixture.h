@@ -1,16 +1,11 @@
 #pragma once
 
 #include "common/fixtures.h"
+#include "common/printing.h"
 #include "shared/state.h"
 
 #include <QStringList>
 #include <QVariantMap>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 // A site as the program ships it (the tables scuola, Stampa, StampaVoti and datibase of DBscuola.mdb
 // made from the shipped sources, site "ScuolaDiRiserva", a primary school with quadrimesters) and

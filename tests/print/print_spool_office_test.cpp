@@ -1,3 +1,5 @@
+#include "common/office.h"
+#include "common/programs.h"
 #include "platform/printer/pdf_device.h"
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
@@ -7,7 +9,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@
 using namespace print;
 
 namespace {
-
-QString pdfText(const QString &pdf, int page)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                          QString::number(page), pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
 
 QByteArray hash(const QString &path)
 {
@@ -37,6 +29,7 @@ QByteArray hash(const QString &path)
 
 TEST(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
 {
+    ASSERT_TRUE(UfficioInstallato());
     auto dialogs = std::make_shared<ui::ScriptedDialogs>();
     ui::Dialogs::instance().setBackend(dialogs);
     QTemporaryDir dir;
@@ -91,8 +84,8 @@ TEST(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     ASSERT_EQ(spool.delivered().size(), 1);
     const QString pdf = spool.delivered()[0];
-    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("PAGINA DISEGNATA UNO")));
-    const QString cover = pdfText(pdf, 2);
+    EXPECT_TRUE(TestoPaginaPdf(pdf, 1).simplified().contains(QStringLiteral("PAGINA DISEGNATA UNO")));
+    const QString cover = TestoPaginaPdf(pdf, 2).simplified();
     for (const QString &expected :
          {QStringLiteral("ISTITUTO COMPRENSIVO STATALE"), QStringLiteral("DOCUMENTO DI VALUTAZIONE"),
           QStringLiteral("dell'alunno"), QStringLiteral("Anno scolastico 2008 - 2009"),
@@ -101,8 +94,8 @@ TEST(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
           QStringLiteral("Città di Castello lì 12/06/2009"), QStringLiteral("Il Dirigente Scolastico"),
           QStringLiteral("validità dell’anno, l'alunno ha conseguito")})
         EXPECT_TRUE(cover.contains(expected)) << expected.toStdString() << "\n in: " << cover.toStdString();
-    EXPECT_TRUE(pdfText(pdf, 3).contains(QStringLiteral("PAGINA DISEGNATA TRE")));
-    EXPECT_TRUE(pdfText(pdf, 4).isEmpty());
+    EXPECT_TRUE(TestoPaginaPdf(pdf, 3).simplified().contains(QStringLiteral("PAGINA DISEGNATA TRE")));
+    EXPECT_TRUE(TestoPaginaPdf(pdf, 4).simplified().isEmpty());
     EXPECT_EQ(hash(data + QStringLiteral("/Pag1.doc")), before);
     EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
 }

@@ -1,3 +1,4 @@
+#include "common/programs.h"
 #include "platform/printer/pdf_device.h"
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
@@ -23,27 +24,6 @@
 using namespace print;
 
 namespace {
-
-QString pdfText(const QString &pdf, int page = 0)
-{
-    QStringList args;
-    if (page > 0)
-        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    args << QStringLiteral("-layout") << pdf << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), args);
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int pdfPages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished();
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // A dialog back end that notes what the output folder held when each box was shown.
 class WatchingDialogs : public ui::ScriptedDialogs {
@@ -117,10 +97,10 @@ TEST_F(Spool, AJobIsOnePdfWithItsPagesInOrderAndNoTemporaryFileLeft)
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d-\\d\\d_Scheda_3A_Sede_N\\.pdf$"))
                     .match(QFileInfo(pdf).fileName()).hasMatch())
         << pdf.toStdString();
-    EXPECT_EQ(pdfPages(pdf), 3);
-    EXPECT_TRUE(pdfText(pdf, 1).contains(QStringLiteral("PRIMA")));
-    EXPECT_TRUE(pdfText(pdf, 2).contains(QStringLiteral("SECONDA")));
-    EXPECT_TRUE(pdfText(pdf, 3).contains(QStringLiteral("TERZA")));
+    EXPECT_EQ(PaginePdf(pdf), 3);
+    EXPECT_TRUE(TestoPaginaPdf(pdf, 1, {QStringLiteral("-layout")}).contains(QStringLiteral("PRIMA")));
+    EXPECT_TRUE(TestoPaginaPdf(pdf, 2, {QStringLiteral("-layout")}).contains(QStringLiteral("SECONDA")));
+    EXPECT_TRUE(TestoPaginaPdf(pdf, 3, {QStringLiteral("-layout")}).contains(QStringLiteral("TERZA")));
     EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
@@ -138,8 +118,8 @@ TEST_F(Spool, AMessageBoxDeliversWhatTheJobHoldsFirst)
     }
     EXPECT_EQ(dialogs->filesWhenShown, QList<int>{1});
     ASSERT_EQ(spool.delivered().size(), 2);
-    EXPECT_TRUE(pdfText(spool.delivered()[0]).contains(QStringLiteral("ESTERNO")));
-    EXPECT_TRUE(pdfText(spool.delivered()[1]).contains(QStringLiteral("INTERNO")));
+    EXPECT_TRUE(TestoPdf(spool.delivered()[0], {QStringLiteral("-layout")}).contains(QStringLiteral("ESTERNO")));
+    EXPECT_TRUE(TestoPdf(spool.delivered()[1], {QStringLiteral("-layout")}).contains(QStringLiteral("INTERNO")));
     EXPECT_NE(spool.delivered()[0], spool.delivered()[1]);
 }
 
@@ -220,7 +200,7 @@ TEST_F(Spool, AFailedConversionIsReportedAndTheDrawnPagesStillComeOut)
     EXPECT_TRUE(dialogs->texts()[0].contains(QStringLiteral("Pag1.doc")));
     EXPECT_EQ(dialogs->shown()[0].icon, ui::Icon::Critical);
     ASSERT_EQ(spool.delivered().size(), 1);
-    EXPECT_EQ(pdfPages(spool.delivered()[0]), 1);
+    EXPECT_EQ(PaginePdf(spool.delivered()[0]), 1);
     EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
 }
 
@@ -324,9 +304,9 @@ TEST_F(Spool, DrawnPagesAndConvertedDocumentsComeOutInTheOrderPrinted)
     const QStringList expected = {QStringLiteral("DOCUMENTO DOC-B"), QStringLiteral("DISEGNATA UNO"),
                                   QStringLiteral("DOCUMENTO DOC-A"), QStringLiteral("DOCUMENTO DOC-C"),
                                   QStringLiteral("DISEGNATA DUE"), QStringLiteral("DOCUMENTO DOC-A")};
-    ASSERT_EQ(pdfPages(pdf), expected.size());
+    ASSERT_EQ(PaginePdf(pdf), expected.size());
     for (int page = 1; page <= expected.size(); ++page)
-        EXPECT_TRUE(pdfText(pdf, page).contains(expected[page - 1])) << page;
+        EXPECT_TRUE(TestoPaginaPdf(pdf, page, {QStringLiteral("-layout")}).contains(expected[page - 1])) << page;
     EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
 }
 
@@ -343,7 +323,7 @@ TEST_F(Spool, WithoutTheWarmOfficeTheOneShotConverterServesInSilence)
         spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("A.doc"));
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     ASSERT_EQ(spool.delivered().size(), 2);
-    EXPECT_TRUE(pdfText(spool.delivered()[1]).contains(QStringLiteral("DOCUMENTO DOC-A")));
+    EXPECT_TRUE(TestoPdf(spool.delivered()[1], {QStringLiteral("-layout")}).contains(QStringLiteral("DOCUMENTO DOC-A")));
     EXPECT_EQ(spool.officeProcessId(), 0);
 }
 

@@ -1,3 +1,5 @@
+#include "common/office.h"
+#include "common/programs.h"
 #include "platform/ui/dialogs.h"
 #include "print/spool/print_spool.h"
 
@@ -7,7 +9,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -31,14 +32,6 @@ const QString &profiles()
     static QTemporaryDir dir;
     static const QString path = dir.path();
     return path;
-}
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
 QByteArray rtf(const QString &text)
@@ -104,6 +97,7 @@ class WarmSpool : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(UfficioInstallato());
         ui::Dialogs::instance().setBackend(dialogs);
         settings.outputFolder = QDir(dir.path()).filePath(QStringLiteral("Stampe"));
         settings.warmOffice = true;
@@ -161,7 +155,7 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
 
     spool.addDocument(rtf(QStringLiteral("PRIMO")), QStringLiteral("Pag1.doc"));
     ASSERT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-    EXPECT_TRUE(pdfText(spool.delivered().value(0)).contains(QStringLiteral("PRIMO")));
+    EXPECT_TRUE(TestoPdf(spool.delivered().value(0)).simplified().contains(QStringLiteral("PRIMO")));
     const qint64 ours = spool.officeProcessId();
     ASSERT_GT(ours, 0);
 
@@ -210,7 +204,7 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     EXPECT_LT(clock.elapsed(), 5000); // warm: a fraction of a second on a quiet machine
     EXPECT_EQ(spool.officeProcessId(), ours);
     ASSERT_EQ(spool.delivered().size(), 2);
-    EXPECT_TRUE(pdfText(spool.delivered()[1]).contains(QStringLiteral("ANCORA")));
+    EXPECT_TRUE(TestoPdf(spool.delivered()[1]).simplified().contains(QStringLiteral("ANCORA")));
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
@@ -260,18 +254,14 @@ TEST_F(WarmSpool, AnOfficeThatDiesAgainAfterItsRestartFailsTheDeliveryOnceAndThe
     const int named = int(message.count(QStringLiteral("Non è stato possibile convertire in PDF")));
     if (named < documents) {
         ASSERT_EQ(spool.delivered().size(), 1);
-        QProcess info;
-        info.start(QStringLiteral("pdfinfo"), {spool.delivered()[0]});
-        info.waitForFinished();
-        const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAll()));
-        EXPECT_EQ(pages.captured(1).toInt(), documents - named);
+        EXPECT_EQ(PaginePdf(spool.delivered()[0]), documents - named);
     }
 
     dialogs->clear();
     const qint64 before = spool.officeProcessId();
     spool.addDocument(rtf(QStringLiteral("DI NUOVO")), QStringLiteral("Pag1.doc"));
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-    EXPECT_TRUE(pdfText(spool.delivered().last()).contains(QStringLiteral("DI NUOVO")));
+    EXPECT_TRUE(TestoPdf(spool.delivered().last()).simplified().contains(QStringLiteral("DI NUOVO")));
     const qint64 office = spool.officeProcessId();
     EXPECT_GT(office, 0);
     EXPECT_NE(office, before);

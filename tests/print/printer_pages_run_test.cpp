@@ -91,7 +91,7 @@ protected:
     {
         int n = 0;
         for (const QString &pdf : m.Stampa().spool().delivered())
-            n += pagine(pdf);
+            n += PaginePdf(pdf);
         return n;
     }
 
@@ -107,13 +107,6 @@ protected:
             + QFileInfo(pdf).fileName());
         QFile::remove(nome);
         QFile::copy(pdf, nome);
-    }
-
-    static int pagine(const QString &pdf)
-    {
-        const QString info = Esegui("pdfinfo", {pdf});
-        const qsizetype at = info.indexOf("Pages:");
-        return info.mid(at + 6).section('\n', 0, 0).trimmed().toInt();
     }
 };
 
@@ -180,7 +173,7 @@ TEST_F(PrinterPagesRun, ModeFifteenPrintsEveryTermOnTheA3Sheet)
     int fogli = 0;
     for (const QString &pdf : m.Stampa().spool().delivered().mid(prima)) {
         interno += TestoPdf(pdf);
-        fogli += pagine(pdf);
+        fogli += PaginePdf(pdf);
     }
     EXPECT_EQ(fogli, 1);
     EXPECT_FALSE(interno.contains("Rossi Bo"));

@@ -98,11 +98,6 @@ protected:
     }
 
     QStringList pdf() { return m.Stampa().spool().delivered(); }
-    static int pagine(const QString &file)
-    {
-        const auto r = QRegularExpression("Pages:\\s+(\\d+)").match(Esegui("pdfinfo", {file}));
-        return r.hasMatch() ? r.captured(1).toInt() : 0;
-    }
 };
 
 } // namespace
@@ -362,7 +357,7 @@ TEST_F(PagineWord, ModeZeroPrintsTheFourPagesInOnePdf)
     // The announcements do not deliver: one PDF of four pages.
     const QStringList file = pdf();
     ASSERT_EQ(file.size(), 1);
-    EXPECT_EQ(pagine(file[0]), 4);
+    EXPECT_EQ(PaginePdf(file[0]), 4);
     const QString testo = TestoPdf(file[0]);
     for (const char *atteso : {"dell'alunna", "Nata", "2008 - 2009", "D'Angelo Sofia", "Italiano", "Informatica",
                                   "Comportamento", "Giudizio del periodo 1.", "29/01/2009", "I Quadrimestre"})
@@ -393,7 +388,7 @@ struct Parola {
 QList<Parola> parole(const QString &pdf)
 {
     QList<Parola> out;
-    const QString xml = Esegui("pdftotext", {"-bbox", pdf, "-"});
+    const QString xml = TestoPdf(pdf, {"-bbox"});
     static const QRegularExpression pag("<page ");
     static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)<)re");
     int pagina = 0;
@@ -503,7 +498,7 @@ TEST_F(PagineWord, ModeOneWithoutTheFirstQuadrimester)
     int totale = 0;
     QString testo;
     for (const QString &f : pdf()) {
-        totale += pagine(f);
+        totale += PaginePdf(f);
         testo += TestoPdf(f, {"-layout"});
     }
     EXPECT_EQ(totale, 3); // the cover, page 3, page 4

@@ -1,7 +1,6 @@
 #include "common/fixtures.h"
 #include "platform/db/database.h"
 #include "shared/admission_sentence.h"
-#include "tables.h"
 
 namespace {
 

@@ -91,13 +91,13 @@ TEST(ClassTableLayout, OlderVersionHasFewerThanEightyFourFields)
 
 TEST_F(ClassTableTest, RegisterKeepsOneRowPerClass)
 {
-    creaTabelleScuola(*m.DBScuola);
+    caricaTabelleScuola(*m.DBScuola);
     RegistraClasse(*m.DBScuola, "3A_2000_01_Sede_N", "Sede_N");
     RegistraClasse(*m.DBScuola, "3A_2000_01_Sede_N", "Sede_N");
-    auto rs = m.DBScuola->openRecordset("TabClassi");
+    auto rs = m.DBScuola->openRecordset("SELECT * FROM TabClassi WHERE classe = ?", {"3A_2000_01_Sede_N"});
     ASSERT_EQ(rs->recordCount(), 1);
-    EXPECT_EQ(rs->text("classe"), "3A_2000_01_Sede_N");
     EXPECT_EQ(rs->text("alias"), "Sede_N");
+    EXPECT_EQ(m.DBScuola->openRecordset("TabClassi")->recordCount(), 2); // the shipped class stays
 }
 
 } // namespace

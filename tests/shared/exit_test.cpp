@@ -11,7 +11,7 @@ class ExitTest : public SharedStateTest {
 protected:
     void SetUp() override
     {
-        creaTabelleScuola(*m.DBScuola);
+        caricaTabelleScuola(*m.DBScuola);
         aggiungiSede(*m.DBScuola, "Sede_N", "Scuola Primaria", "TRIMESTRE");
         apriSede(m, "Sede_N");
         m.NomeClasse = "3A_2000_01_Sede_N";
@@ -20,7 +20,10 @@ protected:
         m.Religio = "si";
     }
 
-    QVariant sede(const QString &campo) { return m.DBScuola->openRecordset("scuola")->value(campo); }
+    QVariant sede(const QString &campo)
+    {
+        return m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = 'Sede_N'")->value(campo);
+    }
     QVariant ultima(const QString &campo) { return m.DBScuola->openRecordset("ultsede")->value(campo); }
 };
 
@@ -76,7 +79,9 @@ TEST_F(ExitTest, LeavingAsksAndOnNoChangesNothing)
     EXPECT_EQ(m.Risposta, ui::Yes);
     for (const DatabasePtr &archivio : {m.DBScuola, m.DBIndicatori, m.DBValutazioni, m.DBObiettivi})
         EXPECT_FALSE(archivio->isOpen());
-    EXPECT_EQ(openDatabase(dati.filePath("DBscuola.mdb"))->openRecordset("scuola")->text("classe"),
+    EXPECT_EQ(openDatabase(dati.filePath("DBscuola.mdb"))
+                  ->openRecordset("SELECT * FROM scuola WHERE aliassede = 'Sede_N'")
+                  ->text("classe"),
               "3A_2000_01_Sede_N");
 }
 

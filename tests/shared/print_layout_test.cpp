@@ -11,7 +11,9 @@ class PrintLayoutTest : public SharedStateTest {
 protected:
     void SetUp() override
     {
-        creaTabelleScuola(*m.DBScuola);
+        caricaTabelleScuola(*m.DBScuola);
+        // Templates told apart by their first subjects and counts; medquad is left without one.
+        m.DBScuola->execute("DELETE FROM datibase");
         scriviLayout(*m.DBScuola, "datibase", "elemtrim", {{"Italiano"}, {"Storia"}, "1", 0});
         scriviLayout(*m.DBScuola, "datibase", "elemquad",
                      {{"Italiano", "Storia", "Geografia", "Matematica", "Scienze", "Inglese", "Musica",
@@ -56,7 +58,7 @@ TEST_F(PrintLayoutTest, NewSiteGetsItsTemplateOnceAndTheCountsFollow)
     m.RectoVerso = 0;
     CaricaImpostazioniStampa(m);
     EXPECT_EQ(rigaLayout("Nord"), creata);
-    EXPECT_EQ(m.DBScuola->openRecordset("StampaVoti")->recordCount(), 1);
+    EXPECT_EQ(m.DBScuola->openRecordset("SELECT * FROM StampaVoti WHERE aliasscuola = 'Nord'")->recordCount(), 1);
     EXPECT_EQ(m.RectoVerso, 1);
 }
 
@@ -80,7 +82,7 @@ TEST_F(PrintLayoutTest, MissingTemplateCreatesNothing)
     aggiungiSede(*m.DBScuola, "Est", "Scuola Secondaria di I grado", "QUADRIMESTRE");
     apriSede(m, "Est");
     EXPECT_THROW(CaricaImpostazioniStampa(m), DbError);
-    EXPECT_EQ(m.DBScuola->openRecordset("StampaVoti")->recordCount(), 0);
+    EXPECT_EQ(m.DBScuola->openRecordset("StampaVoti")->recordCount(), 1); // the shipped site's only
 }
 
 TEST_F(PrintLayoutTest, ReligionCountsOnlyAmongTheUsedRowsWithItsExactName)
@@ -103,7 +105,8 @@ TEST_F(PrintLayoutTest, ReligionCountsOnlyAmongTheUsedRowsWithItsExactName)
         CaricaImpostazioniStampa(m);
         EXPECT_EQ(m.Religio, c.religio) << c.layout.pagina3.join(',').toStdString();
         EXPECT_EQ(m.FlagComune, c.religio == "si");
-        EXPECT_EQ(m.DBScuola->openRecordset("scuola")->text("religio"), c.religio);
+        EXPECT_EQ(m.DBScuola->openRecordset("SELECT religio FROM scuola WHERE aliassede = 'Ovest'")->text("religio"),
+                  c.religio);
     }
 
     // A name beyond the page's row count is not a row.

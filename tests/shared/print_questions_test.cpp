@@ -12,7 +12,7 @@ class PrintQuestionsTest : public SharedStateTest {
 protected:
     void SetUp() override
     {
-        creaTabelleScuola(*m.DBScuola);
+        caricaTabelleScuola(*m.DBScuola);
         aggiungiSede(*m.DBScuola, "Nord", "Scuola Primaria", "QUADRIMESTRE");
         scriviLayout(*m.DBScuola, "StampaVoti", "Nord", {{"Italiano"}, {"Storia"}});
         apriSede(m, "Nord");
@@ -26,7 +26,10 @@ protected:
         ApriTermine(m, 2);
     }
 
-    QVariant riga211() { return m.DBScuola->openRecordset("StampaVoti")->value("riga211"); }
+    QVariant riga211()
+    {
+        return m.DBScuola->openRecordset("SELECT riga211 FROM StampaVoti WHERE aliasscuola = 'Nord'")->value(0);
+    }
 };
 
 TEST_F(PrintQuestionsTest, SidesAnswerGoesIntoTheStateAndTheLayout)
@@ -76,8 +79,8 @@ TEST_F(PrintQuestionsTest, DateGoesIntoEveryRowOfTheTermAndThePupilStaysCurrent)
     EXPECT_EQ(dialogs->shown()[0].title, "DATA");
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Conti");
     for (const QString cognome : {"Alberti", "Bruni", "Conti", "Dini"})
-        EXPECT_EQ(valoreAlunno(m, cognome, 2, "data").toDate(), QDate(2010, 6, 12)) << cognome.toStdString();
-    EXPECT_EQ(valoreAlunno(m, "Conti", 1, "data").toDate(), QDate(2010, 2, 1));
+        EXPECT_EQ(ValoreAlunno(m, cognome, 2, "data").toDate(), QDate(2010, 6, 12)) << cognome.toStdString();
+    EXPECT_EQ(ValoreAlunno(m, "Conti", 1, "data").toDate(), QDate(2010, 2, 1));
 }
 
 TEST_F(PrintQuestionsTest, EmptyDateAnswerWritesNothing)
@@ -88,11 +91,11 @@ TEST_F(PrintQuestionsTest, EmptyDateAnswerWritesNothing)
     EXPECT_EQ(dialogs->shown()[0].title, "DATA esame");
     EXPECT_EQ(dialogs->texts(), QStringList{"Immettere la data dell'esame nel seguente formato: gg mm aaaa"});
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Dini");
-    EXPECT_TRUE(valoreAlunno(m, "Alberti", 2, "dataesame").isNull());
+    EXPECT_TRUE(ValoreAlunno(m, "Alberti", 2, "dataesame").isNull());
 
     dialogs->type("3/7/2010");
     ImpostaDataEsame(m);
-    EXPECT_EQ(valoreAlunno(m, "Alberti", 2, "dataesame").toDate(), QDate(2010, 7, 3));
+    EXPECT_EQ(ValoreAlunno(m, "Alberti", 2, "dataesame").toDate(), QDate(2010, 7, 3));
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Dini");
 }
 

@@ -33,7 +33,7 @@ class RowLoadersTest : public SharedStateTest {
 protected:
     void SetUp() override
     {
-        creaTabelleScuola(*m.DBScuola);
+        caricaTabelleScuola(*m.DBScuola);
         aggiungiSede(*m.DBScuola, "Nord", "Scuola Primaria", "QUADRIMESTRE");
         usaLayout({{"Italiano", "(Opzionale 1)", "Storia"}, {"(Seconda lingua comunitaria)", "Musica"}, "1"});
         creaClasse(m, "4B_2010_11_Nord",
@@ -119,8 +119,8 @@ TEST_F(RowLoadersTest, EmptyAdmissionAndAttendanceAreStoredAsYes)
     CaricaMaterieStampa(m);
     EXPECT_EQ(m.StampaAmmesso, "si");
     EXPECT_EQ(m.StampaFrequenza, "si");
-    EXPECT_EQ(valoreAlunno(m, "Bianchi", 1, "ammesso").toString(), "si");
-    EXPECT_EQ(valoreAlunno(m, "Bianchi", 1, "frequenza").toString(), "si");
+    EXPECT_EQ(ValoreAlunno(m, "Bianchi", 1, "ammesso").toString(), "si");
+    EXPECT_EQ(ValoreAlunno(m, "Bianchi", 1, "frequenza").toString(), "si");
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Bianchi");
 }
 

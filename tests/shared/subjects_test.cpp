@@ -12,7 +12,7 @@ class SubjectsTest : public SharedStateTest {
 protected:
     void SetUp() override
     {
-        creaTabelleScuola(*m.DBScuola);
+        caricaTabelleScuola(*m.DBScuola);
         aggiungiSede(*m.DBScuola, "Nord", "Scuola Primaria", "QUADRIMESTRE");
         scriviLayout(*m.DBScuola, "StampaVoti", "Nord", {{"Italiano"}, {"Storia"}, "2", 0, "Latino", "Coro"});
         apriSede(m, "Nord");

@@ -6,11 +6,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
-// Tables of DBscuola.mdb as the shared routines read them, for the tests of this folder. The layout
-// tables StampaVoti and datibase have 63 fields with the subject names of page 2 at ordinals 32 to
-// 42 and of page 3 at 43 to 53.
-
-void creaTabelleScuola(db::Database &dbScuola);
+// The shipped tables of DBscuola.mdb that the shared routines read, with their rows: the site
+// "ScuolaDiRiserva" (in scuola, ultsede, TabClassi and StampaVoti) and the four layout templates
+// of datibase.
+void caricaTabelleScuola(db::Database &dbScuola);
 
 // A site row of scuola, at term 1.
 void aggiungiSede(db::Database &dbScuola, const QString &alias, const QString &grado, const QString &trimQuad);
@@ -34,6 +33,3 @@ void scriviLayout(db::Database &dbScuola, const QString &tabella, const QString 
 
 // Takes the site as the current one: AliasSede, RstScuola, GradoScuola and TrimQuad.
 void apriSede(Modscheda2 &m, const QString &alias);
-
-// A row of the current class, looked up by surname and term.
-QVariant valoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo);

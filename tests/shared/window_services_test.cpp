@@ -1,7 +1,6 @@
 #include "common/fixtures.h"
 #include "platform/db/database.h"
 #include "shared/window_services.h"
-#include "tables.h"
 
 #include <QPushButton>
 
@@ -81,7 +80,7 @@ TEST_F(WindowServicesTest, LoadingThePupilRepairsMissingSexAndOptionalCount)
                           "Temporaneamente, il programma inserirà 'F'."});
     EXPECT_EQ(m.Risposta, ui::OK);
     EXPECT_EQ(m.SessoAlunno, "F");
-    EXPECT_EQ(valoreAlunno(m, " Rossi ", 2, "sex").toString(), "F");
+    EXPECT_EQ(ValoreAlunno(m, " Rossi ", 2, "sex").toString(), "F");
     EXPECT_EQ(m.RstAlunni->value("nummatopz").toInt(), 1);
     EXPECT_TRUE(m.BarraStato.endsWith("Alunno: Rossi Anna"));
 }

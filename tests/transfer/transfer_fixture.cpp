@@ -1,8 +1,8 @@
 #include "transfer_fixture.h"
 
+#include "common/fixtures.h"
 #include "main/password.h"
 #include "main/sites.h"
-#include "main/startup.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
 
@@ -11,28 +11,15 @@
 
 namespace {
 
-const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/defaults");
-
-// The shipped databases with the site "Nord", made once per run and copied.
-void copiaDati(const QString &cartella)
+// The shipped databases get the site "Nord".
+void aggiungiNord(Modscheda2 &s)
 {
-    static QTemporaryDir modello;
-    static const bool pronto = [] {
-        Modscheda2 s(modello.path());
-        if (PreparaCartellaDati(s, Sorgenti).isEmpty())
-            return false;
-        const DatiSede sede{QStringLiteral("ISTITUTO COMPRENSIVO"), QStringLiteral("SCUOLA Nord"),
-                            QStringLiteral("Via Roma 1"), QStringLiteral("Roma (RM)"), QStringLiteral("Maria Bianchi"),
-                            QStringLiteral("QUADRIMESTRE"), QStringLiteral("Scuola Primaria"), QStringLiteral("Nord")};
-        const db::DatabasePtr scuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
-        AggiungiSede(*scuola, sede, HashPassword(QStringLiteral("zuvoxa")));
-        CreaPosStampa(*scuola, QStringLiteral("Nord"));
-        return true;
-    }();
-    ASSERT_TRUE(pronto);
-    QDir().mkpath(cartella);
-    for (const QString &file : QDir(modello.path()).entryList(QDir::Files))
-        QFile::copy(QDir(modello.path()).filePath(file), QDir(cartella).filePath(file));
+    const DatiSede sede{QStringLiteral("ISTITUTO COMPRENSIVO"), QStringLiteral("SCUOLA Nord"),
+                        QStringLiteral("Via Roma 1"), QStringLiteral("Roma (RM)"), QStringLiteral("Maria Bianchi"),
+                        QStringLiteral("QUADRIMESTRE"), QStringLiteral("Scuola Primaria"), QStringLiteral("Nord")};
+    const db::DatabasePtr scuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
+    AggiungiSede(*scuola, sede, HashPassword(QStringLiteral("zuvoxa")));
+    CreaPosStampa(*scuola, QStringLiteral("Nord"));
 }
 
 } // namespace
@@ -49,7 +36,7 @@ TrasferimentoTest::TrasferimentoTest()
       m(*stato)
 {
     ui::Dialogs::instance().setBackend(dialogs);
-    copiaDati(dati);
+    CopiaDatiIniziali(dati, aggiungiNord);
     QDir().mkpath(supporto);
     m.ImpostazioniSpool.outputFolder = radice.filePath(QStringLiteral("Stampe"));
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));

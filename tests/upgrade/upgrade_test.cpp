@@ -76,8 +76,7 @@ protected:
     void apriClasse(const QString &nome)
     {
         m.NomeClasse = nome;
-        m.RstAlunni = m.DBValutazioni->openRecordset(
-            QStringLiteral("SELECT * FROM [%1] WHERE quadrimestre = 2 ORDER BY cognome").arg(nome));
+        ApriTermine(m, 2);
         m.RstAlunni->moveLast();
     }
 
