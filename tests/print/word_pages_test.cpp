@@ -553,3 +553,112 @@ TEST_F(PagineWord, OverprintsPrintWhereTheirTwinsDo)
         }
     }
 }
+
+namespace {
+
+// The words of a page whose top lies on the first line of the band of row r (N rows a page).
+QList<Parola> primaRiga(const QList<Parola> &tutte, int pagina, int n, int r)
+{
+    QList<Parola> out;
+    for (const Parola &p : tutte)
+        if (p.pagina == pagina && p.y > Y(n, r) - 2 && p.y < Y(n, r) + 8)
+            out << p;
+    return out;
+}
+
+// The text in a term column (1 to 3) of row r, the columns 45 mm wide from 50 mm; `destra` 210 for
+// the page-3 half of the A3 side.
+QString colonnaTermine(const QList<Parola> &tutte, int pagina, int n, int r, int termine, double destra = 0)
+{
+    QStringList testo;
+    const double da = destra + 50 + 45 * (termine - 1);
+    for (const Parola &p : primaRiga(tutte, pagina, n, r))
+        if (p.x > da && p.x < da + 45)
+            testo << p.testo;
+    return testo.join(' ');
+}
+
+} // namespace
+
+class PagineTrimestri : public PagineWord {
+protected:
+    void trimestri(int termine)
+    {
+        m.TrimQuad = QStringLiteral("TRIMESTRE");
+        m.RstScuola->edit();
+        m.RstScuola->setValue("trimquad", m.TrimQuad);
+        m.RstScuola->update();
+        apriTermine(termine);
+        m.AnnoCorso = 3;
+    }
+    // Sofia's row of a trimester, Italian and mathematics graded by term.
+    static QVariantMap riga(int termine)
+    {
+        static const char *italiano[] = {"", "6", "7", "9"};
+        return sofia(termine, {{"ita", italiano[termine]}, {"mat", QStringLiteral("Dieci%1").arg(termine)}});
+    }
+    void stampaScheda()
+    {
+        FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+        w.ApriScheda();
+        ASSERT_TRUE(w.CMDSTAMPA->isEnabled());
+        w.CMDSTAMPA_Click();
+    }
+    int pagineStampate()
+    {
+        int totale = 0;
+        for (const QString &f : pdf())
+            totale += pagine(f);
+        return totale;
+    }
+    QList<Parola> tutteLeParole()
+    {
+        QList<Parola> tutte;
+        int prima = 0;
+        for (const QString &f : pdf()) {
+            for (Parola p : parole(f)) {
+                p.pagina += prima;
+                tutte << p;
+            }
+            prima += pagine(f);
+        }
+        return tutte;
+    }
+};
+
+// Mode 0 in the first trimester: the cover, pages 2 and 3 with the six rows of each page (name,
+// objectives, first-trimester grade, the later cells empty) and page 4, in one PDF.
+TEST_F(PagineTrimestri, ModeZeroPrintsTheFirstTrimester)
+{
+    creaClasseStampa({riga(1)});
+    trimestri(1);
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere e comprendere testi"}, {"mat", "Contare entro il mille"},
+                                      {"mus", "Cantare in coro"}, {"compor", "Rispettare le regole"}});
+    modalita(0);
+    stampaScheda();
+    EXPECT_EQ(dialogs->texts(), (QStringList{"Stampo pag. 2", "Stampo pag. 3", "Stampo pag. 4"}));
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_EQ(pagine(pdf()[0]), 4);
+    const QString pag2 = TestoPdf(pdf()[0], {"-f", "2", "-l", "2"}).simplified();
+    const QString pag3 = TestoPdf(pdf()[0], {"-f", "3", "-l", "3"}).simplified();
+    for (const char *atteso : {"Rilevazione dei progressi nell'apprendimento", "I Trimestre", "II Trimestre",
+                               "III Trimestre", "Leggere e comprendere testi", "Contare entro il mille"})
+        EXPECT_TRUE(pag2.contains(QString::fromUtf8(atteso))) << atteso << "\n" << pag2.toStdString();
+    for (const char *atteso : {"Cantare in coro", "Rispettare le regole"})
+        EXPECT_TRUE(pag3.contains(QString::fromUtf8(atteso))) << atteso << "\n" << pag3.toStdString();
+    const QList<Parola> tutte = parole(pdf()[0]);
+    const QStringList materie2 = {"Italiano", "Inglese", "Storia", "Geografia", "Matematica", "Scienze"};
+    const QStringList materie3 = {"Musica", "Arte", "Scienze", "Tecnologia", "Religione", "Comportamento"};
+    const QStringList voti2 = {"6", "*", "*", "*", "Dieci1", "*"};
+    for (int r = 0; r < 6; ++r) {
+        for (int pagina : {2, 3}) {
+            const QList<Parola> riga = primaRiga(tutte, pagina, 6, r);
+            ASSERT_FALSE(riga.isEmpty()) << pagina << " " << r;
+            EXPECT_EQ(riga[0].testo, (pagina == 2 ? materie2 : materie3)[r]);
+            EXPECT_LT(riga[0].x, 50);
+            EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 1), pagina == 2 ? voti2[r] : "*") << pagina << " " << r;
+            EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 2), "");
+            EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 3), "");
+        }
+    }
+}
