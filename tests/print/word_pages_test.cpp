@@ -8,6 +8,7 @@
 #include "print/fimpostastampa.h"
 #include "print/print_loaders.h"
 #include "print/stampanti.h"
+#include "print/word_pages/celle_trimestri.h"
 #include "print/word_pages/obiettivi.h"
 #include "print/word_pages/pagine_word.h"
 #include "print/word_pages/righe_voti.h"
@@ -604,18 +605,19 @@ protected:
         ASSERT_TRUE(w.CMDSTAMPA->isEnabled());
         w.CMDSTAMPA_Click();
     }
-    int pagineStampate()
+    static int pagineStampate(const QStringList &file)
     {
         int totale = 0;
-        for (const QString &f : pdf())
+        for (const QString &f : file)
             totale += pagine(f);
         return totale;
     }
-    QList<Parola> tutteLeParole()
+    // The words of the PDFs, pages numbered through them all.
+    static QList<Parola> tutteLeParole(const QStringList &file)
     {
         QList<Parola> tutte;
         int prima = 0;
-        for (const QString &f : pdf()) {
+        for (const QString &f : file) {
             for (Parola p : parole(f)) {
                 p.pagina += prima;
                 tutte << p;
@@ -660,5 +662,128 @@ TEST_F(PagineTrimestri, ModeZeroPrintsTheFirstTrimester)
             EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 2), "");
             EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 3), "");
         }
+    }
+}
+
+// Each trimester page writes its subjects' rows (five cells, the current term's first), blanks the
+// rest of the template's rows and addresses nothing beyond them; slot 10 is never printed.
+TEST_F(PagineTrimestri, RowRulesOfTheLayouts)
+{
+    creaClasseStampa({riga(1)});
+    trimestri(1);
+    for (int i = 0; i < 11; ++i)
+        for (auto [materie, voti, voti1, voti2, pagina] :
+             {std::tuple{&m.MaterieP2, &m.VotiP2, &m.Voti1P2, &m.Voti2P2, 2},
+              std::tuple{&m.MaterieP3, &m.VotiP3, &m.Voti1P3, &m.Voti2P3, 3}}) {
+            (*materie)[i] = QStringLiteral("M%1_%2").arg(pagina).arg(i);
+            (*voti)[i] = QStringLiteral("v%1_%2").arg(pagina).arg(i);
+            (*voti1)[i] = QStringLiteral("p%1_%2").arg(pagina).arg(i);
+            (*voti2)[i] = QStringLiteral("s%1_%2").arg(pagina).arg(i);
+        }
+    struct Caso {
+        int p2, p3;
+        QString modello;
+    };
+    for (const Caso &c : {Caso{6, 5, "Pag3_6T1e2e3.doc"}, Caso{6, 6, "Pag3_6T1e2e3.doc"}, Caso{9, 8, "Pag3_9T1e2e3.doc"},
+                          Caso{10, 9, "Pag3_10T1e2e3.doc"}, Caso{10, 10, "Pag3_10T1e2e3.doc"},
+                          Caso{7, 4, "Pag3_7T1e2e3.doc"}, Caso{5, 5, "Pag3_6T1e2e3.doc"}}) {
+        SCOPED_TRACE(QStringLiteral("%1 + %2").arg(c.p2).arg(c.p3).toStdString());
+        const print::DivisioneRighe d = print::DividiRighe(c.p2, c.p3);
+        EXPECT_EQ(print::ModelloPagineVoti(QStringLiteral("Pag3_"), d.righe, true), c.modello);
+        for (const QChar lettera : {QLatin1Char('B'), QLatin1Char('C')}) {
+            const bool pag2 = lettera == QLatin1Char('B');
+            const int piene = pag2 ? c.p2 : c.p3;
+            const int pagina = pag2 ? 2 : 3;
+            const print::Segnalibri s =
+                print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, lettera, 3), d.righe, piene);
+            ASSERT_EQ(s.size(), 5 * d.righe);
+            for (int r = 0; r < d.righe; ++r) {
+                const auto cella = [&](int i) { return lettera + QString::number(5 * r + i); };
+                EXPECT_EQ(nomi(s).mid(5 * r, 5), (QStringList{cella(1), cella(2), cella(5), cella(3), cella(4)}));
+                const QStringList attesi =
+                    r < piene ? QStringList{QStringLiteral("M%1_%2").arg(pagina).arg(r), "*",
+                                            QStringLiteral("p%1_%2").arg(pagina).arg(r),
+                                            QStringLiteral("s%1_%2").arg(pagina).arg(r),
+                                            QStringLiteral("v%1_%2").arg(pagina).arg(r)}
+                              : QStringList{"", "", "", "", ""};
+                for (int i = 1; i <= 5; ++i)
+                    EXPECT_EQ(valore(s, cella(i)), attesi[i - 1]) << cella(i).toStdString();
+            }
+        }
+    }
+    // Which values fill the three term cells, by the term printed.
+    struct Termine {
+        int termine;
+        QStringList celle;
+    };
+    for (const Termine &t : {Termine{1, {"v2_0", "", ""}}, Termine{2, {"p2_0", "v2_0", ""}},
+                             Termine{3, {"p2_0", "s2_0", "v2_0"}}}) {
+        const print::Segnalibri s =
+            print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, QLatin1Char('B'), t.termine), 6, 6);
+        EXPECT_EQ((QStringList{valore(s, "B3").toString(), valore(s, "B4").toString(), valore(s, "B5").toString()}),
+                  t.celle)
+            << t.termine;
+    }
+}
+
+// Mode 1 in the third trimester: the three term cells from the three rows. A missing earlier row
+// is asked about by each page; Cancel drops that page alone, and after a Cancel at the
+// first-trimester question the second-trimester one is not asked.
+TEST_F(PagineTrimestri, ModeOneInTheThirdTrimester)
+{
+    const QString q1 = QStringLiteral("L'alunno non risulta presente nel primo tri/quadrimestre");
+    const QString q2 = QStringLiteral("L'alunno non risulta presente nel secondo trimestre");
+    const QString p2 = QStringLiteral("Stampo pag. 2"), p3 = QStringLiteral("Stampo pag. 3"),
+                  p4 = QStringLiteral("Stampo pag. 4");
+    const int ok = ui::OK, no = ui::Cancel;
+    struct Caso {
+        QList<int> righe;
+        QList<int> risposte; // one for every box, the announcements included
+        QStringList domande; // the start of each text shown
+        int pagine;
+        bool pag2, pag3; // printed
+        QStringList italiano, matematica; // row 0 and row 4 of page 2: the three term cells
+    };
+    const Caso casi[] = {
+        {{1, 2, 3}, {}, {p2, p3, p4}, 4, true, true, {"6", "7", "9"}, {"Dieci1", "Dieci2", "Dieci3"}},
+        {{1, 3}, {ok, ok, ok, ok, ok, ok}, {p2, q2, p3, q2, p4, q2}, 4, true, true, {"6", "*", "9"}, {"Dieci1", "*", "Dieci3"}},
+        {{1, 3}, {ok, ok, ok, no, ok, ok}, {p2, q2, p3, q2, p4, q2}, 3, true, false, {"6", "*", "9"}, {"Dieci1", "*", "Dieci3"}},
+        {{3}, {ok, no, ok, ok, ok, ok, ok, ok}, {p2, q1, p3, q1, q2, p4, q1, q2}, 3, false, true, {}, {}},
+    };
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere"}});
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.domande.join('|').toStdString());
+        const qsizetype prima = pdf().size();
+        QList<QVariantMap> righe;
+        for (int t : c.righe)
+            righe << riga(t);
+        creaClasseStampa(righe);
+        trimestri(3);
+        modalita(1);
+        for (int r : c.risposte)
+            dialogs->answer(r);
+        stampaScheda();
+        const QStringList testi = dialogs->texts();
+        ASSERT_EQ(testi.size(), c.domande.size()) << testi.join('|').toStdString();
+        for (int i = 0; i < testi.size(); ++i)
+            EXPECT_TRUE(testi[i].startsWith(c.domande[i])) << testi[i].toStdString();
+        const QStringList file = pdf().mid(prima);
+        EXPECT_EQ(pagineStampate(file), c.pagine);
+        const QList<Parola> tutte = tutteLeParole(file);
+        if (!c.italiano.isEmpty()) {
+            for (int t = 1; t <= 3; ++t) {
+                EXPECT_EQ(colonnaTermine(tutte, 2, 6, 0, t), c.italiano[t - 1]) << t;
+                EXPECT_EQ(colonnaTermine(tutte, 2, 6, 4, t), c.matematica[t - 1]) << t;
+            }
+            for (int r = 0; r < 6; ++r)
+                EXPECT_EQ(colonnaTermine(tutte, 2, 6, r, 2).isEmpty(), false) << r;
+        }
+        QString testo;
+        for (const QString &f : file)
+            testo += TestoPdf(f);
+        EXPECT_EQ(testo.contains("Italiano"), c.pag2);
+        EXPECT_EQ(testo.contains("Musica"), c.pag3);
+        dialogs->clear();
+        m.DBValutazioni->dropTable(Classe);
     }
 }
