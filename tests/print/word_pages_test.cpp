@@ -18,8 +18,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -389,6 +391,7 @@ struct Parola {
     int pagina;
     double x, y; // mm, top-left
     QString testo;
+    double x1 = 0, y1 = 0; // mm, bottom-right
 };
 
 QList<Parola> parole(const QString &pdf)
@@ -396,14 +399,15 @@ QList<Parola> parole(const QString &pdf)
     QList<Parola> out;
     const QString xml = Esegui("pdftotext", {"-bbox", pdf, "-"});
     static const QRegularExpression pag("<page ");
-    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)<)re");
+    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
     int pagina = 0;
     for (const QString &riga : xml.split('\n')) {
         if (pag.match(riga).hasMatch())
             ++pagina;
         const auto mm = w.match(riga);
+        const auto a = [&mm](int i) { return mm.captured(i).toDouble() * 25.4 / 72; };
         if (mm.hasMatch())
-            out.append({pagina, mm.captured(1).toDouble() * 25.4 / 72, mm.captured(2).toDouble() * 25.4 / 72, mm.captured(3)});
+            out.append({pagina, a(1), a(2), mm.captured(5), a(3), a(4)});
     }
     return out;
 }
@@ -593,10 +597,13 @@ protected:
         m.AnnoCorso = 3;
     }
     // Sofia's row of a trimester, Italian and mathematics graded by term.
-    static QVariantMap riga(int termine)
+    static QVariantMap riga(int termine, QVariantMap altro = {})
     {
         static const char *italiano[] = {"", "6", "7", "9"};
-        return sofia(termine, {{"ita", italiano[termine]}, {"mat", QStringLiteral("Dieci%1").arg(termine)}});
+        if (!altro.contains("ita"))
+            altro.insert("ita", italiano[termine]);
+        altro.insert("mat", QStringLiteral("Dieci%1").arg(termine));
+        return sofia(termine, altro);
     }
     void stampaScheda()
     {
@@ -785,5 +792,166 @@ TEST_F(PagineTrimestri, ModeOneInTheThirdTrimester)
         EXPECT_EQ(testo.contains("Musica"), c.pag3);
         dialogs->clear();
         m.DBValutazioni->dropTable(Classe);
+    }
+}
+
+// Optional activities are numbered through the sheet: on the A3 inner side and on the A4 pages
+// alike (page 3 after page 2, whichever prints first); a blanked row is not counted.
+TEST_F(PagineTrimestri, OptionalActivitiesNumberedThroughTheSheet)
+{
+    creaClasseStampa({riga(1), riga(2)});
+    trimestri(2);
+    obiettivi("obiettiviselelempri",
+              {{"opz1", "Opzprima"}, {"opz2", "Opzseconda"}, {"opz3", "Opzterza"}, {"opz4", "Opzquarta"}});
+    scriviLayout("numrighepag1", 3);
+    scriviLayout("numrighepag2", 2);
+    const QString opzionale = QStringLiteral("Attività Facoltativa - Opzionale");
+    m.MaterieP2.fill("*");
+    m.MaterieP3.fill("*");
+    m.MaterieP2[0] = m.MaterieP2[2] = m.MaterieP2[4] = opzionale; // row 4 is blanked
+    m.MaterieP3[0] = m.MaterieP3[3] = opzionale;                  // row 3 is blanked
+    m.MaterieP2[1] = QStringLiteral("Italiano");
+    m.Stampa();
+    print::WPag2e3_T1e2(m);
+    print::WPag3_T1e2(m);
+    print::WPag2_T1e2(m);
+    const QStringList file = pdf();
+    ASSERT_EQ(file.size(), 3);
+    const QString a3 = TestoPdf(file[0]).simplified(), pag3 = TestoPdf(file[1]).simplified(),
+                  pag2 = TestoPdf(file[2]).simplified();
+    EXPECT_LT(a3.indexOf("Opzprima"), a3.indexOf("Opzseconda")) << a3.toStdString();
+    EXPECT_LT(a3.indexOf("Opzseconda"), a3.indexOf("Opzterza")) << a3.toStdString();
+    EXPECT_TRUE(pag2.contains("Opzprima") && pag2.contains("Opzseconda") && !pag2.contains("Opzterza"))
+        << pag2.toStdString();
+    EXPECT_TRUE(pag3.contains("Opzterza") && !pag3.contains("Opzprima")) << pag3.toStdString();
+    for (const QString &t : {a3, pag2, pag3})
+        EXPECT_FALSE(t.contains("Opzquarta")) << t.toStdString();
+}
+
+namespace {
+
+// The vertical rules crossing the line y (mm) of a PDF page between x0 and x1 (mm), at 10 pixels a
+// millimetre.
+QList<double> filetti(const QString &pdf, int pagina, double y, double x0, double x1)
+{
+    QTemporaryDir cartella;
+    const QString base = cartella.filePath(QStringLiteral("p"));
+    Esegui("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(pagina), "-l",
+                        QString::number(pagina), pdf, base});
+    const QImage img(base + QStringLiteral(".png"));
+    QList<double> out;
+    int inizio = -1;
+    for (int px = int(x0 * 10); px <= int(x1 * 10); ++px) {
+        const bool scuro = qGray(img.pixel(px, int(y * 10))) < 128;
+        if (scuro && inizio < 0)
+            inizio = px;
+        if (!scuro && inizio >= 0) {
+            out << (inizio + px - 1) / 20.0;
+            inizio = -1;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Grades filled by Word print their top within 1 mm of the rows' places, each in its term's column,
+// on A4 pages 2 and 3 and on both halves of the A3 side. The values drawn later on those sheets (by
+// A4Pag2W, A4Pag3W and A3Pag2e3W in the second and third trimesters) fall inside the cells of their
+// term, the longest grade included.
+TEST_F(PagineTrimestri, GradesAndDrawnValuesStandInTheirCells)
+{
+    creaClasseStampa({riga(1), riga(2, {{"ita", "Non Sufficiente"}}), riga(3, {{"ita", "Non Sufficiente"}})});
+    trimestri(1);
+    for (int i = 0; i < 11; ++i)
+        for (auto [v1, v2, v, l] : {std::tuple{&m.Voti1P2, &m.Voti2P2, &m.VotiP2, 'b'},
+                                    std::tuple{&m.Voti1P3, &m.Voti2P3, &m.VotiP3, 'c'}}) {
+            (*v1)[i] = QStringLiteral("%1p%2").arg(l).arg(i);
+            (*v2)[i] = QStringLiteral("%1s%2").arg(l).arg(i);
+            (*v)[i] = QStringLiteral("%1t%2").arg(l).arg(i);
+        }
+    m.MaterieP2.fill("Materia");
+    m.MaterieP3.fill("Materia");
+    const QStringList modelli = {"Pag2_", "Pag3_", "Pag2e3_"};
+    {
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));
+        for (int n = 6; n <= 10; ++n)
+            for (const QString &modello : modelli) {
+                print::Segnalibri s;
+                if (modello != "Pag3_")
+                    s += print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, QLatin1Char('B'), 3), n, n);
+                if (modello != "Pag2_")
+                    s += print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, QLatin1Char('C'), 3), n, n);
+                word::StampaModelloWord run(m.Stampa().word());
+                ASSERT_TRUE(run.open(print::ModelloPagineVoti(modello, n, true)));
+                for (const auto &[nome, valore] : s)
+                    run.write(nome, valore);
+                run.print();
+            }
+    }
+    ASSERT_EQ(pdf().size(), 1);
+    const QString word = pdf()[0];
+    const QList<Parola> tutte = parole(word);
+    // The page of the model of n rows: 1 page 2, 2 page 3, 3 the A3 side.
+    const auto paginaWord = [](int n, int modello) { return 3 * (n - 6) + modello; };
+    for (int n = 6; n <= 10; ++n)
+        for (int modello = 1; modello <= 3; ++modello)
+            for (int r = 0; r < n; ++r)
+                for (int t = 1; t <= 3; ++t)
+                    for (const char l : {'b', 'c'}) {
+                        if ((modello == 1 && l == 'c') || (modello == 2 && l == 'b'))
+                            continue;
+                        const QString valore = QStringLiteral("%1%2%3").arg(l).arg(QChar("pst"[t - 1])).arg(r);
+                        const double destra = modello == 3 && l == 'c' ? 210 : 0;
+                        EXPECT_EQ(colonnaTermine(tutte, paginaWord(n, modello), n, r, t, destra), valore)
+                            << n << " rows, model " << modello;
+                        const auto it = std::find_if(tutte.begin(), tutte.end(), [&](const Parola &p) {
+                            return p.pagina == paginaWord(n, modello) && p.testo == valore;
+                        });
+                        ASSERT_NE(it, tutte.end());
+                        EXPECT_NEAR(it->y, Y(n, r), 1.0) << n << " rows, " << valore.toStdString();
+                    }
+
+    // The later terms drawn on the sheets: mode 3 (A4, pages 2 and 3 drawn) and mode 11 (A3).
+    for (int n : {6, 10}) {
+        scriviLayout("numrighepag1", n);
+        scriviLayout("numrighepag2", n);
+        for (int termine : {2, 3})
+            for (int modo : {3, 11}) {
+                SCOPED_TRACE(QStringLiteral("%1 rows, term %2, mode %3").arg(n).arg(termine).arg(modo).toStdString());
+                apriTermine(termine);
+                modalita(modo);
+                m.RectoVerso = modo == 11 ? 3 : 0;
+                const qsizetype prima = pdf().size();
+                stampaScheda();
+                const QString disegnato = pdf().last();
+                ASSERT_GT(pdf().size(), prima);
+                // The drawn pages and the Word page each stands on.
+                const QList<std::pair<int, int>> fogli =
+                    modo == 3 ? QList<std::pair<int, int>>{{2, 1}, {3, 2}} : QList<std::pair<int, int>>{{1, 3}};
+                const QList<Parola> disegnate = parole(disegnato);
+                for (const auto &[foglio, modello] : fogli) {
+                    int viste = 0;
+                    for (const Parola &p : disegnate) {
+                        if (p.pagina != foglio)
+                            continue;
+                        ++viste;
+                        int riga = 0;
+                        for (int k = 1; k < n; ++k)
+                            if (std::abs(Y(n, k) - p.y) < std::abs(Y(n, riga) - p.y))
+                                riga = k;
+                        const double destra = p.x > 210 ? 210 : 0;
+                        const QList<double> bordi = filetti(word, paginaWord(n, modello), Y(n, riga) + 8, destra + 45, destra + 190);
+                        ASSERT_EQ(bordi.size(), 4) << p.testo.toStdString();
+                        const double sinistra = bordi[termine - 1], dx = bordi[termine];
+                        EXPECT_NEAR(sinistra, destra + 50 + 45 * (termine - 1), 1.0);
+                        EXPECT_GT(p.x, sinistra + 0.5) << p.testo.toStdString() << " in row " << riga;
+                        EXPECT_LT(p.x1, dx - 0.5) << p.testo.toStdString() << " in row " << riga;
+                        EXPECT_GT(p.y, Y(n, riga) - 2 + 0.5) << p.testo.toStdString();
+                        EXPECT_LT(p.y1, Y(n, riga) + 10 - 0.5) << p.testo.toStdString();
+                    }
+                    EXPECT_GE(viste, n) << "page " << foglio;
+                }
+            }
     }
 }

@@ -6,7 +6,7 @@
 # The term columns run from 50 to 95, 140 and 185 mm, so that a second- or third-trimester value
 # drawn on this sheet later (from 118 or 163 mm less its length) stays in its cell.
 template Pag2e3_{N}T1e2e3.doc for N 6 10
-page A3 landscape margins 12 25 12 3
+page A3 landscape margins 13 24 12 3
 columns 2 gap 37
 font "Times New Roman" 12
 

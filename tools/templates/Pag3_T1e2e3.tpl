@@ -5,7 +5,7 @@
 # The term columns run from 50 to 95, 140 and 185 mm, so that a second- or third-trimester value
 # drawn on this sheet later (from 118 or 163 mm less its length) stays in its cell.
 template Pag3_{N}T1e2e3.doc for N 6 10
-page A4 portrait margins 12 25 12 3
+page A4 portrait margins 13 24 12 3
 font "Times New Roman" 12
 
 # A table that opens the document would lose the text of its first cell in some word processors.
