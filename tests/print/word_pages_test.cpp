@@ -955,3 +955,71 @@ TEST_F(PagineTrimestri, GradesAndDrawnValuesStandInTheirCells)
             }
     }
 }
+
+// Mode 12, one side and then the other, second trimester: the outer side, the prompt that delivers
+// it, then the inner side with both terms' grades. A pupil without a first-trimester row is asked by
+// the outer side and again by the inner side, whose own answer decides whether it prints.
+TEST_F(PagineTrimestri, ModeTwelveInTheSecondTrimester)
+{
+    const QString q1 = QStringLiteral("L'alunno non risulta presente nel primo tri/quadrimestre");
+    const int ok = ui::OK, no = ui::Cancel;
+    struct Caso {
+        QList<int> righe;
+        QList<int> risposte;
+        QStringList domande;
+        int pdf;
+        QString primo, secondo; // Italian's first- and second-trimester cells on the inner side
+    };
+    const Caso casi[] = {
+        {{1, 2}, {}, {print::PromptPag1e4}, 2, "6", "7"},
+        {{2}, {ok, ok, ok}, {q1, print::PromptPag1e4, q1}, 2, "*", "7"},
+        {{2}, {ok, ok, no}, {q1, print::PromptPag1e4, q1}, 1, "", ""},
+    };
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere"}});
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.domande.join('|').toStdString());
+        const qsizetype prima = pdf().size();
+        QList<QVariantMap> righe;
+        for (int t : c.righe)
+            righe << riga(t);
+        creaClasseStampa(righe);
+        trimestri(2);
+        modalita(12);
+        m.RectoVerso = 3;
+        for (int r : c.risposte)
+            dialogs->answer(r);
+        stampaScheda();
+        const QStringList testi = dialogs->texts();
+        ASSERT_EQ(testi.size(), c.domande.size()) << testi.join('|').toStdString();
+        for (int i = 0; i < testi.size(); ++i)
+            EXPECT_TRUE(testi[i].startsWith(c.domande[i])) << testi[i].toStdString();
+        const QStringList file = pdf().mid(prima);
+        ASSERT_EQ(file.size(), c.pdf);
+        EXPECT_TRUE(TestoPdf(file[0]).contains("Giudizio del periodo 2."));
+        if (c.pdf == 2) {
+            EXPECT_TRUE(Esegui("pdfinfo", {file[1]}).contains("1190.55 x 841.89"));
+            const QList<Parola> dentro = parole(file[1]);
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 1), c.primo);
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 2), c.secondo);
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 3), "");
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 4, 2), "Dieci2");
+        }
+        dialogs->clear();
+        m.DBValutazioni->dropTable(Classe);
+    }
+}
+
+// A template missing from the data folder is named in a message and its page alone is left out.
+TEST_F(PagineTrimestri, AMissingTemplateIsNamedAndItsPageLeftOut)
+{
+    creaClasseStampa({riga(1)});
+    trimestri(1);
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere"}});
+    ASSERT_TRUE(QFile::remove(dati.filePath("Pag3_6T1e2e3.doc")));
+    modalita(0);
+    stampaScheda();
+    const QStringList testi = dialogs->texts();
+    ASSERT_EQ(testi.size(), 4) << testi.join('|').toStdString();
+    EXPECT_TRUE(testi[2].contains("Pag3_6T1e2e3.doc")) << testi[2].toStdString();
+    EXPECT_EQ(pagineStampate(pdf()), 3);
+}
