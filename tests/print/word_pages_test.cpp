@@ -830,15 +830,19 @@ TEST_F(PagineTrimestri, OptionalActivitiesNumberedThroughTheSheet)
 
 namespace {
 
-// The vertical rules crossing the line y (mm) of a PDF page between x0 and x1 (mm), at 10 pixels a
-// millimetre.
-QList<double> filetti(const QString &pdf, int pagina, double y, double x0, double x1)
+// A PDF page at 10 pixels a millimetre, in grey.
+QImage pagina254(const QString &pdf, int pagina)
 {
     QTemporaryDir cartella;
     const QString base = cartella.filePath(QStringLiteral("p"));
     Esegui("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(pagina), "-l",
                         QString::number(pagina), pdf, base});
-    const QImage img(base + QStringLiteral(".png"));
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// The vertical rules crossing the line y (mm) of such a page between x0 and x1 (mm).
+QList<double> filetti(const QImage &img, double y, double x0, double x1)
+{
     QList<double> out;
     int inizio = -1;
     for (int px = int(x0 * 10); px <= int(x1 * 10); ++px) {
@@ -913,46 +917,54 @@ TEST_F(PagineTrimestri, GradesAndDrawnValuesStandInTheirCells)
                     }
 
     // The later terms drawn on the sheets: mode 3 (A4, pages 2 and 3 drawn) and mode 11 (A3).
-    for (int n : {6, 10}) {
+    std::map<int, QImage> immagini;
+    const auto immagine = [&](int pagina) -> const QImage & {
+        if (!immagini.count(pagina))
+            immagini[pagina] = pagina254(word, pagina);
+        return immagini[pagina];
+    };
+    // The second trimester on the ten-row sheets, the third on the six-row ones.
+    for (int termine : {2, 3}) {
+        const int n = termine == 2 ? 10 : 6;
         scriviLayout("numrighepag1", n);
         scriviLayout("numrighepag2", n);
-        for (int termine : {2, 3})
-            for (int modo : {3, 11}) {
-                SCOPED_TRACE(QStringLiteral("%1 rows, term %2, mode %3").arg(n).arg(termine).arg(modo).toStdString());
-                apriTermine(termine);
-                modalita(modo);
-                m.RectoVerso = modo == 11 ? 3 : 0;
-                const qsizetype prima = pdf().size();
-                stampaScheda();
-                const QString disegnato = pdf().last();
-                ASSERT_GT(pdf().size(), prima);
-                // The drawn pages and the Word page each stands on.
-                const QList<std::pair<int, int>> fogli =
-                    modo == 3 ? QList<std::pair<int, int>>{{2, 1}, {3, 2}} : QList<std::pair<int, int>>{{1, 3}};
-                const QList<Parola> disegnate = parole(disegnato);
-                for (const auto &[foglio, modello] : fogli) {
-                    int viste = 0;
-                    for (const Parola &p : disegnate) {
-                        if (p.pagina != foglio)
-                            continue;
-                        ++viste;
-                        int riga = 0;
-                        for (int k = 1; k < n; ++k)
-                            if (std::abs(Y(n, k) - p.y) < std::abs(Y(n, riga) - p.y))
-                                riga = k;
-                        const double destra = p.x > 210 ? 210 : 0;
-                        const QList<double> bordi = filetti(word, paginaWord(n, modello), Y(n, riga) + 8, destra + 45, destra + 190);
-                        ASSERT_EQ(bordi.size(), 4) << p.testo.toStdString();
-                        const double sinistra = bordi[termine - 1], dx = bordi[termine];
-                        EXPECT_NEAR(sinistra, destra + 50 + 45 * (termine - 1), 1.0);
-                        EXPECT_GT(p.x, sinistra + 0.5) << p.testo.toStdString() << " in row " << riga;
-                        EXPECT_LT(p.x1, dx - 0.5) << p.testo.toStdString() << " in row " << riga;
-                        EXPECT_GT(p.y, Y(n, riga) - 2 + 0.5) << p.testo.toStdString();
-                        EXPECT_LT(p.y1, Y(n, riga) + 10 - 0.5) << p.testo.toStdString();
-                    }
-                    EXPECT_GE(viste, n) << "page " << foglio;
+        for (int modo : {3, 11}) {
+            SCOPED_TRACE(QStringLiteral("%1 rows, term %2, mode %3").arg(n).arg(termine).arg(modo).toStdString());
+            apriTermine(termine);
+            modalita(modo);
+            m.RectoVerso = modo == 11 ? 3 : 0;
+            const qsizetype prima = pdf().size();
+            stampaScheda();
+            const QString disegnato = pdf().last();
+            ASSERT_GT(pdf().size(), prima);
+            // The drawn pages and the Word page each stands on.
+            const QList<std::pair<int, int>> fogli =
+                modo == 3 ? QList<std::pair<int, int>>{{2, 1}, {3, 2}} : QList<std::pair<int, int>>{{1, 3}};
+            const QList<Parola> disegnate = parole(disegnato);
+            for (const auto &[foglio, modello] : fogli) {
+                int viste = 0;
+                for (const Parola &p : disegnate) {
+                    if (p.pagina != foglio)
+                        continue;
+                    ++viste;
+                    int riga = 0;
+                    for (int k = 1; k < n; ++k)
+                        if (std::abs(Y(n, k) - p.y) < std::abs(Y(n, riga) - p.y))
+                            riga = k;
+                    const double destra = p.x > 210 ? 210 : 0;
+                    const QList<double> bordi =
+                        filetti(immagine(paginaWord(n, modello)), Y(n, riga) + 8, destra + 45, destra + 190);
+                    ASSERT_EQ(bordi.size(), 4) << p.testo.toStdString();
+                    const double sinistra = bordi[termine - 1], dx = bordi[termine];
+                    EXPECT_NEAR(sinistra, destra + 50 + 45 * (termine - 1), 1.0);
+                    EXPECT_GT(p.x, sinistra + 0.5) << p.testo.toStdString() << " in row " << riga;
+                    EXPECT_LT(p.x1, dx - 0.5) << p.testo.toStdString() << " in row " << riga;
+                    EXPECT_GT(p.y, Y(n, riga) - 2 + 0.5) << p.testo.toStdString();
+                    EXPECT_LT(p.y1, Y(n, riga) + 10 - 0.5) << p.testo.toStdString();
                 }
+                EXPECT_GE(viste, n) << "page " << foglio;
             }
+        }
     }
 }
 

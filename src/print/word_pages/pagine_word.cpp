@@ -42,6 +42,10 @@ struct Periodi {
 };
 constexpr Periodi PrimoQuadrimestre{false, 1};
 constexpr Periodi DueQuadrimestri{false, 2};
+constexpr Periodi Trimestri(int termine)
+{
+    return {true, termine};
+}
 
 // The earlier terms a page shows, looked up before it starts; false when the user stopped there.
 bool caricaPrecedenti(Modscheda2 &m, Periodi p)
@@ -184,47 +188,47 @@ void WPag2e3_Q1e2(Modscheda2 &m)
 
 void WPag2_T1(Modscheda2 &m)
 {
-    paginaA4(m, false, {true, 1});
+    paginaA4(m, false, Trimestri(1));
 }
 
 void WPag3_T1(Modscheda2 &m)
 {
-    paginaA4(m, true, {true, 1});
+    paginaA4(m, true, Trimestri(1));
 }
 
 void WPag2e3_T1(Modscheda2 &m)
 {
-    paginaA3(m, {true, 1});
+    paginaA3(m, Trimestri(1));
 }
 
 void WPag2_T1e2(Modscheda2 &m)
 {
-    paginaA4(m, false, {true, 2});
+    paginaA4(m, false, Trimestri(2));
 }
 
 void WPag3_T1e2(Modscheda2 &m)
 {
-    paginaA4(m, true, {true, 2});
+    paginaA4(m, true, Trimestri(2));
 }
 
 void WPag2e3_T1e2(Modscheda2 &m)
 {
-    paginaA3(m, {true, 2});
+    paginaA3(m, Trimestri(2));
 }
 
 void WPag2_T1e2e3(Modscheda2 &m)
 {
-    paginaA4(m, false, {true, 3});
+    paginaA4(m, false, Trimestri(3));
 }
 
 void WPag3_T1e2e3(Modscheda2 &m)
 {
-    paginaA4(m, true, {true, 3});
+    paginaA4(m, true, Trimestri(3));
 }
 
 void WPag2e3_T1e2e3(Modscheda2 &m)
 {
-    paginaA3(m, {true, 3});
+    paginaA3(m, Trimestri(3));
 }
 
 void RegistraPagineWord(PagineStampa &pagine, Modscheda2 &m)

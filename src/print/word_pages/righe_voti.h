@@ -21,9 +21,9 @@ QString ModelloPagineVoti(const QString &pagina, int righe, bool trimestri = fal
 struct PaginaVoti {
     QChar lettera;
     const RigheScheda *materie = nullptr;
-    const RigheScheda *voti1 = nullptr; // first-quadrimester cell
-    const RigheScheda *voti2 = nullptr; // second-quadrimester cell; none: left empty
-    const RigheScheda *voti3 = nullptr; // third-trimester cell; none: left empty
+    const RigheScheda *voti1 = nullptr; // the first term's cell
+    const RigheScheda *voti2 = nullptr; // the second term's cell; none: left empty
+    const RigheScheda *voti3 = nullptr; // the third trimester's cell; none: left empty
     bool trimestri = false;             // five cells a row: three terms
 };
 Segnalibri SegnalibriRigheVoti(Modscheda2 &m, const PaginaVoti &pagina, int righe, int piene);
