@@ -611,7 +611,7 @@ protected:
     {
         int totale = 0;
         for (const QString &f : file)
-            totale += pagine(f);
+            totale += PaginePdf(f);
         return totale;
     }
     // The words of the PDFs, pages numbered through them all.
@@ -624,7 +624,7 @@ protected:
                 p.pagina += prima;
                 tutte << p;
             }
-            prima += pagine(f);
+            prima += PaginePdf(f);
         }
         return tutte;
     }
@@ -642,7 +642,7 @@ TEST_F(PagineTrimestri, ModeZeroPrintsTheFirstTrimester)
     stampaScheda();
     EXPECT_EQ(dialogs->texts(), (QStringList{"Stampo pag. 2", "Stampo pag. 3", "Stampo pag. 4"}));
     ASSERT_EQ(pdf().size(), 1);
-    EXPECT_EQ(pagine(pdf()[0]), 4);
+    EXPECT_EQ(PaginePdf(pdf()[0]), 4);
     const QString pag2 = TestoPdf(pdf()[0], {"-f", "2", "-l", "2"}).simplified();
     const QString pag3 = TestoPdf(pdf()[0], {"-f", "3", "-l", "3"}).simplified();
     for (const char *atteso : {"Rilevazione dei progressi nell'apprendimento", "I Trimestre", "II Trimestre",
