@@ -1,4 +1,4 @@
-#include "common/fixtures.h"
+#include "print_fixture.h"
 #include "grades/sheet_model.h"
 #include "platform/db/recordset.h"
 #include "print/certificates/righe_trimestri.h"
