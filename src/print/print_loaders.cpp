@@ -208,6 +208,7 @@ void ApriMIORST1(Modscheda2 &m)
             m.AssenteTQ1 = RigaMancanteProsegui;
             for (int i = 0; i < 10; ++i)
                 m.Voti1P2[i] = m.Voti1P3[i] = QStringLiteral("*");
+            m.VotiFoglioTQ1.fill(QStringLiteral("*"));
         } else {
             m.AssenteTQ1 = RigaMancanteFerma;
         }
@@ -231,6 +232,7 @@ void ApriMioRST2(Modscheda2 &m)
             m.AssenteTQ2 = RigaMancanteProsegui;
             for (int i = 0; i < 10; ++i)
                 m.Voti2P2[i] = m.Voti2P3[i] = QStringLiteral("*");
+            m.VotiFoglioTQ2.fill(QStringLiteral("*"));
         } else {
             m.AssenteTQ2 = RigaMancanteFerma;
         }

@@ -88,16 +88,32 @@ struct CaricoPerRiga {
     RigheFoglio *votiFoglio; // bare values, terms 1 and 2 only
 };
 
+// Whether the grade sheet shows the religion or alternative-activity row after the layout's rows:
+// religion is outside the layout and the pupil's current choice is not "no" (the sheet takes any
+// other value for "sì").
+bool religioneSulFoglio(const Modscheda2 &m, const db::Recordset &alunno)
+{
+    return m.Religio == QLatin1String("no") && alunno.text(QStringLiteral("econ")) != QLatin1String("no");
+}
+
 void caricaPerRiga(Modscheda2 &m, const CaricoPerRiga &c)
 {
     const db::Recordset &layout = aperto(m.RstStampaVoti);
+    const db::Recordset &corrente = aperto(m.RstAlunni);
     m.NumMaterieOpz = Intero16(c.riga.value(QStringLiteral("nummatopz")));
+    // The sheet closes up over the optional subjects the pupil does not take in the current term.
+    const int opzionaliFoglio = Intero16(corrente.value(QStringLiteral("nummatopz")));
 
     const int righeP2 = righeLayout(layout, "numrighepag1");
     const int righeP3 = righeLayout(layout, "numrighepag2");
     const Pagina pagine[] = {{PrimoCampoPag2, righeP2, c.materieP2, c.votiP2},
                              {PrimoCampoPag3, righeP3, c.materieP3, c.votiP3}};
-    int inizioFoglio = 0;
+    int foglio = 0; // the sheet's row of the layout row
+    const auto suFoglio = [&](const QString &valore) {
+        if (c.votiFoglio && foglio < int(c.votiFoglio->size()))
+            (*c.votiFoglio)[foglio] = valore;
+        ++foglio;
+    };
     for (const Pagina &pagina : pagine) {
         for (int i = 0; i < pagina.righe; ++i) {
             QString materia = nomeRiga(layout, pagina.primoCampo + i);
@@ -106,12 +122,14 @@ void caricaPerRiga(Modscheda2 &m, const CaricoPerRiga &c)
                 materia = Asterisco;
             }
             pagina.materie[i] = materia;
-            const int foglio = inizioFoglio + i;
             const int n = numeroOpzionale(materia);
+            const bool sulFoglio = n == 0 || n <= opzionaliFoglio;
             if (n > 0) {
                 pagina.materie[i] = AttivitaFacoltativa;
                 if (m.NumMaterieOpz < n) {
                     pagina.voti[i] = Asterisco;
+                    if (sulFoglio)
+                        suFoglio(Asterisco);
                     continue;
                 }
                 m.MateriaCercata = materia;
@@ -126,10 +144,9 @@ void caricaPerRiga(Modscheda2 &m, const CaricoPerRiga &c)
                     m.VotoMateria = Asterisco;
                 pagina.voti[i] = m.VotoMateria.toString();
             }
-            if (c.votiFoglio && foglio < int(c.votiFoglio->size()))
-                (*c.votiFoglio)[foglio] = m.VotoMateria.toString();
+            if (sulFoglio)
+                suFoglio(m.VotoMateria.toString());
         }
-        inizioFoglio = righeP2;
     }
 
     // The current term's second-language row carries the pupil's language, whichever term is loaded.
@@ -137,23 +154,22 @@ void caricaPerRiga(Modscheda2 &m, const CaricoPerRiga &c)
     for (const auto &[materie, righe] : correnti)
         for (int k = 0; k < righe; ++k)
             if ((*materie)[k] == SecondaLingua)
-                (*materie)[k] = QStringLiteral("(Seconda lingua comunitaria: ")
-                                + aperto(m.RstAlunni).text(QStringLiteral("seclinstra")) + QStringLiteral(")");
+                (*materie)[k] = QStringLiteral("(Seconda lingua comunitaria: ") + corrente.text(QStringLiteral("seclinstra"))
+                                + QStringLiteral(")");
 
-    // Certificate layouts with the religion grade put it after the last page-3 row.
     if (!c.votiFoglio)
         return;
+    const QString rel = TestoOAsterisco(c.riga.value(QStringLiteral("rel")));
+    // The sheet's own religion row, right after the rows it shows.
+    if (religioneSulFoglio(m, corrente))
+        suFoglio(rel);
+    // Certificate layouts with the religion grade put it after the last page-3 row of the card.
     const bool conReligione = (m.Religio == QLatin1String("no") && m.ModalitaStampa == 9
                                && m.SceltaAttestato == UnaPaginaConReligione)
                               || m.SceltaAttestato == DuePagineConReligione
                               || m.SceltaAttestato == FronteRetroConReligione;
-    if (!conReligione)
-        return;
-    const QString rel = TestoOAsterisco(c.riga.value(QStringLiteral("rel")));
-    if (righeP3 < RigheMassimePagina)
+    if (conReligione && righeP3 < RigheMassimePagina)
         c.votiP3[righeP3] = rel;
-    if (righeP2 + righeP3 < int(c.votiFoglio->size()))
-        (*c.votiFoglio)[righeP2 + righeP3] = rel;
 }
 
 } // namespace

@@ -18,9 +18,11 @@ void CaricaMaterieAlunno(Modscheda2 &m);
 // "Attività Facoltativa - Opzionale" with their own name and grade in the value.
 void CaricaMaterieStampa(Modscheda2 &m);
 
-// The same for term 1 (RstPrimoTQ) into Materie1P2, Voti1P2, Materie1P3, Voti1P3 and the bare
-// values VotiFoglioTQ1; certificate layouts that print religion get the term-1 rel after the last
-// page-3 row.
+// The same for term 1 (RstPrimoTQ) into Materie1P2, Voti1P2, Materie1P3, Voti1P3; certificate
+// layouts that print religion get the term-1 rel after the last page-3 row. VotiFoglioTQ1 follows
+// the grade sheet of the current pupil (RstAlunni): slot j holds the term-1 value of the subject
+// the sheet shows in row j, the religion row the sheet adds included ("*" for no value, "" for an
+// optional subject without one); slots past the sheet's rows hold "*".
 void CaricaMaterieT1(Modscheda2 &m);
 
 // The same for term 2 (RstSecondoTQ) into Materie2P2, Voti2P2, Materie2P3, Voti2P3, VotiFoglioTQ2.

@@ -172,7 +172,9 @@ TEST_F(PrintLoaders, EarlierTermRows)
     EXPECT_EQ(m.Voti1P2[0], "8");
     EXPECT_TRUE(dialogs->texts().isEmpty());
 
-    // A pupil without a term-1 row: OK gives asterisks in slots 0 to 9, Cancel stops.
+    // A pupil without a term-1 row: OK gives asterisks in slots 0 to 9 and in every sheet slot,
+    // none left of the pupil loaded before; Cancel stops.
+    ASSERT_EQ(m.VotiFoglioTQ1[0], "8");
     m.RstAlunni->moveLast();
     ASSERT_EQ(m.RstAlunni->text("cognome"), "Verdi");
     m.Voti1P2[10] = "resta";
@@ -184,6 +186,8 @@ TEST_F(PrintLoaders, EarlierTermRows)
         EXPECT_EQ(m.Voti1P2[i], "*");
         EXPECT_EQ(m.Voti1P3[i], "*");
     }
+    for (const QString &v : m.VotiFoglioTQ1)
+        EXPECT_EQ(v, "*");
     EXPECT_EQ(m.Voti1P2[10], "resta");
     EXPECT_EQ(m.Materie1P2[0], "resta");
     ASSERT_EQ(dialogs->shown().size(), 1);

@@ -140,10 +140,8 @@ TEST_F(RowLoadersTest, AFewerSubjectsPupilAfterAMoreSubjectsOneLeavesNoOldSlot)
     apriPrimoTermine("Bianchi");
     CaricaMaterieT1(m);
     EXPECT_EQ(celle(m.Voti1P2), attese({"8", "*"}));
-    EXPECT_EQ(m.VotiFoglioTQ1[0], "8");
-    EXPECT_EQ(m.VotiFoglioTQ1[1], "*");
-    EXPECT_EQ(m.VotiFoglioTQ1[2], "9");
-    EXPECT_EQ(m.VotiFoglioTQ1[3], "*");
+    EXPECT_EQ(QStringList(m.VotiFoglioTQ1.begin(), m.VotiFoglioTQ1.begin() + 4),
+              QStringList({"8", "9", "Ottimo", "*"}));
 
     // A term-1 row that is missing fails, and leaves no slot of the pupil loaded before.
     apriPrimoTermine("Nessuno");
@@ -233,7 +231,47 @@ TEST_F(RowLoadersTest, ReligionGoesAfterTheLastPageThreeRowForCertificatesThatPr
         CaricaMaterieT1(m);
         const QString atteso = c.stampata ? "Ottimo" : "*";
         EXPECT_EQ(m.Voti1P3[2], atteso) << c.religio.toStdString() << c.modalita << c.scelta;
-        EXPECT_EQ(m.VotiFoglioTQ1[5], atteso) << c.religio.toStdString() << c.modalita << c.scelta;
+    }
+}
+
+// Slot j of the earlier-term values is the subject the grade sheet shows in row j: the sheet
+// closes up over the optional subjects the current pupil does not take and adds religion after
+// its rows when the site keeps it outside the layout and the pupil takes it.
+TEST_F(RowLoadersTest, EarlierTermSlotsFollowTheSheetRows)
+{
+    struct Caso {
+        QString corrente;
+        QString primo;
+        QString religio;
+        QString econ;
+        QStringList slot;
+    };
+    const Caso casi[] = {
+        {"Bianchi", "Bianchi", "no", "sì", {"8", "7", "6", "9", "Ottimo", "*"}},
+        {"Bianchi", "Bianchi", "no", "AAIRC", {"8", "7", "6", "9", "Ottimo", "*"}},
+        {"Bianchi", "Bianchi", "no", "no", {"8", "7", "6", "9", "*", "*"}},
+        {"Bianchi", "Bianchi", "si", "sì", {"8", "7", "6", "9", "*", "*"}},
+        {"Rossi", "Bianchi", "no", "sì", {"8", "*", "7", "6", "9", "Ottimo", "*"}},
+        {"Bianchi", "Rossi", "no", "sì", {"6", "*", "7", "8", "Buono", "*"}},
+    };
+    for (const Caso &c : casi) {
+        vaiA(c.corrente);
+        m.RstAlunni->edit();
+        m.RstAlunni->setValue("econ", c.econ);
+        m.RstAlunni->update();
+        m.Religio = c.religio;
+        for (const int scelta : {UnaPaginaConReligione, DuePagineSenzaReligione}) {
+            m.SceltaAttestato = qint16(scelta);
+            apriPrimoTermine(c.primo);
+            CaricaMaterieT1(m);
+            EXPECT_EQ(QStringList(m.VotiFoglioTQ1.begin(), m.VotiFoglioTQ1.begin() + c.slot.size()), c.slot)
+                << c.corrente.toStdString() << " " << c.primo.toStdString() << " " << c.religio.toStdString() << " "
+                << c.econ.toStdString() << " " << scelta;
+            m.RstSecondoTQ = m.DBValutazioni->openRecordset(
+                "SELECT * FROM " + quoteClassTable(m.NomeClasse) + " WHERE cognome = ?", {c.primo});
+            CaricaMaterieT2(m);
+            EXPECT_EQ(QStringList(m.VotiFoglioTQ2.begin(), m.VotiFoglioTQ2.begin() + c.slot.size()), c.slot);
+        }
     }
 }
 

@@ -150,43 +150,90 @@ QStringList words(const QString &text, int line)
     return out;
 }
 
-// Unrolls the for loops of the lines from i to the matching endfor (or the end).
-QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, bool inLoop)
+// The lines of a description or of an included piece: blank lines and comments left out.
+QList<Line> descriptionLines(const QString &text)
+{
+    QList<Line> lines;
+    const QStringList raw = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QString t = raw[i].trimmed();
+        if (!t.isEmpty() && !t.startsWith(QLatin1Char('#')))
+            lines.append({int(i + 1), t});
+    }
+    return lines;
+}
+
+// An include nested in itself would never end.
+constexpr int MaxIncludeDepth = 8;
+
+// Unrolls the for loops, chooses the if branches and reads the includes of the lines from i up to
+// the first line whose keyword is one of `ends` (left at lines[i]) or to the end when `ends` is
+// empty.
+QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, const QStringList &ends,
+                   const IncludeReader &include, int depth)
 {
     QList<Line> out;
     for (; i < lines.size(); ++i) {
         const Line &l = lines[i];
         const QStringList w = words(l.text, l.number);
-        if (w.value(0) == QLatin1String("endfor")) {
-            if (!inLoop)
-                throw TemplateSourceError(l.number, QStringLiteral("endfor senza for"));
+        const QString keyword = w.value(0);
+        if (ends.contains(keyword))
             return out;
-        }
-        if (w.value(0) != QLatin1String("for")) {
+        if (keyword == QLatin1String("endfor") || keyword == QLatin1String("endif")
+            || keyword == QLatin1String("else"))
+            throw TemplateSourceError(l.number, QStringLiteral("%1 fuori posto").arg(keyword));
+        if (keyword == QLatin1String("for")) {
+            if (w.size() != 4)
+                throw TemplateSourceError(l.number, QStringLiteral("si scrive: for VARIABILE DA A"));
+            const int from = Expression(w[2], vars, l.number).value();
+            const int to = Expression(w[3], vars, l.number).value();
+            const qsizetype body = i + 1;
+            qsizetype after = body;
+            for (int v = from; v <= to || (v == from && from > to); ++v) {
+                Vars inner = vars;
+                inner.insert(w[1], v);
+                after = body;
+                const QList<Line> once = expand(lines, after, inner, {QStringLiteral("endfor")}, include, depth);
+                if (v <= to)
+                    out += once; // an empty range only looks for the loop's end
+            }
+            i = after;
+        } else if (keyword == QLatin1String("if")) {
+            if (w.size() < 2)
+                throw TemplateSourceError(l.number, QStringLiteral("si scrive: if ESPRESSIONE"));
+            const bool yes = Expression(l.text.mid(2).trimmed(), vars, l.number).value() != 0;
+            qsizetype j = i + 1;
+            const QList<Line> then = expand(lines, j, vars, {QStringLiteral("else"), QStringLiteral("endif")},
+                                            include, depth);
+            QList<Line> otherwise;
+            if (words(lines[j].text, lines[j].number).value(0) == QLatin1String("else")) {
+                ++j;
+                otherwise = expand(lines, j, vars, {QStringLiteral("endif")}, include, depth);
+            }
+            out += yes ? then : otherwise;
+            i = j;
+        } else if (keyword == QLatin1String("include")) {
+            if (w.size() != 2)
+                throw TemplateSourceError(l.number, QStringLiteral("si scrive: include NOME"));
+            if (!include || depth >= MaxIncludeDepth)
+                throw TemplateSourceError(l.number, QStringLiteral("include non possibile: %1").arg(w[1]));
+            std::optional<QString> piece = include(w[1]);
+            if (!piece)
+                throw TemplateSourceError(l.number, QStringLiteral("parte mancante: %1").arg(w[1]));
+            const QList<Line> pieceLines = descriptionLines(*piece);
+            qsizetype k = 0;
+            try {
+                out += expand(pieceLines, k, vars, {}, include, depth + 1);
+            } catch (const TemplateSourceError &e) {
+                throw TemplateSourceError(l.number, QStringLiteral("%1, %2").arg(w[1], QString::fromUtf8(e.what())));
+            }
+        } else {
             out.append({l.number, substitute(l.text, vars, l.number)});
-            continue;
         }
-        if (w.size() != 4)
-            throw TemplateSourceError(l.number, QStringLiteral("si scrive: for VARIABILE DA A"));
-        const int from = Expression(w[2], vars, l.number).value();
-        const int to = Expression(w[3], vars, l.number).value();
-        const qsizetype body = i + 1;
-        qsizetype after = body;
-        for (int v = from; v <= to; ++v) {
-            Vars inner = vars;
-            inner.insert(w[1], v);
-            after = body;
-            out += expand(lines, after, inner, true);
-        }
-        if (from > to) {
-            Vars inner = vars;
-            inner.insert(w[1], from);
-            expand(lines, after, inner, true); // only to find the loop's end
-        }
-        i = after;
     }
-    if (inLoop)
-        throw TemplateSourceError(lines.isEmpty() ? 0 : lines.last().number, QStringLiteral("for senza endfor"));
+    if (!ends.isEmpty())
+        throw TemplateSourceError(lines.isEmpty() ? 0 : lines.last().number,
+                                  QStringLiteral("manca %1").arg(ends.last()));
     return out;
 }
 
@@ -580,53 +627,74 @@ QByteArray Writer::run(const QList<Line> &lines)
 
 } // namespace
 
-QList<GeneratedTemplate> buildTemplates(const QString &description)
+QList<GeneratedTemplate> buildTemplates(const QString &description, const IncludeReader &include)
 {
-    QList<Line> lines;
-    const QStringList raw = description.split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        const QString t = raw[i].trimmed();
-        if (!t.isEmpty() && !t.startsWith(QLatin1Char('#')))
-            lines.append({int(i + 1), t});
-    }
+    QList<Line> lines = descriptionLines(description);
     if (lines.isEmpty() || !lines[0].text.startsWith(QLatin1String("template ")))
         throw TemplateSourceError(lines.isEmpty() ? 1 : lines[0].number,
-                                  QStringLiteral("la descrizione comincia con: template NOME [for VARIABILE DA A]"));
-    const Line head = lines.takeFirst();
-    QStringList w = words(head.text, head.number);
-    const auto syntax = [&] {
-        return TemplateSourceError(head.number, QStringLiteral("si scrive: template NOME [for VARIABILE DA A] "
-                                                               "[blank NOME keep SEGNALIBRO...]"));
+                                  QStringLiteral("la descrizione comincia con: template NOME"));
+
+    // One file to write: its name, its variables and, when it has one, its blank copy.
+    struct Target {
+        int line;
+        QString name;
+        Vars vars;
+        QString blankName;
+        QStringList kept;
     };
-    // The blank copy: its name and the bookmarks it keeps.
-    QString blankName;
-    QStringList kept;
-    const qsizetype blank = w.indexOf(QStringLiteral("blank"));
-    if (blank >= 0) {
-        if (blank + 3 >= w.size() || w[blank + 2] != QLatin1String("keep"))
+    QList<Target> targets;
+    while (!lines.isEmpty() && lines[0].text.startsWith(QLatin1String("template "))) {
+        const Line head = lines.takeFirst();
+        QStringList w = words(head.text, head.number);
+        const auto syntax = [&] {
+            return TemplateSourceError(head.number,
+                                       QStringLiteral("si scrive: template NOME [for VARIABILE DA A] "
+                                                      "[with VARIABILE VALORE...] [blank NOME keep SEGNALIBRO...]"));
+        };
+        QString blankName;
+        QStringList kept;
+        const qsizetype blank = w.indexOf(QStringLiteral("blank"));
+        if (blank >= 0) {
+            if (blank + 3 >= w.size() || w[blank + 2] != QLatin1String("keep"))
+                throw syntax();
+            blankName = w[blank + 1];
+            kept = w.mid(blank + 3);
+            w = w.mid(0, blank);
+        }
+        Vars fixed;
+        const qsizetype with = w.indexOf(QStringLiteral("with"));
+        if (with >= 0) {
+            if ((w.size() - with - 1) % 2 != 0 || w.size() - with - 1 == 0)
+                throw syntax();
+            for (qsizetype k = with + 1; k < w.size(); k += 2)
+                fixed.insert(w[k], Expression(w[k + 1], {}, head.number).value());
+            w = w.mid(0, with);
+        }
+        QList<Vars> family = {fixed};
+        if (w.size() == 6 && w[2] == QLatin1String("for")) {
+            family.clear();
+            for (int v = Expression(w[4], fixed, head.number).value();
+                 v <= Expression(w[5], fixed, head.number).value(); ++v) {
+                Vars vars = fixed;
+                vars.insert(w[3], v);
+                family.append(vars);
+            }
+        } else if (w.size() != 2) {
             throw syntax();
-        blankName = w[blank + 1];
-        kept = w.mid(blank + 3);
-        w = w.mid(0, blank);
-    }
-    QList<Vars> family = {Vars()};
-    if (w.size() == 6 && w[2] == QLatin1String("for")) {
-        family.clear();
-        for (int v = Expression(w[4], {}, head.number).value(); v <= Expression(w[5], {}, head.number).value(); ++v)
-            family.append(Vars{{w[3], v}});
-    } else if (w.size() != 2) {
-        throw syntax();
+        }
+        for (const Vars &vars : family)
+            targets.append({head.number, substitute(w[1], vars, head.number), vars, blankName, kept});
     }
 
     QList<GeneratedTemplate> out;
-    for (const Vars &vars : family) {
+    for (const Target &t : targets) {
         qsizetype i = 0;
-        const QList<Line> expanded = expand(lines, i, vars, false);
+        const QList<Line> expanded = expand(lines, i, t.vars, {}, include, 0);
         Writer writer;
-        out.append({substitute(w[1], vars, head.number), writer.run(expanded)});
-        if (!blankName.isEmpty()) {
-            Writer blankWriter(kept);
-            out.append({substitute(blankName, vars, head.number), blankWriter.run(expanded)});
+        out.append({t.name, writer.run(expanded)});
+        if (!t.blankName.isEmpty()) {
+            Writer blankWriter(t.kept);
+            out.append({substitute(t.blankName, t.vars, t.line), blankWriter.run(expanded)});
         }
     }
     return out;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 // Templates are written as short descriptions and turned into RTF by this generator, so that the
@@ -23,7 +25,11 @@ struct GeneratedTemplate {
     QByteArray rtf;
 };
 
-// Every template a description makes (one, or one per value of its family's parameter).
-QList<GeneratedTemplate> buildTemplates(const QString &description);
+// The text of a piece that a description includes by name; none when there is no such piece.
+using IncludeReader = std::function<std::optional<QString>(const QString &name)>;
+
+// Every template a description makes: one per `template` line, or one per value of a line's
+// family parameter. Without a reader, a description that includes a piece is refused.
+QList<GeneratedTemplate> buildTemplates(const QString &description, const IncludeReader &include = {});
 
 } // namespace word

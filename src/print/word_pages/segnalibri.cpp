@@ -1,6 +1,7 @@
 #include "print/word_pages/segnalibri.h"
 
 #include "platform/db/recordset.h"
+#include "print/certificates/testi_attestato.h"
 #include "platform/word/document.h"
 #include "shared/admission_sentence.h"
 #include "shared/school_year.h"
@@ -86,23 +87,15 @@ bool TermineFinale(const Modscheda2 &m)
     return false;
 }
 
-QString FraseFrequenza(const QString &stampaFrequenza, const QString &sesso)
-{
-    const QString chi = sesso == QLatin1String("F") ? QStringLiteral("l'alunna") : QStringLiteral("l'alunno");
-    const QString non = stampaFrequenza == QLatin1String("no") ? QStringLiteral("NON ") : QString();
-    return QStringLiteral(" Ai fini della validità dell’anno, ") + chi + QLatin1Char(' ') + non
-           + QStringLiteral("ha conseguito una frequenza di almeno tre quarti dell’orario annuale personalizzato.");
-}
-
 Segnalibri SegnalibriFrontespizio(Modscheda2 &m)
 {
     const QVariant titolo = scuola(m, "titolosc");
-    const bool istituto = titolo.toString().left(9).toUpper().trimmed() == QLatin1String("ISTITUTO");
     m.AnnoScolastico = alunno(m, "anno").toString();
     DescriviAnnoScolastico(m);
     const QString vocale = femmina(m) ? QStringLiteral("a") : QStringLiteral("o");
     Scrittura s;
-    s("a1", titolo)("a2", scuola(m, "nomesc"))("a20", istituto ? m.GradoScuola : Vuoto)("a3", scuola(m, "indirizzosc"));
+    s("a1", titolo)("a2", scuola(m, "nomesc"))("a20", RigaGradoScuola(titolo.toString(), m.GradoScuola));
+    s("a3", scuola(m, "indirizzosc"));
     s("a4", femmina(m) ? QStringLiteral("dell'alunna") : QStringLiteral("dell'alunno"))("a5", m.AnnoScolastico);
     s("a6", m.NomeAlunno)("a7", vocale)("a8", alunno(m, "natoa"))("a9", alunno(m, "data_nascita"))("a10", vocale);
     s("a11", word::valueText(alunno(m, "classe")) + QStringLiteral("^"))("a12", alunno(m, "sezione"));

@@ -22,8 +22,6 @@ Segnalibri SegnalibriChiusura(Modscheda2 &m);
 Segnalibri ChiusuraVuota();
 // Whether the current term closes the year: quadrimester 2 or trimester 3.
 bool TermineFinale(const Modscheda2 &m);
-// The attendance sentence of a18.
-QString FraseFrequenza(const QString &stampaFrequenza, const QString &sesso);
 
 // The cover page: the template for the print mode and grade, and its bookmarks.
 QString ModelloPag1(const Modscheda2 &m);

@@ -14,13 +14,22 @@ TEST(ShippedTemplates, AreWhatTheirDescriptionsMake)
     const QDir data(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
     const bool write = qEnvironmentVariableIntValue("SCHEDE_WRITE_TEMPLATES") == 1;
     const QStringList descriptions = sources.entryList({QStringLiteral("*.tpl")}, QDir::Files, QDir::Name);
+    // The pieces that descriptions include: plain names of .tpi files beside them.
+    const word::IncludeReader pezzo = [&sources](const QString &nome) -> std::optional<QString> {
+        if (nome.contains(QLatin1Char('/')) || !nome.endsWith(QLatin1String(".tpi")))
+            return std::nullopt;
+        QFile file(sources.filePath(nome));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return QString::fromUtf8(file.readAll());
+    };
     ASSERT_FALSE(descriptions.isEmpty());
     for (const QString &name : descriptions) {
         QFile source(sources.filePath(name));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
         QList<word::GeneratedTemplate> made;
         try {
-            made = word::buildTemplates(QString::fromUtf8(source.readAll()));
+            made = word::buildTemplates(QString::fromUtf8(source.readAll()), pezzo);
         } catch (const word::TemplateSourceError &e) {
             ADD_FAILURE() << name.toStdString() << ": " << e.what();
             continue;

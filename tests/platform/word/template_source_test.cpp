@@ -1,6 +1,7 @@
 #include "platform/word/rtf.h"
 #include "platform/word/template_source.h"
 
+#include <QHash>
 #include <gtest/gtest.h>
 
 using namespace word;
@@ -60,6 +61,52 @@ TEST(TemplateSource, BlankCopyKeepsItsBookmarksAndWhitensTheRest)
     EXPECT_THROW(buildTemplates(QStringLiteral("template A.doc blank B.doc\npar | x\n")), TemplateSourceError);
 }
 
+TEST(TemplateSource, APairIsOneDescriptionWithItsOwnValuesBranchesAndIncludedPieces)
+{
+    const QHash<QString, QString> pezzi = {
+        {"righe.tpi", "table 60 20 border\nfor i 0 RIGHE-1\nrow\ncell | [a{10+2*i}a]\ncell | [a{11+2*i}]\nendfor\nend\n"},
+        {"ciclo.tpi", "include ciclo.tpi\n"},
+    };
+    const IncludeReader leggi = [&](const QString &nome) -> std::optional<QString> {
+        if (!pezzi.contains(nome))
+            return std::nullopt;
+        return pezzi.value(nome);
+    };
+    const auto made = buildTemplates(QStringLiteral("template Elem.doc with RIGHE 2 PRIMARIA 1\n"
+                                                    "template Medie.doc with RIGHE 3 PRIMARIA 0\n"
+                                                    "if PRIMARIA\n"
+                                                    "par | Scuola Primaria\n"
+                                                    "else\n"
+                                                    "par | Scuola Secondaria\n"
+                                                    "endif\n"
+                                                    "include righe.tpi\n"
+                                                    "if RIGHE - 2\n"
+                                                    "par | [nota]\n"
+                                                    "endif\n"),
+                                     leggi);
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made[0].fileName, QStringLiteral("Elem.doc"));
+    EXPECT_EQ(rtf::bookmarks(made[0].rtf), QStringList({"a10a", "a11", "a12a", "a13"}));
+    EXPECT_TRUE(made[0].rtf.contains("Scuola Primaria"));
+    EXPECT_FALSE(made[0].rtf.contains("Secondaria"));
+    EXPECT_EQ(made[1].fileName, QStringLiteral("Medie.doc"));
+    EXPECT_EQ(rtf::bookmarks(made[1].rtf), QStringList({"a10a", "a11", "a12a", "a13", "a14a", "a15", "nota"}));
+    EXPECT_TRUE(made[1].rtf.contains("Scuola Secondaria"));
+
+    // A piece that is missing, that includes itself, or any include without a reader is refused
+    // at the include's line.
+    for (const char *source : {"template A.doc\npar | x\ninclude altro.tpi\n",
+                               "template A.doc\npar | x\ninclude ciclo.tpi\n"}) {
+        try {
+            buildTemplates(QString::fromUtf8(source), leggi);
+            ADD_FAILURE() << "accepted: " << source;
+        } catch (const TemplateSourceError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("riga 3:"))) << e.what();
+        }
+    }
+    EXPECT_THROW(buildTemplates(QStringLiteral("template A.doc\ninclude righe.tpi\n")), TemplateSourceError);
+}
+
 TEST(TemplateSource, MistakesNameTheirLine)
 {
     struct Case {
@@ -74,6 +121,9 @@ TEST(TemplateSource, MistakesNameTheirLine)
         {"template A.doc\ntable 10 10\nrow\ncell | x\nend\n", 5}, // one cell for two columns
         {"template A.doc\n# note\npar | {k}\n", 3},              // unknown variable
         {"template A.doc\npar | **x\n", 2},                       // unclosed bold
+        {"template A.doc\nif 1\npar | x\n", 3},                   // if without endif: found at the end
+        {"template A.doc\npar | x\nelse\n", 3},                   // else without if
+        {"template A.doc with N\npar | x\n", 1},                   // a variable without its value
     };
     for (const Case &c : bad) {
         try {
