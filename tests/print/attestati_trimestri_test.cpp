@@ -4,9 +4,11 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "platform/word/rtf.h"
 #include "print/certificates/attestati_trimestri.h"
 
 #include <QDate>
+#include <QFile>
 
 namespace {
 
@@ -117,4 +119,39 @@ TEST_F(AttestatiTrimestri, LowerSecondaryFrontAndClosing)
                                        "almeno tre quarti dell’orario annuale personalizzato.");
     termine(2);
     EXPECT_EQ(valore(print::SegnalibriChiusuraMedieT(m, foglio), "aa57"), "");
+}
+
+// Each template carries exactly the bookmarks its certificate writes.
+TEST(ModelliAttestatiTrimestri, CarryTheirBookmarkGroups)
+{
+    const auto righe = [](int n) {
+        QStringList s;
+        for (int j = 0; j < n; ++j)
+            s << QStringLiteral("a%1a").arg(10 + 2 * j) << QStringLiteral("a%1").arg(11 + 2 * j)
+              << QStringLiteral("a%1sec").arg(11 + 2 * j) << QStringLiteral("a%1tri").arg(11 + 2 * j);
+        return s;
+    };
+    const QStringList copertina = {"a1", "a2", "a20", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "zx11", "zx12"};
+    const QStringList giudizi = {"az54", "aa56", "ax55", "aa59", "ax60", "aa61"};
+    const QStringList chiusura = {"zx13", "zx15", "zx16", "zx17", "zx18"};
+    const struct {
+        const char *modello;
+        QStringList segnalibri;
+    } casi[] = {
+        {"MOdattestatoMedieT.doc",
+         QStringList{"ab1", "ab2", "ab3", "aa99", "aa4", "a5a", "a6a", "a7b", "aa58", "a8a", "a9a", "aa59", "aa56", "aa57"}
+             + righe(21)},
+        {"MOdattestatoRV-TrimElem.doc", copertina + giudizi + righe(18) + chiusura},
+        {"MOdattestatoTrimPag1.doc", copertina + giudizi},
+        {"MOdattestatoTrimPag2.doc", righe(18) + chiusura},
+    };
+    for (const auto &c : casi) {
+        QFile file(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/") + QLatin1String(c.modello));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.modello;
+        QStringList trovati = word::rtf::bookmarks(file.readAll());
+        QStringList attesi = c.segnalibri;
+        trovati.sort();
+        attesi.sort();
+        EXPECT_EQ(trovati, attesi) << c.modello;
+    }
 }

@@ -3,7 +3,7 @@
 # attendance sentences, place and date and the signatures.
 # Every block is a row of fixed height, so that nothing moves with the length of a text: an
 # over-long text is cut. A bookmark whose value is missing keeps its text here.
-template MOdattestatoMedieT.doc
+template MOdattestatoMedieT.doc with RIGHE 21 ALTEZZA 65
 page A4 portrait margins 20 20 12 8
 font "Times New Roman" 12
 
@@ -33,20 +33,7 @@ cell left middle size 12 indent 5 | Classe  [a8a bold:.....]  Sezione  [a9a bold
 row height 4 exact
 cell |
 end
-table 74 32 32 32 border
-row height 9 exact
-cell center middle bold size 10 | Discipline
-cell center middle bold size 10 | I trimestre
-cell center middle bold size 10 | II trimestre
-cell center middle bold size 10 | III trimestre
-for j 0 20
-row height 6.5 exact
-cell left middle size 11 | [a{10+2*j}a]
-cell center middle bold size 11 | [a{11+2*j}]
-cell center middle bold size 11 | [a{11+2*j}sec]
-cell center middle bold size 11 | [a{11+2*j}tri]
-endfor
-end
+include voti_trimestri.tpi
 table 170
 row height 18 exact
 cell justify middle size 11 | [aa57:]

@@ -3,7 +3,7 @@
 # signatures.
 # Every block is a row of fixed height, so that nothing moves with the length of a text: an
 # over-long text is cut.
-template MOdattestatoTrimPag2.doc
+template MOdattestatoTrimPag2.doc with RIGHE 18 ALTEZZA 80
 page A4 portrait margins 20 20 12 8
 font "Times New Roman" 12
 
@@ -13,20 +13,7 @@ table 170
 row height 14 exact
 cell center middle bold size 15 | VALUTAZIONE PERIODICA E FINALE
 end
-table 74 32 32 32 border
-row height 10 exact
-cell center middle bold size 11 | Discipline
-cell center middle bold size 11 | I trimestre
-cell center middle bold size 11 | II trimestre
-cell center middle bold size 11 | III trimestre
-for j 0 17
-row height 8 exact
-cell left middle size 12 | [a{10+2*j}a]
-cell center middle bold size 12 | [a{11+2*j}]
-cell center middle bold size 12 | [a{11+2*j}sec]
-cell center middle bold size 12 | [a{11+2*j}tri]
-endfor
-end
+include voti_trimestri.tpi
 table 170
 row height 10 exact
 cell |
