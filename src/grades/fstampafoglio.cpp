@@ -286,9 +286,8 @@ void FStampaFoglio::collegaEventi()
     connect(CmdAlSEG, &QPushButton::clicked, this, &FStampaFoglio::CmdAlSEG_Click);
     connect(CmdAlPREC, &QPushButton::clicked, this, &FStampaFoglio::CmdAlPREC_Click);
     connect(CmdMedieVoti, &QPushButton::clicked, this, &FStampaFoglio::CmdMedieVoti_Click);
-    // The report-card road; the certificate road (mode 9) is not part of the program yet.
-    connect(CMDSTAMPA, &QPushButton::clicked, this, [this] { print::StampaSchedaDaFoglio(this->m); });
-    connect(Command7, &QPushButton::clicked, this, [this] { print::StampaClasseDaFoglio(this->m); });
+    connect(CMDSTAMPA, &QPushButton::clicked, this, &FStampaFoglio::CMDSTAMPA_Click);
+    connect(Command7, &QPushButton::clicked, this, &FStampaFoglio::Command7_Click);
     for (int i = 0; i < CriteriMedieSede::NumeroEtichette; ++i)
         connect(Label25[i], &ui::EtichettaCliccabile::clicked, this, [this, i] { Label25_Click(i); });
     connect(CmdOKmedie, &QPushButton::clicked, this, &FStampaFoglio::CmdOKmedie_Click);

@@ -49,6 +49,14 @@ public:
     // Stores the sheet into the pupil's row; false, after telling the user, when nothing was stored.
     bool SalvaVoti();
 
+    // The print button: the report card of the pupil on the sheet, or in print mode 9 his
+    // end-of-year certificate; the whole-class button does the same for him and the pupils after.
+    void CMDSTAMPA_Click();
+    void Command7_Click();
+    // The certificate road of print mode 9: the checks of the sheet, the layout question while no
+    // layout is chosen, the certificate printer, and during a whole-class run the next pupil.
+    void StampaAttestati();
+
     // The rows and header as the sheet shows them (RigheFoglioVoti), what the certificate printers
     // read; a grade box's or the judgement box's text, typed or set, changes them.
     const FoglioVoti &RigheFoglioVoti() const { return m_foglio; }
@@ -113,7 +121,7 @@ private:
 
     // The sheet shows the pupil on which RstAlunni stands; otherwise the user is told and nothing
     // is written.
-    bool foglioDellAlunnoCorrente();
+    bool foglioDellAlunnoCorrente(const QString &esito = QStringLiteral("non è stato salvato nulla"));
     void ricordaAlunno();
     // Before the sheet leaves its pupil (a move, "Menù", "Esco", closing, a new preparation): when
     // a grade typed differs from what is stored, asks whether to save the pupil's grades. Yes
@@ -139,6 +147,11 @@ private:
     void Command2_Click();
     void CmdScrittura_Click();
     void CmdEsco_Click();
+
+    // One certificate of the road: printed (the printer returned), ended by the user, or
+    // interrupted by a failure after its message.
+    enum class EsitoAttestato { Stampato, Finito, Interrotto };
+    EsitoAttestato stampaAttestato();
 
     Modscheda2 &m;
     FoglioVoti m_foglio;

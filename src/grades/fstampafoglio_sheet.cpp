@@ -174,7 +174,7 @@ void FStampaFoglio::ricordaAlunno()
     m_alunno.nome = m.RstAlunni->text(QStringLiteral("nome"));
 }
 
-bool FStampaFoglio::foglioDellAlunnoCorrente()
+bool FStampaFoglio::foglioDellAlunnoCorrente(const QString &esito)
 {
     const db::Recordset *rst = m.RstAlunni.get();
     const bool stesso = rst && rst == m_alunno.archivio && !rst->bof() && !rst->eof()
@@ -183,8 +183,8 @@ bool FStampaFoglio::foglioDellAlunnoCorrente()
                         && rst->text(QStringLiteral("nome")) == m_alunno.nome;
     if (!stesso)
         m.Risposta = ui::MsgBox(QStringLiteral("La scheda mostra ") + LabAlunno->text()
-                                + QStringLiteral(", che non è più l'alunno selezionato: non è stato salvato nulla. "
-                                                 "Riapri la scheda dal menù per lavorare sull'alunno selezionato."));
+                                + QStringLiteral(", che non è più l'alunno selezionato: ") + esito
+                                + QStringLiteral(". Riapri la scheda dal menù per lavorare sull'alunno selezionato."));
     return stesso;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "print/certificates/registra_attestati.h"
 #include "print/printer_pages/mode_check.h"
 #include "print/printer_pages/printer_pages.h"
 #include "print/stampanti.h"
@@ -112,6 +113,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     connect(CmdEsco, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdEsco_Click);
 
     print::RegistraPagineWord(Pagine, m);
+    print::RegistraAttestati(Pagine, m);
 
     // Form_Load
     ui::OccupaSchermo(*this, 600);
@@ -134,7 +136,8 @@ bool FimpostaSTAMPA::ModalitaDisponibile() const
 
 void FimpostaSTAMPA::AggiornaDisponibilita()
 {
-    const bool si = ModalitaDisponibile();
+    // Mode 9 prints from the grade sheet, not from here.
+    const bool si = m.ModalitaStampa != 9 && ModalitaDisponibile();
     for (QPushButton *b : {CMDSTAMPA, CmdStampaTutto}) {
         b->setEnabled(si);
         b->setToolTip(si ? QString() : print::TestoModalitaNonDisponibile);

@@ -180,7 +180,7 @@ void FMODALITAstampa::aggiornaDisponibilita()
         w->setEnabled(si);
         w->setToolTip(si ? QString() : print::TestoModalitaNonDisponibile);
     };
-    disponibile(Label1[2], pagine.costruita(print::StradaAttestati));
+    disponibile(Label1[2], print::ModalitaOfferta(pagine, 9, m.RectoVerso, m.TrimQuad, m.NrTriQua));
     disponibile(Label3[2], print::ModalitaOfferta(pagine, 8, m.RectoVerso, m.TrimQuad, m.NrTriQua));
     for (int i = 0; i < 4; ++i) {
         const auto modo = print::ModalitaDaOpzione(FormatoCarta, ModelloScheda, i);

@@ -1,5 +1,7 @@
 #include "print/print_modes.h"
 
+#include "print/print_mode_choice.h"
+
 namespace print {
 
 const QString PromptPag1e3 = QStringLiteral(
@@ -201,8 +203,25 @@ void PagineStampa::esegui(const QString &nome) const
         it->second();
 }
 
+QStringList StampantiAttestato(const QString &trimQuad)
+{
+    if (trimQuad == QLatin1String("TRIMESTRE"))
+        return {QStringLiteral("CopiaPagellaDOCmedieTRI"), QStringLiteral("CopiaPagellaTrimElem"),
+                QStringLiteral("CopiaPagellaTrimElemPag1"), QStringLiteral("CopiaPagellaTrimElemPag2")};
+    return {QStringLiteral("CopiaPagellaDOC"), QStringLiteral("CopiaPagella2pagine"),
+            QStringLiteral("CopiaPagella2pagineRV")};
+}
+
 bool ModalitaOfferta(const PagineStampa &pagine, int modalita, int rectoVerso, const QString &trimQuad, int termine)
 {
+    if (modalita == 9) {
+        if (!pagine.costruita(StradaAttestati))
+            return false;
+        for (const QString &nome : StampantiAttestato(trimQuad))
+            if (!pagine.costruita(nome))
+                return false;
+        return true;
+    }
     const QStringList nomi = SequenzaModalita(modalita, rectoVerso, trimQuad, termine).pagine();
     if (nomi.isEmpty())
         return false;

@@ -59,7 +59,11 @@ private:
     std::map<QString, std::function<void()>> m_pagine;
 };
 
-// A combination is offered when it names at least one page and every page it names is built.
+// The certificate printers of the grade sheet's road (mode 9) for a term kind.
+QStringList StampantiAttestato(const QString &trimQuad);
+
+// A combination is offered when it names at least one page and every page it names is built; mode
+// 9 when the grade sheet's certificate road (StradaAttestati) and its printers for the term kind are.
 bool ModalitaOfferta(const PagineStampa &pagine, int modalita, int rectoVerso, const QString &trimQuad, int termine);
 
 // The tooltip of a print button or an option whose mode cannot print yet.

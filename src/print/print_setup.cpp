@@ -1,5 +1,6 @@
 #include "print/print_setup.h"
 
+#include "grades/fstampafoglio.h"
 #include "print/fimpostastampa.h"
 #include "print/fmodalitastampa.h"
 #include "print/print_mode_choice.h"
@@ -24,17 +25,13 @@ void MostraImpostazioniStampaSede(Modscheda2 &m)
 
 void AbilitaStampaScheda(Modscheda2 &m, QAbstractButton &pulsante)
 {
-    const bool si = m.ModalitaStampa != 9 && m.finestra<FimpostaSTAMPA>().ModalitaDisponibile();
+    const bool si = m.finestra<FimpostaSTAMPA>().ModalitaDisponibile();
     pulsante.setEnabled(si);
     pulsante.setToolTip(si ? QString() : TestoModalitaNonDisponibile);
 }
 
 void StampaSchedaDaFoglio(Modscheda2 &m)
 {
-    if (m.ModalitaStampa == 9) {
-        m.Risposta = ui::MsgBox(TestoModalitaNonDisponibile);
-        return;
-    }
     m.finestra<FimpostaSTAMPA>().StampaAlunnoCorrente();
 }
 
@@ -50,6 +47,13 @@ void StampaSchedaDaGiudizio(Modscheda2 &m)
     const QVariant giudizio = aperto(m.RstAlunni).value(QStringLiteral("giudizio"));
     if (giudizio.isNull() || giudizio.toString() == QLatin1String("*")) {
         m.Risposta = ui::MsgBox(QStringLiteral("Non hai SALVATO il giudizio globale di ") + m.NomeAlunno);
+        return;
+    }
+    if (m.ModalitaStampa == 9) {
+        // The certificate of the window's pupil, from his sheet prepared without showing it.
+        m.Chiamata = chiamate::StampaAttestato;
+        PreparaStampaFoglio(m);
+        m.finestra<FStampaFoglio>().CMDSTAMPA_Click();
         return;
     }
     StampaSchedaDaFoglio(m);

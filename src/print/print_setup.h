@@ -11,16 +11,17 @@ namespace print {
 void MostraImpostazioniStampaSede(Modscheda2 &m);
 
 // The print buttons of the grade sheet (CMDSTAMPA, Command7) and of the judgement windows
-// ("Stampa") on the report-card road. A button can print when the site's mode has its page
-// procedures; otherwise it is disabled and says why. Mode 9 (certificates) is the grade sheet's
-// own road.
+// ("Stampa"). A button can print when the site's mode has its page procedures (mode 9: the grade
+// sheet's certificate road and its printers); otherwise it is disabled and says why.
 void AbilitaStampaScheda(Modscheda2 &m, QAbstractButton &pulsante);
-// The grade sheet's print button: the report card of the pupil RstAlunni stands on.
+// The grade sheet's print button on the report-card road: the report card of the pupil RstAlunni
+// stands on.
 void StampaSchedaDaFoglio(Modscheda2 &m);
-// The grade sheet's whole-class button: the same pupil and every following one.
+// The grade sheet's whole-class button on the report-card road: the same pupil and every
+// following one.
 void StampaClasseDaFoglio(Modscheda2 &m);
 // A judgement window's print button, after its save: a judgement not saved is said so and nothing
-// prints.
+// prints. In mode 9 the pupil's certificate, through his grade sheet prepared without showing it.
 void StampaSchedaDaGiudizio(Modscheda2 &m);
 
 } // namespace print

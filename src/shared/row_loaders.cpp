@@ -154,8 +154,8 @@ void caricaPerRiga(Modscheda2 &m, const CaricoPerRiga &c)
     for (const auto &[materie, righe] : correnti)
         for (int k = 0; k < righe; ++k)
             if ((*materie)[k] == SecondaLingua)
-                (*materie)[k] = QStringLiteral("(Seconda lingua comunitaria: ") + corrente.text(QStringLiteral("seclinstra"))
-                                + QStringLiteral(")");
+                (*materie)[k] = QStringLiteral("(Seconda lingua comunitaria: ")
+                                + corrente.text(QStringLiteral("seclinstra")) + QStringLiteral(")");
 
     if (!c.votiFoglio)
         return;

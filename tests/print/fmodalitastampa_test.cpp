@@ -38,6 +38,9 @@ protected:
                         for (const QString &p : SequenzaModalita(modo, lati, tipo, termine).pagine())
                             s.Pagine.registra(p, [] {});
         s.Pagine.registra(StradaAttestati, [] {});
+        for (const char *tipo : {"QUADRIMESTRE", "TRIMESTRE"})
+            for (const QString &p : StampantiAttestato(tipo))
+                s.Pagine.registra(p, [] {});
     }
 
     int stampacome() { return m.RstScuola->value("stampacome").toInt(); }
@@ -150,11 +153,14 @@ TEST_F(PrintModeWindow, OwnCardA3ModeSixWarnsWithoutA3)
 
 TEST_F(PrintModeWindow, AttestationsAndUprightA3)
 {
+    // The certificates of quadrimesters are built, those of trimesters not yet.
+    m.TrimQuad = "TRIMESTRE";
     w.Apri();
     EXPECT_FALSE(w.Label1[2]->isEnabled());
-    costruisciTutto();
+    m.TrimQuad = "QUADRIMESTRE";
     w.Apri();
     EXPECT_TRUE(w.Label1[2]->isEnabled());
+    costruisciTutto();
     w.Label1_Click(2);
     EXPECT_EQ(m.ModalitaStampa, 9);
     EXPECT_EQ(stampacome(), 9);

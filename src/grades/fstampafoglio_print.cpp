@@ -1,0 +1,139 @@
+// The grade sheet's print buttons: the report-card road, and the certificate road of print mode 9,
+// which prints what the sheet shows, unsaved grades and judgement included.
+
+#include "grades/fstampafoglio.h"
+
+#include "grades/sheet_certificates.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "print/fimpostastampa.h"
+#include "print/print_mode_choice.h"
+#include "print/print_setup.h"
+#include "print/stampanti.h"
+#include "shared/print_questions.h"
+#include "shared/state.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+const QString StampaInterrotta = QStringLiteral("Stampa interrota...");
+
+} // namespace
+
+void FStampaFoglio::CMDSTAMPA_Click()
+{
+    if (m.ModalitaStampa != 9) {
+        print::StampaSchedaDaFoglio(m);
+        return;
+    }
+    StampaAttestati();
+}
+
+void FStampaFoglio::Command7_Click()
+{
+    if (m.ModalitaStampa != 9) {
+        print::StampaClasseDaFoglio(m);
+        return;
+    }
+    m.StampaTuttaClasse = true;
+    CMDSTAMPA_Click();
+}
+
+// The whole-class run goes on from pupil to pupil while the user says so; any other end (a No at
+// a check, no layout given, a failure, a Cancel before the next pupil) ends it, so that a later
+// click prints one pupil only.
+void FStampaFoglio::StampaAttestati()
+{
+    if (!m.finestra<FimpostaSTAMPA>().ModalitaDisponibile()) {
+        m.StampaTuttaClasse = false;
+        m.Risposta = ui::MsgBox(print::TestoModalitaNonDisponibile);
+        return;
+    }
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Attestato"), m.NomeClasse);
+    for (;;) {
+        if (stampaAttestato() != EsitoAttestato::Stampato) {
+            m.StampaTuttaClasse = false;
+            return;
+        }
+        if (!m.StampaTuttaClasse)
+            return;
+        const int prima = m_alunno.posizione;
+        try {
+            CmdAlSEG_Click();
+        } catch (const std::exception &) {
+            m.StampaTuttaClasse = false;
+            m.Risposta = ui::MsgBox(StampaInterrotta);
+            return;
+        }
+        // "Questo è l'ultimo" has ended the run; a move refused leaves the pupil printed already.
+        if (!m.StampaTuttaClasse)
+            return;
+        if (m_alunno.posizione == prima) {
+            m.StampaTuttaClasse = false;
+            return;
+        }
+        m.Risposta = ui::MsgBox(QStringLiteral("Stampo l'attestato di ") + m.NomeAlunno + QStringLiteral("? "),
+                                ui::Buttons::OkCancel);
+        if (m.Risposta != ui::OK) {
+            m.StampaTuttaClasse = false;
+            return;
+        }
+    }
+}
+
+FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
+{
+    // The certificate joins the sheet to the pupil's stored row: both must be the same pupil.
+    if (!foglioDellAlunnoCorrente(QStringLiteral("non è stato stampato nulla")))
+        return EsitoAttestato::Finito;
+    try {
+        for (int i = 0; i < m.NrRigheVoti && i < int(Text1.size()); ++i) {
+            if (!Text1[i]->text().isEmpty())
+                continue;
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("Non hai completato l'inserimento dei voti. Vuoi Stampare lo stesso?"), ui::Buttons::YesNo);
+            if (m.Risposta == ui::No)
+                return EsitoAttestato::Finito;
+            break;
+        }
+        if (aperto(m.RstAlunni).value(QStringLiteral("data")).isNull()) {
+            m.Risposta = ui::MsgBox(QStringLiteral("Per questa classe non è stata inserita la data dello scrutinio. "
+                                                   "Clicca su OK per inserirla."));
+            ImpostaDataScrutinio(m);
+        }
+        if (TxtGiudizio->toPlainText() == QLatin1String("*")) {
+            if (m.GradoScuola == QLatin1String("Scuola Primaria")) {
+                m.Risposta = ui::MsgBox(QStringLiteral("Non hai scritto il giudizio globale. Vuoi Stampare lo stesso?"),
+                                        ui::Buttons::YesNo);
+                if (m.Risposta == ui::No)
+                    return EsitoAttestato::Finito;
+            } else if (m.GradoScuola == QLatin1String("Scuola Secondaria di I grado")) {
+                TxtGiudizio->setPlainText(QStringLiteral(" "));
+            }
+        }
+
+        // On the quadrimester road a layout once accepted serves every later certificate of the run.
+        if (m.SceltaAttestato > 5) {
+            const DomandaAttestato &domanda = DomandaLayout(DomandaQuadrimestri(m.Religio));
+            for (;;) {
+                const QString risposta = ui::InputBox(TestoDomanda(domanda), QString(), domanda.predefinita);
+                if (risposta.isEmpty())
+                    return EsitoAttestato::Finito;
+                if (const std::optional<int> codice = CodiceAttestato(domanda, risposta)) {
+                    m.SceltaAttestato = qint16(*codice);
+                    break;
+                }
+                m.Risposta = ui::MsgBox(domanda.rifiuto);
+                m.SceltaAttestato = AttestatoNonScelto;
+            }
+        }
+        if (const std::optional<QString> stampante = StampanteQuadrimestri(m.SceltaAttestato))
+            m.finestra<FimpostaSTAMPA>().Pagine.esegui(*stampante);
+    } catch (const std::exception &) {
+        m.Risposta = ui::MsgBox(StampaInterrotta);
+        return EsitoAttestato::Interrotto;
+    }
+    return EsitoAttestato::Stampato;
+}
