@@ -5,6 +5,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
+#include "print/certificates/attestati_quadrimestri.h"
 #include "print/certificates/righe_trimestri.h"
 #include "print/certificates/testi_attestato.h"
 #include "print/print_loaders.h"
@@ -72,15 +73,17 @@ bool Fermato(Modscheda2 &m)
     return true;
 }
 
-// The primary certificates carry the report card's class, section and closing lines under names
-// of their own.
-Segnalibri nomiAttestato(Segnalibri segnalibri)
+// The front of the two-sided certificates splits into the cover and the closing lines, which the
+// trimester certificates write after the rows or on their second sheet.
+const QStringList ChiusuraFronte = {"zx13", "zx15", "zx16", "zx17", "zx18"};
+
+Segnalibri parte(const Segnalibri &fronte, bool chiusura)
 {
-    static const QStringList rinominati = {"a11", "a12", "a13", "a15", "a16", "a17", "a18"};
-    for (auto &[nome, valore] : segnalibri)
-        if (rinominati.contains(nome))
-            nome = QStringLiteral("zx") + nome.mid(1);
-    return segnalibri;
+    Segnalibri s;
+    for (const auto &p : fronte)
+        if (ChiusuraFronte.contains(p.first) == chiusura)
+            s.append(p);
+    return s;
 }
 
 QVariant cittaScuola(const Modscheda2 &m)
@@ -147,12 +150,12 @@ Segnalibri SegnalibriGiudiziTrimestri(const Modscheda2 &m)
 
 Segnalibri SegnalibriCopertinaTrimestri(Modscheda2 &m)
 {
-    return nomiAttestato(SegnalibriFrontespizio(m));
+    return parte(SegnalibriFronteAttestato(m), false);
 }
 
 Segnalibri SegnalibriChiusuraTrimestri(Modscheda2 &m)
 {
-    return nomiAttestato(m.NrTriQua == 3 ? SegnalibriChiusura(m) : ChiusuraVuota());
+    return parte(SegnalibriFronteAttestato(m), true);
 }
 
 void CopiaPagellaDOCmedieTRI(Modscheda2 &m, const FoglioVoti &foglio)
@@ -178,13 +181,14 @@ void CopiaPagellaTrimElem(Modscheda2 &m, const FoglioVoti &foglio)
     word::StampaModelloWord documento(m.Stampa().word(), word::Regime::PassOn);
     documento.open(ModelloFronteRetro);
     try {
-        scrivi(documento, SegnalibriCopertinaTrimestri(m));
+        const Segnalibri fronte = SegnalibriFronteAttestato(m);
+        scrivi(documento, parte(fronte, false));
         scrivi(documento, SegnalibriGiudiziTrimestri(m));
         if (Fermato(m))
             return;
         scrivi(documento, SegnalibriRigheTrimestri(foglio, m.VotiFoglioTQ1, m.VotiFoglioTQ2, m.NrTriQua, righe,
                                                    RigheModelloPrimaria));
-        scrivi(documento, SegnalibriChiusuraTrimestri(m));
+        scrivi(documento, parte(fronte, true));
     } catch (const word::WordError &e) {
         // A bookmark the template lacks is named, as a missing template is.
         m.Risposta = ui::MsgBox(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
@@ -193,18 +197,22 @@ void CopiaPagellaTrimElem(Modscheda2 &m, const FoglioVoti &foglio)
     documento.print();
 }
 
-bool CopiaPagellaTrimElemPag1(Modscheda2 &m)
+bool StampaFermata(const Modscheda2 &m)
+{
+    return TrimestreFermato(m) != 0;
+}
+
+void CopiaPagellaTrimElemPag1(Modscheda2 &m)
 {
     ApriTrimestriPrecedenti(m, false);
-    if (TrimestreFermato(m) != 0)
-        return false;
+    if (StampaFermata(m))
+        return;
     word::StampaModelloWord documento(m.Stampa().word());
     if (!documento.open(ModelloPrimoFoglio))
-        return true;
+        return;
     scrivi(documento, SegnalibriCopertinaTrimestri(m));
     scrivi(documento, SegnalibriGiudiziTrimestri(m));
     documento.print();
-    return true;
 }
 
 void CopiaPagellaTrimElemPag2(Modscheda2 &m, const FoglioVoti &foglio)
@@ -225,16 +233,14 @@ void CopiaPagellaTrimElemPag2(Modscheda2 &m, const FoglioVoti &foglio)
 
 void RegistraAttestatiTrimestri(PagineStampa &pagine, Modscheda2 &m)
 {
-    const std::pair<const char *, void (*)(Modscheda2 &, const FoglioVoti &)> stampanti[] = {
-        {"CopiaPagellaDOCmedieTRI", CopiaPagellaDOCmedieTRI},
-        {"CopiaPagellaTrimElem", CopiaPagellaTrimElem},
-        {"CopiaPagellaTrimElemPag2", CopiaPagellaTrimElemPag2},
+    const std::pair<const QString *, void (*)(Modscheda2 &, const FoglioVoti &)> stampanti[] = {
+        {&StampanteMedieT, CopiaPagellaDOCmedieTRI},
+        {&StampanteFronteRetro, CopiaPagellaTrimElem},
+        {&StampanteSecondoFoglio, CopiaPagellaTrimElemPag2},
     };
     for (const auto &[nome, stampante] : stampanti)
-        pagine.registra(QString::fromLatin1(nome), [&m, stampante] {
-            stampante(m, m.finestra<FStampaFoglio>().RigheFoglioVoti());
-        });
-    pagine.registra(QStringLiteral("CopiaPagellaTrimElemPag1"), [&m] { CopiaPagellaTrimElemPag1(m); });
+        pagine.registra(*nome, [&m, stampante] { stampante(m, m.finestra<FStampaFoglio>().RigheFoglioVoti()); });
+    pagine.registra(StampantePrimoFoglio, [&m] { CopiaPagellaTrimElemPag1(m); });
 }
 
 } // namespace print

@@ -40,14 +40,21 @@ void CopiaPagellaDOCmedieTRI(Modscheda2 &m, const FoglioVoti &foglio);
 // Primary, two sides of one template. Every failure, a missing template or bookmark included
 // (named to the user first), reaches the caller, and nothing is printed.
 void CopiaPagellaTrimElem(Modscheda2 &m, const FoglioVoti &foglio);
-// Primary, first sheet: the cover and the judgements. False, with nothing printed, when the user
-// stopped at a missing earlier row; a missing template is named and nothing is printed.
-bool CopiaPagellaTrimElemPag1(Modscheda2 &m);
+// Primary, first sheet: the cover and the judgements; nothing when the user stopped at a missing
+// earlier row (StampaFermata). A missing template is named and nothing is printed.
+void CopiaPagellaTrimElemPag1(Modscheda2 &m);
+// Whether the user stopped the print at a missing earlier row of the current trimester, as the
+// last look-ups left the codes.
+bool StampaFermata(const Modscheda2 &m);
 // Primary, second sheet: the rows and the closing. A missing template reaches the caller (named
 // first); a missing bookmark is passed over.
 void CopiaPagellaTrimElemPag2(Modscheda2 &m, const FoglioVoti &foglio);
 
-// Registers the four with the print window's dispatcher, over the grade sheet as it stands.
+// Their names in the print window's dispatcher, where they print the grade sheet as it stands.
+inline const QString StampanteMedieT = QStringLiteral("CopiaPagellaDOCmedieTRI");
+inline const QString StampanteFronteRetro = QStringLiteral("CopiaPagellaTrimElem");
+inline const QString StampantePrimoFoglio = QStringLiteral("CopiaPagellaTrimElemPag1");
+inline const QString StampanteSecondoFoglio = QStringLiteral("CopiaPagellaTrimElemPag2");
 void RegistraAttestatiTrimestri(PagineStampa &pagine, Modscheda2 &m);
 
 } // namespace print
