@@ -19,8 +19,8 @@ const QStringList Medie2 = {"Italiano", "Storia", "Geografia", "Matematica", "Sc
 const QStringList Medie3 = {"Arte e Immagine", "Musica", "Scienze motorie e sportive", "Comportamento", "Informatica"};
 const char *const Codici[] = {"ita", "sto", "geo", "mat", "sci", "ing", "ete", "ear", "emu", "efi", "compor", "info"};
 
-// A pupil's row of term `t`, `campi` over the defaults: every subject graded `voto`, religion "R<t>", the scrutiny date the
-// 10th of month 3t, the judgement "Giudizio T<t>.".
+// A pupil's row of term `t`, `campi` over the defaults: every subject graded `voto`, religion
+// "R<t>", the scrutiny date the 10th of month 3t, the judgement "Giudizio T<t>.".
 QVariantMap riga(const QString &cognome, int t, const QString &voto, QVariantMap campi = {})
 {
     const QVariantMap base = {{"cognome", cognome},
