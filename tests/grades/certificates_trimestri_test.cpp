@@ -3,7 +3,9 @@
 #include "grades_fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "print/print_setup.h"
 #include "print/stampanti.h"
+#include "shared/window_services.h"
 
 #include <QDate>
 #include <QDir>
@@ -57,6 +59,19 @@ protected:
         m.ImpostazioniSpool.sendToPrinter = false;
         m.ModalitaStampa = 9;
         m.SceltaAttestato = AttestatoNonScelto;
+    }
+
+    // With SCHEDE_PDF naming a folder, the PDFs printed go there too, to be looked at.
+    void TearDown() override
+    {
+        const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
+        if (cartella.isEmpty())
+            return;
+        QDir().mkpath(cartella);
+        const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const QStringList file = pdf();
+        for (int i = 0; i < file.size(); ++i)
+            QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
     }
 
     void scuola(const QString &grado, const QStringList &pagina2 = Medie2, const QStringList &pagina3 = Medie3,
@@ -288,4 +303,36 @@ TEST_F(AttestatiTrimestri, FewerSubjectsAfterMore)
     EXPECT_FALSE(t.contains("Teatro")) << t.toStdString();
     EXPECT_FALSE(t.contains("Religione")) << t.toStdString();
     EXPECT_FALSE(t.contains('*')) << t.toStdString();
+}
+
+// A look-up of an earlier row that fails ends the certificate: the print is interrupted and
+// nothing of another pupil is printed.
+TEST_F(AttestatiTrimestri, AFailingLookUpPrintsNothing)
+{
+    scuola("Scuola Secondaria di I grado");
+    classe("3A_2008_09_Nord", {riga("Rossi", 1, "6"), riga("Rossi", 2, "7")}, 2);
+    FStampaFoglio &f = foglio();
+    m.NomeClasse = QStringLiteral("3B_2008_09_Nord"); // no such table
+    dialogs->type("0");
+    f.CMDSTAMPA->click();
+    ASSERT_EQ(dialogs->texts().size(), 2); // the layout, then the look-up
+    EXPECT_EQ(dialogs->texts()[1], "Stampa interrota...");
+    EXPECT_TRUE(pdf().isEmpty());
+}
+
+// From a judgement window in mode 9 on a trimester site: the pupil's certificate, his sheet never
+// shown.
+TEST_F(AttestatiTrimestri, JudgementWindowPrints)
+{
+    scuola("Scuola Secondaria di I grado", Medie2, QStringList(Medie3) << "Religione Cattolica");
+    classe("3A_2008_09_Nord", {riga("Rossi", 1, "6"), riga("Verdi", 1, "7")}, 1);
+    m.RstAlunni->moveLast();
+    CaricaDatiAlunno(m);
+    print::StampaSchedaDaGiudizio(m);
+    EXPECT_FALSE(m.finestra<FStampaFoglio>().isVisible());
+    EXPECT_TRUE(dialogs->texts().isEmpty()); // religion in the layout: no question
+    ASSERT_EQ(pdf().size(), 1);
+    const QString t = testo(pdf()[0]);
+    EXPECT_TRUE(t.contains("Verdi Luca")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Religione Cattolica R1")) << t.toStdString();
 }

@@ -155,3 +155,35 @@ TEST(ModelliAttestatiTrimestri, CarryTheirBookmarkGroups)
         EXPECT_EQ(trovati, attesi) << c.modello;
     }
 }
+
+// Only "F" is feminine; a title with two blanks before "Istituto" names no school grade.
+TEST_F(AttestatiTrimestri, CoverWordingBySexAndTitle)
+{
+    termine(1);
+    m.GradoScuola = QStringLiteral("Scuola Primaria");
+    const struct {
+        QVariant sex;
+        const char *titolo;
+        QStringList attesi; // a4, a7, a10, a20, the birth line's opening
+    } casi[] = {
+        {"F", "Istituto Comprensivo", {"dell'alunna", "a", "a", "Scuola Primaria", "nata a "}},
+        {"f", " istituto", {"dell'alunno", "o", "o", "Scuola Primaria", "nato a "}},
+        {QVariant(), "  Istituto", {"dell'alunno", "o", "o", "", "nato a "}},
+        {"M", "Istitutore", {"dell'alunno", "o", "o", "", "nato a "}},
+    };
+    for (const auto &c : casi) {
+        SCOPED_TRACE(c.titolo);
+        m.RstAlunni->edit();
+        m.RstAlunni->setValue("sex", c.sex);
+        m.RstAlunni->update();
+        m.RstScuola->edit();
+        m.RstScuola->setValue("titolosc", QString::fromLatin1(c.titolo));
+        m.RstScuola->update();
+        const print::Segnalibri s = print::SegnalibriCopertinaTrimestri(m);
+        EXPECT_EQ((QStringList{valore(s, "a4").toString(), valore(s, "a7").toString(), valore(s, "a10").toString(),
+                               valore(s, "a20").toString(),
+                               valore(print::SegnalibriFronteMedieT(m, FoglioVoti()), "aa58").toString().left(7)}),
+                  c.attesi);
+        EXPECT_EQ(valore(s, "zx11"), "3^");
+    }
+}
