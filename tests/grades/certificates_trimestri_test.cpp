@@ -336,3 +336,17 @@ TEST_F(AttestatiTrimestri, JudgementWindowPrints)
     EXPECT_TRUE(t.contains("Verdi Luca")) << t.toStdString();
     EXPECT_TRUE(t.contains("Religione Cattolica R1")) << t.toStdString();
 }
+
+// The whole-class button on a trimester site prints the pupil on the sheet alone and ends the run.
+TEST_F(AttestatiTrimestri, WholeClassPrintsThePupilOnTheSheetAlone)
+{
+    scuola("Scuola Secondaria di I grado");
+    classe("3A_2008_09_Nord", {riga("Rossi", 1, "6"), riga("Verdi", 1, "7")}, 1);
+    FStampaFoglio &f = foglio();
+    dialogs->type("1");
+    f.Command7->click();
+    EXPECT_EQ(dialogs->texts().size(), 1); // the layout question only
+    EXPECT_FALSE(m.StampaTuttaClasse);
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_TRUE(testo(pdf()[0]).contains("Rossi Luca"));
+}
