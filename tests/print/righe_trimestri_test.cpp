@@ -1,6 +1,7 @@
 #include "print_fixture.h"
 #include "grades/sheet_model.h"
 #include "platform/db/recordset.h"
+#include "print/certificates/righe_attestato.h"
 #include "print/certificates/righe_trimestri.h"
 
 namespace {
@@ -93,6 +94,8 @@ TEST(RigheTrimestri, RowsPastTheCountOrTheSheetAreEmpty)
 
 class RigheAttestatoTrimestri : public SharedStateTest {};
 
+// The layouts with the religion grade of the trimester certificates: 0 on one page, 4 on two
+// sides, 2 on two sheets.
 TEST_F(RigheAttestatoTrimestri, OneMoreRowForReligionOutsideTheLayoutWhenTheLayoutPrintsIt)
 {
     // One pupil per religion choice, by surname.
@@ -104,18 +107,19 @@ TEST_F(RigheAttestatoTrimestri, OneMoreRowForReligionOutsideTheLayoutWhenTheLayo
     m.NrRigheVoti = 12;
     const struct {
         const char *religio;
-        qint16 scelta;
+        qint16 scelta, conReligione;
         const char *cognome;
         int righe;
     } casi[] = {
-        {"no", 0, "Si", 13}, {"no", 0, "Alt", 13}, {"no", 0, "No", 12}, {"no", 0, "Vuoto", 12},
-        {"no", 1, "Si", 12}, {"si", 0, "Si", 12},  {"no", 4, "Si", 12},
+        {"no", 0, 0, "Si", 13}, {"no", 0, 0, "Alt", 13}, {"no", 0, 0, "No", 12}, {"no", 0, 0, "Vuoto", 12},
+        {"no", 1, 0, "Si", 12}, {"si", 0, 0, "Si", 12},  {"no", 4, 4, "Si", 13}, {"no", 5, 4, "Si", 12},
+        {"no", 2, 2, "Alt", 13}, {"no", 3, 2, "Alt", 12},
     };
     for (const auto &c : casi) {
         m.RstAlunni = m.DBValutazioni->openRecordset(
             QStringLiteral("SELECT * FROM [3A_2008_09_Sede] WHERE cognome = '%1'").arg(QLatin1String(c.cognome)));
         m.Religio = QString::fromLatin1(c.religio);
         m.SceltaAttestato = c.scelta;
-        EXPECT_EQ(print::RigheAttestato(m, 0), c.righe) << c.religio << " " << c.scelta << " " << c.cognome;
+        EXPECT_EQ(print::RigheDaStampare(m, c.conReligione), c.righe) << c.religio << " " << c.scelta << " " << c.cognome;
     }
 }

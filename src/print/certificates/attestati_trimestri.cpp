@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
 #include "print/certificates/attestati_quadrimestri.h"
+#include "print/certificates/righe_attestato.h"
 #include "print/certificates/righe_trimestri.h"
 #include "print/certificates/testi_attestato.h"
 #include "print/print_loaders.h"
@@ -160,7 +161,7 @@ Segnalibri SegnalibriChiusuraTrimestri(Modscheda2 &m)
 
 void CopiaPagellaDOCmedieTRI(Modscheda2 &m, const FoglioVoti &foglio)
 {
-    const int righe = RigheAttestato(m, UnaPaginaConReligione);
+    const int righe = RigheDaStampare(m, UnaPaginaConReligione);
     word::StampaModelloWord documento(m.Stampa().word());
     if (!documento.open(ModelloMedieT))
         return;
@@ -176,7 +177,7 @@ void CopiaPagellaDOCmedieTRI(Modscheda2 &m, const FoglioVoti &foglio)
 
 void CopiaPagellaTrimElem(Modscheda2 &m, const FoglioVoti &foglio)
 {
-    const int righe = RigheAttestato(m, FronteRetroConReligione);
+    const int righe = RigheDaStampare(m, FronteRetroConReligione);
     ApriTrimestriPrecedenti(m, false);
     word::StampaModelloWord documento(m.Stampa().word(), word::Regime::PassOn);
     documento.open(ModelloFronteRetro);
@@ -217,7 +218,7 @@ void CopiaPagellaTrimElemPag1(Modscheda2 &m)
 
 void CopiaPagellaTrimElemPag2(Modscheda2 &m, const FoglioVoti &foglio)
 {
-    const int righe = RigheAttestato(m, DuePagineConReligione);
+    const int righe = RigheDaStampare(m, DuePagineConReligione);
     ApriTrimestriPrecedenti(m, false);
     // The template is opened before the fill passes over its failures: a missing one stops here.
     word::StampaModelloWord documento(m.Stampa().word(), word::Regime::PassOn);

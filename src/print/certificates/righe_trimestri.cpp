@@ -1,9 +1,7 @@
 #include "print/certificates/righe_trimestri.h"
 
 #include "grades/sheet_model.h"
-#include "platform/db/recordset.h"
-
-#include <algorithm>
+#include "print/certificates/righe_attestato.h"
 
 namespace print {
 
@@ -20,17 +18,6 @@ constexpr Fonte FontiPerTermine[3][3] = {
 
 } // namespace
 
-int RigheAttestato(Modscheda2 &m, qint16 conReligione)
-{
-    int righe = m.NrRigheVoti;
-    if (m.SceltaAttestato == conReligione && m.Religio == QLatin1String("no")) {
-        const QVariant econ = aperto(m.RstAlunni).value(QStringLiteral("econ"));
-        if (!econ.isNull() && econ.toString() != QLatin1String("no"))
-            ++righe;
-    }
-    return righe;
-}
-
 Segnalibri SegnalibriRigheTrimestri(const FoglioVoti &foglio, const RigheFoglio &tq1, const RigheFoglio &tq2,
                                     qint16 termine, int righeAttestato, int righeModello)
 {
@@ -38,10 +25,9 @@ Segnalibri SegnalibriRigheTrimestri(const FoglioVoti &foglio, const RigheFoglio 
     if (termine < 1 || termine > 3)
         return s;
     const Fonte *fonti = FontiPerTermine[termine - 1];
-    const int piene = std::min(righeAttestato, foglio.righeUsate);
     static const QString Suffissi[3] = {QString(""), QStringLiteral("sec"), QStringLiteral("tri")};
     for (int j = 0; j < righeModello; ++j) {
-        const bool piena = j < piene;
+        const bool piena = RigaStampata(foglio, j, righeAttestato);
         s.append({QStringLiteral("a%1a").arg(10 + 2 * j), piena ? foglio.righe[j].materia : QString("")});
         for (int t = 0; t < 3; ++t) {
             QString valore("");

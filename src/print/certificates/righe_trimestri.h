@@ -16,17 +16,11 @@ namespace print {
 constexpr int RigheModelloMedie = 21;
 constexpr int RigheModelloPrimaria = 18;
 
-// The rows a certificate prints (RigheAttestato): the pupil's rows on the sheet, and one more for
-// the religion or alternative-activity row that the sheet adds when religion is outside the
-// layout, the layout chosen (`conReligione`, the filler's code with the religion grade) prints it
-// and the pupil takes one of the two.
-int RigheAttestato(Modscheda2 &m, qint16 conReligione);
-
-// The bookmarks of the `righeModello` rows for trimester `termine`: a row within `righeAttestato`
-// and in use on the sheet carries the subject name and, for each trimester up to the current one,
-// the value of the first term (tq1), of the second (tq2) or the one on the sheet, as they stand;
-// any other row is empty in all four cells, so that nothing of a layout, a pupil or a load before
-// reaches the page. A term outside 1 to 3 writes no row.
+// The bookmarks of the `righeModello` rows for trimester `termine`: a row that prints (RigaStampata
+// with the certificate's RigheDaStampare) carries the subject name and, for each trimester up to
+// the current one, the value of the first term (tq1), of the second (tq2) or the one on the sheet,
+// as they stand; any other row is empty in all four cells, so that nothing of a layout, a pupil or
+// a load before reaches the page. A term outside 1 to 3 writes no row.
 Segnalibri SegnalibriRigheTrimestri(const FoglioVoti &foglio, const RigheFoglio &tq1, const RigheFoglio &tq2,
                                     qint16 termine, int righeAttestato, int righeModello);
 
