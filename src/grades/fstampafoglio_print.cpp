@@ -4,6 +4,7 @@
 #include "grades/fstampafoglio.h"
 
 #include "grades/sheet_certificates.h"
+#include "grades/sheet_certificates_trimestri.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "print/fimpostastampa.h"
@@ -114,21 +115,31 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
             }
         }
 
-        // On the quadrimester road a layout once accepted serves every later certificate of the run.
-        if (m.SceltaAttestato > 5) {
-            const DomandaAttestato &domanda = DomandaLayout(DomandaQuadrimestri(m.Religio));
+        // A layout question, asked until the answer is one of its codes; false when none is given.
+        const auto chiediLayout = [this](const DomandaAttestato &domanda) {
             for (;;) {
                 const QString risposta = ui::InputBox(TestoDomanda(domanda), QString(), domanda.predefinita);
                 if (risposta.isEmpty())
-                    return EsitoAttestato::Finito;
+                    return false;
                 if (const std::optional<int> codice = CodiceAttestato(domanda, risposta)) {
                     m.SceltaAttestato = qint16(*codice);
-                    break;
+                    return true;
                 }
                 m.Risposta = ui::MsgBox(domanda.rifiuto);
                 m.SceltaAttestato = AttestatoNonScelto;
             }
+        };
+        // The trimester roads ask their layout every time and print the pupil on the sheet alone.
+        if (StradaTrimestri(m)) {
+            const std::optional<Domanda> domanda = DomandaTrimestri(m.GradoScuola, m.Religio);
+            if (domanda && !chiediLayout(DomandaLayout(*domanda)))
+                return EsitoAttestato::Finito;
+            StampaAttestatoTrimestri(m);
+            return EsitoAttestato::Finito;
         }
+        // On the quadrimester road a layout once accepted serves every later certificate of the run.
+        if (m.SceltaAttestato > 5 && !chiediLayout(DomandaLayout(DomandaQuadrimestri(m.Religio))))
+            return EsitoAttestato::Finito;
         if (const std::optional<QString> stampante = StampanteQuadrimestri(m.SceltaAttestato))
             m.finestra<FimpostaSTAMPA>().Pagine.esegui(*stampante);
     } catch (const std::exception &) {

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "print/certificates/attestati_trimestri.h"
 #include "print/certificates/registra_attestati.h"
 #include "print/printer_pages/mode_check.h"
 #include "print/printer_pages/printer_pages.h"
@@ -114,6 +115,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
 
     print::RegistraPagineWord(Pagine, m);
     print::RegistraAttestati(Pagine, m);
+    print::RegistraAttestatiTrimestri(Pagine, m);
 
     // Form_Load
     ui::OccupaSchermo(*this, 600);

@@ -365,7 +365,7 @@ TEST_F(PrintWindow, ThePagesBuiltOfferTheirModes)
     };
     const Caso casi[] = {
         {0, 0, true, true},  {1, 0, true, true},  {2, 0, true, true},  {3, 3, true, true},   {4, 3, true, true},
-        {5, 0, true, true},  {6, 0, true, true},  {7, 0, true, true},  {8, 0, true, true},   {9, 0, true, false},
+        {5, 0, true, true},  {6, 0, true, true},  {7, 0, true, true},  {8, 0, true, true},   {9, 0, true, true},
         {10, 0, true, true}, {11, 3, true, true}, {12, 3, true, true}, {13, 0, true, true}, {14, 0, true, true},
         {15, 0, true, true}, {4, 4, false, false}, {12, 4, false, false},
     };

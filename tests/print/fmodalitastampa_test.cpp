@@ -153,13 +153,12 @@ TEST_F(PrintModeWindow, OwnCardA3ModeSixWarnsWithoutA3)
 
 TEST_F(PrintModeWindow, AttestationsAndUprightA3)
 {
-    // The certificates of quadrimesters are built, those of trimesters not yet.
-    m.TrimQuad = "TRIMESTRE";
-    w.Apri();
-    EXPECT_FALSE(w.Label1[2]->isEnabled());
-    m.TrimQuad = "QUADRIMESTRE";
-    w.Apri();
-    EXPECT_TRUE(w.Label1[2]->isEnabled());
+    // The certificates of both term kinds are built.
+    for (const char *tipo : {"TRIMESTRE", "QUADRIMESTRE"}) {
+        m.TrimQuad = QString::fromLatin1(tipo);
+        w.Apri();
+        EXPECT_TRUE(w.Label1[2]->isEnabled()) << tipo;
+    }
     costruisciTutto();
     w.Label1_Click(2);
     EXPECT_EQ(m.ModalitaStampa, 9);

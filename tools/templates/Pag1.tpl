@@ -3,55 +3,8 @@
 # so the pupil's data stand on dotted lines that can be filled in by hand.
 # Every block is a row of fixed height, so that nothing moves with the length of a text: an
 # over-long text is cut.
-template Pag1.doc
+template Pag1.doc with ATTESTATO 0
 page A4 portrait margins 20 20 12 8
 font "Times New Roman" 12
 
-# A table that opens the document would lose the text of its first cell in some word processors.
-space 1
-table 170
-row height 9 exact
-cell center middle bold size 13 | [a1:]
-row height 9 exact
-cell center middle bold size 15 | [a2:]
-row height 7 exact
-cell center middle italic size 12 | [a20:]
-row height 7 exact
-cell center middle size 11 | [a3:]
-row height 30 exact
-cell |
-row height 14 exact
-cell center middle bold size 26 | DOCUMENTO DI VALUTAZIONE
-row height 8 exact
-cell |
-row height 10 exact
-cell center middle size 15 | [a4:dell'alunno]
-row height 12 exact
-cell center middle size 14 | Anno scolastico [a5 bold:.................]
-row height 26 exact
-cell |
-row height 12 exact
-cell left middle size 13 indent 10 | Cognome e nome:  [a6 bold size 15:..................................................]
-row height 12 exact
-cell left middle size 13 indent 10 | Nat[a7:o] a  [a8:........................................]  il  [a9:....................]
-row height 12 exact
-cell left middle size 13 indent 10 | Iscritt[a10:o] alla classe  [a11 bold:.....]  sezione  [a12 bold:.....]
-row height 34 exact
-cell |
-row height 24 exact
-cell justify top size 12 indent 10 | [a13:]
-row height 10 exact
-cell left middle size 12 indent 10 | [a15:] [a16:]
-end
-table 85 85
-row height 7 exact
-cell |
-cell center middle size 12 | Il Dirigente Scolastico
-row height 9 exact
-cell |
-cell center middle size 12 | [a17:]
-end
-table 170
-row height 16 exact
-cell justify top size 10 indent 10 | [a18:]
-end
+include copertina_primaria.tpi

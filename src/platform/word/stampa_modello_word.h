@@ -31,6 +31,10 @@ public:
     // Closes the document without saving; later operations have no effect.
     void close();
 
+    // The regime of the operations that follow: a run may open its template under one regime and
+    // fill it under another.
+    void setRegime(Regime regime) { m_regime = regime; }
+
     // True once the report regime has ended the run.
     bool stopped() const { return m_stopped; }
 
