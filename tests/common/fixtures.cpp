@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 #include <map>
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
@@ -124,4 +125,22 @@ QVariant ValoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const 
             + QStringLiteral(" WHERE cognome = ? AND quadrimestre = ?"),
         {cognome, termine});
     return rs->value(campo);
+}
+
+void CopiaModelliSpediti(const QString &cartella)
+{
+    const QDir spediti(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
+    for (const QString &f : spediti.entryList({QStringLiteral("*.doc")}, QDir::Files))
+        QFile::copy(spediti.filePath(f), QDir(cartella).filePath(f));
+}
+
+void ConservaPdf(const QStringList &file)
+{
+    const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
+    if (cartella.isEmpty())
+        return;
+    QDir().mkpath(cartella);
+    const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    for (int i = 0; i < file.size(); ++i)
+        QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
 }

@@ -50,6 +50,13 @@ void ScriviLayoutSede(db::Database &dbScuola, const QString &alias, const QStrin
 using PreparaDati = void (*)(Modscheda2 &modello);
 void CopiaDatiIniziali(const QString &cartella, PreparaDati prepara = nullptr);
 
+// Copies every shipped word-processor template into a data folder.
+void CopiaModelliSpediti(const QString &cartella);
+
+// With SCHEDE_PDF naming a folder, keeps the PDFs a test printed there, named after the test, to be
+// looked at.
+void ConservaPdf(const QStringList &file);
+
 // A field of a pupil's row in a class table (the current class by default), found by surname and term.
 QVariant ValoreAlunno(Modscheda2 &m, const QString &cognome, int termine, const QString &campo,
                       const QString &classe = QString());

@@ -27,14 +27,7 @@ LibroneTest::LibroneTest()
 
 LibroneTest::~LibroneTest()
 {
-    const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
-    if (cartella.isEmpty())
-        return;
-    QDir().mkpath(cartella);
-    const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    const QStringList file = pdf();
-    for (int i = 0; i < file.size(); ++i)
-        QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
+    ConservaPdf(pdf());
 }
 
 void LibroneTest::sede(const QString &grado, const QString &trimQuad, const QStringList &pagina2,

@@ -19,9 +19,7 @@ ExamTest::ExamTest()
     m.ImpostazioniSpool.outputFolder = cartellaStampe();
     m.ImpostazioniSpool.sendToPrinter = false;
     m.ImpostazioniSpool.office = UfficioDeiTest();
-    const QDir spediti(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
-    for (const QString &f : spediti.entryList({QStringLiteral("*.doc")}, QDir::Files))
-        QFile::copy(spediti.filePath(f), dati.filePath(f));
+    CopiaModelliSpediti(dati.path());
 
     CaricaTabellaSpedita(*m.DBScuola, "DBscuola", "scuola");
     m.DBScuola->execute("INSERT INTO scuola (aliassede, titolosc, nomesc, indirizzosc, cittascuola) "

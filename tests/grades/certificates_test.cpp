@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString Modelli = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
 const QString Interrotta = QStringLiteral("Stampa interrota...");
 
 TEST(CertificateLayout, OnlyOneCharacterOfTheQuestionsCodesIsAccepted)
@@ -73,8 +72,7 @@ class Attestati : public GradesTest {
 protected:
     void SetUp() override
     {
-        for (const QString &f : QDir(Modelli).entryList({QStringLiteral("*.doc")}, QDir::Files))
-            QFile::copy(Modelli + f, dati.filePath(f));
+        CopiaModelliSpediti(dati.path());
         m.ImpostazioniSpool.sendToPrinter = false;
         scuola("Scuola Secondaria di I grado");
         m.ModalitaStampa = 9;

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString Modelli = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
 const QStringList Medie2 = {"Italiano", "Storia", "Geografia", "Matematica", "Scienze", "Inglese", "Tecnologia"};
 const QStringList Medie3 = {"Arte e Immagine", "Musica", "Scienze motorie e sportive", "Comportamento", "Informatica"};
 const char *const Codici[] = {"ita", "sto", "geo", "mat", "sci", "ing", "ete", "ear", "emu", "efi", "compor", "info"};
@@ -54,25 +53,13 @@ class AttestatiTrimestri : public GradesTest {
 protected:
     void SetUp() override
     {
-        for (const QString &f : QDir(Modelli).entryList({QStringLiteral("*.doc")}, QDir::Files))
-            QFile::copy(Modelli + f, dati.filePath(f));
+        CopiaModelliSpediti(dati.path());
         m.ImpostazioniSpool.sendToPrinter = false;
         m.ModalitaStampa = 9;
         m.SceltaAttestato = AttestatoNonScelto;
     }
 
-    // With SCHEDE_PDF naming a folder, the PDFs printed go there too, to be looked at.
-    void TearDown() override
-    {
-        const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
-        if (cartella.isEmpty())
-            return;
-        QDir().mkpath(cartella);
-        const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        const QStringList file = pdf();
-        for (int i = 0; i < file.size(); ++i)
-            QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
-    }
+    void TearDown() override { ConservaPdf(pdf()); }
 
     void scuola(const QString &grado, const QStringList &pagina2 = Medie2, const QStringList &pagina3 = Medie3,
                 int maxOpzionali = 0)

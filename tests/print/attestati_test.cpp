@@ -11,14 +11,6 @@
 
 namespace {
 
-QVariant valore(const print::Segnalibri &s, const QString &nome)
-{
-    for (const auto &[n, v] : s)
-        if (n == nome)
-            return v;
-    return QStringLiteral("<non scritto>");
-}
-
 // A sheet of `usate` rows "M0", "M1"... graded "v0", "v1"...
 FoglioVoti foglio(int usate)
 {
@@ -91,8 +83,8 @@ TEST_F(Attestati, OnePageRowsFollowTheCountAndTheSheet)
             print::SegnalibriAttestatoUnaPagina(m, foglio(usate), print::RigheDaStampare(m, UnaPaginaConReligione));
         for (int j = 0; j < 21; ++j) {
             const bool stampata = j < c.stampate;
-            EXPECT_EQ(valore(s, QStringLiteral("a%1a").arg(10 + 2 * j)), stampata ? QStringLiteral("M%1").arg(j) : "");
-            EXPECT_EQ(valore(s, QStringLiteral("a%1").arg(11 + 2 * j)), stampata ? QStringLiteral("v%1").arg(j) : "");
+            EXPECT_EQ(ValoreScritto(s, QStringLiteral("a%1a").arg(10 + 2 * j)), stampata ? QStringLiteral("M%1").arg(j) : "");
+            EXPECT_EQ(ValoreScritto(s, QStringLiteral("a%1").arg(11 + 2 * j)), stampata ? QStringLiteral("v%1").arg(j) : "");
         }
     }
 }
@@ -143,17 +135,17 @@ TEST_F(Attestati, OnePageHeadingAndClosing)
     EXPECT_EQ(ordine.mid(0, 11),
               (QStringList{"ab1", "ab2", "ab3", "aa99", "aa4", "a5a", "a6a", "a7b", "aa58", "a8a", "a9a"}));
     EXPECT_EQ(ordine.mid(11 + 42), (QStringList{"aa54", "aa59", "aa56", "aa57"}));
-    EXPECT_EQ(valore(s, "aa58"), "nato a Prato il 03/05/1999");
-    EXPECT_EQ(valore(s, "aa54"), "Giudizio sul foglio");
-    EXPECT_EQ(valore(s, "aa59"), "Firenze   il 30/01/2009");
-    EXPECT_EQ(valore(s, "aa56"), "Maria Bianchi");
-    EXPECT_EQ(valore(s, "aa57"), ""); // term 1 closes nothing
+    EXPECT_EQ(ValoreScritto(s, "aa58"), "nato a Prato il 03/05/1999");
+    EXPECT_EQ(ValoreScritto(s, "aa54"), "Giudizio sul foglio");
+    EXPECT_EQ(ValoreScritto(s, "aa59"), "Firenze   il 30/01/2009");
+    EXPECT_EQ(ValoreScritto(s, "aa56"), "Maria Bianchi");
+    EXPECT_EQ(ValoreScritto(s, "aa57"), ""); // term 1 closes nothing
 
     termine(2);
     m.StampaFrequenza = QStringLiteral("no");
     s = print::SegnalibriAttestatoUnaPagina(m, foglio(2), 2);
     ASSERT_FALSE(m.TestoAmmissione.isEmpty());
-    EXPECT_EQ(valore(s, "aa57"),
+    EXPECT_EQ(ValoreScritto(s, "aa57"),
               m.TestoAmmissione + " Ai fini della validità dell’anno, l'alunno NON ha conseguito una frequenza di almeno "
                                   "tre quarti dell’orario annuale personalizzato.");
 
@@ -173,7 +165,7 @@ TEST_F(Attestati, GradePageRowsAndJudgements)
         QString t1Riga0, t2Riga0;
         QVariant az54, ax55, aa59, aa56;
     };
-    const QVariant no = QStringLiteral("<non scritto>");
+    const QVariant no = NonScritto;
     const Caso casi[] = {
         {1, "Scuola Primaria", RigaPresente, "v0", "", "Primo periodo.", "", "", "Firenze   il 30/01/2009"},
         {2, "Scuola Primaria", RigaPresente, "p0", "v0", "Primo periodo.", "Secondo periodo.",
@@ -192,17 +184,17 @@ TEST_F(Attestati, GradePageRowsAndJudgements)
         const print::Segnalibri s = print::SegnalibriRigheAttestato(m, foglio(21), 12);
         const int righe = c.grado == "Scuola Primaria" ? 18 : 21;
         ASSERT_EQ(s.size(), 3 * righe);
-        EXPECT_EQ(valore(s, "a10a"), "M0");
-        EXPECT_EQ(valore(s, "a11"), c.t1Riga0);
-        EXPECT_EQ(valore(s, "a11sec"), c.t2Riga0);
-        EXPECT_EQ(valore(s, "a32a"), "M11");
+        EXPECT_EQ(ValoreScritto(s, "a10a"), "M0");
+        EXPECT_EQ(ValoreScritto(s, "a11"), c.t1Riga0);
+        EXPECT_EQ(ValoreScritto(s, "a11sec"), c.t2Riga0);
+        EXPECT_EQ(ValoreScritto(s, "a32a"), "M11");
         for (const char *vuoto : {"a34a", "a35", "a35sec"})
-            EXPECT_EQ(valore(s, vuoto), "") << vuoto; // row 12, past the count
+            EXPECT_EQ(ValoreScritto(s, vuoto), "") << vuoto; // row 12, past the count
         const print::Segnalibri g = print::SegnalibriGiudiziAttestato(m);
-        EXPECT_EQ(valore(g, "az54"), c.az54);
-        EXPECT_EQ(valore(g, "ax55"), c.ax55);
-        EXPECT_EQ(valore(g, "aa59"), c.aa59);
-        EXPECT_EQ(valore(g, "aa56"), c.aa56);
+        EXPECT_EQ(ValoreScritto(g, "az54"), c.az54);
+        EXPECT_EQ(ValoreScritto(g, "ax55"), c.ax55);
+        EXPECT_EQ(ValoreScritto(g, "aa59"), c.aa59);
+        EXPECT_EQ(ValoreScritto(g, "aa56"), c.aa56);
     }
 }
 
@@ -216,11 +208,11 @@ TEST_F(Attestati, FrontOfTheTwoSidedCertificate)
         ordine << nome;
     EXPECT_EQ(ordine, (QStringList{"a1", "a2", "a20", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "zx11", "zx12",
                                    "zx13", "zx15", "zx16", "zx17", "zx18"}));
-    EXPECT_EQ(valore(s, "zx11"), "3^");
-    EXPECT_EQ(valore(s, "zx16"), "lì  12/06/2009");
-    EXPECT_TRUE(valore(s, "zx18").toString().startsWith(" Ai fini della validità dell’anno, l'alunno ha"));
+    EXPECT_EQ(ValoreScritto(s, "zx11"), "3^");
+    EXPECT_EQ(ValoreScritto(s, "zx16"), "lì  12/06/2009");
+    EXPECT_TRUE(ValoreScritto(s, "zx18").toString().startsWith(" Ai fini della validità dell’anno, l'alunno ha"));
     termine(1);
     s = print::SegnalibriFronteAttestato(m);
     for (const char *vuoto : {"zx13", "zx15", "zx16", "zx17", "zx18"})
-        EXPECT_EQ(valore(s, vuoto), "") << vuoto;
+        EXPECT_EQ(ValoreScritto(s, vuoto), "") << vuoto;
 }

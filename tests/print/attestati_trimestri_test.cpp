@@ -12,14 +12,6 @@
 
 namespace {
 
-QVariant valore(const print::Segnalibri &s, const QString &nome)
-{
-    for (const auto &[n, v] : s)
-        if (n == nome)
-            return v;
-    return QStringLiteral("<non scritto>");
-}
-
 // One pupil with a row in each trimester: judgement "G<t>", scrutiny date the 10th of month t.
 class AttestatiTrimestri : public PrintFixture {
 protected:
@@ -111,14 +103,14 @@ TEST_F(AttestatiTrimestri, LowerSecondaryFrontAndClosing)
 
     m.StampaFrequenza = QStringLiteral("no");
     s = print::SegnalibriChiusuraMedieT(m, foglio);
-    EXPECT_EQ(valore(s, "aa59"), "Firenze   il 10/03/2009");
-    EXPECT_EQ(valore(s, "aa56"), "Anna Neri");
+    EXPECT_EQ(ValoreScritto(s, "aa59"), "Firenze   il 10/03/2009");
+    EXPECT_EQ(ValoreScritto(s, "aa56"), "Anna Neri");
     ASSERT_FALSE(m.TestoAmmissione.isEmpty());
-    EXPECT_EQ(valore(s, "aa57"), m.TestoAmmissione
+    EXPECT_EQ(ValoreScritto(s, "aa57"), m.TestoAmmissione
                                      + " Ai fini della validità dell’anno, l'alunna NON ha conseguito una frequenza di "
                                        "almeno tre quarti dell’orario annuale personalizzato.");
     termine(2);
-    EXPECT_EQ(valore(print::SegnalibriChiusuraMedieT(m, foglio), "aa57"), "");
+    EXPECT_EQ(ValoreScritto(print::SegnalibriChiusuraMedieT(m, foglio), "aa57"), "");
 }
 
 // Each template carries exactly the bookmarks its certificate writes.
@@ -180,10 +172,10 @@ TEST_F(AttestatiTrimestri, CoverWordingBySexAndTitle)
         m.RstScuola->setValue("titolosc", QString::fromLatin1(c.titolo));
         m.RstScuola->update();
         const print::Segnalibri s = print::SegnalibriCopertinaTrimestri(m);
-        EXPECT_EQ((QStringList{valore(s, "a4").toString(), valore(s, "a7").toString(), valore(s, "a10").toString(),
-                               valore(s, "a20").toString(),
-                               valore(print::SegnalibriFronteMedieT(m, FoglioVoti()), "aa58").toString().left(7)}),
+        EXPECT_EQ((QStringList{ValoreScritto(s, "a4").toString(), ValoreScritto(s, "a7").toString(), ValoreScritto(s, "a10").toString(),
+                               ValoreScritto(s, "a20").toString(),
+                               ValoreScritto(print::SegnalibriFronteMedieT(m, FoglioVoti()), "aa58").toString().left(7)}),
                   c.attesi);
-        EXPECT_EQ(valore(s, "zx11"), "3^");
+        EXPECT_EQ(ValoreScritto(s, "zx11"), "3^");
     }
 }

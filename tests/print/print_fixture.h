@@ -2,10 +2,21 @@
 
 #include "common/fixtures.h"
 #include "common/printing.h"
+#include "print/word_pages/segnalibri.h"
 #include "shared/state.h"
 
 #include <QStringList>
 #include <QVariantMap>
+
+// What a filler wrote in a bookmark, or NonScritto when it left the bookmark alone.
+inline const QString NonScritto = QStringLiteral("<non scritto>");
+inline QVariant ValoreScritto(const print::Segnalibri &s, const QString &nome)
+{
+    for (const auto &[n, v] : s)
+        if (n == nome)
+            return v;
+    return NonScritto;
+}
 
 // A site as the program ships it (the tables scuola, Stampa, StampaVoti and datibase of DBscuola.mdb
 // made from the shipped sources, site "ScuolaDiRiserva", a primary school with quadrimesters) and

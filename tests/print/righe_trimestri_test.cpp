@@ -28,8 +28,7 @@ QStringList riga(const print::Segnalibri &s, int j)
     QStringList celle;
     for (const QString &nome : {QStringLiteral("a%1a").arg(10 + 2 * j), QStringLiteral("a%1").arg(11 + 2 * j),
                                 QStringLiteral("a%1sec").arg(11 + 2 * j), QStringLiteral("a%1tri").arg(11 + 2 * j)}) {
-        const auto it = std::find_if(s.begin(), s.end(), [&](const auto &p) { return p.first == nome; });
-        celle << (it == s.end() ? QStringLiteral("<non scritto>") : it->second.toString());
+        celle << ValoreScritto(s, nome).toString();
     }
     return celle;
 }

@@ -25,16 +25,6 @@
 
 namespace {
 
-const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
-
-QVariant valore(const print::Segnalibri &s, const QString &nome)
-{
-    for (const auto &[n, v] : s)
-        if (n == nome)
-            return v;
-    return QStringLiteral("<non scritto>");
-}
-
 QStringList nomi(const print::Segnalibri &s)
 {
     QStringList out;
@@ -47,23 +37,11 @@ class PagineWord : public PrintFixture {
 protected:
     void SetUp() override
     {
-        for (const QString &f : QDir(Sorgenti).entryList({QStringLiteral("*.doc")}, QDir::Files))
-            QFile::copy(Sorgenti + f, dati.filePath(f));
+        CopiaModelliSpediti(dati.path());
         m.ImpostazioniSpool.sendToPrinter = false;
         m.StampaFrequenza = QStringLiteral("si");
     }
-    // With SCHEDE_PDF naming a folder, the PDFs printed go there too, to be looked at.
-    void TearDown() override
-    {
-        const QString cartella = qEnvironmentVariable("SCHEDE_PDF");
-        if (cartella.isEmpty())
-            return;
-        QDir().mkpath(cartella);
-        const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        const QStringList file = pdf();
-        for (int i = 0; i < file.size(); ++i)
-            QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
-    }
+    void TearDown() override { ConservaPdf(pdf()); }
 
     static QVariantMap sofia(int termine, const QVariantMap &altro = {})
     {
@@ -152,14 +130,14 @@ TEST_F(PagineWord, RowRulesOfTheLayouts)
             const auto c4 = [&](int i) { return QStringLiteral("C%1").arg(k + i); };
             EXPECT_EQ(nomi(s).mid(k, 4), (QStringList{c4(1), c4(2), c4(4), c4(3)}));
             if (r < c.p3) {
-                EXPECT_EQ(valore(s, c4(1)), QStringLiteral("M3_%1").arg(r));
-                EXPECT_EQ(valore(s, c4(2)), "*"); // no selection table open
-                EXPECT_EQ(valore(s, c4(3)), QStringLiteral("p3_%1").arg(r));
-                EXPECT_EQ(valore(s, c4(4)), QStringLiteral("v3_%1").arg(r));
+                EXPECT_EQ(ValoreScritto(s, c4(1)), QStringLiteral("M3_%1").arg(r));
+                EXPECT_EQ(ValoreScritto(s, c4(2)), "*"); // no selection table open
+                EXPECT_EQ(ValoreScritto(s, c4(3)), QStringLiteral("p3_%1").arg(r));
+                EXPECT_EQ(ValoreScritto(s, c4(4)), QStringLiteral("v3_%1").arg(r));
             } else {
                 for (int i = 1; i <= 4; ++i) {
-                    EXPECT_EQ(valore(s, c4(i)), "");
-                    EXPECT_FALSE(valore(s, c4(i)).isNull());
+                    EXPECT_EQ(ValoreScritto(s, c4(i)), "");
+                    EXPECT_FALSE(ValoreScritto(s, c4(i)).isNull());
                 }
             }
         }
@@ -167,8 +145,8 @@ TEST_F(PagineWord, RowRulesOfTheLayouts)
     // A first-quadrimester page leaves the second column empty.
     const print::PaginaVoti q1{QLatin1Char('B'), &m.MaterieP2, &m.VotiP2, nullptr};
     const print::Segnalibri s = print::SegnalibriRigheVoti(m, q1, 6, 6);
-    EXPECT_EQ(valore(s, "B3"), "v2_0");
-    EXPECT_EQ(valore(s, "B4"), "");
+    EXPECT_EQ(ValoreScritto(s, "B3"), "v2_0");
+    EXPECT_EQ(ValoreScritto(s, "B4"), "");
 }
 
 TEST_F(PagineWord, CoverBookmarks)
@@ -180,19 +158,19 @@ TEST_F(PagineWord, CoverBookmarks)
     print::Segnalibri s = print::SegnalibriPag1(m);
     EXPECT_EQ(nomi(s), (QStringList{"a1", "a2", "a20", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "a11", "a12",
                                     "a13", "a15", "a16", "a17", "a18"}));
-    EXPECT_EQ(valore(s, "a4"), "dell'alunna");
-    EXPECT_EQ(valore(s, "a5"), "2008 - 2009");
-    EXPECT_EQ(valore(s, "a7"), "a");
-    EXPECT_EQ(valore(s, "a10"), "a");
-    EXPECT_EQ(valore(s, "a11"), "3^");
-    EXPECT_EQ(valore(s, "a12"), "A");
-    EXPECT_EQ(valore(s, "a13"), ""); // term 1 is not final
+    EXPECT_EQ(ValoreScritto(s, "a4"), "dell'alunna");
+    EXPECT_EQ(ValoreScritto(s, "a5"), "2008 - 2009");
+    EXPECT_EQ(ValoreScritto(s, "a7"), "a");
+    EXPECT_EQ(ValoreScritto(s, "a10"), "a");
+    EXPECT_EQ(ValoreScritto(s, "a11"), "3^");
+    EXPECT_EQ(ValoreScritto(s, "a12"), "A");
+    EXPECT_EQ(ValoreScritto(s, "a13"), ""); // term 1 is not final
     EXPECT_EQ(print::ModelloPag1(m), "Pag1.doc");
     // A lower-case f is masculine; an empty class prints the caret alone.
     m.RstAlunni->moveNext();
     s = print::SegnalibriFrontespizio(m);
-    EXPECT_EQ(valore(s, "a4"), "dell'alunno");
-    EXPECT_EQ(valore(s, "a11"), "^");
+    EXPECT_EQ(ValoreScritto(s, "a4"), "dell'alunno");
+    EXPECT_EQ(ValoreScritto(s, "a11"), "^");
 
     // The institute test on the school's title.
     struct Titolo {
@@ -205,7 +183,7 @@ TEST_F(PagineWord, CoverBookmarks)
         m.RstScuola->edit();
         m.RstScuola->setValue("titolosc", t.titolo);
         m.RstScuola->update();
-        EXPECT_EQ(valore(print::SegnalibriFrontespizio(m), "a20"), t.grado ? m.GradoScuola : "") << t.titolo.toStdString();
+        EXPECT_EQ(ValoreScritto(print::SegnalibriFrontespizio(m), "a20"), t.grado ? m.GradoScuola : "") << t.titolo.toStdString();
     }
 
     // The final term: the closing lines; mode 3 writes them alone on the overprint.
@@ -216,8 +194,8 @@ TEST_F(PagineWord, CoverBookmarks)
     m.RstAlunni->moveFirst();
     m.StampaFrequenza = "no";
     s = print::SegnalibriPag1(m);
-    EXPECT_TRUE(valore(s, "a16").toString().startsWith("lì  "));
-    EXPECT_EQ(valore(s, "a18"), " Ai fini della validità dell’anno, l'alunna NON ha conseguito una frequenza di almeno "
+    EXPECT_TRUE(ValoreScritto(s, "a16").toString().startsWith("lì  "));
+    EXPECT_EQ(ValoreScritto(s, "a18"), " Ai fini della validità dell’anno, l'alunna NON ha conseguito una frequenza di almeno "
                                 "tre quarti dell’orario annuale personalizzato.");
     m.ModalitaStampa = 3;
     EXPECT_EQ(print::ModelloPag1(m), "Pag1_Q2_T3.doc");
@@ -234,14 +212,14 @@ TEST_F(PagineWord, BackPageAndOuterSideByMode)
     print::ApriMIORST1(m);
     print::Segnalibri s = print::SegnalibriPag4Q(m);
     EXPECT_EQ(nomi(s), (QStringList{"D1", "D3", "D2", "D4"}));
-    EXPECT_EQ(valore(s, "D1"), "Giudizio del periodo 1.");
-    EXPECT_EQ(valore(s, "D2"), citta + ", 29/01/2009");
-    EXPECT_EQ(valore(s, "D3"), "Giudizio del periodo 2.");
-    EXPECT_EQ(valore(s, "D4"), citta + ", 28/01/2009");
+    EXPECT_EQ(ValoreScritto(s, "D1"), "Giudizio del periodo 1.");
+    EXPECT_EQ(ValoreScritto(s, "D2"), citta + ", 29/01/2009");
+    EXPECT_EQ(ValoreScritto(s, "D3"), "Giudizio del periodo 2.");
+    EXPECT_EQ(ValoreScritto(s, "D4"), citta + ", 28/01/2009");
     m.AssenteTQ1 = RigaMancanteProsegui;
     s = print::SegnalibriPag4Q(m);
-    EXPECT_EQ(valore(s, "D1"), "*");
-    EXPECT_EQ(valore(s, "D2"), "*");
+    EXPECT_EQ(ValoreScritto(s, "D1"), "*");
+    EXPECT_EQ(ValoreScritto(s, "D2"), "*");
 
     // Mode 3 on trimesters opens only the overprint.
     m.TrimQuad = "TRIMESTRE";
@@ -262,7 +240,7 @@ TEST_F(PagineWord, BackPageAndOuterSideByMode)
     m.AssenteTQ1 = RigaPresente;
     s = print::SegnalibriPag1e4Q(m);
     EXPECT_EQ(nomi(s), (QStringList{"D1", "D2", "D3", "D4", "a13", "a15", "a16", "a17", "a18"}));
-    EXPECT_EQ(valore(s, "D1"), "");
+    EXPECT_EQ(ValoreScritto(s, "D1"), "");
 }
 
 TEST_F(PagineWord, ObjectivesOfTheRows)
@@ -709,7 +687,7 @@ TEST_F(PagineTrimestri, RowRulesOfTheLayouts)
                                             QStringLiteral("v%1_%2").arg(pagina).arg(r)}
                               : QStringList{"", "", "", "", ""};
                 for (int i = 1; i <= 5; ++i)
-                    EXPECT_EQ(valore(s, cella(i)), attesi[i - 1]) << cella(i).toStdString();
+                    EXPECT_EQ(ValoreScritto(s, cella(i)), attesi[i - 1]) << cella(i).toStdString();
             }
         }
     }
@@ -722,7 +700,7 @@ TEST_F(PagineTrimestri, RowRulesOfTheLayouts)
                              Termine{3, {"p2_0", "s2_0", "v2_0"}}}) {
         const print::Segnalibri s =
             print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, QLatin1Char('B'), t.termine), 6, 6);
-        EXPECT_EQ((QStringList{valore(s, "B3").toString(), valore(s, "B4").toString(), valore(s, "B5").toString()}),
+        EXPECT_EQ((QStringList{ValoreScritto(s, "B3").toString(), ValoreScritto(s, "B4").toString(), ValoreScritto(s, "B5").toString()}),
                   t.celle)
             << t.termine;
     }
