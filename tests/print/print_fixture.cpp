@@ -5,6 +5,39 @@
 #include "platform/db/recordset.h"
 #include "shared/print_layout.h"
 
+#include "common/programs.h"
+
+#include <QRegularExpression>
+
+double Y(int n, int r)
+{
+    static const double nove[] = {50, 76, 103, 130, 156, 182, 206, 236, 262};
+    switch (n) {
+    case 6: return 50 + 38 * r;
+    case 7: return 50 + 33 * r;
+    case 8: return 50 + 30 * r;
+    case 9: return nove[r];
+    default: return 47 + 24 * r;
+    }
+}
+
+QList<Parola> parole(const QString &pdf)
+{
+    QList<Parola> out;
+    const QString xml = Esegui("pdftotext", {"-bbox", pdf, "-"});
+    static const QRegularExpression pag("<page ");
+    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)<)re");
+    int pagina = 0;
+    for (const QString &riga : xml.split('\n')) {
+        if (pag.match(riga).hasMatch())
+            ++pagina;
+        const auto mm = w.match(riga);
+        if (mm.hasMatch())
+            out.append({pagina, mm.captured(1).toDouble() * 25.4 / 72, mm.captured(2).toDouble() * 25.4 / 72, mm.captured(3)});
+    }
+    return out;
+}
+
 PrintFixture::PrintFixture()
 {
     for (const char *tabella : {"scuola", "Stampa", "StampaVoti", "datibase"})

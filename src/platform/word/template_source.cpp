@@ -18,7 +18,13 @@ int twips(double mm)
 struct Line {
     int number;
     QString text;
+    QString file; // the included description the line comes from; "" for the template's own
 };
+
+[[noreturn]] void failAt(const Line &l, const QString &message)
+{
+    throw TemplateSourceError(l.number, l.file, message);
+}
 
 using Vars = QHash<QString, int>;
 
@@ -159,17 +165,27 @@ QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, boo
         const QStringList w = words(l.text, l.number);
         if (w.value(0) == QLatin1String("endfor")) {
             if (!inLoop)
-                throw TemplateSourceError(l.number, QStringLiteral("endfor senza for"));
+                failAt(l, QStringLiteral("endfor senza for"));
             return out;
         }
         if (w.value(0) != QLatin1String("for")) {
-            out.append({l.number, substitute(l.text, vars, l.number)});
+            try {
+                out.append({l.number, substitute(l.text, vars, l.number), l.file});
+            } catch (const TemplateSourceError &e) {
+                throw e.in(l.file);
+            }
             continue;
         }
         if (w.size() != 4)
-            throw TemplateSourceError(l.number, QStringLiteral("si scrive: for VARIABILE DA A"));
-        const int from = Expression(w[2], vars, l.number).value();
-        const int to = Expression(w[3], vars, l.number).value();
+            failAt(l, QStringLiteral("si scrive: for VARIABILE DA A"));
+        int from = 0;
+        int to = 0;
+        try {
+            from = Expression(w[2], vars, l.number).value();
+            to = Expression(w[3], vars, l.number).value();
+        } catch (const TemplateSourceError &e) {
+            throw e.in(l.file);
+        }
         const qsizetype body = i + 1;
         qsizetype after = body;
         for (int v = from; v <= to; ++v) {
@@ -186,7 +202,7 @@ QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, boo
         i = after;
     }
     if (inLoop)
-        throw TemplateSourceError(lines.isEmpty() ? 0 : lines.last().number, QStringLiteral("for senza endfor"));
+        failAt(lines.isEmpty() ? Line{} : lines.last(), QStringLiteral("for senza endfor"));
     return out;
 }
 
@@ -207,12 +223,23 @@ struct ParFormat {
     char valign = 't';
 };
 
+// An empty paragraph MM high.
+QByteArray space(double mm)
+{
+    return "\\pard\\plain\\sl-" + QByteArray::number(twips(mm)) + "\\slmult0\\sb0\\sa0\\fs2\\par\n";
+}
+
 class Writer {
 public:
     // A blank copy: the fixed text and the rules are written in white and only the bookmarks in
     // `kept` stay, so that those places print exactly where the model prints them.
     Writer() = default;
     explicit Writer(const QStringList &kept) : m_blank(true), m_kept(kept) {}
+    // "keep all" keeps every bookmark.
+    bool keeps(const QString &bookmark) const
+    {
+        return m_kept == QStringList{QStringLiteral("all")} || m_kept.contains(bookmark);
+    }
     QByteArray run(const QList<Line> &lines);
 
 private:
@@ -234,15 +261,23 @@ private:
     void flushRow();
     QByteArray document() const;
 
+    // A part of the document with its own paper, margins and columns; each after the first begins
+    // a new page.
+    struct Section {
+        bool a3 = false;
+        bool landscape = false;
+        double margins[4] = {20, 20, 20, 20};
+        int columns = 1;
+        double columnGap = 10;
+        QByteArray body;
+    };
+    Section &section() { return m_sections.last(); }
+    static QByteArray sectionFormat(const Section &s);
+
     int m_line = 0;
-    bool m_a3 = false;
-    bool m_landscape = false;
-    double m_margins[4] = {20, 20, 20, 20};
-    int m_columns = 1;
-    double m_columnGap = 10;
+    QList<Section> m_sections = {Section()};
     CharFormat m_default{QStringLiteral("Times New Roman"), 12};
     QStringList m_fonts;
-    QByteArray m_body;
     bool m_inTable = false;
     QList<double> m_widths;
     bool m_borders = false;
@@ -355,7 +390,7 @@ QByteArray Writer::inlineText(const QString &text)
             if (head.isEmpty() || !name.match(head[0]).hasMatch())
                 fail(QStringLiteral("nome di segnalibro non valido: [%1]").arg(inside));
             const QByteArray bookmark = head[0].toLatin1();
-            if (m_blank && !m_kept.contains(head[0])) {
+            if (m_blank && !keeps(head[0])) {
                 out += rtf::escape(value);
                 i = close;
                 continue;
@@ -442,7 +477,7 @@ void Writer::flushRow()
     for (const QByteArray &cell : m_cells)
         row += cell + "\\cell\n";
     row += "\\row\n";
-    m_body += row;
+    section().body += row;
     m_cells.clear();
     m_cellAlign.clear();
     m_inRow = false;
@@ -462,12 +497,12 @@ void Writer::directive(const QString &text)
     if (d == QLatin1String("page")) {
         for (qsizetype i = 1; i < w.size(); ++i) {
             if (w[i] == QLatin1String("A4") || w[i] == QLatin1String("A3")) {
-                m_a3 = w[i] == QLatin1String("A3");
+                section().a3 = w[i] == QLatin1String("A3");
             } else if (w[i] == QLatin1String("portrait") || w[i] == QLatin1String("landscape")) {
-                m_landscape = w[i] == QLatin1String("landscape");
+                section().landscape = w[i] == QLatin1String("landscape");
             } else if (w[i] == QLatin1String("margins") && i + 4 < w.size()) {
                 for (int k = 0; k < 4; ++k)
-                    m_margins[k] = number(w[++i]);
+                    section().margins[k] = number(w[++i]);
             } else {
                 fail(QStringLiteral("si scrive: page A4|A3 portrait|landscape margins SIN DES ALTO BASSO"));
             }
@@ -478,18 +513,23 @@ void Writer::directive(const QString &text)
         m_default.font = w[1];
         m_default.size = number(w[2]);
     } else if (d == QLatin1String("columns")) {
-        m_columns = int(number(w.value(1)));
+        section().columns = int(number(w.value(1)));
         if (w.size() == 4 && w[2] == QLatin1String("gap"))
-            m_columnGap = number(w[3]);
+            section().columnGap = number(w[3]);
     } else if (d == QLatin1String("columnbreak")) {
-        m_body += "\\column\n";
+        section().body += "\\column\n";
     } else if (d == QLatin1String("pagebreak")) {
-        m_body += "\\page\n";
+        section().body += "\\page\n";
+    } else if (d == QLatin1String("section")) {
+        // A break right after a table's last row is lost by some word processors, which then run
+        // the two sections together: a thin paragraph ends the section.
+        if (section().body.endsWith("\\row\n"))
+            section().body += space(1);
+        m_sections.append(Section());
     } else if (d == QLatin1String("space")) {
-        m_body += "\\pard\\plain\\sl-" + QByteArray::number(twips(number(w.value(1))))
-            + "\\slmult0\\sb0\\sa0\\fs2\\par\n";
+        section().body += space(number(w.value(1)));
     } else if (d == QLatin1String("par")) {
-        m_body += paragraph(rest, false) + "\\par\n";
+        section().body += paragraph(rest, false) + "\\par\n";
     } else if (d == QLatin1String("table")) {
         m_inTable = true;
         m_widths.clear();
@@ -532,12 +572,29 @@ void Writer::directive(const QString &text)
     }
 }
 
+QByteArray Writer::sectionFormat(const Section &s)
+{
+    const double shortSide = s.a3 ? 297 : 210;
+    const double longSide = s.a3 ? 420 : 297;
+    const int width = twips(s.landscape ? longSide : shortSide);
+    const int height = twips(s.landscape ? shortSide : longSide);
+    QByteArray out = "\\sectd" + QByteArray(s.landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
+        + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(s.margins[0]))
+        + "\\margrsxn" + QByteArray::number(twips(s.margins[1])) + "\\margtsxn"
+        + QByteArray::number(twips(s.margins[2])) + "\\margbsxn" + QByteArray::number(twips(s.margins[3]));
+    if (s.columns > 1)
+        out += "\\cols" + QByteArray::number(s.columns) + "\\colsx" + QByteArray::number(twips(s.columnGap));
+    return out + "\n";
+}
+
 QByteArray Writer::document() const
 {
-    const double shortSide = m_a3 ? 297 : 210;
-    const double longSide = m_a3 ? 420 : 297;
-    const int width = twips(m_landscape ? longSide : shortSide);
-    const int height = twips(m_landscape ? shortSide : longSide);
+    // The document's own paper is that of its first section.
+    const Section &first = m_sections.first();
+    const double shortSide = first.a3 ? 297 : 210;
+    const double longSide = first.a3 ? 420 : 297;
+    const int width = twips(first.landscape ? longSide : shortSide);
+    const int height = twips(first.landscape ? shortSide : longSide);
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         const QString &f = m_fonts[i];
@@ -552,16 +609,15 @@ QByteArray Writer::document() const
         out += "{\\colortbl;\\red255\\green255\\blue255;}\n";
     out += "{\\*\\generator Schede di valutazione;}\n";
     QByteArray page = "\\paperw" + QByteArray::number(width) + "\\paperh" + QByteArray::number(height)
-        + "\\margl" + QByteArray::number(twips(m_margins[0])) + "\\margr" + QByteArray::number(twips(m_margins[1]))
-        + "\\margt" + QByteArray::number(twips(m_margins[2])) + "\\margb" + QByteArray::number(twips(m_margins[3]));
-    out += page + (m_landscape ? "\\landscape" : "") + "\\widowctrl\n";
-    out += "\\sectd" + QByteArray(m_landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
-        + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(m_margins[0]))
-        + "\\margrsxn" + QByteArray::number(twips(m_margins[1])) + "\\margtsxn"
-        + QByteArray::number(twips(m_margins[2])) + "\\margbsxn" + QByteArray::number(twips(m_margins[3]));
-    if (m_columns > 1)
-        out += "\\cols" + QByteArray::number(m_columns) + "\\colsx" + QByteArray::number(twips(m_columnGap));
-    out += "\n" + m_body + "}\n";
+        + "\\margl" + QByteArray::number(twips(first.margins[0])) + "\\margr" + QByteArray::number(twips(first.margins[1]))
+        + "\\margt" + QByteArray::number(twips(first.margins[2])) + "\\margb" + QByteArray::number(twips(first.margins[3]));
+    out += page + (first.landscape ? "\\landscape" : "") + "\\widowctrl\n";
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (i > 0)
+            out += "\\sect\n";
+        out += sectionFormat(m_sections[i]) + m_sections[i].body;
+    }
+    out += "}\n";
     return out;
 }
 
@@ -571,7 +627,11 @@ QByteArray Writer::run(const QList<Line> &lines)
     fontIndex(m_default.font);
     for (const Line &l : lines) {
         m_line = l.number;
-        directive(l.text);
+        try {
+            directive(l.text);
+        } catch (const TemplateSourceError &e) {
+            throw e.in(l.file);
+        }
     }
     if (m_inTable)
         fail(QStringLiteral("tabella senza end"));
@@ -580,18 +640,50 @@ QByteArray Writer::run(const QList<Line> &lines)
 
 } // namespace
 
-QList<GeneratedTemplate> buildTemplates(const QString &description)
+namespace {
+
+QList<Line> readLines(const QString &description, const QString &file)
 {
     QList<Line> lines;
     const QStringList raw = description.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const QString t = raw[i].trimmed();
         if (!t.isEmpty() && !t.startsWith(QLatin1Char('#')))
-            lines.append({int(i + 1), t});
+            lines.append({int(i + 1), t, file});
     }
     if (lines.isEmpty() || !lines[0].text.startsWith(QLatin1String("template ")))
-        throw TemplateSourceError(lines.isEmpty() ? 1 : lines[0].number,
+        throw TemplateSourceError(lines.isEmpty() ? 1 : lines[0].number, file,
                                   QStringLiteral("la descrizione comincia con: template NOME [for VARIABILE DA A]"));
+    return lines;
+}
+
+// Puts in place of each `include NAME` line the lines of that description after its template line.
+QList<Line> resolveIncludes(const QList<Line> &lines, const DescriptionReader &read, int depth)
+{
+    QList<Line> out;
+    for (const Line &l : lines) {
+        const QStringList w = words(l.text, l.number);
+        if (w.value(0) != QLatin1String("include")) {
+            out.append(l);
+            continue;
+        }
+        if (w.size() != 2)
+            failAt(l, QStringLiteral("si scrive: include NOME.tpl"));
+        if (depth >= 8)
+            failAt(l, QStringLiteral("troppe inclusioni una dentro l'altra: %1").arg(w[1]));
+        const std::optional<QString> text = read ? read(w[1]) : std::nullopt;
+        if (!text)
+            failAt(l, QStringLiteral("descrizione non trovata: %1").arg(w[1]));
+        out += resolveIncludes(readLines(*text, w[1]).mid(1), read, depth + 1);
+    }
+    return out;
+}
+
+} // namespace
+
+QList<GeneratedTemplate> buildTemplates(const QString &description, const DescriptionReader &read)
+{
+    QList<Line> lines = readLines(description, QString());
     const Line head = lines.takeFirst();
     QStringList w = words(head.text, head.number);
     const auto syntax = [&] {
@@ -617,6 +709,8 @@ QList<GeneratedTemplate> buildTemplates(const QString &description)
     } else if (w.size() != 2) {
         throw syntax();
     }
+
+    lines = resolveIncludes(lines, read, 0);
 
     QList<GeneratedTemplate> out;
     for (const Vars &vars : family) {

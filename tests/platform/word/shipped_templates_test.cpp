@@ -15,12 +15,18 @@ TEST(ShippedTemplates, AreWhatTheirDescriptionsMake)
     const bool write = qEnvironmentVariableIntValue("SCHEDE_WRITE_TEMPLATES") == 1;
     const QStringList descriptions = sources.entryList({QStringLiteral("*.tpl")}, QDir::Files, QDir::Name);
     ASSERT_FALSE(descriptions.isEmpty());
+    const word::DescriptionReader read = [&sources](const QString &name) -> std::optional<QString> {
+        QFile f(sources.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return QString::fromUtf8(f.readAll());
+    };
     for (const QString &name : descriptions) {
         QFile source(sources.filePath(name));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << name.toStdString();
         QList<word::GeneratedTemplate> made;
         try {
-            made = word::buildTemplates(QString::fromUtf8(source.readAll()));
+            made = word::buildTemplates(QString::fromUtf8(source.readAll()), read);
         } catch (const word::TemplateSourceError &e) {
             ADD_FAILURE() << name.toStdString() << ": " << e.what();
             continue;

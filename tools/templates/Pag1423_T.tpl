@@ -1,0 +1,80 @@
+# The two-sided A3 report card, trimesters, for either school grade: page 1 of the document is the
+# outer side (page 4 left, the cover right) as the outer side printed one side at a time has it;
+# page 2 the inner side, page 2 left and page 3 right.
+# The inner side keeps the places of the trimester grade pages: row r begins 2 mm above the place
+# where a later term's value is drawn (50 mm from the top, 47 for ten rows, then 38, 33, 30, 26-30
+# or 24 mm a row) and the grades print their top there; the term columns are 45 mm wide from 50,
+# 95 and 140 mm (page 3 lies 210 mm to the right). Every row has a fixed height: an over-long text
+# is cut, never pushed on.
+template Pag1423_T{N}.doc for N 6 10
+include Pag1e4T.tpl
+section
+page A3 landscape margins 12 12 12 3
+columns 2 gap 24
+font "Times New Roman" 12
+
+# A table that opens the document would lose the text of its first cell in some word processors.
+space 1
+table 173
+row height {20-3*(N/10)} exact
+cell center middle bold size 14 | Rilevazione dei progressi nell'apprendimento
+end
+table 38 45 45 45 border
+row height 15 exact
+cell center middle bold size 10 | Discipline
+cell center middle bold size 10 | I Trimestre
+cell center middle bold size 10 | II Trimestre
+cell center middle bold size 10 | III Trimestre
+end
+# Row heights in tenths of a millimetre; nine rows follow their own steps. Each subject is a band:
+# its name and the three grades on top, its objectives across the band below.
+for r 0 N-1
+for h 380*(N/6)*(6/N)+330*(N/7)*(7/N)+300*(N/8)*(8/N)+240*(N/10)*(10/N)+(N/9)*(9/N)*(260+10*((r+1)/2)*(2/(r+1))+10*((r+1)/3)*(3/(r+1))-20*((r+1)/6)*(6/(r+1))+40*((r+1)/7)*(7/(r+1))+5*((r+1)/9)*(9/(r+1))) 380*(N/6)*(6/N)+330*(N/7)*(7/N)+300*(N/8)*(8/N)+240*(N/10)*(10/N)+(N/9)*(9/N)*(260+10*((r+1)/2)*(2/(r+1))+10*((r+1)/3)*(3/(r+1))-20*((r+1)/6)*(6/(r+1))+40*((r+1)/7)*(7/(r+1))+5*((r+1)/9)*(9/(r+1)))
+table 38 45 45 45 border
+row height 11 exact
+cell left top bold before 2 | [B{5*r+1}]
+cell center top bold before 2 | [B{5*r+3}]
+cell center top bold before 2 | [B{5*r+4}]
+cell center top bold before 2 | [B{5*r+5}]
+end
+table 173 border
+row height {h/10-11}.{h%10} exact
+cell justify top size 8 | [B{5*r+2}]
+end
+endfor
+endfor
+# The paragraph that ends the page after the table stays thin, so that the tallest layouts keep one page.
+space 1
+columnbreak
+# A table that opens the document would lose the text of its first cell in some word processors.
+space 1
+table 173
+row height {20-3*(N/10)} exact
+cell center middle bold size 14 | Rilevazione dei progressi nell'apprendimento
+end
+table 38 45 45 45 border
+row height 15 exact
+cell center middle bold size 10 | Discipline
+cell center middle bold size 10 | I Trimestre
+cell center middle bold size 10 | II Trimestre
+cell center middle bold size 10 | III Trimestre
+end
+# Row heights in tenths of a millimetre; nine rows follow their own steps. Each subject is a band:
+# its name and the three grades on top, its objectives across the band below.
+for r 0 N-1
+for h 380*(N/6)*(6/N)+330*(N/7)*(7/N)+300*(N/8)*(8/N)+240*(N/10)*(10/N)+(N/9)*(9/N)*(260+10*((r+1)/2)*(2/(r+1))+10*((r+1)/3)*(3/(r+1))-20*((r+1)/6)*(6/(r+1))+40*((r+1)/7)*(7/(r+1))+5*((r+1)/9)*(9/(r+1))) 380*(N/6)*(6/N)+330*(N/7)*(7/N)+300*(N/8)*(8/N)+240*(N/10)*(10/N)+(N/9)*(9/N)*(260+10*((r+1)/2)*(2/(r+1))+10*((r+1)/3)*(3/(r+1))-20*((r+1)/6)*(6/(r+1))+40*((r+1)/7)*(7/(r+1))+5*((r+1)/9)*(9/(r+1)))
+table 38 45 45 45 border
+row height 11 exact
+cell left top bold before 2 | [C{5*r+1}]
+cell center top bold before 2 | [C{5*r+3}]
+cell center top bold before 2 | [C{5*r+4}]
+cell center top bold before 2 | [C{5*r+5}]
+end
+table 173 border
+row height {h/10-11}.{h%10} exact
+cell justify top size 8 | [C{5*r+2}]
+end
+endfor
+endfor
+# The paragraph that ends the page after the table stays thin, so that the tallest layouts keep one page.
+space 1
