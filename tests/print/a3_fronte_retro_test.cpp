@@ -146,23 +146,24 @@ TEST_F(CartaA3, EachCardWritesItsTable)
         bool chiusura;        // the closing written (else emptied, or absent with no cover)
         QStringList riga;     // page-2 row 1, in the order written
         QStringList valoriRiga;
+        QString modello;      // with 6 + 6 rows
     };
     const QString g1 = "Giudizio 1.", g2 = "Giudizio 2.", g3 = "Giudizio 3.";
     const Caso casi[] = {
         {SchedaA3::Q1, "QUADRIMESTRE", 1, {"D1", "D3", "D4", "D2"}, {g1, "", "", luogo(1)}, "2008 - 2009", false,
-         {"B5", "B6", "B8", "B7"}, {"M2_1", "*", "", "v2_1"}},
+         {"B5", "B6", "B8", "B7"}, {"M2_1", "*", "", "v2_1"}, "Pag1423_6Q.doc"},
         {SchedaA3::Q1e2, "QUADRIMESTRE", 2, {"D1", "D3", "D2", "D4"}, {g1, g2, luogo(1), luogo(2)}, "2008 - 2009", true,
-         {"B5", "B6", "B8", "B7"}, {"M2_1", "*", "v2_1", "p2_1"}},
+         {"B5", "B6", "B8", "B7"}, {"M2_1", "*", "v2_1", "p2_1"}, "Pag1423_6Q.doc"},
         {SchedaA3::Q2, "QUADRIMESTRE", 2, {"D1", "D2", "D3", "D4"}, {"", "", g2, luogo(2)}, "", true,
-         {"B8"}, {"v2_1"}},
+         {"B8"}, {"v2_1"}, "Pag1423_6Q2.doc"},
         {SchedaA3::T1, "TRIMESTRE", 1, {"D1", "D3", "D4", "D5", "D6", "D2"}, {g1, "", "", "", "", luogo(1)},
-         "2008 - 2009", false, {"B6", "B7", "B10", "B8", "B9"}, {"M2_1", "*", "", "v2_1", ""}},
+         "2008 - 2009", false, {"B6", "B7", "B10", "B8", "B9"}, {"M2_1", "*", "", "v2_1", ""}, "Pag1423_T6.doc"},
         {SchedaA3::T1e2, "TRIMESTRE", 2, {"D1", "D3", "D5", "D6", "D2", "D4"}, {g1, g2, "", "", luogo(1), luogo(2)},
-         "2008 - 2009", false, {"B6", "B7", "B10", "B8", "B9"}, {"M2_1", "*", "", "p2_1", "v2_1"}},
+         "2008 - 2009", false, {"B6", "B7", "B10", "B8", "B9"}, {"M2_1", "*", "", "p2_1", "v2_1"}, "Pag1423_T6.doc"},
         {SchedaA3::T1e2e3, "TRIMESTRE", 3, {"D1", "D2", "D3", "D5", "D4", "D6"},
          {g1, luogo(1), g2, g3, luogo(2), luogo(3)}, "2008 - 2009", true,
-         {"B6", "B7", "B10", "B8", "B9"}, {"M2_1", "*", "v2_1", "p2_1", "s2_1"}},
-        {SchedaA3::Pag2e3Q2, "QUADRIMESTRE", 2, {}, {}, "-", false, {"B5", "B6", "B8", "B7"}, {"", "", "v2_1", ""}},
+         {"B6", "B7", "B10", "B8", "B9"}, {"M2_1", "*", "v2_1", "p2_1", "s2_1"}, "Pag1423_T6.doc"},
+        {SchedaA3::Pag2e3Q2, "QUADRIMESTRE", 2, {}, {}, "-", false, {"B5", "B6", "B8", "B7"}, {"", "", "v2_1", ""}, "Pag2e3_6Q1e2.doc"},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(int(c.scheda));
@@ -175,6 +176,7 @@ TEST_F(CartaA3, EachCardWritesItsTable)
         print::ApriMioRST2(m);
         segnaRighe();
         const print::Segnalibri s = print::SegnalibriA3(m, c.scheda);
+        EXPECT_EQ(print::ModelloA3(m, c.scheda, 6), c.modello);
         EXPECT_EQ(nomi(s, QRegularExpression("^D")), c.giudizi);
         for (int i = 0; i < c.giudizi.size(); ++i)
             EXPECT_EQ(valore(s, c.giudizi[i]), c.valoriD[i]) << c.giudizi[i].toStdString();
@@ -550,4 +552,28 @@ TEST_F(CartaA3, ACancelledCardStopsNoLaterPrint)
         EXPECT_TRUE(testo.contains("Neri Ada") && testo.contains("Verdi Ada")) << testo.toStdString();
     }
     EXPECT_TRUE(TestoPdf(pdf()[1]).contains("III Trimestre"));
+}
+
+// The inner side alone prints the second quadrimester's grades and nothing else; a card whose
+// template is missing is named to the user and not printed.
+TEST_F(CartaA3, InnerSideAloneAndAMissingTemplate)
+{
+    creaClasseStampa({alunna("Neri", 1), alunna("Neri", 2)});
+    m.NrTriQua = 2;
+    apriTermine(2);
+    CaricaMaterieStampa(m);
+    print::WPag2e3_Q2(m);
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_EQ(pagine(pdf()[0]), 1);
+    const QString testo = TestoPdf(pdf()[0]);
+    EXPECT_TRUE(testo.contains("22") && testo.contains("II Quadrimestre")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("Italiano"));
+
+    QFile::remove(dati.filePath("Pag1423_6Q.doc"));
+    m.NrTriQua = 1;
+    apriTermine(1);
+    print::WA3RectoVerso_Q1(m);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].contains("Pag1423_6Q.doc")) << dialogs->texts()[0].toStdString();
+    EXPECT_EQ(pdf().size(), 1);
 }

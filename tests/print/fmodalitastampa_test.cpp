@@ -106,9 +106,9 @@ TEST_F(PrintModeWindow, ZezezavoA3FirstTermSetsModeFourAtOnce)
     EXPECT_EQ(visibili(), QStringList{"0*"});
     EXPECT_TRUE(w.Label2->text().endsWith("(Modello Zezezavo). Stampa fronte/retro."));
     EXPECT_TRUE(m.finestra<FimpostaSTAMPA>().CmdStampaTutto->isVisibleTo(&m.finestra<FimpostaSTAMPA>()));
-    // No page is built yet: the option cannot be taken, and says why.
-    EXPECT_FALSE(w.Optioncosa[0]->isEnabled());
-    EXPECT_EQ(w.Optioncosa[0]->toolTip(), TestoModalitaNonDisponibile);
+    // The two-sided card is built: the option can be taken.
+    EXPECT_TRUE(w.Optioncosa[0]->isEnabled());
+    EXPECT_TRUE(w.Optioncosa[0]->toolTip().isEmpty());
     EXPECT_EQ(voci, (QStringList{"mnSche+", "mnAttestato-"}));
 }
 
