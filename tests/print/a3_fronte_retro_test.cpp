@@ -415,7 +415,8 @@ TEST_F(CartaA3, CardSidesStandWhereTheOneSidedSheetsPrint)
         const QString q = QStringLiteral("Pag1423_%1Q").arg(n);
         gruppi << QList<Documento>{{"Pag1e4Q.doc", 1}, {QStringLiteral("Pag2e3_%1Q1e2.doc").arg(n), 1}, {q + ".doc", 2},
                                    {q + "MEDIE.doc", 2}, {q + "2.doc", 2}}
-               << QList<Documento>{{"Pag1e4T.doc", 1}, {QStringLiteral("Pag1423_T%1.doc").arg(n), 2}};
+               << QList<Documento>{{"Pag1e4T.doc", 1}, {QStringLiteral("Pag2e3_%1T1e2e3.doc").arg(n), 1},
+                                   {QStringLiteral("Pag1423_T%1.doc").arg(n), 2}};
     }
     {
         print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));

@@ -352,9 +352,9 @@ TEST_F(PrintWindow, ThePagesBuiltOfferTheirModes)
         bool quadrimestri, trimestri;
     };
     const Caso casi[] = {
-        {0, 0, true, false}, {1, 0, true, false}, {2, 0, true, true},  {3, 3, true, true},   {4, 3, true, false},
+        {0, 0, true, true},  {1, 0, true, true},  {2, 0, true, true},  {3, 3, true, true},   {4, 3, true, true},
         {5, 0, true, true},  {6, 0, true, true},  {7, 0, true, true},  {8, 0, true, true},   {9, 0, false, false},
-        {10, 0, true, true}, {11, 3, true, true}, {12, 3, true, false}, {13, 0, true, true}, {14, 0, true, true},
+        {10, 0, true, true}, {11, 3, true, true}, {12, 3, true, true}, {13, 0, true, true}, {14, 0, true, true},
         {15, 0, true, true}, {4, 4, true, true},   {11, 4, true, false}, {12, 4, true, true},
     };
     for (const Caso &c : casi) {

@@ -26,14 +26,15 @@ QList<Parola> parole(const QString &pdf)
     QList<Parola> out;
     const QString xml = Esegui("pdftotext", {"-bbox", pdf, "-"});
     static const QRegularExpression pag("<page ");
-    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)<)re");
+    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
     int pagina = 0;
     for (const QString &riga : xml.split('\n')) {
         if (pag.match(riga).hasMatch())
             ++pagina;
         const auto mm = w.match(riga);
+        const auto a = [&mm](int i) { return mm.captured(i).toDouble() * 25.4 / 72; };
         if (mm.hasMatch())
-            out.append({pagina, mm.captured(1).toDouble() * 25.4 / 72, mm.captured(2).toDouble() * 25.4 / 72, mm.captured(3)});
+            out.append({pagina, a(1), a(2), mm.captured(5), a(3), a(4)});
     }
     return out;
 }

@@ -20,6 +20,7 @@ struct Parola {
     int pagina; // from 1
     double x, y; // mm, top-left
     QString testo;
+    double x1 = 0, y1 = 0; // mm, bottom-right
 };
 QList<Parola> parole(const QString &pdf);
 

@@ -8,6 +8,7 @@
 #include "print/fimpostastampa.h"
 #include "print/print_loaders.h"
 #include "print/stampanti.h"
+#include "print/word_pages/celle_trimestri.h"
 #include "print/word_pages/obiettivi.h"
 #include "print/word_pages/pagine_word.h"
 #include "print/word_pages/righe_voti.h"
@@ -17,8 +18,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -512,4 +515,481 @@ TEST_F(PagineWord, OverprintsPrintWhereTheirTwinsDo)
             EXPECT_NEAR(p.y, segni[0].y, 0.5) << coppie[i].sopra.toStdString();
         }
     }
+}
+
+namespace {
+
+// The words of a page whose top lies on the first line of the band of row r (N rows a page).
+QList<Parola> primaRiga(const QList<Parola> &tutte, int pagina, int n, int r)
+{
+    QList<Parola> out;
+    for (const Parola &p : tutte)
+        if (p.pagina == pagina && p.y > Y(n, r) - 2 && p.y < Y(n, r) + 8)
+            out << p;
+    return out;
+}
+
+// The text in a term column (1 to 3) of row r, the columns 45 mm wide from 50 mm; `destra` 210 for
+// the page-3 half of the A3 side.
+QString colonnaTermine(const QList<Parola> &tutte, int pagina, int n, int r, int termine, double destra = 0)
+{
+    QStringList testo;
+    const double da = destra + 50 + 45 * (termine - 1);
+    for (const Parola &p : primaRiga(tutte, pagina, n, r))
+        if (p.x > da && p.x < da + 45)
+            testo << p.testo;
+    return testo.join(' ');
+}
+
+} // namespace
+
+class PagineTrimestri : public PagineWord {
+protected:
+    void trimestri(int termine)
+    {
+        m.TrimQuad = QStringLiteral("TRIMESTRE");
+        m.RstScuola->edit();
+        m.RstScuola->setValue("trimquad", m.TrimQuad);
+        m.RstScuola->update();
+        apriTermine(termine);
+        m.AnnoCorso = 3;
+    }
+    // Sofia's row of a trimester, Italian and mathematics graded by term.
+    static QVariantMap riga(int termine, QVariantMap altro = {})
+    {
+        static const char *italiano[] = {"", "6", "7", "9"};
+        if (!altro.contains("ita"))
+            altro.insert("ita", italiano[termine]);
+        altro.insert("mat", QStringLiteral("Dieci%1").arg(termine));
+        return sofia(termine, altro);
+    }
+    void stampaScheda()
+    {
+        FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+        w.ApriScheda();
+        ASSERT_TRUE(w.CMDSTAMPA->isEnabled());
+        w.CMDSTAMPA_Click();
+    }
+    static int pagineStampate(const QStringList &file)
+    {
+        int totale = 0;
+        for (const QString &f : file)
+            totale += pagine(f);
+        return totale;
+    }
+    // The words of the PDFs, pages numbered through them all.
+    static QList<Parola> tutteLeParole(const QStringList &file)
+    {
+        QList<Parola> tutte;
+        int prima = 0;
+        for (const QString &f : file) {
+            for (Parola p : parole(f)) {
+                p.pagina += prima;
+                tutte << p;
+            }
+            prima += pagine(f);
+        }
+        return tutte;
+    }
+};
+
+// Mode 0 in the first trimester: the cover, pages 2 and 3 with the six rows of each page (name,
+// objectives, first-trimester grade, the later cells empty) and page 4, in one PDF.
+TEST_F(PagineTrimestri, ModeZeroPrintsTheFirstTrimester)
+{
+    creaClasseStampa({riga(1)});
+    trimestri(1);
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere e comprendere testi"}, {"mat", "Contare entro il mille"},
+                                      {"mus", "Cantare in coro"}, {"compor", "Rispettare le regole"}});
+    modalita(0);
+    stampaScheda();
+    EXPECT_EQ(dialogs->texts(), (QStringList{"Stampo pag. 2", "Stampo pag. 3", "Stampo pag. 4"}));
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_EQ(pagine(pdf()[0]), 4);
+    const QString pag2 = TestoPdf(pdf()[0], {"-f", "2", "-l", "2"}).simplified();
+    const QString pag3 = TestoPdf(pdf()[0], {"-f", "3", "-l", "3"}).simplified();
+    for (const char *atteso : {"Rilevazione dei progressi nell'apprendimento", "I Trimestre", "II Trimestre",
+                               "III Trimestre", "Leggere e comprendere testi", "Contare entro il mille"})
+        EXPECT_TRUE(pag2.contains(QString::fromUtf8(atteso))) << atteso << "\n" << pag2.toStdString();
+    for (const char *atteso : {"Cantare in coro", "Rispettare le regole"})
+        EXPECT_TRUE(pag3.contains(QString::fromUtf8(atteso))) << atteso << "\n" << pag3.toStdString();
+    const QList<Parola> tutte = parole(pdf()[0]);
+    const QStringList materie2 = {"Italiano", "Inglese", "Storia", "Geografia", "Matematica", "Scienze"};
+    const QStringList materie3 = {"Musica", "Arte", "Scienze", "Tecnologia", "Religione", "Comportamento"};
+    const QStringList voti2 = {"6", "*", "*", "*", "Dieci1", "*"};
+    for (int r = 0; r < 6; ++r) {
+        for (int pagina : {2, 3}) {
+            const QList<Parola> riga = primaRiga(tutte, pagina, 6, r);
+            ASSERT_FALSE(riga.isEmpty()) << pagina << " " << r;
+            EXPECT_EQ(riga[0].testo, (pagina == 2 ? materie2 : materie3)[r]);
+            EXPECT_LT(riga[0].x, 50);
+            EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 1), pagina == 2 ? voti2[r] : "*") << pagina << " " << r;
+            EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 2), "");
+            EXPECT_EQ(colonnaTermine(tutte, pagina, 6, r, 3), "");
+        }
+    }
+}
+
+// Each trimester page writes its subjects' rows (five cells, the current term's first), blanks the
+// rest of the template's rows and addresses nothing beyond them; slot 10 is never printed.
+TEST_F(PagineTrimestri, RowRulesOfTheLayouts)
+{
+    creaClasseStampa({riga(1)});
+    trimestri(1);
+    for (int i = 0; i < 11; ++i)
+        for (auto [materie, voti, voti1, voti2, pagina] :
+             {std::tuple{&m.MaterieP2, &m.VotiP2, &m.Voti1P2, &m.Voti2P2, 2},
+              std::tuple{&m.MaterieP3, &m.VotiP3, &m.Voti1P3, &m.Voti2P3, 3}}) {
+            (*materie)[i] = QStringLiteral("M%1_%2").arg(pagina).arg(i);
+            (*voti)[i] = QStringLiteral("v%1_%2").arg(pagina).arg(i);
+            (*voti1)[i] = QStringLiteral("p%1_%2").arg(pagina).arg(i);
+            (*voti2)[i] = QStringLiteral("s%1_%2").arg(pagina).arg(i);
+        }
+    struct Caso {
+        int p2, p3;
+        QString modello;
+    };
+    for (const Caso &c : {Caso{6, 5, "Pag3_6T1e2e3.doc"}, Caso{6, 6, "Pag3_6T1e2e3.doc"}, Caso{9, 8, "Pag3_9T1e2e3.doc"},
+                          Caso{10, 9, "Pag3_10T1e2e3.doc"}, Caso{10, 10, "Pag3_10T1e2e3.doc"},
+                          Caso{7, 4, "Pag3_7T1e2e3.doc"}, Caso{5, 5, "Pag3_6T1e2e3.doc"}}) {
+        SCOPED_TRACE(QStringLiteral("%1 + %2").arg(c.p2).arg(c.p3).toStdString());
+        const print::DivisioneRighe d = print::DividiRighe(c.p2, c.p3);
+        EXPECT_EQ(print::ModelloPagineVoti(QStringLiteral("Pag3_"), d.righe, true), c.modello);
+        for (const QChar lettera : {QLatin1Char('B'), QLatin1Char('C')}) {
+            const bool pag2 = lettera == QLatin1Char('B');
+            const int piene = pag2 ? c.p2 : c.p3;
+            const int pagina = pag2 ? 2 : 3;
+            const print::Segnalibri s =
+                print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, lettera, 3), d.righe, piene);
+            ASSERT_EQ(s.size(), 5 * d.righe);
+            for (int r = 0; r < d.righe; ++r) {
+                const auto cella = [&](int i) { return lettera + QString::number(5 * r + i); };
+                EXPECT_EQ(nomi(s).mid(5 * r, 5), (QStringList{cella(1), cella(2), cella(5), cella(3), cella(4)}));
+                const QStringList attesi =
+                    r < piene ? QStringList{QStringLiteral("M%1_%2").arg(pagina).arg(r), "*",
+                                            QStringLiteral("p%1_%2").arg(pagina).arg(r),
+                                            QStringLiteral("s%1_%2").arg(pagina).arg(r),
+                                            QStringLiteral("v%1_%2").arg(pagina).arg(r)}
+                              : QStringList{"", "", "", "", ""};
+                for (int i = 1; i <= 5; ++i)
+                    EXPECT_EQ(valore(s, cella(i)), attesi[i - 1]) << cella(i).toStdString();
+            }
+        }
+    }
+    // Which values fill the three term cells, by the term printed.
+    struct Termine {
+        int termine;
+        QStringList celle;
+    };
+    for (const Termine &t : {Termine{1, {"v2_0", "", ""}}, Termine{2, {"p2_0", "v2_0", ""}},
+                             Termine{3, {"p2_0", "s2_0", "v2_0"}}}) {
+        const print::Segnalibri s =
+            print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, QLatin1Char('B'), t.termine), 6, 6);
+        EXPECT_EQ((QStringList{valore(s, "B3").toString(), valore(s, "B4").toString(), valore(s, "B5").toString()}),
+                  t.celle)
+            << t.termine;
+    }
+}
+
+// Mode 1 in the third trimester: the three term cells from the three rows. A missing earlier row
+// is asked about by each page; Cancel drops that page alone, and after a Cancel at the
+// first-trimester question the second-trimester one is not asked.
+TEST_F(PagineTrimestri, ModeOneInTheThirdTrimester)
+{
+    const QString q1 = QStringLiteral("L'alunno non risulta presente nel primo tri/quadrimestre");
+    const QString q2 = QStringLiteral("L'alunno non risulta presente nel secondo trimestre");
+    const QString p2 = QStringLiteral("Stampo pag. 2"), p3 = QStringLiteral("Stampo pag. 3"),
+                  p4 = QStringLiteral("Stampo pag. 4");
+    const int ok = ui::OK, no = ui::Cancel;
+    struct Caso {
+        QList<int> righe;
+        QList<int> risposte; // one for every box, the announcements included
+        QStringList domande; // the start of each text shown
+        int pagine;
+        bool pag2, pag3; // printed
+        QStringList italiano, matematica; // row 0 and row 4 of page 2: the three term cells
+    };
+    const Caso casi[] = {
+        {{1, 2, 3}, {}, {p2, p3, p4}, 4, true, true, {"6", "7", "9"}, {"Dieci1", "Dieci2", "Dieci3"}},
+        {{1, 3}, {ok, ok, ok, ok, ok, ok}, {p2, q2, p3, q2, p4, q2}, 4, true, true, {"6", "*", "9"}, {"Dieci1", "*", "Dieci3"}},
+        {{1, 3}, {ok, ok, ok, no, ok, ok}, {p2, q2, p3, q2, p4, q2}, 3, true, false, {"6", "*", "9"}, {"Dieci1", "*", "Dieci3"}},
+        {{3}, {ok, no, ok, ok, ok, ok, ok, ok}, {p2, q1, p3, q1, q2, p4, q1, q2}, 3, false, true, {}, {}},
+    };
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere"}});
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.domande.join('|').toStdString());
+        const qsizetype prima = pdf().size();
+        QList<QVariantMap> righe;
+        for (int t : c.righe)
+            righe << riga(t);
+        creaClasseStampa(righe);
+        trimestri(3);
+        modalita(1);
+        for (int r : c.risposte)
+            dialogs->answer(r);
+        stampaScheda();
+        const QStringList testi = dialogs->texts();
+        ASSERT_EQ(testi.size(), c.domande.size()) << testi.join('|').toStdString();
+        for (int i = 0; i < testi.size(); ++i)
+            EXPECT_TRUE(testi[i].startsWith(c.domande[i])) << testi[i].toStdString();
+        const QStringList file = pdf().mid(prima);
+        EXPECT_EQ(pagineStampate(file), c.pagine);
+        const QList<Parola> tutte = tutteLeParole(file);
+        if (!c.italiano.isEmpty()) {
+            for (int t = 1; t <= 3; ++t) {
+                EXPECT_EQ(colonnaTermine(tutte, 2, 6, 0, t), c.italiano[t - 1]) << t;
+                EXPECT_EQ(colonnaTermine(tutte, 2, 6, 4, t), c.matematica[t - 1]) << t;
+            }
+            for (int r = 0; r < 6; ++r)
+                EXPECT_EQ(colonnaTermine(tutte, 2, 6, r, 2).isEmpty(), false) << r;
+        }
+        QString testo;
+        for (const QString &f : file)
+            testo += TestoPdf(f);
+        EXPECT_EQ(testo.contains("Italiano"), c.pag2);
+        EXPECT_EQ(testo.contains("Musica"), c.pag3);
+        dialogs->clear();
+        m.DBValutazioni->dropTable(Classe);
+    }
+}
+
+// Optional activities are numbered through the sheet: on the A3 inner side and on the A4 pages
+// alike (page 3 after page 2, whichever prints first); a blanked row is not counted.
+TEST_F(PagineTrimestri, OptionalActivitiesNumberedThroughTheSheet)
+{
+    creaClasseStampa({riga(1), riga(2)});
+    trimestri(2);
+    obiettivi("obiettiviselelempri",
+              {{"opz1", "Opzprima"}, {"opz2", "Opzseconda"}, {"opz3", "Opzterza"}, {"opz4", "Opzquarta"}});
+    scriviLayout("numrighepag1", 3);
+    scriviLayout("numrighepag2", 2);
+    const QString opzionale = QStringLiteral("Attività Facoltativa - Opzionale");
+    m.MaterieP2.fill("*");
+    m.MaterieP3.fill("*");
+    m.MaterieP2[0] = m.MaterieP2[2] = m.MaterieP2[4] = opzionale; // row 4 is blanked
+    m.MaterieP3[0] = m.MaterieP3[3] = opzionale;                  // row 3 is blanked
+    m.MaterieP2[1] = QStringLiteral("Italiano");
+    m.Stampa();
+    print::WPag2e3_T1e2(m);
+    print::WPag3_T1e2(m);
+    print::WPag2_T1e2(m);
+    const QStringList file = pdf();
+    ASSERT_EQ(file.size(), 3);
+    const QString a3 = TestoPdf(file[0]).simplified(), pag3 = TestoPdf(file[1]).simplified(),
+                  pag2 = TestoPdf(file[2]).simplified();
+    EXPECT_LT(a3.indexOf("Opzprima"), a3.indexOf("Opzseconda")) << a3.toStdString();
+    EXPECT_LT(a3.indexOf("Opzseconda"), a3.indexOf("Opzterza")) << a3.toStdString();
+    EXPECT_TRUE(pag2.contains("Opzprima") && pag2.contains("Opzseconda") && !pag2.contains("Opzterza"))
+        << pag2.toStdString();
+    EXPECT_TRUE(pag3.contains("Opzterza") && !pag3.contains("Opzprima")) << pag3.toStdString();
+    for (const QString &t : {a3, pag2, pag3})
+        EXPECT_FALSE(t.contains("Opzquarta")) << t.toStdString();
+}
+
+namespace {
+
+// A PDF page at 10 pixels a millimetre, in grey.
+QImage pagina254(const QString &pdf, int pagina)
+{
+    QTemporaryDir cartella;
+    const QString base = cartella.filePath(QStringLiteral("p"));
+    Esegui("pdftoppm", {"-r", "254", "-gray", "-png", "-singlefile", "-f", QString::number(pagina), "-l",
+                        QString::number(pagina), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
+}
+
+// The vertical rules crossing the line y (mm) of such a page between x0 and x1 (mm).
+QList<double> filetti(const QImage &img, double y, double x0, double x1)
+{
+    QList<double> out;
+    int inizio = -1;
+    for (int px = int(x0 * 10); px <= int(x1 * 10); ++px) {
+        const bool scuro = qGray(img.pixel(px, int(y * 10))) < 128;
+        if (scuro && inizio < 0)
+            inizio = px;
+        if (!scuro && inizio >= 0) {
+            out << (inizio + px - 1) / 20.0;
+            inizio = -1;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// Grades filled by Word print their top within 1 mm of the rows' places, each in its term's column,
+// on A4 pages 2 and 3 and on both halves of the A3 side. The values drawn later on those sheets (by
+// A4Pag2W, A4Pag3W and A3Pag2e3W in the second and third trimesters) fall inside the cells of their
+// term, the longest grade included.
+TEST_F(PagineTrimestri, GradesAndDrawnValuesStandInTheirCells)
+{
+    creaClasseStampa({riga(1), riga(2, {{"ita", "Non Sufficiente"}}), riga(3, {{"ita", "Non Sufficiente"}})});
+    trimestri(1);
+    for (int i = 0; i < 11; ++i)
+        for (auto [v1, v2, v, l] : {std::tuple{&m.Voti1P2, &m.Voti2P2, &m.VotiP2, 'b'},
+                                    std::tuple{&m.Voti1P3, &m.Voti2P3, &m.VotiP3, 'c'}}) {
+            (*v1)[i] = QStringLiteral("%1p%2").arg(l).arg(i);
+            (*v2)[i] = QStringLiteral("%1s%2").arg(l).arg(i);
+            (*v)[i] = QStringLiteral("%1t%2").arg(l).arg(i);
+        }
+    m.MaterieP2.fill("Materia");
+    m.MaterieP3.fill("Materia");
+    const QStringList modelli = {"Pag2_", "Pag3_", "Pag2e3_"};
+    {
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));
+        for (int n = 6; n <= 10; ++n)
+            for (const QString &modello : modelli) {
+                print::Segnalibri s;
+                if (modello != "Pag3_")
+                    s += print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, QLatin1Char('B'), 3), n, n);
+                if (modello != "Pag2_")
+                    s += print::SegnalibriRigheVoti(m, print::PaginaTrimestri(m, QLatin1Char('C'), 3), n, n);
+                word::StampaModelloWord run(m.Stampa().word());
+                ASSERT_TRUE(run.open(print::ModelloPagineVoti(modello, n, true)));
+                for (const auto &[nome, valore] : s)
+                    run.write(nome, valore);
+                run.print();
+            }
+    }
+    ASSERT_EQ(pdf().size(), 1);
+    const QString word = pdf()[0];
+    const QList<Parola> tutte = parole(word);
+    // The page of the model of n rows: 1 page 2, 2 page 3, 3 the A3 side.
+    const auto paginaWord = [](int n, int modello) { return 3 * (n - 6) + modello; };
+    for (int n = 6; n <= 10; ++n)
+        for (int modello = 1; modello <= 3; ++modello)
+            for (int r = 0; r < n; ++r)
+                for (int t = 1; t <= 3; ++t)
+                    for (const char l : {'b', 'c'}) {
+                        if ((modello == 1 && l == 'c') || (modello == 2 && l == 'b'))
+                            continue;
+                        const QString valore = QStringLiteral("%1%2%3").arg(l).arg(QChar("pst"[t - 1])).arg(r);
+                        const double destra = modello == 3 && l == 'c' ? 210 : 0;
+                        EXPECT_EQ(colonnaTermine(tutte, paginaWord(n, modello), n, r, t, destra), valore)
+                            << n << " rows, model " << modello;
+                        const auto it = std::find_if(tutte.begin(), tutte.end(), [&](const Parola &p) {
+                            return p.pagina == paginaWord(n, modello) && p.testo == valore;
+                        });
+                        ASSERT_NE(it, tutte.end());
+                        EXPECT_NEAR(it->y, Y(n, r), 1.0) << n << " rows, " << valore.toStdString();
+                    }
+
+    // The later terms drawn on the sheets: mode 3 (A4, pages 2 and 3 drawn) and mode 11 (A3).
+    std::map<int, QImage> immagini;
+    const auto immagine = [&](int pagina) -> const QImage & {
+        if (!immagini.count(pagina))
+            immagini[pagina] = pagina254(word, pagina);
+        return immagini[pagina];
+    };
+    // The second trimester on the ten-row sheets, the third on the six-row ones.
+    for (int termine : {2, 3}) {
+        const int n = termine == 2 ? 10 : 6;
+        scriviLayout("numrighepag1", n);
+        scriviLayout("numrighepag2", n);
+        for (int modo : {3, 11}) {
+            SCOPED_TRACE(QStringLiteral("%1 rows, term %2, mode %3").arg(n).arg(termine).arg(modo).toStdString());
+            apriTermine(termine);
+            modalita(modo);
+            m.RectoVerso = modo == 11 ? 3 : 0;
+            const qsizetype prima = pdf().size();
+            stampaScheda();
+            const QString disegnato = pdf().last();
+            ASSERT_GT(pdf().size(), prima);
+            // The drawn pages and the Word page each stands on.
+            const QList<std::pair<int, int>> fogli =
+                modo == 3 ? QList<std::pair<int, int>>{{2, 1}, {3, 2}} : QList<std::pair<int, int>>{{1, 3}};
+            const QList<Parola> disegnate = parole(disegnato);
+            for (const auto &[foglio, modello] : fogli) {
+                int viste = 0;
+                for (const Parola &p : disegnate) {
+                    if (p.pagina != foglio)
+                        continue;
+                    ++viste;
+                    int riga = 0;
+                    for (int k = 1; k < n; ++k)
+                        if (std::abs(Y(n, k) - p.y) < std::abs(Y(n, riga) - p.y))
+                            riga = k;
+                    const double destra = p.x > 210 ? 210 : 0;
+                    const QList<double> bordi =
+                        filetti(immagine(paginaWord(n, modello)), Y(n, riga) + 8, destra + 45, destra + 190);
+                    ASSERT_EQ(bordi.size(), 4) << p.testo.toStdString();
+                    const double sinistra = bordi[termine - 1], dx = bordi[termine];
+                    EXPECT_NEAR(sinistra, destra + 50 + 45 * (termine - 1), 1.0);
+                    EXPECT_GT(p.x, sinistra + 0.5) << p.testo.toStdString() << " in row " << riga;
+                    EXPECT_LT(p.x1, dx - 0.5) << p.testo.toStdString() << " in row " << riga;
+                    EXPECT_GT(p.y, Y(n, riga) - 2 + 0.5) << p.testo.toStdString();
+                    EXPECT_LT(p.y1, Y(n, riga) + 10 - 0.5) << p.testo.toStdString();
+                }
+                EXPECT_GE(viste, n) << "page " << foglio;
+            }
+        }
+    }
+}
+
+// Mode 12, one side and then the other, second trimester: the outer side, the prompt that delivers
+// it, then the inner side with both terms' grades. A pupil without a first-trimester row is asked by
+// the outer side and again by the inner side, whose own answer decides whether it prints.
+TEST_F(PagineTrimestri, ModeTwelveInTheSecondTrimester)
+{
+    const QString q1 = QStringLiteral("L'alunno non risulta presente nel primo tri/quadrimestre");
+    const int ok = ui::OK, no = ui::Cancel;
+    struct Caso {
+        QList<int> righe;
+        QList<int> risposte;
+        QStringList domande;
+        int pdf;
+        QString primo, secondo; // Italian's first- and second-trimester cells on the inner side
+    };
+    const Caso casi[] = {
+        {{1, 2}, {}, {print::PromptPag1e4}, 2, "6", "7"},
+        {{2}, {ok, ok, ok}, {q1, print::PromptPag1e4, q1}, 2, "*", "7"},
+        {{2}, {ok, ok, no}, {q1, print::PromptPag1e4, q1}, 1, "", ""},
+    };
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere"}});
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.domande.join('|').toStdString());
+        const qsizetype prima = pdf().size();
+        QList<QVariantMap> righe;
+        for (int t : c.righe)
+            righe << riga(t);
+        creaClasseStampa(righe);
+        trimestri(2);
+        modalita(12);
+        m.RectoVerso = 3;
+        for (int r : c.risposte)
+            dialogs->answer(r);
+        stampaScheda();
+        const QStringList testi = dialogs->texts();
+        ASSERT_EQ(testi.size(), c.domande.size()) << testi.join('|').toStdString();
+        for (int i = 0; i < testi.size(); ++i)
+            EXPECT_TRUE(testi[i].startsWith(c.domande[i])) << testi[i].toStdString();
+        const QStringList file = pdf().mid(prima);
+        ASSERT_EQ(file.size(), c.pdf);
+        EXPECT_TRUE(TestoPdf(file[0]).contains("Giudizio del periodo 2."));
+        if (c.pdf == 2) {
+            EXPECT_TRUE(Esegui("pdfinfo", {file[1]}).contains("1190.55 x 841.89"));
+            const QList<Parola> dentro = parole(file[1]);
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 1), c.primo);
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 2), c.secondo);
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 3), "");
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 4, 2), "Dieci2");
+        }
+        dialogs->clear();
+        m.DBValutazioni->dropTable(Classe);
+    }
+}
+
+// A template missing from the data folder is named in a message and its page alone is left out.
+TEST_F(PagineTrimestri, AMissingTemplateIsNamedAndItsPageLeftOut)
+{
+    creaClasseStampa({riga(1)});
+    trimestri(1);
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere"}});
+    ASSERT_TRUE(QFile::remove(dati.filePath("Pag3_6T1e2e3.doc")));
+    modalita(0);
+    stampaScheda();
+    const QStringList testi = dialogs->texts();
+    ASSERT_EQ(testi.size(), 4) << testi.join('|').toStdString();
+    EXPECT_TRUE(testi[2].contains("Pag3_6T1e2e3.doc")) << testi[2].toStdString();
+    EXPECT_EQ(pagineStampate(pdf()), 3);
 }

@@ -3,6 +3,7 @@
 #include "print/divisione_righe.h"
 #include "print/print_loaders.h"
 #include "print/print_modes.h"
+#include "print/word_pages/celle_trimestri.h"
 #include "print/word_pages/obiettivi.h"
 #include "print/word_pages/pagine_word.h"
 #include "print/word_pages/righe_voti.h"
@@ -16,19 +17,21 @@ namespace {
 
 const QString Vuoto = QStringLiteral("");
 
-// Where a term's judgement, or a grade cell, takes its value from.
-enum class Fonte {
-    Corrente, // the current term: RstAlunni, VotiP2/VotiP3
-    Primo,    // term 1 as ApriMIORST1 left it: RstPrimoTQ, Voti1P2/Voti1P3
-    Secondo,  // term 2 as ApriMioRST2 left it: RstSecondoTQ, Voti2P2/Voti2P3
-    Materia,  // the subject's name
-    Obiettivi, // its learning objectives
-    Vuota,    // the empty text: a term not printed on this card
+// Whose global judgement a term's cells show.
+enum class Giudizio {
+    Corrente, // the current term: RstAlunni
+    Primo,    // term 1 as ApriMIORST1 left it: RstPrimoTQ
+    Secondo,  // term 2 as ApriMioRST2 left it: RstSecondoTQ
+    Vuoto,    // a term not printed on this card: the empty text
 };
 
-struct Cella {
-    int numero; // 1 to 5 within the row
-    Fonte fonte;
+// The subject rows of the inner side.
+enum class Righe {
+    PrimoQuadrimestre, // name, objectives, the current term as the first quadrimester, the second empty
+    DueQuadrimestri,   // name, objectives, the first quadrimester, the current term as the second
+    Trimestri,         // name, objectives and the three trimester cells of the card's trimester
+    SoloSecondo,       // the second-quadrimester cell alone, onto the card printed in term 1
+    SoloVoti,          // the second-quadrimester cell, the three others empty
 };
 
 enum class Modello { Scheda, Sovrastampa, Trimestri, PagineInterne };
@@ -42,37 +45,30 @@ struct Membro {
     bool fermaSeAssente; // stops when the last term-1 look-up was cancelled, without looking up again
     bool obiettivi;      // opens the class's objectives for the rows
     const char *giudizi; // the judgement bookmarks D1 to D6 in the order they are written
-    std::array<Fonte, 3> periodi; // whose judgement each term shows
+    std::array<Giudizio, 3> periodi; // whose judgement each term shows
     Copertina copertina;
     Chiusura chiusura;
-    int celleRiga; // cells a row: B(celleRiga*r + 1) ...
-    std::array<Cella, 5> celle; // in the order written; cell 0 ends the list
+    Righe righe;
+    int trimestre; // the trimester whose cells the rows show (Righe::Trimestri)
 };
-
-using F = Fonte;
 
 const Membro &membro(SchedaA3 s)
 {
-    static const Membro Q1 = {Modello::Scheda, 0, true, true, "1342", {F::Corrente, F::Vuota, F::Vuota},
-                              Copertina::Scritta, Chiusura::Vuota, 4,
-                              {{{1, F::Materia}, {2, F::Obiettivi}, {4, F::Vuota}, {3, F::Corrente}}}};
-    static const Membro Q1e2 = {Modello::Scheda, 1, false, true, "1324", {F::Primo, F::Corrente, F::Vuota},
-                                Copertina::Scritta, Chiusura::SeFinale, 4,
-                                {{{1, F::Materia}, {2, F::Obiettivi}, {4, F::Corrente}, {3, F::Primo}}}};
-    static const Membro Q2 = {Modello::Sovrastampa, 0, false, false, "1234", {F::Vuota, F::Corrente, F::Vuota},
-                              Copertina::Vuota, Chiusura::Scritta, 4, {{{4, F::Corrente}}}};
-    static const Membro T1 = {Modello::Trimestri, 0, false, true, "134562", {F::Corrente, F::Vuota, F::Vuota},
-                              Copertina::Scritta, Chiusura::Vuota, 5,
-                              {{{1, F::Materia}, {2, F::Obiettivi}, {5, F::Vuota}, {3, F::Corrente}, {4, F::Vuota}}}};
-    static const Membro T1e2 = {Modello::Trimestri, 1, false, true, "135624", {F::Primo, F::Corrente, F::Vuota},
-                                Copertina::Scritta, Chiusura::Vuota, 5,
-                                {{{1, F::Materia}, {2, F::Obiettivi}, {5, F::Vuota}, {3, F::Primo}, {4, F::Corrente}}}};
-    static const Membro T1e2e3 = {Modello::Trimestri, 2, false, true, "123546", {F::Primo, F::Secondo, F::Corrente},
-                                  Copertina::Scritta, Chiusura::Scritta, 5,
-                                  {{{1, F::Materia}, {2, F::Obiettivi}, {5, F::Corrente}, {3, F::Primo}, {4, F::Secondo}}}};
-    static const Membro Pag2e3Q2 = {Modello::PagineInterne, 0, false, false, "", {F::Vuota, F::Vuota, F::Vuota},
-                                    Copertina::Assente, Chiusura::Assente, 4,
-                                    {{{1, F::Vuota}, {2, F::Vuota}, {4, F::Corrente}, {3, F::Vuota}}}};
+    using G = Giudizio;
+    static const Membro Q1 = {Modello::Scheda, 0, true, true, "1342", {G::Corrente, G::Vuoto, G::Vuoto},
+                              Copertina::Scritta, Chiusura::Vuota, Righe::PrimoQuadrimestre, 0};
+    static const Membro Q1e2 = {Modello::Scheda, 1, false, true, "1324", {G::Primo, G::Corrente, G::Vuoto},
+                                Copertina::Scritta, Chiusura::SeFinale, Righe::DueQuadrimestri, 0};
+    static const Membro Q2 = {Modello::Sovrastampa, 0, false, false, "1234", {G::Vuoto, G::Corrente, G::Vuoto},
+                              Copertina::Vuota, Chiusura::Scritta, Righe::SoloSecondo, 0};
+    static const Membro T1 = {Modello::Trimestri, 0, false, true, "134562", {G::Corrente, G::Vuoto, G::Vuoto},
+                              Copertina::Scritta, Chiusura::Vuota, Righe::Trimestri, 1};
+    static const Membro T1e2 = {Modello::Trimestri, 1, false, true, "135624", {G::Primo, G::Corrente, G::Vuoto},
+                                Copertina::Scritta, Chiusura::Vuota, Righe::Trimestri, 2};
+    static const Membro T1e2e3 = {Modello::Trimestri, 2, false, true, "123546", {G::Primo, G::Secondo, G::Corrente},
+                                  Copertina::Scritta, Chiusura::Scritta, Righe::Trimestri, 3};
+    static const Membro Pag2e3Q2 = {Modello::PagineInterne, 0, false, false, "", {G::Vuoto, G::Vuoto, G::Vuoto},
+                                    Copertina::Assente, Chiusura::Assente, Righe::SoloVoti, 0};
     switch (s) {
     case SchedaA3::Q1: return Q1;
     case SchedaA3::Q1e2: return Q1e2;
@@ -93,15 +89,13 @@ Segnalibri FrontespizioVuoto()
     return s;
 }
 
-Termine giudizio(const Modscheda2 &m, Fonte fonte)
+Termine giudizio(const Modscheda2 &m, Giudizio fonte)
 {
     switch (fonte) {
-    case Fonte::Corrente: return TermineCorrente(m);
-    case Fonte::Primo: return TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
-    case Fonte::Secondo: return TerminePrecedente(m, m.RstSecondoTQ, m.AssenteTQ2);
-    case Fonte::Materia:
-    case Fonte::Obiettivi:
-    case Fonte::Vuota: break;
+    case Giudizio::Corrente: return TermineCorrente(m);
+    case Giudizio::Primo: return TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
+    case Giudizio::Secondo: return TerminePrecedente(m, m.RstSecondoTQ, m.AssenteTQ2);
+    case Giudizio::Vuoto: break;
     }
     return {Vuoto, Vuoto};
 }
@@ -126,46 +120,29 @@ Segnalibri latoEsterno(Modscheda2 &m, const Membro &s)
 }
 
 // One inner page: the first `piene` rows carry their slot, the rest of the template's rows are
-// written empty in the member's cells. Slot 10 never reaches a card.
+// written empty in the cells the card writes. The rows with names and objectives are the grade
+// pages' own; the overprint writes the grade cell alone. Slot 10 never reaches a card.
 Segnalibri pagina(Modscheda2 &m, const Membro &s, bool terza, int righe, int piene)
 {
     const QChar lettera = terza ? QLatin1Char('C') : QLatin1Char('B');
     const RigheScheda &materie = terza ? m.MaterieP3 : m.MaterieP2;
-    const auto voti = [&m, terza](Fonte f) -> const RigheScheda & {
-        if (f == Fonte::Primo)
-            return terza ? m.Voti1P3 : m.Voti1P2;
-        if (f == Fonte::Secondo)
-            return terza ? m.Voti2P3 : m.Voti2P2;
-        return terza ? m.VotiP3 : m.VotiP2;
-    };
-    Segnalibri out;
-    for (int r = 0; r < righe && r < 10; ++r) {
-        for (const Cella &c : s.celle) {
-            if (c.numero == 0)
-                break;
-            QVariant valore = Vuoto;
-            if (r < piene) {
-                switch (c.fonte) {
-                case Fonte::Materia:
-                    valore = materie[size_t(r)];
-                    break;
-                case Fonte::Obiettivi:
-                    m.MateriaCorrente = materie[size_t(r)];
-                    StampaObiettivi(m);
-                    valore = m.TestoObiettivi;
-                    break;
-                case Fonte::Corrente:
-                case Fonte::Primo:
-                case Fonte::Secondo:
-                    valore = voti(c.fonte)[size_t(r)];
-                    break;
-                case Fonte::Vuota:
-                    break;
-                }
-            }
-            out.append({lettera + QString::number(s.celleRiga * r + c.numero), valore});
-        }
+    const RigheScheda &voti = terza ? m.VotiP3 : m.VotiP2;
+    switch (s.righe) {
+    case Righe::PrimoQuadrimestre:
+        return SegnalibriRigheVoti(m, {lettera, &materie, &voti, nullptr}, righe, piene);
+    case Righe::DueQuadrimestri:
+        return SegnalibriRigheVoti(m, {lettera, &materie, terza ? &m.Voti1P3 : &m.Voti1P2, &voti}, righe, piene);
+    case Righe::Trimestri:
+        return SegnalibriRigheVoti(m, PaginaTrimestri(m, lettera, s.trimestre), righe, piene);
+    case Righe::SoloSecondo:
+    case Righe::SoloVoti:
+        break;
     }
+    const QList<int> celle = s.righe == Righe::SoloSecondo ? QList<int>{4} : QList<int>{1, 2, 4, 3};
+    Segnalibri out;
+    for (int r = 0; r < righe && r < 10; ++r)
+        for (int c : celle)
+            out.append({lettera + QString::number(4 * r + c), c == 4 && r < piene ? voti[size_t(r)] : Vuoto});
     return out;
 }
 

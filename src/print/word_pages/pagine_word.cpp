@@ -4,6 +4,7 @@
 #include "print/print_loaders.h"
 #include "print/print_modes.h"
 #include "print/stampanti.h"
+#include "print/word_pages/celle_trimestri.h"
 #include "print/word_pages/obiettivi.h"
 #include "print/word_pages/righe_voti.h"
 #include "shared/state.h"
@@ -34,53 +35,67 @@ qint16 OpzionaliPag2(const Modscheda2 &m, int piene)
     return n;
 }
 
-enum class Voti { PrimoQuadrimestre, DueQuadrimestri };
-
-PaginaVoti pagina2(const Modscheda2 &m, Voti voti)
+// What a grade page shows: quadrimesters (the first, or both) or the trimesters up to `termine`.
+struct Periodi {
+    bool trimestri;
+    int termine;
+};
+constexpr Periodi PrimoQuadrimestre{false, 1};
+constexpr Periodi DueQuadrimestri{false, 2};
+constexpr Periodi Trimestri(int termine)
 {
-    if (voti == Voti::PrimoQuadrimestre)
-        return {QLatin1Char('B'), &m.MaterieP2, &m.VotiP2, nullptr};
-    return {QLatin1Char('B'), &m.MaterieP2, &m.Voti1P2, &m.VotiP2};
+    return {true, termine};
 }
 
-PaginaVoti pagina3(const Modscheda2 &m, Voti voti)
+// The earlier terms a page shows, looked up before it starts; false when the user stopped there.
+bool caricaPrecedenti(Modscheda2 &m, Periodi p)
 {
-    if (voti == Voti::PrimoQuadrimestre)
-        return {QLatin1Char('C'), &m.MaterieP3, &m.VotiP3, nullptr};
-    return {QLatin1Char('C'), &m.MaterieP3, &m.Voti1P3, &m.VotiP3};
-}
-
-// One A4 grade page; the second-quadrimester pages load the first quadrimester first and print
-// nothing when the user stops there.
-void paginaA4(Modscheda2 &m, bool terza, Voti voti)
-{
-    if (voti == Voti::DueQuadrimestri) {
+    if (p.trimestri)
+        return CaricaTrimestriPrecedenti(m, p.termine);
+    if (p.termine == 2) {
         ApriMIORST1(m);
-        if (m.AssenteTQ1 == RigaMancanteFerma)
-            return;
+        return m.AssenteTQ1 != RigaMancanteFerma;
     }
+    return true;
+}
+
+PaginaVoti righe(const Modscheda2 &m, QChar lettera, Periodi p)
+{
+    if (p.trimestri)
+        return PaginaTrimestri(m, lettera, p.termine);
+    const bool pag2 = lettera == QLatin1Char('B');
+    const RigheScheda *materie = pag2 ? &m.MaterieP2 : &m.MaterieP3;
+    const RigheScheda *correnti = pag2 ? &m.VotiP2 : &m.VotiP3;
+    if (p.termine == 1)
+        return {lettera, materie, correnti, nullptr};
+    return {lettera, materie, pag2 ? &m.Voti1P2 : &m.Voti1P3, correnti};
+}
+
+// One A4 grade page; a page that shows earlier terms prints nothing when the user stops at a
+// missing one.
+void paginaA4(Modscheda2 &m, bool terza, Periodi p)
+{
+    if (!caricaPrecedenti(m, p))
+        return;
     SelezionaObiettivi(m);
     const DivisioneRighe d = DividiRighe(m);
     m.ContaOpzionali = terza ? OpzionaliPag2(m, d.pag2) : 0;
-    const Segnalibri s = terza ? SegnalibriRigheVoti(m, pagina3(m, voti), d.righe, d.pag3)
-                               : SegnalibriRigheVoti(m, pagina2(m, voti), d.righe, d.pag2);
-    stampa(m, ModelloPagineVoti(terza ? QStringLiteral("Pag3_") : QStringLiteral("Pag2_"), d.righe), s);
+    const Segnalibri s = terza ? SegnalibriRigheVoti(m, righe(m, QLatin1Char('C'), p), d.righe, d.pag3)
+                               : SegnalibriRigheVoti(m, righe(m, QLatin1Char('B'), p), d.righe, d.pag2);
+    stampa(m, ModelloPagineVoti(terza ? QStringLiteral("Pag3_") : QStringLiteral("Pag2_"), d.righe, p.trimestri), s);
 }
 
 // The A3 inner side: both pages in one document, the optional activities numbered across them.
-void paginaA3(Modscheda2 &m, Voti voti)
+void paginaA3(Modscheda2 &m, Periodi p)
 {
-    if (voti == Voti::DueQuadrimestri) {
-        ApriMIORST1(m);
-        if (m.AssenteTQ1 == RigaMancanteFerma)
-            return;
-    }
+    if (!caricaPrecedenti(m, p))
+        return;
     SelezionaObiettivi(m);
     const DivisioneRighe d = DividiRighe(m);
     m.ContaOpzionali = 0;
-    Segnalibri s = SegnalibriRigheVoti(m, pagina2(m, voti), d.righe, d.pag2);
-    s += SegnalibriRigheVoti(m, pagina3(m, voti), d.righe, d.pag3);
-    stampa(m, ModelloPagineVoti(QStringLiteral("Pag2e3_"), d.righe), s);
+    Segnalibri s = SegnalibriRigheVoti(m, righe(m, QLatin1Char('B'), p), d.righe, d.pag2);
+    s += SegnalibriRigheVoti(m, righe(m, QLatin1Char('C'), p), d.righe, d.pag3);
+    stampa(m, ModelloPagineVoti(QStringLiteral("Pag2e3_"), d.righe, p.trimestri), s);
 }
 
 } // namespace
@@ -148,32 +163,77 @@ void WPag1e4T(Modscheda2 &m)
 
 void WPag2_Q1(Modscheda2 &m)
 {
-    paginaA4(m, false, Voti::PrimoQuadrimestre);
+    paginaA4(m, false, PrimoQuadrimestre);
 }
 
 void WPag3_Q1(Modscheda2 &m)
 {
-    paginaA4(m, true, Voti::PrimoQuadrimestre);
+    paginaA4(m, true, PrimoQuadrimestre);
 }
 
 void WPag2e3_Q1(Modscheda2 &m)
 {
-    paginaA3(m, Voti::PrimoQuadrimestre);
+    paginaA3(m, PrimoQuadrimestre);
 }
 
 void WPag2_Q1e2(Modscheda2 &m)
 {
-    paginaA4(m, false, Voti::DueQuadrimestri);
+    paginaA4(m, false, DueQuadrimestri);
 }
 
 void WPag3_Q1e2(Modscheda2 &m)
 {
-    paginaA4(m, true, Voti::DueQuadrimestri);
+    paginaA4(m, true, DueQuadrimestri);
 }
 
 void WPag2e3_Q1e2(Modscheda2 &m)
 {
-    paginaA3(m, Voti::DueQuadrimestri);
+    paginaA3(m, DueQuadrimestri);
+}
+
+void WPag2_T1(Modscheda2 &m)
+{
+    paginaA4(m, false, Trimestri(1));
+}
+
+void WPag3_T1(Modscheda2 &m)
+{
+    paginaA4(m, true, Trimestri(1));
+}
+
+void WPag2e3_T1(Modscheda2 &m)
+{
+    paginaA3(m, Trimestri(1));
+}
+
+void WPag2_T1e2(Modscheda2 &m)
+{
+    paginaA4(m, false, Trimestri(2));
+}
+
+void WPag3_T1e2(Modscheda2 &m)
+{
+    paginaA4(m, true, Trimestri(2));
+}
+
+void WPag2e3_T1e2(Modscheda2 &m)
+{
+    paginaA3(m, Trimestri(2));
+}
+
+void WPag2_T1e2e3(Modscheda2 &m)
+{
+    paginaA4(m, false, Trimestri(3));
+}
+
+void WPag3_T1e2e3(Modscheda2 &m)
+{
+    paginaA4(m, true, Trimestri(3));
+}
+
+void WPag2e3_T1e2e3(Modscheda2 &m)
+{
+    paginaA3(m, Trimestri(3));
 }
 
 void RegistraPagineWord(PagineStampa &pagine, Modscheda2 &m)
@@ -183,6 +243,9 @@ void RegistraPagineWord(PagineStampa &pagine, Modscheda2 &m)
         {"WPag1e4Q", WPag1e4Q},     {"WPag1e4T", WPag1e4T},     {"WPag2_Q1", WPag2_Q1},
         {"WPag3_Q1", WPag3_Q1},     {"WPag2e3_Q1", WPag2e3_Q1}, {"WPag2_Q1e2", WPag2_Q1e2},
         {"WPag3_Q1e2", WPag3_Q1e2}, {"WPag2e3_Q1e2", WPag2e3_Q1e2},
+        {"WPag2_T1", WPag2_T1},         {"WPag3_T1", WPag3_T1},         {"WPag2e3_T1", WPag2e3_T1},
+        {"WPag2_T1e2", WPag2_T1e2},     {"WPag3_T1e2", WPag3_T1e2},     {"WPag2e3_T1e2", WPag2e3_T1e2},
+        {"WPag2_T1e2e3", WPag2_T1e2e3}, {"WPag3_T1e2e3", WPag3_T1e2e3}, {"WPag2e3_T1e2e3", WPag2e3_T1e2e3},
     };
     for (const auto &[nome, procedura] : tutte)
         pagine.registra(QString::fromLatin1(nome), [&m, procedura] { procedura(m); });

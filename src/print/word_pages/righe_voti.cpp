@@ -7,9 +7,9 @@
 
 namespace print {
 
-QString ModelloPagineVoti(const QString &pagina, int righe)
+QString ModelloPagineVoti(const QString &pagina, int righe, bool trimestri)
 {
-    return pagina + QString::number(righe) + QStringLiteral("Q1e2.doc");
+    return pagina + QString::number(righe) + (trimestri ? QStringLiteral("T1e2e3.doc") : QStringLiteral("Q1e2.doc"));
 }
 
 Segnalibri SegnalibriRigheVoti(Modscheda2 &m, const PaginaVoti &p, int righe, int piene)
@@ -19,10 +19,15 @@ Segnalibri SegnalibriRigheVoti(Modscheda2 &m, const PaginaVoti &p, int righe, in
     const QString vuoto = QStringLiteral("");
     // The arrays hold eleven slots; a template never has more than ten rows.
     piene = std::clamp(piene, 0, std::min(righe, 10));
+    // The term cells in the order they are written: the last term first.
+    const QList<const RigheScheda *> termini =
+        p.trimestri ? QList{p.voti3, p.voti1, p.voti2} : QList{p.voti2, p.voti1};
+    const QList<int> celle = p.trimestri ? QList{5, 3, 4} : QList{4, 3};
+    const int larghezza = 2 + int(celle.size());
     for (int r = 0; r < righe; ++r) {
-        const int k = 4 * r;
+        const int k = larghezza * r;
         if (r >= piene) {
-            for (int c : {1, 2, 4, 3})
+            for (int c : QList{1, 2} + celle)
                 s.append({nome(k + c), vuoto});
             continue;
         }
@@ -31,8 +36,8 @@ Segnalibri SegnalibriRigheVoti(Modscheda2 &m, const PaginaVoti &p, int righe, in
         m.MateriaCorrente = materia;
         StampaObiettivi(m);
         s.append({nome(k + 2), m.TestoObiettivi});
-        s.append({nome(k + 4), p.voti2 ? (*p.voti2)[r] : vuoto});
-        s.append({nome(k + 3), p.voti1 ? (*p.voti1)[r] : vuoto});
+        for (qsizetype i = 0; i < celle.size(); ++i)
+            s.append({nome(k + celle[i]), termini[i] ? (*termini[i])[r] : vuoto});
     }
     return s;
 }
