@@ -84,7 +84,8 @@ TEST(PrintModeChoice, TextsAndOptions)
     EXPECT_EQ(QualitaDaTesto("Media"), qint16(-3));
     EXPECT_FALSE(QualitaDaTesto("media"));
     EXPECT_TRUE(MostraStampaTuttaClasse(4, "QUADRIMESTRE", 4));
-    EXPECT_FALSE(MostraStampaTuttaClasse(4, "TRIMESTRE", 4));
+    EXPECT_TRUE(MostraStampaTuttaClasse(4, "TRIMESTRE", 4));
+    EXPECT_FALSE(MostraStampaTuttaClasse(4, "", 4));
     EXPECT_FALSE(MostraStampaTuttaClasse(4, "QUADRIMESTRE", 3));
     EXPECT_TRUE(MostraStampaTuttaClasse(12, "", 0));
     EXPECT_FALSE(SuggerimentoModalita(14));
