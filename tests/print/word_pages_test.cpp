@@ -820,7 +820,7 @@ QList<double> filetti(const QImage &img, double y, double x0, double x1)
 // Grades filled by Word print their top within 1 mm of the rows' places, each in its term's column,
 // on A4 pages 2 and 3 and on both halves of the A3 side. The values drawn later on those sheets (by
 // A4Pag2W, A4Pag3W and A3Pag2e3W in the second and third trimesters) fall inside the cells of their
-// term, the longest grade included.
+// term, the longest grade included. A subject name of three lines ends above its objectives.
 TEST_F(PagineTrimestri, GradesAndDrawnValuesStandInTheirCells)
 {
     creaClasseStampa({riga(1), riga(2, {{"ita", "Non Sufficiente"}}), riga(3, {{"ita", "Non Sufficiente"}})});
@@ -834,6 +834,8 @@ TEST_F(PagineTrimestri, GradesAndDrawnValuesStandInTheirCells)
         }
     m.MaterieP2.fill("Materia");
     m.MaterieP3.fill("Materia");
+    // A name of three lines is printed whole, above its objectives.
+    m.MaterieP2[0] = m.MaterieP3[0] = QStringLiteral("(Seconda lingua comunitaria: Francese)");
     const QStringList modelli = {"Pag2_", "Pag3_", "Pag2e3_"};
     {
         print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));
@@ -873,6 +875,20 @@ TEST_F(PagineTrimestri, GradesAndDrawnValuesStandInTheirCells)
                         ASSERT_NE(it, tutte.end());
                         EXPECT_NEAR(it->y, Y(n, r), 1.0) << n << " rows, " << valore.toStdString();
                     }
+    for (int n = 6; n <= 10; ++n)
+        for (int modello = 1; modello <= 3; ++modello) {
+            double fineNome = 0, obiettivi = 1000;
+            for (const Parola &p : tutte) {
+                if (p.pagina != paginaWord(n, modello) || p.x > 210 || p.y < Y(n, 0) - 2 || p.y > Y(n, 1) - 2)
+                    continue;
+                if (p.testo == "Francese)")
+                    fineNome = p.y1;
+                if (p.testo == "*")
+                    obiettivi = std::min(obiettivi, p.y);
+            }
+            EXPECT_GT(fineNome, Y(n, 0)) << n << " rows, model " << modello;
+            EXPECT_LT(fineNome, obiettivi) << n << " rows, model " << modello;
+        }
 
     // The later terms drawn on the sheets: mode 3 (A4, pages 2 and 3 drawn) and mode 11 (A3).
     std::map<int, QImage> immagini;

@@ -21,19 +21,20 @@ cell center middle bold size 10 | I Trimestre
 cell center middle bold size 10 | II Trimestre
 cell center middle bold size 10 | III Trimestre
 end
-# Each subject is a band: its name and the three grades on the first line, its objectives across
-# the band below. Band heights in tenths of a millimetre; nine rows follow their own steps.
+# Each subject is a band: its name (up to three lines) and the three grades on the first line, its
+# objectives across the band below. Band heights in tenths of a millimetre; nine rows follow their
+# own steps.
 for r 0 N-1
 for h 380*(N/6)*(6/N)+330*(N/7)*(7/N)+300*(N/8)*(8/N)+240*(N/10)*(10/N)+(N/9)*(9/N)*(260+10*((r+1)/2)*(2/(r+1))+10*((r+1)/3)*(3/(r+1))-20*((r+1)/6)*(6/(r+1))+40*((r+1)/7)*(7/(r+1))+5*((r+1)/9)*(9/(r+1))) 380*(N/6)*(6/N)+330*(N/7)*(7/N)+300*(N/8)*(8/N)+240*(N/10)*(10/N)+(N/9)*(9/N)*(260+10*((r+1)/2)*(2/(r+1))+10*((r+1)/3)*(3/(r+1))-20*((r+1)/6)*(6/(r+1))+40*((r+1)/7)*(7/(r+1))+5*((r+1)/9)*(9/(r+1)))
 table 38 45 45 45 border
-row height 12 exact
-cell left top bold before 2 | [C{5*r+1}]
+row height 17 exact
+cell left top bold before 1 | [C{5*r+1}]
 cell center top bold before 2 | [C{5*r+3}]
 cell center top bold before 2 | [C{5*r+4}]
 cell center top bold before 2 | [C{5*r+5}]
 end
 table 173 border
-row height {(h-120)/10}.{(h-120)%10} exact
+row height {(h-170)/10}.{(h-170)%10} exact
 cell justify top size 8 | [C{5*r+2}]
 end
 endfor
