@@ -13,6 +13,7 @@
 #include "print/printer_pages/mode_check.h"
 #include "print/printer_pages/printer_pages.h"
 #include "print/stampanti.h"
+#include "print/word_pages/a3_fronte_retro.h"
 #include "print/word_pages/pagine_word.h"
 #include "print/wrapped_button.h"
 #include "shared/exit.h"
@@ -116,6 +117,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     print::RegistraPagineWord(Pagine, m);
     print::RegistraAttestati(Pagine, m);
     print::RegistraAttestatiTrimestri(Pagine, m);
+    print::RegistraSchedeA3(Pagine, m);
 
     // Form_Load
     ui::OccupaSchermo(*this, 600);
@@ -300,7 +302,8 @@ void FimpostaSTAMPA::fineStampaClasse()
 void FimpostaSTAMPA::CMDSTAMPA_Click()
 {
     {
-        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Scheda"), m.NomeClasse);
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Scheda"), m.NomeClasse,
+                               print::OpzioniStampanteScheda(m));
         stampaCorsa();
     }
     PosizioniNonStampate.avvisa(m);

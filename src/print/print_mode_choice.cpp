@@ -189,8 +189,9 @@ std::optional<qint16> QualitaDaTesto(const QString &testo)
 
 bool MostraStampaTuttaClasse(int modalita, const QString &trimQuad, int rectoVerso)
 {
-    return modalita == 11 || modalita == 12
-           || (modalita == 4 && trimQuad == QLatin1String("QUADRIMESTRE") && rectoVerso == 4);
+    // The two-sided card goes on from pupil to pupil for trimesters as for quadrimesters.
+    const bool termini = trimQuad == QLatin1String("QUADRIMESTRE") || trimQuad == QLatin1String("TRIMESTRE");
+    return modalita == 11 || modalita == 12 || (modalita == 4 && termini && rectoVerso == 4);
 }
 
 bool StampantePredefinitaSenzaA3()

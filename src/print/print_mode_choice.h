@@ -50,8 +50,8 @@ std::optional<QString> SuggerimentoModalita(int modalita);
 // "Bozza" -1, "Bassa" -2, "Media" -3, "Alta" -4; none for another text.
 std::optional<qint16> QualitaDaTesto(const QString &testo);
 
-// The print window's whole-class button shows for modes 11 and 12, and for mode 4 with
-// quadrimesters on a duplex printer.
+// The print window's whole-class button shows for modes 11 and 12, and for mode 4 on a duplex
+// printer.
 bool MostraStampaTuttaClasse(int modalita, const QString &trimQuad, int rectoVerso);
 
 // True when the CUPS default printer is known not to take A3 paper (no default printer: false).

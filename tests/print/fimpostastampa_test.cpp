@@ -355,7 +355,8 @@ TEST_F(PrintWindow, GradeSheetAndJudgementButtonsPrintThePupilOfTheRows)
 }
 
 // What the program offers with the pages it has: every mode of the drawn pages for both kinds of
-// term, the template pages of quadrimesters, and the earlier sheets completed in modes 3 and 11.
+// term, the template pages of quadrimesters, the earlier sheets completed in modes 3 and 11, and
+// the two-sided A3 card of modes 4, 11 (quadrimesters) and 12.
 TEST_F(PrintWindow, ThePagesBuiltOfferTheirModes)
 {
     const FimpostaSTAMPA &w = finestra();
@@ -367,7 +368,7 @@ TEST_F(PrintWindow, ThePagesBuiltOfferTheirModes)
         {0, 0, true, true},  {1, 0, true, true},  {2, 0, true, true},  {3, 3, true, true},   {4, 3, true, true},
         {5, 0, true, true},  {6, 0, true, true},  {7, 0, true, true},  {8, 0, true, true},   {9, 0, true, true},
         {10, 0, true, true}, {11, 3, true, true}, {12, 3, true, true}, {13, 0, true, true}, {14, 0, true, true},
-        {15, 0, true, true}, {4, 4, false, false}, {12, 4, false, false},
+        {15, 0, true, true}, {4, 4, true, true},   {11, 4, true, false}, {12, 4, true, true},
     };
     for (const Caso &c : casi) {
         EXPECT_EQ(print::ModalitaOfferta(w.Pagine, c.modo, c.lati, "QUADRIMESTRE", 2), c.quadrimestri) << c.modo;

@@ -87,7 +87,8 @@ TEST(PrintModeChoice, TextsAndOptions)
     EXPECT_EQ(QualitaDaTesto("Media"), qint16(-3));
     EXPECT_FALSE(QualitaDaTesto("media"));
     EXPECT_TRUE(MostraStampaTuttaClasse(4, "QUADRIMESTRE", 4));
-    EXPECT_FALSE(MostraStampaTuttaClasse(4, "TRIMESTRE", 4));
+    EXPECT_TRUE(MostraStampaTuttaClasse(4, "TRIMESTRE", 4));
+    EXPECT_FALSE(MostraStampaTuttaClasse(4, "", 4));
     EXPECT_FALSE(MostraStampaTuttaClasse(4, "QUADRIMESTRE", 3));
     EXPECT_TRUE(MostraStampaTuttaClasse(12, "", 0));
     EXPECT_FALSE(SuggerimentoModalita(14));
@@ -109,9 +110,9 @@ TEST_F(PrintModeWindow, ZezezavoA3FirstTermSetsModeFourAtOnce)
     EXPECT_EQ(visibili(), QStringList{"0*"});
     EXPECT_TRUE(w.Label2->text().endsWith("(Modello Zezezavo). Stampa fronte/retro."));
     EXPECT_TRUE(m.finestra<FimpostaSTAMPA>().CmdStampaTutto->isVisibleTo(&m.finestra<FimpostaSTAMPA>()));
-    // No page is built yet: the option cannot be taken, and says why.
-    EXPECT_FALSE(w.Optioncosa[0]->isEnabled());
-    EXPECT_EQ(w.Optioncosa[0]->toolTip(), TestoModalitaNonDisponibile);
+    // The two-sided card is built: the option can be taken.
+    EXPECT_TRUE(w.Optioncosa[0]->isEnabled());
+    EXPECT_TRUE(w.Optioncosa[0]->toolTip().isEmpty());
     EXPECT_EQ(voci, (QStringList{"mnSche+", "mnAttestato-"}));
 }
 

@@ -345,48 +345,6 @@ TEST_F(PagineWord, ModeZeroPrintsTheFourPagesInOnePdf)
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
 }
 
-namespace {
-
-// Where a later term's value is drawn on row r of an N-row page (mm from the top).
-double Y(int n, int r)
-{
-    static const double nove[] = {50, 76, 103, 130, 156, 182, 206, 236, 262};
-    switch (n) {
-    case 6: return 50 + 38 * r;
-    case 7: return 50 + 33 * r;
-    case 8: return 50 + 30 * r;
-    case 9: return nove[r];
-    default: return 47 + 24 * r;
-    }
-}
-
-struct Parola {
-    int pagina;
-    double x, y; // mm, top-left
-    QString testo;
-    double x1 = 0, y1 = 0; // mm, bottom-right
-};
-
-QList<Parola> parole(const QString &pdf)
-{
-    QList<Parola> out;
-    const QString xml = TestoPdf(pdf, {"-bbox"});
-    static const QRegularExpression pag("<page ");
-    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
-    int pagina = 0;
-    for (const QString &riga : xml.split('\n')) {
-        if (pag.match(riga).hasMatch())
-            ++pagina;
-        const auto mm = w.match(riga);
-        const auto a = [&mm](int i) { return mm.captured(i).toDouble() * 25.4 / 72; };
-        if (mm.hasMatch())
-            out.append({pagina, a(1), a(2), mm.captured(5), a(3), a(4)});
-    }
-    return out;
-}
-
-} // namespace
-
 // The grades filled by Word stand where the values of a later term are drawn: each row's top
 // within 1 mm of its place, on A4 and on both halves of the A3 side, the page-3 half 210 mm right.
 TEST_F(PagineWord, GradesStandOnTheRowsOfTheDrawnValues)

@@ -220,7 +220,10 @@ QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, con
             std::optional<QString> piece = include(w[1]);
             if (!piece)
                 throw TemplateSourceError(l.number, QStringLiteral("parte mancante: %1").arg(w[1]));
-            const QList<Line> pieceLines = descriptionLines(*piece);
+            QList<Line> pieceLines = descriptionLines(*piece);
+            // A whole description included (one side of a two-sided card) brings its lines, not its name.
+            if (!pieceLines.isEmpty() && pieceLines[0].text.startsWith(QLatin1String("template ")))
+                pieceLines.removeFirst();
             qsizetype k = 0;
             try {
                 out += expand(pieceLines, k, vars, {}, include, depth + 1);
@@ -254,12 +257,23 @@ struct ParFormat {
     char valign = 't';
 };
 
+// An empty paragraph MM high.
+QByteArray space(double mm)
+{
+    return "\\pard\\plain\\sl-" + QByteArray::number(twips(mm)) + "\\slmult0\\sb0\\sa0\\fs2\\par\n";
+}
+
 class Writer {
 public:
     // A blank copy: the fixed text and the rules are written in white and only the bookmarks in
     // `kept` stay, so that those places print exactly where the model prints them.
     Writer() = default;
     explicit Writer(const QStringList &kept) : m_blank(true), m_kept(kept) {}
+    // "keep all" keeps every bookmark.
+    bool keeps(const QString &bookmark) const
+    {
+        return m_kept == QStringList{QStringLiteral("all")} || m_kept.contains(bookmark);
+    }
     QByteArray run(const QList<Line> &lines);
 
 private:
@@ -281,15 +295,23 @@ private:
     void flushRow();
     QByteArray document() const;
 
+    // A part of the document with its own paper, margins and columns; each after the first begins
+    // a new page.
+    struct Section {
+        bool a3 = false;
+        bool landscape = false;
+        double margins[4] = {20, 20, 20, 20};
+        int columns = 1;
+        double columnGap = 10;
+        QByteArray body;
+    };
+    Section &section() { return m_sections.last(); }
+    static QByteArray sectionFormat(const Section &s);
+
     int m_line = 0;
-    bool m_a3 = false;
-    bool m_landscape = false;
-    double m_margins[4] = {20, 20, 20, 20};
-    int m_columns = 1;
-    double m_columnGap = 10;
+    QList<Section> m_sections = {Section()};
     CharFormat m_default{QStringLiteral("Times New Roman"), 12};
     QStringList m_fonts;
-    QByteArray m_body;
     bool m_inTable = false;
     QList<double> m_widths;
     bool m_borders = false;
@@ -402,7 +424,7 @@ QByteArray Writer::inlineText(const QString &text)
             if (head.isEmpty() || !name.match(head[0]).hasMatch())
                 fail(QStringLiteral("nome di segnalibro non valido: [%1]").arg(inside));
             const QByteArray bookmark = head[0].toLatin1();
-            if (m_blank && !m_kept.contains(head[0])) {
+            if (m_blank && !keeps(head[0])) {
                 out += rtf::escape(value);
                 i = close;
                 continue;
@@ -489,7 +511,7 @@ void Writer::flushRow()
     for (const QByteArray &cell : m_cells)
         row += cell + "\\cell\n";
     row += "\\row\n";
-    m_body += row;
+    section().body += row;
     m_cells.clear();
     m_cellAlign.clear();
     m_inRow = false;
@@ -509,12 +531,12 @@ void Writer::directive(const QString &text)
     if (d == QLatin1String("page")) {
         for (qsizetype i = 1; i < w.size(); ++i) {
             if (w[i] == QLatin1String("A4") || w[i] == QLatin1String("A3")) {
-                m_a3 = w[i] == QLatin1String("A3");
+                section().a3 = w[i] == QLatin1String("A3");
             } else if (w[i] == QLatin1String("portrait") || w[i] == QLatin1String("landscape")) {
-                m_landscape = w[i] == QLatin1String("landscape");
+                section().landscape = w[i] == QLatin1String("landscape");
             } else if (w[i] == QLatin1String("margins") && i + 4 < w.size()) {
                 for (int k = 0; k < 4; ++k)
-                    m_margins[k] = number(w[++i]);
+                    section().margins[k] = number(w[++i]);
             } else {
                 fail(QStringLiteral("si scrive: page A4|A3 portrait|landscape margins SIN DES ALTO BASSO"));
             }
@@ -525,18 +547,23 @@ void Writer::directive(const QString &text)
         m_default.font = w[1];
         m_default.size = number(w[2]);
     } else if (d == QLatin1String("columns")) {
-        m_columns = int(number(w.value(1)));
+        section().columns = int(number(w.value(1)));
         if (w.size() == 4 && w[2] == QLatin1String("gap"))
-            m_columnGap = number(w[3]);
+            section().columnGap = number(w[3]);
     } else if (d == QLatin1String("columnbreak")) {
-        m_body += "\\column\n";
+        section().body += "\\column\n";
     } else if (d == QLatin1String("pagebreak")) {
-        m_body += "\\page\n";
+        section().body += "\\page\n";
+    } else if (d == QLatin1String("section")) {
+        // A break right after a table's last row is lost by some word processors, which then run
+        // the two sections together: a thin paragraph ends the section.
+        if (section().body.endsWith("\\row\n"))
+            section().body += space(1);
+        m_sections.append(Section());
     } else if (d == QLatin1String("space")) {
-        m_body += "\\pard\\plain\\sl-" + QByteArray::number(twips(number(w.value(1))))
-            + "\\slmult0\\sb0\\sa0\\fs2\\par\n";
+        section().body += space(number(w.value(1)));
     } else if (d == QLatin1String("par")) {
-        m_body += paragraph(rest, false) + "\\par\n";
+        section().body += paragraph(rest, false) + "\\par\n";
     } else if (d == QLatin1String("table")) {
         m_inTable = true;
         m_widths.clear();
@@ -579,12 +606,29 @@ void Writer::directive(const QString &text)
     }
 }
 
+QByteArray Writer::sectionFormat(const Section &s)
+{
+    const double shortSide = s.a3 ? 297 : 210;
+    const double longSide = s.a3 ? 420 : 297;
+    const int width = twips(s.landscape ? longSide : shortSide);
+    const int height = twips(s.landscape ? shortSide : longSide);
+    QByteArray out = "\\sectd" + QByteArray(s.landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
+        + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(s.margins[0]))
+        + "\\margrsxn" + QByteArray::number(twips(s.margins[1])) + "\\margtsxn"
+        + QByteArray::number(twips(s.margins[2])) + "\\margbsxn" + QByteArray::number(twips(s.margins[3]));
+    if (s.columns > 1)
+        out += "\\cols" + QByteArray::number(s.columns) + "\\colsx" + QByteArray::number(twips(s.columnGap));
+    return out + "\n";
+}
+
 QByteArray Writer::document() const
 {
-    const double shortSide = m_a3 ? 297 : 210;
-    const double longSide = m_a3 ? 420 : 297;
-    const int width = twips(m_landscape ? longSide : shortSide);
-    const int height = twips(m_landscape ? shortSide : longSide);
+    // The document's own paper is that of its first section.
+    const Section &first = m_sections.first();
+    const double shortSide = first.a3 ? 297 : 210;
+    const double longSide = first.a3 ? 420 : 297;
+    const int width = twips(first.landscape ? longSide : shortSide);
+    const int height = twips(first.landscape ? shortSide : longSide);
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         const QString &f = m_fonts[i];
@@ -599,16 +643,15 @@ QByteArray Writer::document() const
         out += "{\\colortbl;\\red255\\green255\\blue255;}\n";
     out += "{\\*\\generator Schede di valutazione;}\n";
     QByteArray page = "\\paperw" + QByteArray::number(width) + "\\paperh" + QByteArray::number(height)
-        + "\\margl" + QByteArray::number(twips(m_margins[0])) + "\\margr" + QByteArray::number(twips(m_margins[1]))
-        + "\\margt" + QByteArray::number(twips(m_margins[2])) + "\\margb" + QByteArray::number(twips(m_margins[3]));
-    out += page + (m_landscape ? "\\landscape" : "") + "\\widowctrl\n";
-    out += "\\sectd" + QByteArray(m_landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
-        + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(m_margins[0]))
-        + "\\margrsxn" + QByteArray::number(twips(m_margins[1])) + "\\margtsxn"
-        + QByteArray::number(twips(m_margins[2])) + "\\margbsxn" + QByteArray::number(twips(m_margins[3]));
-    if (m_columns > 1)
-        out += "\\cols" + QByteArray::number(m_columns) + "\\colsx" + QByteArray::number(twips(m_columnGap));
-    out += "\n" + m_body + "}\n";
+        + "\\margl" + QByteArray::number(twips(first.margins[0])) + "\\margr" + QByteArray::number(twips(first.margins[1]))
+        + "\\margt" + QByteArray::number(twips(first.margins[2])) + "\\margb" + QByteArray::number(twips(first.margins[3]));
+    out += page + (first.landscape ? "\\landscape" : "") + "\\widowctrl\n";
+    for (qsizetype i = 0; i < m_sections.size(); ++i) {
+        if (i > 0)
+            out += "\\sect\n";
+        out += sectionFormat(m_sections[i]) + m_sections[i].body;
+    }
+    out += "}\n";
     return out;
 }
 

@@ -137,11 +137,12 @@ QString PrintSpool::defaultOutputFolder()
     return QDir::home().filePath(QStringLiteral("Stampe"));
 }
 
-void PrintSpool::beginJob(const QString &document, const QString &className)
+void PrintSpool::beginJob(const QString &document, const QString &className, const QStringList &printerOptions)
 {
     if (m_depth++ == 0) {
         m_document = document;
         m_class = className;
+        m_printerOptions = printerOptions;
         m_runDeliveries = 0;
         m_runCancelled = false;
     }
@@ -155,6 +156,7 @@ void PrintSpool::endJob()
         deliver();
         m_document.clear();
         m_class.clear();
+        m_printerOptions.clear();
         m_runCancelled = false;
         tellWhereSaved();
     }
@@ -229,7 +231,10 @@ QString PrintSpool::sendToPrinter(const QString &pdf, const QString &title, bool
                 || lpstat.output.startsWith(QLatin1String("no "));
     if (noPrinter)
         return QString();
-    const Run lp = run(m_settings.lpProgram, {QStringLiteral("-t"), title, QStringLiteral("--"), pdf});
+    QStringList args = {QStringLiteral("-t"), title};
+    for (const QString &option : m_printerOptions)
+        args << QStringLiteral("-o") << option;
+    const Run lp = run(m_settings.lpProgram, args << QStringLiteral("--") << pdf);
     if (lp.ok)
         return QString();
     return QStringLiteral("La stampa è stata salvata in %1, ma non è stato possibile inviarla alla "

@@ -53,9 +53,11 @@ public:
     // The warm office's process, 0 when none runs.
     qint64 officeProcessId() const;
 
-    // A print run, named by the document and the class it prints. Runs may nest: the outermost
-    // names the job, and its end delivers.
-    void beginJob(const QString &document, const QString &className = QString());
+    // A print run, named by the document and the class it prints, with the lp options its sheets
+    // need ("sides=two-sided-short-edge", ...). Runs may nest: the outermost names the job and
+    // gives the options, and its end delivers.
+    void beginJob(const QString &document, const QString &className = QString(),
+                  const QStringList &printerOptions = {});
     void endJob();
     bool inJob() const { return m_depth > 0; }
 
@@ -96,6 +98,7 @@ private:
     bool m_runCancelled = false;
     QString m_document;
     QString m_class;
+    QStringList m_printerOptions;
     int m_depth = 0;
     int m_counter = 0;
     int m_listener = 0;
@@ -105,10 +108,11 @@ private:
 // A print run for as long as it lives.
 class PrintJob {
 public:
-    PrintJob(PrintSpool &spool, const QString &document, const QString &className = QString())
+    PrintJob(PrintSpool &spool, const QString &document, const QString &className = QString(),
+             const QStringList &printerOptions = {})
         : m_spool(spool)
     {
-        m_spool.beginJob(document, className);
+        m_spool.beginJob(document, className, printerOptions);
     }
     ~PrintJob() { m_spool.endJob(); }
     PrintJob(const PrintJob &) = delete;

@@ -100,6 +100,11 @@ void paginaA3(Modscheda2 &m, Periodi p)
 
 } // namespace
 
+void StampaSegnalibri(Modscheda2 &m, const QString &modello, const Segnalibri &segnalibri)
+{
+    stampa(m, modello, segnalibri);
+}
+
 void WPag1(Modscheda2 &m)
 {
     const QList<int> modi = {0, 1, 3, 9};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/word_pages/segnalibri.h"
+
 class Modscheda2;
 
 // The report-card pages filled into the program's own Word templates: cover, back page, A3 outer
@@ -35,6 +37,10 @@ void WPag2e3_T1e2(Modscheda2 &m);
 void WPag2_T1e2e3(Modscheda2 &m);
 void WPag3_T1e2e3(Modscheda2 &m);
 void WPag2e3_T1e2e3(Modscheda2 &m);
+
+// Fills the template's bookmarks in order and prints it; a missing template is named to the user
+// and nothing is printed.
+void StampaSegnalibri(Modscheda2 &m, const QString &modello, const Segnalibri &segnalibri);
 
 // Registers the pages above with the print window's dispatcher.
 void RegistraPagineWord(PagineStampa &pagine, Modscheda2 &m);

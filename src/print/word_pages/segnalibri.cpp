@@ -37,25 +37,6 @@ bool femmina(const Modscheda2 &m)
     return alunno(m, "sex").toString() == QLatin1String("F");
 }
 
-// The judgement and the place-and-date line of a term's row.
-struct Termine {
-    QVariant giudizio;
-    QVariant luogoData;
-};
-
-Termine corrente(const Modscheda2 &m)
-{
-    return {alunno(m, "giudizio"), LuogoData(m, alunno(m, "data"))};
-}
-
-// An earlier term as its look-up left it: "*" twice for a missing row the user printed anyway.
-Termine precedente(const Modscheda2 &m, const Rst &riga, qint16 assente)
-{
-    if (assente == RigaMancanteProsegui)
-        return {Asterisco, Asterisco};
-    return {campo(riga, QStringLiteral("giudizio")), LuogoData(m, campo(riga, QStringLiteral("data")))};
-}
-
 bool primaria(const Modscheda2 &m)
 {
     return m.GradoScuola == Primaria;
@@ -77,6 +58,18 @@ public:
 };
 
 } // namespace
+
+Termine TermineCorrente(const Modscheda2 &m)
+{
+    return {alunno(m, "giudizio"), LuogoData(m, alunno(m, "data"))};
+}
+
+Termine TerminePrecedente(const Modscheda2 &m, const Rst &riga, qint16 assente)
+{
+    if (assente == RigaMancanteProsegui)
+        return {Asterisco, Asterisco};
+    return {campo(riga, QStringLiteral("giudizio")), LuogoData(m, campo(riga, QStringLiteral("data")))};
+}
 
 bool TermineFinale(const Modscheda2 &m)
 {
@@ -149,14 +142,14 @@ QString ModelloPag4Q(const Modscheda2 &m)
 
 Segnalibri SegnalibriPag4Q(const Modscheda2 &m)
 {
-    const Termine c = corrente(m);
+    const Termine c = TermineCorrente(m);
     Scrittura s;
     switch (m.ModalitaStampa) {
     case 0:
         s("D1", c.giudizio)("D3", Vuoto)("D4", Vuoto)("D2", c.luogoData);
         break;
     case 1: {
-        const Termine t1 = precedente(m, m.RstPrimoTQ, m.AssenteTQ1);
+        const Termine t1 = TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
         s("D1", t1.giudizio)("D3", c.giudizio)("D2", t1.luogoData)("D4", c.luogoData);
         break;
     }
@@ -178,16 +171,16 @@ QString ModelloPag4T(const Modscheda2 &m)
 
 Segnalibri SegnalibriPag4T(const Modscheda2 &m)
 {
-    const Termine c = corrente(m);
+    const Termine c = TermineCorrente(m);
     Scrittura s;
     if (m.ModalitaStampa == 0) {
         s("D1", c.giudizio)("D3", Vuoto)("D4", Vuoto)("D5", Vuoto)("D6", Vuoto)("D2", c.luogoData);
     } else if (m.ModalitaStampa == 1 && m.NrTriQua == 2) {
-        const Termine t1 = precedente(m, m.RstPrimoTQ, m.AssenteTQ1);
+        const Termine t1 = TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
         s("D1", t1.giudizio)("D3", c.giudizio)("D5", Vuoto)("D6", Vuoto)("D2", t1.luogoData)("D4", c.luogoData);
     } else if (m.ModalitaStampa == 1 && m.NrTriQua == 3) {
-        const Termine t1 = precedente(m, m.RstPrimoTQ, m.AssenteTQ1);
-        const Termine t2 = precedente(m, m.RstSecondoTQ, m.AssenteTQ2);
+        const Termine t1 = TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
+        const Termine t2 = TerminePrecedente(m, m.RstSecondoTQ, m.AssenteTQ2);
         s("D1", t1.giudizio)("D2", t1.luogoData)("D3", t2.giudizio)("D5", c.giudizio)("D4", t2.luogoData);
         s("D6", c.luogoData);
     } else if (m.ModalitaStampa == 3 && m.NrTriQua == 2) {
@@ -209,7 +202,7 @@ QString ModelloPag1e4(const Modscheda2 &m, bool trimestri)
 
 Segnalibri SegnalibriPag1e4Q(Modscheda2 &m)
 {
-    const Termine c = corrente(m);
+    const Termine c = TermineCorrente(m);
     Scrittura s;
     switch (m.ModalitaStampa) {
     case 4:
@@ -221,7 +214,7 @@ Segnalibri SegnalibriPag1e4Q(Modscheda2 &m)
         s << SegnalibriChiusura(m);
         break;
     case 12: {
-        const Termine t1 = precedente(m, m.RstPrimoTQ, m.AssenteTQ1);
+        const Termine t1 = TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
         s("D1", t1.giudizio)("D3", c.giudizio)("D2", t1.luogoData)("D4", c.luogoData);
         s << SegnalibriFrontespizio(m);
         if (m.TrimQuad == QLatin1String("QUADRIMESTRE") && m.NrTriQua == 2)
@@ -236,7 +229,7 @@ Segnalibri SegnalibriPag1e4Q(Modscheda2 &m)
 
 Segnalibri SegnalibriPag1e4T(Modscheda2 &m)
 {
-    const Termine c = corrente(m);
+    const Termine c = TermineCorrente(m);
     Scrittura s;
     if (m.ModalitaStampa == 4) {
         s("D1", c.giudizio)("D3", Vuoto)("D4", Vuoto)("D5", Vuoto)("D6", Vuoto)("D2", c.luogoData);
@@ -249,12 +242,12 @@ Segnalibri SegnalibriPag1e4T(Modscheda2 &m)
         s("D3", Vuoto)("D4", Vuoto)("D5", c.giudizio)("D6", c.luogoData);
         s << SegnalibriChiusura(m);
     } else if (m.ModalitaStampa == 12 && m.NrTriQua == 2) {
-        const Termine t1 = precedente(m, m.RstPrimoTQ, m.AssenteTQ1);
+        const Termine t1 = TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
         s("D1", t1.giudizio)("D3", c.giudizio)("D5", Vuoto)("D6", Vuoto)("D2", t1.luogoData)("D4", c.luogoData);
         s << SegnalibriFrontespizio(m) << ChiusuraVuota();
     } else if (m.ModalitaStampa == 12 && m.NrTriQua == 3) {
-        const Termine t1 = precedente(m, m.RstPrimoTQ, m.AssenteTQ1);
-        const Termine t2 = precedente(m, m.RstSecondoTQ, m.AssenteTQ2);
+        const Termine t1 = TerminePrecedente(m, m.RstPrimoTQ, m.AssenteTQ1);
+        const Termine t2 = TerminePrecedente(m, m.RstSecondoTQ, m.AssenteTQ2);
         s("D1", t1.giudizio)("D2", t1.luogoData)("D3", t2.giudizio)("D4", t2.luogoData)("D5", c.giudizio);
         s("D6", c.luogoData);
         s << SegnalibriFrontespizio(m) << SegnalibriChiusura(m);

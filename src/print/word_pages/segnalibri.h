@@ -1,11 +1,11 @@
 #pragma once
 
+#include "shared/state.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
-
-class Modscheda2;
 
 // What the Word pages of the report card write into their templates, in the order they write it,
 // as plain functions of the shared state. A Null value leaves the template's own text.
@@ -29,6 +29,15 @@ Segnalibri SegnalibriPag1(Modscheda2 &m);
 
 // Town, ", " and the date of a term's row: the place-and-date line of the back page.
 QString LuogoData(const Modscheda2 &m, const QVariant &data);
+
+// A term's global judgement and its place-and-date line: the current term's from RstAlunni, an
+// earlier term's from its row as the look-up left it ("*" twice for a missing row printed anyway).
+struct Termine {
+    QVariant giudizio;
+    QVariant luogoData;
+};
+Termine TermineCorrente(const Modscheda2 &m);
+Termine TerminePrecedente(const Modscheda2 &m, const Rst &riga, qint16 assente);
 
 // The back page of quadrimesters and trimesters: template and bookmarks for the print mode and
 // term. The earlier terms are read from RstPrimoTQ and RstSecondoTQ as the look-ups left them.

@@ -14,9 +14,9 @@ TEST(ShippedTemplates, AreWhatTheirDescriptionsMake)
     const QDir data(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
     const bool write = qEnvironmentVariableIntValue("SCHEDE_WRITE_TEMPLATES") == 1;
     const QStringList descriptions = sources.entryList({QStringLiteral("*.tpl")}, QDir::Files, QDir::Name);
-    // The pieces that descriptions include: plain names of .tpi files beside them.
+    // What descriptions include: plain names of pieces (.tpi) or whole descriptions (.tpl) beside them.
     const word::IncludeReader pezzo = [&sources](const QString &nome) -> std::optional<QString> {
-        if (nome.contains(QLatin1Char('/')) || !nome.endsWith(QLatin1String(".tpi")))
+        if (nome.contains(QLatin1Char('/')) || !(nome.endsWith(QLatin1String(".tpi")) || nome.endsWith(QLatin1String(".tpl"))))
             return std::nullopt;
         QFile file(sources.filePath(nome));
         if (!file.open(QIODevice::ReadOnly))

@@ -107,6 +107,58 @@ TEST(TemplateSource, APairIsOneDescriptionWithItsOwnValuesBranchesAndIncludedPie
     EXPECT_THROW(buildTemplates(QStringLiteral("template A.doc\ninclude righe.tpi\n")), TemplateSourceError);
 }
 
+// A two-page document made of two descriptions: each keeps its own paper, margins and columns, and
+// the family's variable reaches the included lines.
+TEST(TemplateSource, IncludedDescriptionsMakeTheSectionsOfOneDocument)
+{
+    const QHash<QString, QString> altre = {
+        {"Fuori.tpl", "template Fuori.doc\npage A3 landscape margins 20 20 12 8\ncolumns 2 gap 40\npar | [D1:Giudizio]\n"},
+        {"Dentro.tpl", "template Dentro_{N}.doc for N 6 10\npage A3 landscape margins 15 15 12 3\n"
+                       "table 50 border\nfor r 0 N-1\nrow height 20 exact\ncell | [B{r+1}]\nendfor\nend\n"},
+        {"Rotta.tpl", "template Rotta.doc\npar | {M}\n"},
+    };
+    const IncludeReader leggi = [&altre](const QString &nome) -> std::optional<QString> {
+        if (!altre.contains(nome))
+            return std::nullopt;
+        return altre.value(nome);
+    };
+    const auto made = buildTemplates(QStringLiteral("template Carta_{N}.doc for N 6 7 blank Carta_{N}B.doc keep all\n"
+                                                    "include Fuori.tpl\nsection\ninclude Dentro.tpl\n"),
+                                     leggi);
+    ASSERT_EQ(made.size(), 4);
+    EXPECT_EQ(made[2].fileName, QStringLiteral("Carta_7.doc"));
+    EXPECT_EQ(made[3].fileName, QStringLiteral("Carta_7B.doc"));
+    const QStringList sette = {"D1", "B1", "B2", "B3", "B4", "B5", "B6", "B7"};
+    EXPECT_EQ(rtf::bookmarks(made[2].rtf), sette);
+    EXPECT_EQ(rtf::bookmarks(made[3].rtf), sette); // the blank copy keeps every bookmark
+    const QByteArray &rtf = made[2].rtf;
+    EXPECT_EQ(rtf.count("\\sectd"), 2);
+    const qsizetype taglio = rtf.indexOf("\\sect\n");
+    ASSERT_GT(taglio, rtf.indexOf("bkmkend D1"));
+    EXPECT_TRUE(rtf.left(taglio).contains("\\marglsxn1134\\margrsxn1134\\margtsxn680\\margbsxn454\\cols2\\colsx2268"));
+    EXPECT_TRUE(rtf.mid(taglio).contains("\\marglsxn850\\margrsxn850\\margtsxn680\\margbsxn170\n"))
+        << rtf.mid(taglio).constData();
+    EXPECT_TRUE(rtf.mid(taglio).contains("bkmkstart B1"));
+
+    struct Caso {
+        const char *source;
+        const char *inizio;
+    };
+    const Caso sbagliati[] = {
+        {"template A.doc\ninclude Manca.tpl\n", "riga 2: parte mancante: Manca.tpl"},
+        {"template A.doc\ninclude Rotta.tpl\n", "riga 2: Rotta.tpl, riga 2: espressione non valida"},
+        {"template A.doc\ntable 10\nsection\nend\n", "riga 3:"},
+    };
+    for (const Caso &c : sbagliati) {
+        try {
+            buildTemplates(QString::fromUtf8(c.source), leggi);
+            ADD_FAILURE() << "accepted: " << c.source;
+        } catch (const TemplateSourceError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(c.inizio))) << e.what();
+        }
+    }
+}
+
 TEST(TemplateSource, MistakesNameTheirLine)
 {
     struct Case {
