@@ -1,21 +1,12 @@
 #pragma once
 
 #include "common/fixtures.h"
+#include "common/printing.h"
 
 #include <QStringList>
 #include <QVariantMap>
-#include <ostream>
 
 class FCertificazione;
-
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
-inline void PrintTo(const QStringList &testi, std::ostream *os)
-{
-    *os << '[' << testi.join(QStringLiteral("|")).toStdString() << ']';
-}
 
 // A site "Nord" on quadrimesters in its second term, with its heading in scuola and a class
 // "3A_2008_09_Nord" whose pupils (given by the test, sorted by cognome) have a row of term 1 and

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "common/fixtures.h"
+#include "common/printing.h"
 
 #include <QStringList>
 #include <QVariantMap>
-#include <ostream>
-
-inline void PrintTo(const QString &testo, std::ostream *os)
-{
-    *os << '"' << testo.toStdString() << '"';
-}
 
 // A site with its report-card layout, a class and the register-certificate templates the program
 // ships, copied into the temporary data folder.
