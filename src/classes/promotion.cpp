@@ -18,7 +18,7 @@ const QStringList SempreCopiati = {"seclinstra", "matnuova1", "matnuova2", "matn
 const QStringList CopiatiInFondo = {"residenza", "frequenza", "ammesso"};
 
 // A table of an older layout may lack some of the fields: they stay empty in the new class.
-void copia(const db::Recordset &origine, db::Recordset &nuova, const QStringList &campi)
+void copiaCampi(const db::Recordset &origine, db::Recordset &nuova, const QStringList &campi)
 {
     for (const QString &campo : campi)
         if (origine.hasField(campo))
@@ -57,7 +57,7 @@ int SPOSTAclasse(Modscheda2 &m, const QString &classeDaPromuovere, const DatiNuo
         const Rst RstOrigine = ApriRigheTermine(*m.DBValutazioni, classeDaPromuovere, 1);
         for (RstOrigine->moveFirst(); !RstOrigine->eof(); RstOrigine->moveNext()) {
             righe->addNew();
-            copia(*RstOrigine, *righe, Anagrafica);
+            copiaCampi(*RstOrigine, *righe, Anagrafica);
             righe->setValue(QStringLiteral("scuola"), TestoONull(m.GradoScuola));
             righe->setValue(QStringLiteral("alias"), m.AliasSede);
             righe->setValue(QStringLiteral("classe"), Intero16(nuova.ClasseNuova));
@@ -67,16 +67,16 @@ int SPOSTAclasse(Modscheda2 &m, const QString &classeDaPromuovere, const DatiNuo
             for (const QString &campo : Voti)
                 righe->setValue(campo, QStringLiteral("*"));
             if (copiaOpzionali) {
-                copia(*RstOrigine, *righe, Opzionali);
+                copiaCampi(*RstOrigine, *righe, Opzionali);
             } else {
                 for (const char *campo : {"nomeopz1", "nomeopz2", "nomeopz3", "nomeopz4"})
                     righe->setValue(QLatin1String(campo), QStringLiteral("Nessuna"));
                 righe->setValue(QStringLiteral("nummatopz"), 0);
                 righe->setValue(QStringLiteral("nomeopz5"), QStringLiteral("*"));
             }
-            copia(*RstOrigine, *righe, SempreCopiati);
+            copiaCampi(*RstOrigine, *righe, SempreCopiati);
             righe->setValue(QStringLiteral("assenze"), 0);
-            copia(*RstOrigine, *righe, CopiatiInFondo);
+            copiaCampi(*RstOrigine, *righe, CopiatiInFondo);
             righe->update();
             ++copiati;
         }

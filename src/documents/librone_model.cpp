@@ -21,14 +21,14 @@ const QString Nessuna = QStringLiteral("Nessuna");
 const QString Separatore = QStringLiteral(":  ");
 
 // A value as it reads in a line of text: Null as nothing, dates as dd/MM/yyyy.
-QString testo(const QVariant &valore)
+QString testoLibrone(const QVariant &valore)
 {
     return valore.isNull() ? QString() : word::valueText(valore);
 }
 
 QString campo(const Modscheda2 &m, const char *nome)
 {
-    return testo(aperto(m.RstAlunni).value(QString::fromLatin1(nome)));
+    return testoLibrone(aperto(m.RstAlunni).value(QString::fromLatin1(nome)));
 }
 
 QVariant valore(const Modscheda2 &m, const char *nome)
@@ -87,7 +87,7 @@ TermineLibrone terminePrecedente(Modscheda2 &m, int termine)
         return {{assente}, assente};
     }
     const Rst &riga = termine == 1 ? m.RstPrimoTQ : m.RstSecondoTQ;
-    const QString giudizio = testo(riga->value(QStringLiteral("giudizio")));
+    const QString giudizio = testoLibrone(riga->value(QStringLiteral("giudizio")));
     return {RigheTerminePrecedente(m, termine), giudizio};
 }
 
@@ -261,7 +261,7 @@ Segnalibri SegnalibriCertificatoMinimo(const Modscheda2 &m, const VistaLibrone &
     // The judgement is the one thing the certificate cannot go without: with none, nothing prints.
     QVariant xhh = vista.giudizio;
     if (secondaria && !vista.giudizio.isNull())
-        xhh = testo(vista.giudizio) + QLatin1Char(' ') + vista.validazione;
+        xhh = testoLibrone(vista.giudizio) + QLatin1Char(' ') + vista.validazione;
 
     Segnalibri s = {
         {QStringLiteral("ba1"), QLatin1Char(' ') + campo(m, "classe") + QLatin1Char('^')},
@@ -311,7 +311,7 @@ Segnalibri SegnalibriCertificatoCompleto(const Modscheda2 &m, const VistaLibrone
     s << qMakePair(QStringLiteral("VALID11"), QVariant(assente ? QString() : vista.validazione))
       << qMakePair(QStringLiteral("ATTES11"), QVariant(assente ? QString() : vista.attestato))
       << qMakePair(QStringLiteral("LUOGOEDATA"),
-                   QVariant(testo(scuola.value(QStringLiteral("cittascuola"))) + QStringLiteral(" il ") + campo(m, "data")))
-      << qMakePair(QStringLiteral("Nomedirigente"), QVariant(testo(scuola.value(QStringLiteral("dirigentesc")))));
+                   QVariant(testoLibrone(scuola.value(QStringLiteral("cittascuola"))) + QStringLiteral(" il ") + campo(m, "data")))
+      << qMakePair(QStringLiteral("Nomedirigente"), QVariant(testoLibrone(scuola.value(QStringLiteral("dirigentesc")))));
     return s;
 }

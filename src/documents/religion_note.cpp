@@ -16,7 +16,7 @@ namespace {
 
 const QString Li = QStringLiteral("lì  ");
 
-QString Testo(const QVariant &v)
+QString TestoNota(const QVariant &v)
 {
     return v.isNull() ? QString() : word::valueText(v);
 }
@@ -170,7 +170,7 @@ EsitoNota StampaRelWord(Modscheda2 &m)
         }
         w.write(QStringLiteral("a18") + suffisso, luogo);
         if (riga)
-            w.write(QStringLiteral("a17") + suffisso, Li + Testo(riga->value(QStringLiteral("data"))));
+            w.write(QStringLiteral("a17") + suffisso, Li + TestoNota(riga->value(QStringLiteral("data"))));
         w.write(QStringLiteral("a16") + suffisso, dirigente);
     };
     blocco(QString(), termine == 1 ? &alunno : primo.get(), false);

@@ -14,7 +14,7 @@ namespace {
 const QString Messaggio =
     QStringLiteral("Non è possibile stampare: probabilmente manca almeno un dato necessario alla stampa del tabellone.");
 
-QString Testo(const QVariant &v)
+QString TestoTabellone(const QVariant &v)
 {
     return v.isNull() ? QString() : word::valueText(v);
 }
@@ -35,14 +35,14 @@ void StampaTabellone(Modscheda2 &m)
     if (alunni.eof() || alunni.bof())
         alunni.moveFirst();
     const int corrente = alunni.absolutePosition();
-    const QString classsez = QStringLiteral("Classe ") + Testo(alunni.value(QStringLiteral("classe")))
-                             + QStringLiteral("^ ") + Testo(alunni.value(QStringLiteral("sezione")));
+    const QString classsez = QStringLiteral("Classe ") + TestoTabellone(alunni.value(QStringLiteral("classe")))
+                             + QStringLiteral("^ ") + TestoTabellone(alunni.value(QStringLiteral("sezione")));
 
     QString primaRiga;
     QString secondaRiga;
-    const QString titolo = Testo(scuola.value(QStringLiteral("titolosc")));
-    const QString nome = Testo(scuola.value(QStringLiteral("nomesc")));
-    const QString indirizzo = Testo(scuola.value(QStringLiteral("indirizzosc")));
+    const QString titolo = TestoTabellone(scuola.value(QStringLiteral("titolosc")));
+    const QString nome = TestoTabellone(scuola.value(QStringLiteral("nomesc")));
+    const QString indirizzo = TestoTabellone(scuola.value(QStringLiteral("indirizzosc")));
     if (TitoloIstituto(titolo)) {
         primaRiga = titolo + QLatin1Char(' ') + indirizzo;
         secondaRiga = m.GradoScuola + QLatin1Char(' ') + nome;
@@ -78,8 +78,8 @@ void StampaTabellone(Modscheda2 &m)
             data = alunni.value(QStringLiteral("data"));
         }
         w.write(QStringLiteral("luogoedata"),
-                Testo(scuola.value(QStringLiteral("cittascuola"))) + QStringLiteral(", ") + Testo(data));
-        w.write(QStringLiteral("nomedir"), Testo(scuola.value(QStringLiteral("dirigentesc"))));
+                TestoTabellone(scuola.value(QStringLiteral("cittascuola"))) + QStringLiteral(", ") + TestoTabellone(data));
+        w.write(QStringLiteral("nomedir"), TestoTabellone(scuola.value(QStringLiteral("dirigentesc"))));
         w.print();
         if (w.stopped())
             break;

@@ -10,6 +10,9 @@
 
 namespace libraries {
 
+const QString ProblemiStampante =
+    QStringLiteral("Ci sono problemi con la stampante: hai controllato che sia collegata e che sia accesa?");
+
 void TornaAlMenu(Modscheda2 &m)
 {
     AbilitaMenu(m);

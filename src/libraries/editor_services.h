@@ -12,6 +12,9 @@ class Printer;
 // What the three library editors do alike.
 namespace libraries {
 
+// Said, with the printer's own words after it, when an editor's list could not be printed.
+extern const QString ProblemiStampante;
+
 // "Menù": the main window's menus enabled and the main window shown in front.
 void TornaAlMenu(Modscheda2 &m);
 

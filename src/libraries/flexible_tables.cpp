@@ -8,7 +8,7 @@ namespace libraries {
 
 namespace {
 
-const QString FineRiga = QStringLiteral("\r\n");
+const QString FineRigaFlessibili = QStringLiteral("\r\n");
 
 } // namespace
 
@@ -43,13 +43,13 @@ QString TestoStampaFlessibile(db::Database &dbIndicatori, int modo)
     static const QStringList titoli = {QStringLiteral("Griglia del primo trimestre-quadrimestre"),
                                        QStringLiteral("Griglia del secondo trimestre-quadrimestre"),
                                        QStringLiteral("Griglia del terzo trimestre")};
-    QString testo = titoli.at(modo - 1) + FineRiga + FineRiga;
+    QString testo = titoli.at(modo - 1) + FineRigaFlessibili + FineRigaFlessibili;
     for (int area = 0; area < AreeFlessibili().size(); ++area) {
         if (area > 0)
-            testo += FineRiga + FineRiga + FineRiga;
+            testo += FineRigaFlessibili + FineRigaFlessibili + FineRigaFlessibili;
         auto rst = dbIndicatori.openRecordset(QueryDescrittoriFlessibili(TabellaDescrittori(area, modo)));
         for (int i = 0; !rst->eof(); rst->moveNext(), ++i)
-            testo += QString::number(i) + QLatin1Char(' ') + rst->text(QStringLiteral("descrittori")) + FineRiga;
+            testo += QString::number(i) + QLatin1Char(' ') + rst->text(QStringLiteral("descrittori")) + FineRigaFlessibili;
     }
     return testo;
 }
@@ -74,7 +74,7 @@ const QString &AiutoDescrittoriFlessibili()
         QStringLiteral("4. Selezionando un'altra pagina e tornando a quella modificata, il descrittore verrà "
                        "sistemato nel giusto ordine"),
         QStringLiteral("5. Cliccare su 'Aggiusta l'ordine dei numeri'"),
-    }.join(FineRiga);
+    }.join(FineRigaFlessibili);
     return testo;
 }
 

@@ -27,8 +27,6 @@ const QColor LivelloNonScelto(255, 128, 255);
 const QColor MateriaNonScelta(255, 192, 128);
 const int LimiteTesto = 400;
 
-const QString ProblemiStampante =
-    QStringLiteral("Ci sono problemi con la stampante: hai controllato che sia collegata e che sia accesa?");
 const QString LivelloMancante =
     QStringLiteral("Non hai scelto il livello: clicca prima su uno dei pulsanti 'Elementari' o 'Medie'.");
 const QString ObiettiviSalvati = QStringLiteral("Gli obiettivi sono stati salvati.");

@@ -21,8 +21,6 @@ using namespace libraries;
 namespace {
 
 const QColor Scelta(255, 0, 0);
-const QString ProblemiStampante =
-    QStringLiteral("Ci sono problemi con la stampante: hai controllato che sia collegata e che sia accesa?");
 
 } // namespace
 

@@ -17,13 +17,6 @@
 
 using namespace libraries;
 
-namespace {
-
-const QString ProblemiStampante =
-    QStringLiteral("Ci sono problemi con la stampante: hai controllato che sia collegata e che sia accesa?");
-
-} // namespace
-
 GridModificaRig::GridModificaRig(Modscheda2 &m)
     : DataGrid2(ui::Nominato(new GrigliaDati(this), QStringLiteral("DataGrid2"))),
       Adodc2(ui::Nominato(new ControlloDati(QStringLiteral("  Per scorrere"), this), QStringLiteral("Adodc2"))),

@@ -10,7 +10,7 @@ namespace libraries {
 
 namespace {
 
-const QString FineRiga = QStringLiteral("\r\n");
+const QString FineRigaObiettivi = QStringLiteral("\r\n");
 
 const QString Primaria = QStringLiteral("Scuola Primaria");
 const QString Secondaria = QStringLiteral("Scuola Secondaria di I grado");
@@ -227,11 +227,11 @@ QString TitoloStampaObiettivi(int livello, const QString &lista, const QString &
 QString TestoStampaPagina(const QString &titolo, const QString &intestazione, const QString &scelti,
                           const QStringList &obiettivi)
 {
-    QString testo = titolo + FineRiga + FineRiga + QStringLiteral(" - Obiettivi che verranno stampati sulla scheda per: ")
-                    + intestazione + FineRiga + scelti + FineRiga + FineRiga
-                    + QStringLiteral(" - Obiettivi dei programmi nazionali:") + FineRiga;
+    QString testo = titolo + FineRigaObiettivi + FineRigaObiettivi + QStringLiteral(" - Obiettivi che verranno stampati sulla scheda per: ")
+                    + intestazione + FineRigaObiettivi + scelti + FineRigaObiettivi + FineRigaObiettivi
+                    + QStringLiteral(" - Obiettivi dei programmi nazionali:") + FineRigaObiettivi;
     for (const QString &obiettivo : obiettivi)
-        testo += obiettivo + FineRiga + FineRiga;
+        testo += obiettivo + FineRigaObiettivi + FineRigaObiettivi;
     return testo;
 }
 
@@ -245,7 +245,7 @@ QString TestoStampaLivello(Modscheda2 &m, const QString &titolo, const db::Recor
         m.MateriaCercata = Rifila(selezione.field(i).name);
         m.NomeMateria = QVariant();
         NomiMaterie(m);
-        testo += FineRiga + FineRiga + FineRiga + m.NomeMateria.toString() + FineRiga + valore.toString();
+        testo += FineRigaObiettivi + FineRigaObiettivi + FineRigaObiettivi + m.NomeMateria.toString() + FineRigaObiettivi + valore.toString();
     }
     return testo;
 }
@@ -262,7 +262,7 @@ const QString &AiutoObiettivi()
                        "finestra del testo."),
         QStringLiteral("b. per le discipline opzionali o le nuove materie, non c'è alcuna tabella: gli obiettivi si "
                        "digitano direttamente nella finestra bianca."),
-    }.join(FineRiga + FineRiga);
+    }.join(FineRigaObiettivi + FineRigaObiettivi);
     return testo;
 }
 

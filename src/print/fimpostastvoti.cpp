@@ -33,8 +33,8 @@ const double TopRigheP2[11] = {16.93, 25.40, 33.87, 44.45, 55.03, 65.62, 76.20, 
 const double TopRigheP3[11] = {16.93, 25.40, 35.98, 44.45, 52.92, 61.38, 69.85, 80.43, 88.90, 93.13, 97.37};
 const double SinistraColonne[6] = {25.40, 55.03, 101.60, 127.00, 148.17, 158.75};
 const char *const DidascalieColonne[6] = {"1° T/Q", "2° T/Q", "2° Q - 3° T", "1° T/Q", "2° Trim", "2° Q - 3° T"};
-const double LarghezzaPagina = 72.23;
-const double AltezzaPagina = 102.15;
+const double LarghezzaPaginaVoti = 72.23;
+const double AltezzaPaginaVoti = 102.15;
 const double LarghezzaFacsimile = 162;
 const double AltezzaFacsimile = 106.5;
 
@@ -324,8 +324,8 @@ void FimpostaSTVoti::disponi()
     const auto rettangolo = [&](QWidget *w, double x, double y, double l, double a) {
         w->setGeometry(px(x), px(y), std::max(1, px(l)), std::max(1, px(a)));
     };
-    rettangolo(Shape1, ScostamentoColonne, ScostamentoRighe, LarghezzaPagina, AltezzaPagina);
-    rettangolo(Shape2, 80.433, ScostamentoRighe, LarghezzaPagina, AltezzaPagina);
+    rettangolo(Shape1, ScostamentoColonne, ScostamentoRighe, LarghezzaPaginaVoti, AltezzaPaginaVoti);
+    rettangolo(Shape2, 80.433, ScostamentoRighe, LarghezzaPaginaVoti, AltezzaPaginaVoti);
     Label9->move(px(ScostamentoColonne) + 2, px(ScostamentoRighe) + 2);
     Label10->move(px(80.433) + 2, px(ScostamentoRighe) + 2);
     QFont carattere = font();

@@ -13,7 +13,7 @@ constexpr int PrimoCampoSecondoBlocco = 64;
 
 const QString CampoEsame = QStringLiteral("esame");
 
-bool haCampo(const QList<db::FieldDef> &campi, const QString &nome)
+bool haCampoClasse(const QList<db::FieldDef> &campi, const QString &nome)
 {
     for (const db::FieldDef &c : campi)
         if (c.name.compare(nome, Qt::CaseInsensitive) == 0)
@@ -69,7 +69,7 @@ void aggiornaClasse(db::Database &valutazioni, const QString &tabella, Passaggio
     InTransazione({&valutazioni}, [&] {
         QList<db::FieldDef> campi = valutazioni.fields(tabella);
         for (int i = PrimoCampoNuovo; i < layout.size(); ++i) {
-            if (haCampo(campi, layout[i].name))
+            if (haCampoClasse(campi, layout[i].name))
                 continue;
             valutazioni.addField(tabella, layout[i]);
             campi.append(layout[i]);
@@ -98,7 +98,7 @@ void aggiornaCoppia(db::Database &scuola, const QString &nomeTabella,
     InTransazione({&scuola}, [&] {
         const QList<db::FieldDef> campi = scuola.fields(tabella);
         for (const auto &[nome, iniziale] : coppia) {
-            if (haCampo(campi, nome)) {
+            if (haCampoClasse(campi, nome)) {
                 nuove << QStringLiteral("Il campo '%1' c'era già").arg(nome);
                 continue;
             }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
+const QString SorgentiLibrone = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
 
 } // namespace
 
@@ -22,7 +22,7 @@ LibroneTest::LibroneTest()
         CaricaTabellaSpedita(*m.DBScuola, QStringLiteral("DBscuola"), QString::fromLatin1(tabella));
     for (const char *modello : {"giudiziolibroneclassi1e2.doc", "giudiziolibroneelem.doc", "libronecompleto.doc",
                                 "libronecompletoTRIM.doc"})
-        QFile::copy(Sorgenti + QString::fromLatin1(modello), dati.filePath(QString::fromLatin1(modello)));
+        QFile::copy(SorgentiLibrone + QString::fromLatin1(modello), dati.filePath(QString::fromLatin1(modello)));
 }
 
 LibroneTest::~LibroneTest()

@@ -19,7 +19,7 @@ namespace {
 
 const QString Avviso = " Verrà momentaneamente inserito un asterisco. Per aggiornare l'informazione usa il menù "
                        "Gestione Alunni --> Aggiorna dati personali alunni.";
-const QString Sesso = "Non hai indicato se si tratta di Maschio o Femmina. Devi tornare al menù 'Gestione alunni' "
+const QString SessoMancante = "Non hai indicato se si tratta di Maschio o Femmina. Devi tornare al menù 'Gestione alunni' "
                       "--> 'Aggiorna dati personali alunni'";
 
 QStringList righeElenco(const QListWidget *l)
@@ -111,7 +111,7 @@ TEST_F(Librone, ADisplayThatStopsLeavesNothingOfThePreviousPupil)
         const char *cognome;
         QString messaggio;
     };
-    for (const Caso &c : {Caso{"Neri", "per Neri Leo manca il globale..."}, Caso{"Rossi", Sesso}}) {
+    for (const Caso &c : {Caso{"Neri", "per Neri Leo manca il globale..."}, Caso{"Rossi", SessoMancante}}) {
         dialogs->clear();
         QTest::mouseClick(w.CmdSucc, Qt::LeftButton);
         EXPECT_EQ(dialogs->texts(), QStringList{c.messaggio});

@@ -47,7 +47,7 @@ TEST(CertificateLayout, OnlyOneCharacterOfTheQuestionsCodesIsAccepted)
     EXPECT_EQ(StampanteQuadrimestri(5), "CopiaPagella2pagineRV");
 }
 
-QVariantMap alunno(const QString &cognome, const QString &nome, int termine, QVariantMap campi = {})
+QVariantMap alunnoAttestato(const QString &cognome, const QString &nome, int termine, QVariantMap campi = {})
 {
     campi["cognome"] = cognome;
     campi["nome"] = nome;
@@ -134,7 +134,7 @@ protected:
 TEST_F(Attestati, OnePageOfTheSheetAsItStands)
 {
     classe("3A_2008_09_Nord",
-           {voti(alunno("Rossi", "Luca", 2)), voti(alunno("Verdi", "Ugo", 2)), voti(alunno("Rossi", "Luca", 1))}, 2);
+           {voti(alunnoAttestato("Rossi", "Luca", 2)), voti(alunnoAttestato("Verdi", "Ugo", 2)), voti(alunnoAttestato("Rossi", "Luca", 1))}, 2);
     FStampaFoglio &f = foglio();
     ASSERT_TRUE(f.CMDSTAMPA->isEnabled());
     ASSERT_EQ(f.Label7[12]->text(), "Religione Cattolica");
@@ -179,7 +179,7 @@ TEST_F(Attestati, OnePageOfTheSheetAsItStands)
 TEST_F(Attestati, WholeClassAsksBeforeEachNextPupil)
 {
     classe("3A_2008_09_Nord",
-           {voti(alunno("Bianchi", "Anna", 1)), voti(alunno("Rossi", "Luca", 1)), voti(alunno("Verdi", "Ugo", 1))}, 1);
+           {voti(alunnoAttestato("Bianchi", "Anna", 1)), voti(alunnoAttestato("Rossi", "Luca", 1)), voti(alunnoAttestato("Verdi", "Ugo", 1))}, 1);
     m.SceltaAttestato = UnaPaginaSenzaReligione;
     FStampaFoglio &f = foglio();
     f.Command7->click();
@@ -205,7 +205,7 @@ TEST_F(Attestati, WholeClassAsksBeforeEachNextPupil)
 // A missing template is named, then the print is interrupted: nothing printed, the run ended.
 TEST_F(Attestati, MissingTemplateIsNamedAndNothingPrints)
 {
-    classe("3A_2008_09_Nord", {voti(alunno("Rossi", "Luca", 1)), voti(alunno("Verdi", "Ugo", 1))}, 1);
+    classe("3A_2008_09_Nord", {voti(alunnoAttestato("Rossi", "Luca", 1)), voti(alunnoAttestato("Verdi", "Ugo", 1))}, 1);
     ASSERT_TRUE(QFile::remove(dati.filePath("MOdattestatoMEDIE.doc")));
     m.SceltaAttestato = UnaPaginaConReligione;
     FStampaFoglio &f = foglio();
@@ -221,7 +221,7 @@ TEST_F(Attestati, MissingTemplateIsNamedAndNothingPrints)
 // the cover alone.
 TEST_F(Attestati, TwoSheetsAskBeforeTheGradePage)
 {
-    classe("3A_2008_09_Nord", {voti(alunno("Rossi", "Luca", 1))}, 1);
+    classe("3A_2008_09_Nord", {voti(alunnoAttestato("Rossi", "Luca", 1))}, 1);
     m.SceltaAttestato = DuePagineConReligione;
     FStampaFoglio &f = foglio();
     dialogs->answer(ui::Cancel);
@@ -243,7 +243,7 @@ TEST_F(Attestati, TwoSheetsAskBeforeTheGradePage)
 TEST_F(Attestati, PrimaryTermTwoWithoutTheFirstTerm)
 {
     scuola("Scuola Primaria");
-    classe("3A_2008_09_Nord", {voti(alunno("Rossi", "Luca", 2))}, 2);
+    classe("3A_2008_09_Nord", {voti(alunnoAttestato("Rossi", "Luca", 2))}, 2);
     m.SceltaAttestato = FronteRetroConReligione;
     FStampaFoglio &f = foglio();
     dialogs->answer(ui::OK); // go on with asterisks
@@ -272,7 +272,7 @@ TEST_F(Attestati, PrimaryTermTwoWithoutTheFirstTerm)
 // From a judgement window in mode 9: the pupil's certificate, his sheet never shown.
 TEST_F(Attestati, JudgementWindowPrintsWithoutShowingTheSheet)
 {
-    classe("3A_2008_09_Nord", {voti(alunno("Rossi", "Luca", 1)), voti(alunno("Verdi", "Ugo", 1))}, 1);
+    classe("3A_2008_09_Nord", {voti(alunnoAttestato("Rossi", "Luca", 1)), voti(alunnoAttestato("Verdi", "Ugo", 1))}, 1);
     m.SceltaAttestato = UnaPaginaConReligione;
     m.RstAlunni->moveLast();
     CaricaDatiAlunno(m);

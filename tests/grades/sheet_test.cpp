@@ -14,7 +14,7 @@ const QStringList Pagina2 = {"Italiano", "Inglese", "Storia", "Geografia", "Mate
 const QStringList Pagina3 = {"Musica", "Arte e Immagine", "Scienze motorie e sportive", "Tecnologia",
                              "(Seconda lingua comunitaria)", "(Opzionale 1)", "Comportamento", "(Opzionale 2)"};
 
-QVariantMap alunno(const QString &cognome, QVariantMap campi)
+QVariantMap alunnoFoglio(const QString &cognome, QVariantMap campi)
 {
     campi["cognome"] = cognome;
     campi["nome"] = "Anna";
@@ -50,10 +50,10 @@ TEST_F(SheetTest, LayoutSixAndEightWithReligionOutsideIt)
     sede("Scuola Secondaria di I grado", "TRIMESTRE", Pagina2, Pagina3, 2);
     ASSERT_EQ(m.Religio, "no");
     classe("3A_2008_09_Nord",
-           {alunno("Bianchi", {{"econ", "sì"}, {"nummatopz", 2}, {"seclinstra", "Tedesco"}, {"nomeopz1", "Coro"},
+           {alunnoFoglio("Bianchi", {{"econ", "sì"}, {"nummatopz", 2}, {"seclinstra", "Tedesco"}, {"nomeopz1", "Coro"},
                                {"nomeopz2", "Teatro"}, {"ita", "Otto"}, {"rel", "Buono"}, {"opz2", "7"}}),
-            alunno("Rossi", {{"econ", "no"}, {"nummatopz", 2}, {"nomeopz1", "Coro"}, {"nomeopz2", "Teatro"}}),
-            alunno("Verdi", {{"nummatopz", 2}, {"nomeopz1", "Coro"}, {"nomeopz2", "Teatro"}})},
+            alunnoFoglio("Rossi", {{"econ", "no"}, {"nummatopz", 2}, {"nomeopz1", "Coro"}, {"nomeopz2", "Teatro"}}),
+            alunnoFoglio("Verdi", {{"nummatopz", 2}, {"nomeopz1", "Coro"}, {"nomeopz2", "Teatro"}})},
            1);
 
     FoglioVoti f = CreaFoglioVoti(m);
@@ -98,7 +98,7 @@ TEST_F(SheetTest, ReligionInsideTheLayoutBecomesAlternativeHour)
     sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Religione Cattolica"}, {"Matematica", "Religione Cattolica"});
     ASSERT_EQ(m.Religio, "si");
     classe("2B_2008_09_Nord",
-           {alunno("Bianchi", {{"econ", "no"}, {"rel", "Buono"}}), alunno("Rossi", {{"econ", "AAIRC"}, {"rel", "Ottimo"}})},
+           {alunnoFoglio("Bianchi", {{"econ", "no"}, {"rel", "Buono"}}), alunnoFoglio("Rossi", {{"econ", "AAIRC"}, {"rel", "Ottimo"}})},
            1);
     FoglioVoti f = CreaFoglioVoti(m);
     EXPECT_EQ(materie(f).mid(0, 5), QStringList({"Italiano", "Ora Alternativa", "Matematica", "Ora Alternativa", ""}));
@@ -122,9 +122,9 @@ TEST_F(SheetTest, HeaderAndStoredMeans)
         sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano"}, {}, 0, c.titolo);
         if (!m.DBValutazioni->hasTable("3A_2008_09_Nord"))
             classe("3A_2008_09_Nord",
-                   {alunno(" Bianchi ", {{"nome", " Anna "}, {"quadrimestre", 2}, {"media", 6.6666665},
+                   {alunnoFoglio(" Bianchi ", {{"nome", " Anna "}, {"quadrimestre", 2}, {"media", 6.6666665},
                                          {"mediacompensata", 7.45}, {"giudizio", "Brava."}}),
-                    alunno("Rossi", {{"quadrimestre", 2}})},
+                    alunnoFoglio("Rossi", {{"quadrimestre", 2}})},
                    2);
         m.RstAlunni->moveFirst();
         const FoglioVoti f = CreaFoglioVoti(m);
@@ -156,8 +156,8 @@ protected:
         sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica", "Inglese"},
              {"(Seconda lingua comunitaria)", "Religione Cattolica", "(Opzionale 1)"}, 1);
         classe("5A_2008_09_Nord",
-               {alunno("Bianchi", {{"seclinstra", "Tedesco"}, {"nummatopz", 1}, {"nomeopz1", "Coro"}}),
-                alunno("Rossi", {{"seclinstra", "Inglese"}, {"econ", "no"}, {"nummatopz", 0}})},
+               {alunnoFoglio("Bianchi", {{"seclinstra", "Tedesco"}, {"nummatopz", 1}, {"nomeopz1", "Coro"}}),
+                alunnoFoglio("Rossi", {{"seclinstra", "Inglese"}, {"econ", "no"}, {"nummatopz", 0}})},
                1);
     }
 

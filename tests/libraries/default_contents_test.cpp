@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "library_tables.h"
 #include "platform/db/database.h"
 #include "shared/state.h"
 
@@ -27,19 +28,6 @@ QStringList listeObiettivi()
         for (const char *tema : {"affet", "alime", "ambie", "citta", "salut", "strad"})
             l.append(QLatin1String(prefisso) + QLatin1String(tema));
     return l;
-}
-
-// The 29 subject columns of a selection table, in their stored order.
-QStringList colonneSelezione(const QString &tabella)
-{
-    QStringList c = {"ita", "ing", "sto", "geo", "mat", "sci", "tec", "mus", "art", "fis", "rel", "opz1", "opz2",
-                     "opz3", "opz4", "opz5", "info", "compor", "nuova1", "nuova2", "nuova3", "coci", "ecit", "estr",
-                     "eamb", "esal", "eali", "eaf", "oraalt"};
-    if (tabella.startsWith("obiettiviselmedie"))
-        c[c.indexOf("opz5")] = "2lc";
-    if (tabella == "obiettiviselelemprima")
-        c.last() = "oralt";
-    return c;
 }
 
 const QList<db::FieldDef> RigaIndicatore = {db::LongField("ID"),         db::IntegerField("tipo"),

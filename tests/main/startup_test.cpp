@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString Riserva = QStringLiteral("ScuolaDiRiserva");
+const QString ScuolaDiRiserva = QStringLiteral("ScuolaDiRiserva");
 
 bool menuAperti(Favvio &f)
 {
@@ -49,7 +49,7 @@ void scegli(Favvio &f, const QString &alias)
     f.Combo2_Click();
 }
 
-QByteArray impronte(const QString &cartella)
+QByteArray improntaDeiFile(const QString &cartella)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (const QFileInfo &file : QDir(cartella).entryInfoList(QDir::Files, QDir::Name)) {
@@ -84,7 +84,7 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolderAsksThePasswordOfTheReservedSite)
                                     archivi::MediaVoti})
         EXPECT_TRUE(QFileInfo::exists(m->percorsoDati(archivio))) << archivio.toStdString();
     EXPECT_TRUE(m->DBValutazioni->hasTable("1A_2026_27_ScuolaDiRiserva"));
-    EXPECT_TRUE(EHashPassword(campo(Riserva, "camponullo").toString()));
+    EXPECT_TRUE(EHashPassword(campo(ScuolaDiRiserva, "camponullo").toString()));
     ASSERT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(dialogs->texts()[0].startsWith("Copia di sicurezza creata nella cartella " + backup + "."));
     EXPECT_TRUE(QFileInfo::exists(backup + "/DBscuola.mdb"));
@@ -98,7 +98,7 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolderAsksThePasswordOfTheReservedSite)
     EXPECT_TRUE(f.Frame13->isHidden());
     EXPECT_TRUE(menuChiusi(f));
     EXPECT_EQ(f.Label2->text(), "Scuola Primaria   1A_2026_27_ScuolaDiRiserva   1° QUADRIMESTRE   Alunno: ");
-    EXPECT_EQ(m->AliasSede, Riserva);
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
     EXPECT_EQ(m->CodiceAnno, "2026_27");
     EXPECT_EQ(m->AnnoCorso, 1);
     EXPECT_EQ(m->SceltaAttestato, 9);
@@ -108,7 +108,7 @@ TEST_F(StartupTest, FirstStartOnAnEmptyFolderAsksThePasswordOfTheReservedSite)
     EXPECT_TRUE(f.Frame3->isHidden());
     EXPECT_TRUE(menuAperti(f));
     EXPECT_TRUE(f.Frame3->TXTpassword->text().isEmpty());
-    EXPECT_EQ(ultimaSede(), Riserva);
+    EXPECT_EQ(ultimaSede(), ScuolaDiRiserva);
 }
 
 TEST_F(StartupTest, ChosenSiteNeedsItsPasswordAndIsReopenedAtTheNextStart)
@@ -134,7 +134,7 @@ TEST_F(StartupTest, ChosenSiteNeedsItsPasswordAndIsReopenedAtTheNextStart)
     dialogs->clear();
     entra(f, "Zuvoxa");
     EXPECT_EQ(dialogs->texts(), QStringList({"La password non è corretta. Riprova."}));
-    EXPECT_EQ(m->AliasSede, Riserva);
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
     EXPECT_TRUE(f.Frame3->TXTpassword->text().isEmpty());
     EXPECT_TRUE(menuChiusi(f));
 
@@ -180,14 +180,14 @@ TEST_F(StartupTest, PasswordChangesInTwoSteps)
     EXPECT_EQ(dialogs->texts(), QStringList({"La nuova password non può essere vuota: scrivila nella casella in alto, "
                                              "poi clicca di nuovo qui."}));
     EXPECT_TRUE(p.CmdEntra->isHidden());
-    EXPECT_TRUE(PasswordCorrisponde(campo(Riserva, "camponullo").toString(), false, "zuvoxa"));
+    EXPECT_TRUE(PasswordCorrisponde(campo(ScuolaDiRiserva, "camponullo").toString(), false, "zuvoxa"));
 
     p.TXTpassword->setText(" Nuova1 ");
     PremiPulsante(*p.CmdCambioPass);
     EXPECT_EQ(p.CmdCambioPass->text(), "Cambio la PASSWORD");
     EXPECT_TRUE(p.TXTverificaPass->isHidden());
     EXPECT_FALSE(p.CmdEntra->isHidden());
-    EXPECT_TRUE(PasswordCorrisponde(campo(Riserva, "camponullo").toString(), false, "Nuova1"));
+    EXPECT_TRUE(PasswordCorrisponde(campo(ScuolaDiRiserva, "camponullo").toString(), false, "Nuova1"));
     PremiPulsante(*p.CmdEntra); // the new password is still in the box
     EXPECT_TRUE(menuAperti(f));
 }
@@ -215,9 +215,9 @@ TEST_F(StartupTest, SiteFrameWritesOnlyWhenConfirmed)
     s.Text5->setText("  Luigi Verdi ");
     s.Text3->setText("scuola g. marconi");
     PremiPulsante(*s.CmdOK);
-    EXPECT_EQ(campo(Riserva, "trimquad"), "TRIMESTRE");
-    EXPECT_EQ(campo(Riserva, "dirigentesc"), "Luigi Verdi");
-    EXPECT_EQ(campo(Riserva, "nomesc"), "SCUOLA G. MARCONI");
+    EXPECT_EQ(campo(ScuolaDiRiserva, "trimquad"), "TRIMESTRE");
+    EXPECT_EQ(campo(ScuolaDiRiserva, "dirigentesc"), "Luigi Verdi");
+    EXPECT_EQ(campo(ScuolaDiRiserva, "nomesc"), "SCUOLA G. MARCONI");
     EXPECT_EQ(m->TrimQuad, "TRIMESTRE");
     EXPECT_TRUE(f.Label2->text().contains("1° TRIMESTRE"));
     EXPECT_TRUE(menuAperti(f));
@@ -255,7 +255,7 @@ TEST_F(StartupTest, NewSiteIsAddedOnceAndLeavingBeforeItsFirstClassKeepsTheCurre
     EXPECT_EQ(righe(archivi::Scuola, "Stampa", "aliasscuola", "Nord"), 1);
     EXPECT_EQ(righe(archivi::MediaVoti, "Medie", "y1", QString(20, 'S')), 2);
     // Until its first class the new site is not the one in use.
-    EXPECT_EQ(m->AliasSede, Riserva);
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
     EXPECT_EQ(m->TrimQuad, "QUADRIMESTRE");
 
     const QList<QPair<QString, QString>> rifiuti = {
@@ -282,9 +282,9 @@ TEST_F(StartupTest, NewSiteIsAddedOnceAndLeavingBeforeItsFirstClassKeepsTheCurre
 
     dialogs->answer(ui::Yes);
     PremiPulsante(*f.CmdEsco);
-    EXPECT_EQ(campo(Riserva, "nomesc"), "SCUOLA DI ESEMPIO");
-    EXPECT_EQ(campo(Riserva, "trimquad"), "QUADRIMESTRE");
-    EXPECT_EQ(ultimaSede(), Riserva);
+    EXPECT_EQ(campo(ScuolaDiRiserva, "nomesc"), "SCUOLA DI ESEMPIO");
+    EXPECT_EQ(campo(ScuolaDiRiserva, "trimquad"), "QUADRIMESTRE");
+    EXPECT_EQ(ultimaSede(), ScuolaDiRiserva);
 }
 
 TEST_F(StartupTest, DeletedSiteGoesWithItsRowsAndTheNextSiteAsksForItsPassword)
@@ -327,7 +327,7 @@ TEST_F(StartupTest, DeletedSiteGoesWithItsRowsAndTheNextSiteAsksForItsPassword)
         EXPECT_EQ(righe(archivio, tabella, campo, "Nord"), 0) << tabella;
     EXPECT_FALSE(m->DBValutazioni->hasTable("1A_2025_26_Nord"));
 
-    EXPECT_EQ(m->AliasSede, Riserva);
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
     EXPECT_FALSE(f.Frame3->isHidden());
     EXPECT_EQ(f.Frame3->title(), "Inserisci la password e... ENTRA");
     EXPECT_TRUE(menuChiusi(f));
@@ -346,21 +346,21 @@ TEST_F(StartupTest, LastSiteFallsBackToTheFirstAndMissingValuesAreRepaired)
     QDir().mkpath(backup);
 
     avvia();
-    EXPECT_EQ(m->AliasSede, Riserva);
-    EXPECT_EQ(ultimaSede(), Riserva);
-    EXPECT_EQ(campo(Riserva, "trimquad"), "QUADRIMESTRE");
-    EXPECT_EQ(campo(Riserva, "grado"), "Scuola Secondaria di I grado");
-    EXPECT_EQ(campo(Riserva, "nrtriqua"), 1);
-    EXPECT_EQ(campo(Riserva, "elmecon"), "AttestatoCON");
-    EXPECT_EQ(campo(Riserva, "stampacome"), 0);
-    EXPECT_EQ(campo(Riserva, "qualita"), -1);
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
+    EXPECT_EQ(ultimaSede(), ScuolaDiRiserva);
+    EXPECT_EQ(campo(ScuolaDiRiserva, "trimquad"), "QUADRIMESTRE");
+    EXPECT_EQ(campo(ScuolaDiRiserva, "grado"), "Scuola Secondaria di I grado");
+    EXPECT_EQ(campo(ScuolaDiRiserva, "nrtriqua"), 1);
+    EXPECT_EQ(campo(ScuolaDiRiserva, "elmecon"), "AttestatoCON");
+    EXPECT_EQ(campo(ScuolaDiRiserva, "stampacome"), 0);
+    EXPECT_EQ(campo(ScuolaDiRiserva, "qualita"), -1);
     EXPECT_EQ(m->QualitaStampa, 0); // the value read stays for this run
 
     m->DBScuola->execute("DELETE FROM ultsede");
     riavvia();
     EXPECT_TRUE(avviato);
-    EXPECT_EQ(m->AliasSede, Riserva);
-    EXPECT_EQ(ultimaSede(), Riserva);
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
+    EXPECT_EQ(ultimaSede(), ScuolaDiRiserva);
 }
 
 TEST_F(StartupTest, DataThatCannotStartTheProgramIsReportedAndLeftAsItWas)
@@ -395,7 +395,7 @@ TEST_F(StartupTest, DataThatCannotStartTheProgramIsReportedAndLeftAsItWas)
         Modscheda2 s(cartella.filePath("perschedafine"));
         copiaDati(s.cartellaDati());
         caso.guasta(s);
-        const QByteArray prima = impronte(s.cartellaDati());
+        const QByteArray prima = improntaDeiFile(s.cartellaDati());
         dialogs->clear();
 
         Favvio &f = s.finestra<Favvio>();
@@ -405,7 +405,7 @@ TEST_F(StartupTest, DataThatCannotStartTheProgramIsReportedAndLeftAsItWas)
         ASSERT_EQ(dialogs->texts().size(), 1) << caso.nome;
         EXPECT_TRUE(dialogs->texts()[0].contains(caso.messaggio)) << dialogs->texts()[0].toStdString();
         ChiudiArchivi(s);
-        EXPECT_EQ(impronte(s.cartellaDati()), prima) << caso.nome;
+        EXPECT_EQ(improntaDeiFile(s.cartellaDati()), prima) << caso.nome;
     }
 }
 
@@ -419,7 +419,7 @@ TEST_F(StartupTest, BackupAndImportFromTheMenuReopenTheProgram)
     EXPECT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(dialogs->texts()[0].startsWith("Copia di sicurezza creata nella cartella " + backup + "."));
     EXPECT_TRUE(menuAperti(f));
-    EXPECT_EQ(m->AliasSede, Riserva);
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
     EXPECT_TRUE(m->DBScuola->isOpen());
 
     const QString vecchia = radice.filePath("Programmi/Zezezavo/perschedafine");
@@ -430,7 +430,7 @@ TEST_F(StartupTest, BackupAndImportFromTheMenuReopenTheProgram)
     guasto.open(QIODevice::WriteOnly | QIODevice::Truncate);
     guasto.write("guasto");
     guasto.close();
-    const QByteArray prima = impronte(dati);
+    const QByteArray prima = improntaDeiFile(dati);
 
     dialogs->clear();
     dialogs->answer(ui::Yes);
@@ -440,7 +440,7 @@ TEST_F(StartupTest, BackupAndImportFromTheMenuReopenTheProgram)
     EXPECT_TRUE(dialogs->texts()[2].startsWith("L'importazione non è stata fatta: gli archivi attuali non sono "
                                                "cambiati.\n\n" + vecchia + "/obiettivi.mdb: non è un archivio leggibile"))
         << dialogs->texts()[2].toStdString();
-    EXPECT_EQ(impronte(dati), prima);
+    EXPECT_EQ(improntaDeiFile(dati), prima);
     EXPECT_EQ(m->DBScuola->openRecordset("scuola")->recordCount(), 1);
 
     QFile::remove(vecchia + "/obiettivi.mdb");

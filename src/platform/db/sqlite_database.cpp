@@ -110,7 +110,7 @@ QVariant fromStorage(const QVariant &v, FieldType t)
     return v;
 }
 
-QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+QString shownPath(const QString &path) { return QDir::toNativeSeparators(path); }
 
 // A table as the user knows it: a class table names its class, year and site.
 QString describeTable(const QString &name)
@@ -147,7 +147,7 @@ QString tableOf(const QString &sql)
 // words follow for whoever gives support.
 QString engineMessage(const QString &path, const QString &sql, const QSqlError &e)
 {
-    const QString file = shown(path);
+    const QString file = shownPath(path);
     bool known = false;
     const int code = e.nativeErrorCode().toInt(&known) & 0xff;
     QString what;
@@ -197,7 +197,7 @@ struct Connection {
     QSqlQuery run(const QString &sql, const QVariantList &params) const
     {
         if (!open)
-            throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shown(path)));
+            throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shownPath(path)));
         QSqlQuery q(handle());
         q.setForwardOnly(true);
         if (!q.prepare(sql))

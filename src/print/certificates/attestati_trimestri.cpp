@@ -31,7 +31,7 @@ QVariant campo(const Rst &riga, const char *nome)
 
 // A field without a value leaves the template's own text (a dotted line to fill in by hand)
 // whatever the regime, rather than stopping the certificate.
-void scrivi(word::StampaModelloWord &documento, const Segnalibri &segnalibri)
+void scriviNonNulli(word::StampaModelloWord &documento, const Segnalibri &segnalibri)
 {
     for (const auto &[nome, valore] : segnalibri)
         if (!valore.isNull())
@@ -165,13 +165,13 @@ void CopiaPagellaDOCmedieTRI(Modscheda2 &m, const FoglioVoti &foglio)
     word::StampaModelloWord documento(m.Stampa().word());
     if (!documento.open(ModelloMedieT))
         return;
-    scrivi(documento, SegnalibriFronteMedieT(m, foglio));
+    scriviNonNulli(documento, SegnalibriFronteMedieT(m, foglio));
     ApriTrimestriPrecedenti(m, true);
     if (Fermato(m))
         return;
-    scrivi(documento,
+    scriviNonNulli(documento,
            SegnalibriRigheTrimestri(foglio, m.VotiFoglioTQ1, m.VotiFoglioTQ2, m.NrTriQua, righe, RigheModelloMedie));
-    scrivi(documento, SegnalibriChiusuraMedieT(m, foglio));
+    scriviNonNulli(documento, SegnalibriChiusuraMedieT(m, foglio));
     documento.print();
 }
 
@@ -183,13 +183,13 @@ void CopiaPagellaTrimElem(Modscheda2 &m, const FoglioVoti &foglio)
     documento.open(ModelloFronteRetro);
     try {
         const Segnalibri fronte = SegnalibriFronteAttestato(m);
-        scrivi(documento, parte(fronte, false));
-        scrivi(documento, SegnalibriGiudiziTrimestri(m));
+        scriviNonNulli(documento, parte(fronte, false));
+        scriviNonNulli(documento, SegnalibriGiudiziTrimestri(m));
         if (Fermato(m))
             return;
-        scrivi(documento, SegnalibriRigheTrimestri(foglio, m.VotiFoglioTQ1, m.VotiFoglioTQ2, m.NrTriQua, righe,
+        scriviNonNulli(documento, SegnalibriRigheTrimestri(foglio, m.VotiFoglioTQ1, m.VotiFoglioTQ2, m.NrTriQua, righe,
                                                    RigheModelloPrimaria));
-        scrivi(documento, parte(fronte, true));
+        scriviNonNulli(documento, parte(fronte, true));
     } catch (const word::WordError &e) {
         // A bookmark the template lacks is named, as a missing template is.
         m.Risposta = ui::MsgBox(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
@@ -211,8 +211,8 @@ void CopiaPagellaTrimElemPag1(Modscheda2 &m)
     word::StampaModelloWord documento(m.Stampa().word());
     if (!documento.open(ModelloPrimoFoglio))
         return;
-    scrivi(documento, SegnalibriCopertinaTrimestri(m));
-    scrivi(documento, SegnalibriGiudiziTrimestri(m));
+    scriviNonNulli(documento, SegnalibriCopertinaTrimestri(m));
+    scriviNonNulli(documento, SegnalibriGiudiziTrimestri(m));
     documento.print();
 }
 
@@ -226,9 +226,9 @@ void CopiaPagellaTrimElemPag2(Modscheda2 &m, const FoglioVoti &foglio)
     documento.setRegime(word::Regime::Skip);
     if (Fermato(m))
         return;
-    scrivi(documento,
+    scriviNonNulli(documento,
            SegnalibriRigheTrimestri(foglio, m.VotiFoglioTQ1, m.VotiFoglioTQ2, m.NrTriQua, righe, RigheModelloPrimaria));
-    scrivi(documento, SegnalibriChiusuraTrimestri(m));
+    scriviNonNulli(documento, SegnalibriChiusuraTrimestri(m));
     documento.print();
 }
 

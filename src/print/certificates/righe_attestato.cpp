@@ -12,8 +12,6 @@ namespace print {
 
 namespace {
 
-const QString Vuoto = QStringLiteral("");
-
 QVariant campo(const Rst &rst, const QString &nome)
 {
     if (!rst || rst->eof() || rst->bof() || !rst->hasField(nome))

@@ -15,8 +15,6 @@ namespace print {
 
 namespace {
 
-const QString Vuoto = QStringLiteral("");
-
 // Whose global judgement a term's cells show.
 enum class Giudizio {
     Corrente, // the current term: RstAlunni

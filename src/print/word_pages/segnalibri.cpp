@@ -12,7 +12,6 @@ namespace print {
 namespace {
 
 const QString Primaria = QStringLiteral("Scuola Primaria");
-const QString Vuoto = QStringLiteral("");
 const QString Asterisco = QStringLiteral("*");
 
 QVariant campo(const Rst &rst, const QString &nome)
