@@ -28,15 +28,6 @@ namespace {
 const QString Sorgenti = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/");
 const QString Medie = QStringLiteral("Scuola Secondaria di I grado");
 
-QStringList nomi(const print::Segnalibri &s, const QRegularExpression &filtro = QRegularExpression(QStringLiteral(".")))
-{
-    QStringList out;
-    for (const auto &p : s)
-        if (filtro.match(p.first).hasMatch())
-            out << p.first;
-    return out;
-}
-
 class CartaA3 : public PrintFixture {
 protected:
     void SetUp() override
@@ -157,13 +148,13 @@ TEST_F(CartaA3, EachCardWritesItsTable)
         segnaRighe();
         const print::Segnalibri s = print::SegnalibriA3(m, c.scheda);
         EXPECT_EQ(print::ModelloA3(m, c.scheda, 6), c.modello);
-        EXPECT_EQ(nomi(s, QRegularExpression("^D")), c.giudizi);
+        EXPECT_EQ(NomiScritti(s, QRegularExpression("^D")), c.giudizi);
         for (int i = 0; i < c.giudizi.size(); ++i)
             EXPECT_EQ(ValoreScritto(s, c.giudizi[i]), c.valoriD[i]) << c.giudizi[i].toStdString();
         if (c.a5 == "-") {
-            EXPECT_TRUE(nomi(s, QRegularExpression("^a")).isEmpty());
+            EXPECT_TRUE(NomiScritti(s, QRegularExpression("^a")).isEmpty());
         } else {
-            EXPECT_EQ(nomi(s, QRegularExpression("^a")),
+            EXPECT_EQ(NomiScritti(s, QRegularExpression("^a")),
                       (QStringList{"a1", "a2", "a20", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "a11", "a12",
                                    "a13", "a15", "a16", "a17", "a18"}));
             EXPECT_EQ(ValoreScritto(s, "a5"), c.a5);
@@ -172,7 +163,7 @@ TEST_F(CartaA3, EachCardWritesItsTable)
         }
         const int celle = c.riga.size() == 5 ? 5 : 4;
         const QRegularExpression riga1(QStringLiteral("^B(%1)$").arg(c.scheda == SchedaA3::Q2 ? "8" : celle == 5 ? "[6-9]|10" : "[5-8]"));
-        EXPECT_EQ(nomi(s, riga1), c.riga);
+        EXPECT_EQ(NomiScritti(s, riga1), c.riga);
         for (int i = 0; i < c.riga.size(); ++i)
             EXPECT_EQ(ValoreScritto(s, c.riga[i]), c.valoriRiga[i]) << c.riga[i].toStdString();
     }
@@ -211,7 +202,7 @@ TEST_F(CartaA3, RowsFollowTheLayoutSplit)
             EXPECT_EQ(print::ModelloA3(m, scheda, print::DividiRighe(m).righe),
                       trimestri ? QStringLiteral("Pag1423_T%1.doc").arg(c.righe) : QStringLiteral("Pag1423_%1Q.doc").arg(c.righe));
             for (const auto &[lettera, piene] : {std::pair{'B', c.p2}, std::pair{'C', c.p3}}) {
-                const QStringList celleScritte = nomi(s, QRegularExpression(QStringLiteral("^%1\\d+$").arg(lettera)));
+                const QStringList celleScritte = NomiScritti(s, QRegularExpression(QStringLiteral("^%1\\d+$").arg(lettera)));
                 EXPECT_EQ(celleScritte.size(), celle * c.righe);
                 EXPECT_EQ(QSet<QString>(celleScritte.begin(), celleScritte.end()).size(), celleScritte.size());
                 for (int r = 0; r < c.righe; ++r) {

@@ -5,6 +5,7 @@
 #include "print/word_pages/segnalibri.h"
 #include "shared/state.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -16,6 +17,17 @@ inline QVariant ValoreScritto(const print::Segnalibri &s, const QString &nome)
         if (n == nome)
             return v;
     return NonScritto;
+}
+
+// The bookmarks a filler writes, in its order; with a filter only the names it matches.
+inline QStringList NomiScritti(const print::Segnalibri &s,
+                               const QRegularExpression &filtro = QRegularExpression(QStringLiteral(".")))
+{
+    QStringList out;
+    for (const auto &p : s)
+        if (filtro.match(p.first).hasMatch())
+            out << p.first;
+    return out;
 }
 
 // Where a later term's value is drawn on row r of an N-row grade page (mm from the top).

@@ -25,14 +25,6 @@
 
 namespace {
 
-QStringList nomi(const print::Segnalibri &s)
-{
-    QStringList out;
-    for (const auto &p : s)
-        out << p.first;
-    return out;
-}
-
 class PagineWord : public PrintFixture {
 protected:
     void SetUp() override
@@ -128,7 +120,7 @@ TEST_F(PagineWord, RowRulesOfTheLayouts)
         for (int r = 0; r < d.righe; ++r) {
             const int k = 4 * r;
             const auto c4 = [&](int i) { return QStringLiteral("C%1").arg(k + i); };
-            EXPECT_EQ(nomi(s).mid(k, 4), (QStringList{c4(1), c4(2), c4(4), c4(3)}));
+            EXPECT_EQ(NomiScritti(s).mid(k, 4), (QStringList{c4(1), c4(2), c4(4), c4(3)}));
             if (r < c.p3) {
                 EXPECT_EQ(ValoreScritto(s, c4(1)), QStringLiteral("M3_%1").arg(r));
                 EXPECT_EQ(ValoreScritto(s, c4(2)), "*"); // no selection table open
@@ -156,7 +148,7 @@ TEST_F(PagineWord, CoverBookmarks)
     m.NomeAlunno = "D'Angelo Sofia";
     m.ModalitaStampa = 0;
     print::Segnalibri s = print::SegnalibriPag1(m);
-    EXPECT_EQ(nomi(s), (QStringList{"a1", "a2", "a20", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "a11", "a12",
+    EXPECT_EQ(NomiScritti(s), (QStringList{"a1", "a2", "a20", "a3", "a4", "a5", "a6", "a7", "a8", "a9", "a10", "a11", "a12",
                                     "a13", "a15", "a16", "a17", "a18"}));
     EXPECT_EQ(ValoreScritto(s, "a4"), "dell'alunna");
     EXPECT_EQ(ValoreScritto(s, "a5"), "2008 - 2009");
@@ -199,7 +191,7 @@ TEST_F(PagineWord, CoverBookmarks)
                                 "tre quarti dell’orario annuale personalizzato.");
     m.ModalitaStampa = 3;
     EXPECT_EQ(print::ModelloPag1(m), "Pag1_Q2_T3.doc");
-    EXPECT_EQ(nomi(print::SegnalibriPag1(m)), (QStringList{"a13", "a15", "a16", "a17", "a18"}));
+    EXPECT_EQ(NomiScritti(print::SegnalibriPag1(m)), (QStringList{"a13", "a15", "a16", "a17", "a18"}));
 }
 
 TEST_F(PagineWord, BackPageAndOuterSideByMode)
@@ -211,7 +203,7 @@ TEST_F(PagineWord, BackPageAndOuterSideByMode)
     m.ModalitaStampa = 1;
     print::ApriMIORST1(m);
     print::Segnalibri s = print::SegnalibriPag4Q(m);
-    EXPECT_EQ(nomi(s), (QStringList{"D1", "D3", "D2", "D4"}));
+    EXPECT_EQ(NomiScritti(s), (QStringList{"D1", "D3", "D2", "D4"}));
     EXPECT_EQ(ValoreScritto(s, "D1"), "Giudizio del periodo 1.");
     EXPECT_EQ(ValoreScritto(s, "D2"), citta + ", 29/01/2009");
     EXPECT_EQ(ValoreScritto(s, "D3"), "Giudizio del periodo 2.");
@@ -225,7 +217,7 @@ TEST_F(PagineWord, BackPageAndOuterSideByMode)
     m.TrimQuad = "TRIMESTRE";
     m.ModalitaStampa = 3;
     EXPECT_EQ(print::ModelloPag4T(m), "Pag4_T23.doc");
-    EXPECT_EQ(nomi(print::SegnalibriPag4T(m)), (QStringList{"D3", "D5", "D6", "D4"}));
+    EXPECT_EQ(NomiScritti(print::SegnalibriPag4T(m)), (QStringList{"D3", "D5", "D6", "D4"}));
 
     // The outer side: mode 12 takes the lower-secondary wording as mode 4 does.
     m.GradoScuola = "Scuola Secondaria di I grado";
@@ -239,7 +231,7 @@ TEST_F(PagineWord, BackPageAndOuterSideByMode)
     m.TrimQuad = "QUADRIMESTRE";
     m.AssenteTQ1 = RigaPresente;
     s = print::SegnalibriPag1e4Q(m);
-    EXPECT_EQ(nomi(s), (QStringList{"D1", "D2", "D3", "D4", "a13", "a15", "a16", "a17", "a18"}));
+    EXPECT_EQ(NomiScritti(s), (QStringList{"D1", "D2", "D3", "D4", "a13", "a15", "a16", "a17", "a18"}));
     EXPECT_EQ(ValoreScritto(s, "D1"), "");
 }
 
@@ -637,7 +629,7 @@ TEST_F(PagineTrimestri, RowRulesOfTheLayouts)
             ASSERT_EQ(s.size(), 5 * d.righe);
             for (int r = 0; r < d.righe; ++r) {
                 const auto cella = [&](int i) { return lettera + QString::number(5 * r + i); };
-                EXPECT_EQ(nomi(s).mid(5 * r, 5), (QStringList{cella(1), cella(2), cella(5), cella(3), cella(4)}));
+                EXPECT_EQ(NomiScritti(s).mid(5 * r, 5), (QStringList{cella(1), cella(2), cella(5), cella(3), cella(4)}));
                 const QStringList attesi =
                     r < piene ? QStringList{QStringLiteral("M%1_%2").arg(pagina).arg(r), "*",
                                             QStringLiteral("p%1_%2").arg(pagina).arg(r),

@@ -10,17 +10,6 @@
 
 namespace print {
 
-namespace {
-
-QVariant campo(const Rst &rst, const QString &nome)
-{
-    if (!rst || rst->eof() || rst->bof() || !rst->hasField(nome))
-        return QVariant();
-    return rst->value(nome);
-}
-
-} // namespace
-
 int RigheDaStampare(const Modscheda2 &m, int conReligione)
 {
     int righe = m.NrRigheVoti;
@@ -72,9 +61,9 @@ Segnalibri SegnalibriGiudiziAttestato(const Modscheda2 &m)
 {
     Segnalibri s;
     const bool primaria = m.GradoScuola == QLatin1String("Scuola Primaria");
-    const QVariant citta = campo(m.RstScuola, QStringLiteral("cittascuola"));
-    const QVariant giudizio = campo(m.RstAlunni, QStringLiteral("giudizio"));
-    const QString luogoData = LuogoEData(citta, campo(m.RstAlunni, QStringLiteral("data")));
+    const QVariant citta = CampoRiga(m.RstScuola, QStringLiteral("cittascuola"));
+    const QVariant giudizio = CampoRiga(m.RstAlunni, QStringLiteral("giudizio"));
+    const QString luogoData = LuogoEData(citta, CampoRiga(m.RstAlunni, QStringLiteral("data")));
     if (m.NrTriQua == 1) {
         if (primaria) {
             s.append({QStringLiteral("az54"), giudizio});
@@ -86,12 +75,12 @@ Segnalibri SegnalibriGiudiziAttestato(const Modscheda2 &m)
         const bool assente = m.AssenteTQ1 == RigaMancanteProsegui;
         if (primaria) {
             s.append({QStringLiteral("az54"),
-                      assente ? QVariant(QStringLiteral("*")) : campo(m.RstPrimoTQ, QStringLiteral("giudizio"))});
+                      assente ? QVariant(QStringLiteral("*")) : CampoRiga(m.RstPrimoTQ, QStringLiteral("giudizio"))});
             s.append({QStringLiteral("ax55"), giudizio});
         }
         s.append({QStringLiteral("aa59"), luogoData});
         s.append({QStringLiteral("aa56"),
-                  assente ? Vuoto : LuogoEData(citta, campo(m.RstPrimoTQ, QStringLiteral("data")))});
+                  assente ? Vuoto : LuogoEData(citta, CampoRiga(m.RstPrimoTQ, QStringLiteral("data")))});
     }
     return s;
 }

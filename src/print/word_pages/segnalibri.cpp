@@ -14,21 +14,14 @@ namespace {
 const QString Primaria = QStringLiteral("Scuola Primaria");
 const QString Asterisco = QStringLiteral("*");
 
-QVariant campo(const Rst &rst, const QString &nome)
-{
-    if (!rst || rst->eof() || rst->bof() || !rst->hasField(nome))
-        return QVariant();
-    return rst->value(nome);
-}
-
 QVariant alunno(const Modscheda2 &m, const char *nome)
 {
-    return campo(m.RstAlunni, QString::fromLatin1(nome));
+    return CampoRiga(m.RstAlunni, QString::fromLatin1(nome));
 }
 
 QVariant scuola(const Modscheda2 &m, const char *nome)
 {
-    return campo(m.RstScuola, QString::fromLatin1(nome));
+    return CampoRiga(m.RstScuola, QString::fromLatin1(nome));
 }
 
 bool femmina(const Modscheda2 &m)
@@ -58,6 +51,13 @@ public:
 
 } // namespace
 
+QVariant CampoRiga(const Rst &rst, const QString &nome)
+{
+    if (!rst || rst->eof() || rst->bof() || !rst->hasField(nome))
+        return QVariant();
+    return rst->value(nome);
+}
+
 Termine TermineCorrente(const Modscheda2 &m)
 {
     return {alunno(m, "giudizio"), LuogoData(m, alunno(m, "data"))};
@@ -67,7 +67,7 @@ Termine TerminePrecedente(const Modscheda2 &m, const Rst &riga, qint16 assente)
 {
     if (assente == RigaMancanteProsegui)
         return {Asterisco, Asterisco};
-    return {campo(riga, QStringLiteral("giudizio")), LuogoData(m, campo(riga, QStringLiteral("data")))};
+    return {CampoRiga(riga, QStringLiteral("giudizio")), LuogoData(m, CampoRiga(riga, QStringLiteral("data")))};
 }
 
 bool TermineFinale(const Modscheda2 &m)

@@ -17,6 +17,9 @@ using Segnalibri = QList<QPair<QString, QVariant>>;
 // A bookmark written empty (a Null value would leave the template's own text).
 inline const QString Vuoto = QStringLiteral("");
 
+// A field of the row a record set stands on; Null when there is no row or no such field.
+QVariant CampoRiga(const Rst &rst, const QString &nome);
+
 // The cover: school heading, pupil, class (a1 to a12, a20); turns AnnoScolastico into its label.
 Segnalibri SegnalibriFrontespizio(Modscheda2 &m);
 // The closing lines of the final term (a13, a15 to a18): builds TestoAmmissione.
