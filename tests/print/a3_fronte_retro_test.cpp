@@ -50,27 +50,6 @@ protected:
                 {"mat", QStringLiteral("%1").arg(termine + 6)}};
     }
 
-    void modalita(int modo)
-    {
-        m.ModalitaStampa = qint16(modo);
-        m.RstScuola->edit();
-        m.RstScuola->setValue("stampacome", modo);
-        m.RstScuola->update();
-    }
-
-    void obiettivi(const QString &tabella, const QVariantMap &colonne)
-    {
-        QList<db::FieldDef> campi;
-        for (const QString &c : colonne.keys())
-            campi << db::MemoField(c);
-        m.DBObiettivi->createTable(tabella, campi);
-        auto rs = m.DBObiettivi->openRecordset(tabella);
-        rs->addNew();
-        for (auto it = colonne.begin(); it != colonne.end(); ++it)
-            rs->setValue(it.key(), it.value());
-        rs->update();
-    }
-
     // Marks every slot of the row arrays with its array and slot: M2_0, v2_0 (current), p2_0
     // (term 1), s2_0 (term 2), and the same with 3 for page 3.
     void segnaRighe()

@@ -36,14 +36,6 @@ protected:
     }
 
     // The site's print mode, as the print-mode window stores it.
-    void modalita(int modo)
-    {
-        m.ModalitaStampa = qint16(modo);
-        m.RstScuola->edit();
-        m.RstScuola->setValue("stampacome", modo);
-        m.RstScuola->update();
-    }
-
     FimpostaSTAMPA &finestra() { return m.finestra<FimpostaSTAMPA>(); }
 
     // Every page of every print mode, each noting the pupil shown and the whole-class caption.

@@ -84,3 +84,24 @@ void PrintFixture::scriviLayout(const QString &campo, const QVariant &valore)
     m.RstStampaVoti->setValue(campo, valore);
     m.RstStampaVoti->update();
 }
+
+void PrintFixture::modalita(int modo)
+{
+    m.ModalitaStampa = qint16(modo);
+    m.RstScuola->edit();
+    m.RstScuola->setValue("stampacome", modo);
+    m.RstScuola->update();
+}
+
+void PrintFixture::obiettivi(const QString &tabella, const QVariantMap &colonne)
+{
+    QList<db::FieldDef> campi;
+    for (const QString &c : colonne.keys())
+        campi << db::MemoField(c);
+    m.DBObiettivi->createTable(tabella, campi);
+    auto rs = m.DBObiettivi->openRecordset(tabella);
+    rs->addNew();
+    for (auto it = colonne.begin(); it != colonne.end(); ++it)
+        rs->setValue(it.key(), it.value());
+    rs->update();
+}

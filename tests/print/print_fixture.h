@@ -57,4 +57,8 @@ protected:
     // Writes a field of the site's Stampa or StampaVoti row.
     void scriviStampa(const QString &campo, const QVariant &valore);
     void scriviLayout(const QString &campo, const QVariant &valore);
+    // The print mode chosen, as the print-mode window stores it.
+    void modalita(int modo);
+    // A selection table of objectives for the class's year with one row (column → objectives).
+    void obiettivi(const QString &tabella, const QVariantMap &colonne);
 };

@@ -57,14 +57,6 @@ protected:
         return voti;
     }
 
-    void modalita(int modo)
-    {
-        m.ModalitaStampa = qint16(modo);
-        m.RstScuola->edit();
-        m.RstScuola->setValue("stampacome", modo);
-        m.RstScuola->update();
-    }
-
     FimpostaSTAMPA &finestra() { return m.finestra<FimpostaSTAMPA>(); }
 
     // Prints the whole class from the pupil shown and gives the text of what was delivered (the

@@ -48,28 +48,6 @@ protected:
         return r;
     }
 
-    // A selection table for the class's year with one row of objectives.
-    void obiettivi(const QString &tabella, const QVariantMap &colonne)
-    {
-        QList<db::FieldDef> campi;
-        for (const QString &c : colonne.keys())
-            campi << db::MemoField(c);
-        m.DBObiettivi->createTable(tabella, campi);
-        auto rs = m.DBObiettivi->openRecordset(tabella);
-        rs->addNew();
-        for (auto it = colonne.begin(); it != colonne.end(); ++it)
-            rs->setValue(it.key(), it.value());
-        rs->update();
-    }
-
-    void modalita(int modo)
-    {
-        m.ModalitaStampa = qint16(modo);
-        m.RstScuola->edit();
-        m.RstScuola->setValue("stampacome", modo);
-        m.RstScuola->update();
-    }
-
     QStringList pdf() { return m.Stampa().spool().delivered(); }
 };
 
