@@ -9,6 +9,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "bench_common.h"
 #include "platform/ui/dialogs.h"
 #include "print/fimpostastampa.h"
 #include "print/stampanti.h"
@@ -25,26 +26,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
-
-namespace {
-
-void fail(const QString &what)
-{
-    std::fprintf(stderr, "printer_pages_bench: %s\n", what.toLocal8Bit().constData());
-    std::exit(1);
-}
-
-int pages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished();
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const qsizetype at = out.indexOf(QLatin1String("Pages:"));
-    return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -83,14 +64,8 @@ int main(int argc, char **argv)
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));
     m.DBObiettivi = db::openDatabase(m.percorsoDati(archivi::Obiettivi));
 
-    m.AliasSede = QStringLiteral("ScuolaDiRiserva");
-    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {m.AliasSede});
-    m.GradoScuola = m.RstScuola->text(QStringLiteral("grado"));
-    m.TrimQuad = m.RstScuola->text(QStringLiteral("trimquad"));
-    m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE aliasscuola = ?"), {m.AliasSede});
-    CaricaImpostazioniStampa(m);
+    ApriSedeDiRiserva(m);
     m.NrTriQua = 1;
-    m.QualitaStampa = qint16(m.RstScuola->value(QStringLiteral("qualita")).toInt());
     m.RstScuola->edit();
     m.RstScuola->setValue(QStringLiteral("stampacome"), 13);
     m.RstScuola->update();

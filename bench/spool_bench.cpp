@@ -8,6 +8,7 @@
 //
 //   spool_bench [data folder]
 
+#include "bench_common.h"
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
 #include "print/spool/print_spool.h"
@@ -32,22 +33,6 @@ public:
     }
     QList<QPair<QByteArray, QString>> documents;
 };
-
-int pages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished();
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    const qsizetype at = out.indexOf(QLatin1String("Pages:"));
-    return at < 0 ? -1 : out.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
-
-void fail(const QString &what)
-{
-    std::fprintf(stderr, "spool_bench: %s\n", qPrintable(what));
-    std::exit(1);
-}
 
 // Seconds for `jobs` jobs of `perJob` documents each; checks every job came out whole.
 double timeJobs(print::PrintSpool &spool, const Collect &filled, int jobs, int perJob,

@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "bench_common.h"
 #include "platform/ui/dialogs.h"
 #include "print/fimpostastampa.h"
 #include "print/spool/office_converter.h"
@@ -32,16 +33,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
-
-namespace {
-
-void fail(const QString &what)
-{
-    std::fprintf(stderr, "word_class_bench: %s\n", what.toLocal8Bit().constData());
-    std::exit(1);
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -84,13 +75,7 @@ int main(int argc, char **argv)
                                        "p2r7 = 'Educazione stradale', p3r6 = 'Educazione ambientale', "
                                        "p3r7 = 'Educazione alimentare'"));
     m.DBScuola->execute(QStringLiteral("UPDATE scuola SET stampacome = 0"));
-    m.AliasSede = QStringLiteral("ScuolaDiRiserva");
-    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {m.AliasSede});
-    m.GradoScuola = m.RstScuola->text(QStringLiteral("grado"));
-    m.TrimQuad = m.RstScuola->text(QStringLiteral("trimquad"));
-    m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM Stampa WHERE aliasscuola = ?"), {m.AliasSede});
-    CaricaImpostazioniStampa(m);
-    m.QualitaStampa = qint16(m.RstScuola->value(QStringLiteral("qualita")).toInt());
+    ApriSedeDiRiserva(m);
     m.ModalitaStampa = 0;
     m.RectoVerso = 0;
     m.NrTriQua = 1;

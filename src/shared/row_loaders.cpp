@@ -18,7 +18,6 @@ const QString ElencoIncompleto = QStringLiteral(
     "L'elenco delle discipline non è completo; dovrai andare al menù 'Gestione DISCIPLINE' "
     "--> 'Modifica numero, nome e ordine delle discipline' e aggiornare l'elenco.");
 const QString SecondaLingua = QStringLiteral("(Seconda lingua comunitaria)");
-const QString AttivitaFacoltativa = QStringLiteral("Attività Facoltativa - Opzionale");
 const QString Asterisco = QStringLiteral("*");
 
 template <class Righe> void svuota(Righe &righe)

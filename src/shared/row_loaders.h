@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Modscheda2;
 
 // The loaders turn the site's layout (RstStampaVoti) and one of the pupil's rows into the per-row
@@ -14,8 +16,11 @@ class Modscheda2;
 // marked "*" in the layout, and ends the load there.
 void CaricaMaterieAlunno(Modscheda2 &m);
 
+// The name the report-card print gives a layout row of an optional activity.
+inline const QString AttivitaFacoltativa = QStringLiteral("Attività Facoltativa - Opzionale");
+
 // Report-card print: current term (RstAlunni), one slot per layout row, optional subjects named
-// "Attività Facoltativa - Opzionale" with their own name and grade in the value.
+// AttivitaFacoltativa with their own name and grade in the value.
 void CaricaMaterieStampa(Modscheda2 &m);
 
 // The same for term 1 (RstPrimoTQ) into Materie1P2, Voti1P2, Materie1P3, Voti1P3; certificate

@@ -1,5 +1,6 @@
 #include "common/programs.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -42,4 +43,13 @@ int PaginePdf(const QString &pdf)
     const QRegularExpressionMatch pagine =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Esegui(QStringLiteral("pdfinfo"), {pdf}));
     return pagine.hasMatch() ? pagine.captured(1).toInt() : -1;
+}
+
+bool ProcessoInVita(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    return !text.mid(text.lastIndexOf(')') + 1).trimmed().startsWith('Z');
 }

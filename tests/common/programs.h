@@ -17,3 +17,6 @@ QString TestoPaginaPdf(const QString &pdf, int pagina, const QStringList &opzion
 
 // The number of pages of a PDF as pdfinfo reads it; -1 when it cannot be read.
 int PaginePdf(const QString &pdf);
+
+// Whether a process runs (a zombie left to be reaped does not).
+bool ProcessoInVita(qint64 pid);

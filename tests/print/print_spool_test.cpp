@@ -271,15 +271,6 @@ QString sleepingConverter(const QString &folder)
     return path;
 }
 
-bool processRunning(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    return !text.mid(text.lastIndexOf(')') + 1).trimmed().startsWith('Z');
-}
-
 } // namespace
 
 TEST_F(Spool, DrawnPagesAndConvertedDocumentsComeOutInTheOrderPrinted)
@@ -364,7 +355,7 @@ TEST_F(Spool, AConverterThatHangsShowsItsProgressAndAnnullaPrintsNothing)
     EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
     QFile pid(settings.officeProgram + QStringLiteral(".pid"));
     ASSERT_TRUE(pid.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(processRunning(pid.readAll().trimmed().toLongLong()));
+    EXPECT_FALSE(ProcessoInVita(pid.readAll().trimmed().toLongLong()));
 }
 
 TEST_F(Spool, TemporaryFilesAndPipesOfProgramsNoLongerRunningAreRemovedAtStart)

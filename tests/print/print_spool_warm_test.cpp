@@ -39,22 +39,13 @@ QByteArray rtf(const QString &text)
     return QStringLiteral("{\\rtf1\\ansi %1\\par}").arg(text).toLatin1();
 }
 
-bool processRunning(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = stat.readAll();
-    return !text.mid(text.lastIndexOf(')') + 1).trimmed().startsWith('Z');
-}
-
 bool endsWithin(qint64 pid, int ms)
 {
     QElapsedTimer clock;
     clock.start();
-    while (processRunning(pid) && clock.elapsed() < ms)
+    while (ProcessoInVita(pid) && clock.elapsed() < ms)
         QThread::msleep(20);
-    return !processRunning(pid);
+    return !ProcessoInVita(pid);
 }
 
 QByteArrayList commandLine(qint64 pid)
@@ -72,7 +63,7 @@ QList<qint64> officesUnder(const QString &root)
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid || !processRunning(pid))
+        if (!isPid || !ProcessoInVita(pid))
             continue;
         for (const QByteArray &arg : commandLine(pid)) {
             if (arg.startsWith(prefix))
@@ -178,8 +169,8 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
         EXPECT_TRUE(settings.readAll().contains("\"ooSetupLastVersion\"")) << slot.toStdString();
     }
     // Both run at once, and neither profile nor pipe is shared.
-    ASSERT_TRUE(processRunning(ours));
-    ASSERT_TRUE(processRunning(theirs));
+    ASSERT_TRUE(ProcessoInVita(ours));
+    ASSERT_TRUE(ProcessoInVita(theirs));
     const QByteArrayList a = commandLine(ours);
     const QByteArrayList b = commandLine(theirs);
     for (const char *option : {"-env:UserInstallation=", "--accept="}) {
@@ -197,7 +188,7 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
     EXPECT_TRUE(endsWithin(theirs, 5000));
-    EXPECT_TRUE(processRunning(ours));
+    EXPECT_TRUE(ProcessoInVita(ours));
     clock.restart();
     spool.addDocument(rtf(QStringLiteral("ANCORA")), QStringLiteral("Pag1.doc"));
     std::printf("a one-document delivery through the warm office: %.2f s\n", clock.elapsed() / 1000.0);

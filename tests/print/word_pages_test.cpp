@@ -506,6 +506,17 @@ protected:
         altro.insert("mat", QStringLiteral("Dieci%1").arg(termine));
         return sofia(termine, altro);
     }
+    // The pupil with a row in each of `termini`, the site in trimester `termine`, the answers queued.
+    void classeDiTermini(const QList<int> &termini, int termine, const QList<int> &risposte)
+    {
+        QList<QVariantMap> righe;
+        for (int t : termini)
+            righe << riga(t);
+        creaClasseStampa(righe);
+        trimestri(termine);
+        for (int r : risposte)
+            dialogs->answer(r);
+    }
     void stampaScheda()
     {
         FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
@@ -662,14 +673,8 @@ TEST_F(PagineTrimestri, ModeOneInTheThirdTrimester)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.domande.join('|').toStdString());
         const qsizetype prima = pdf().size();
-        QList<QVariantMap> righe;
-        for (int t : c.righe)
-            righe << riga(t);
-        creaClasseStampa(righe);
-        trimestri(3);
+        classeDiTermini(c.righe, 3, c.risposte);
         modalita(1);
-        for (int r : c.risposte)
-            dialogs->answer(r);
         stampaScheda();
         const QStringList testi = dialogs->texts();
         ASSERT_EQ(testi.size(), c.domande.size()) << testi.join('|').toStdString();
@@ -908,15 +913,9 @@ TEST_F(PagineTrimestri, ModeTwelveInTheSecondTrimester)
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.domande.join('|').toStdString());
         const qsizetype prima = pdf().size();
-        QList<QVariantMap> righe;
-        for (int t : c.righe)
-            righe << riga(t);
-        creaClasseStampa(righe);
-        trimestri(2);
+        classeDiTermini(c.righe, 2, c.risposte);
         modalita(12);
         m.RectoVerso = 3;
-        for (int r : c.risposte)
-            dialogs->answer(r);
         stampaScheda();
         const QStringList testi = dialogs->texts();
         ASSERT_EQ(testi.size(), c.domande.size()) << testi.join('|').toStdString();

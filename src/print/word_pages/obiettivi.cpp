@@ -3,6 +3,7 @@
 #include "libraries/objective_tables.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "shared/row_loaders.h"
 #include "shared/state.h"
 
 #include <stdexcept>
@@ -10,8 +11,6 @@
 namespace print {
 
 namespace {
-
-const QString Opzionale = QStringLiteral("Attività Facoltativa - Opzionale");
 
 // The fixed subjects in the order they are compared; religion and the site's added subjects are
 // looked up apart.
@@ -108,7 +107,7 @@ void SelezionaObiettivi(Modscheda2 &m)
 void StampaObiettivi(Modscheda2 &m)
 {
     m.TestoObiettivi = QStringLiteral("*");
-    if (m.MateriaCorrente == Opzionale) {
+    if (m.MateriaCorrente == AttivitaFacoltativa) {
         ++m.ContaOpzionali;
         if (m.ContaOpzionali >= 1 && m.ContaOpzionali <= 4)
             m.MateriaCorrente = QStringLiteral("(Opzionale %1)").arg(m.ContaOpzionali);

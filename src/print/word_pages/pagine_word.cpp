@@ -7,6 +7,7 @@
 #include "print/word_pages/celle_trimestri.h"
 #include "print/word_pages/obiettivi.h"
 #include "print/word_pages/righe_voti.h"
+#include "shared/row_loaders.h"
 #include "shared/state.h"
 
 namespace print {
@@ -23,14 +24,12 @@ void stampa(Modscheda2 &m, const QString &modello, const Segnalibri &segnalibri)
     run.print();
 }
 
-const QString Opzionale = QStringLiteral("Attività Facoltativa - Opzionale");
-
 // Page 3 numbers its optional activities after those of page 2, whichever page prints first.
 qint16 OpzionaliPag2(const Modscheda2 &m, int piene)
 {
     qint16 n = 0;
     for (int r = 0; r < piene && r < 10; ++r)
-        if (m.MaterieP2[r] == Opzionale)
+        if (m.MaterieP2[r] == AttivitaFacoltativa)
             ++n;
     return n;
 }
