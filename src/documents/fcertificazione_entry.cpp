@@ -217,6 +217,7 @@ void FCertificazione::CMDSTAMPA_Click()
     if (!m_alunno || !m.RstCertificazione)
         return;
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella);
+    m.Stampa().spool().setPupil(m.NomeAlunno);
     const auto interrotta = [this] {
         m.StampaTuttaClasse = false;
         m.Risposta = ui::MsgBox(QStringLiteral("Stampa interrota..."));

@@ -302,6 +302,7 @@ void fLIBRONE::CmdSucc_Click()
 
 bool fLIBRONE::StampaAlunno()
 {
+    m.Stampa().spool().setPupil(m.NomeAlunno);
     chiediData(m);
     if (!sessoIndicato(m))
         return false;

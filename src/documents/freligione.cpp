@@ -313,6 +313,7 @@ void FReligione::CMDSTAMPA_Click()
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
         return;
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Religione"), m.NomeClasse);
+    m.Stampa().spool().setPupil(m.NomeAlunno);
     try {
         if (!SessoPresente())
             return;
@@ -352,6 +353,7 @@ void FReligione::CmdStampaOrienta_Click()
         return;
     print::PrintJob lavoro(m.Stampa().spool(), orienta ? QStringLiteral("Consiglio orientativo") : QStringLiteral("Diploma"),
                            m.NomeClasse);
+    m.Stampa().spool().setPupil(m.NomeAlunno);
     try {
         if (!SessoPresente())
             return;

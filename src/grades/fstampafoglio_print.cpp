@@ -89,6 +89,7 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
     // The certificate joins the sheet to the pupil's stored row: both must be the same pupil.
     if (!foglioDellAlunnoCorrente(QStringLiteral("non è stato stampato nulla")))
         return EsitoAttestato::Finito;
+    m.Stampa().spool().setPupil(m.NomeAlunno);
     try {
         for (int i = 0; i < m.NrRigheVoti && i < int(Text1.size()); ++i) {
             if (!Text1[i]->text().isEmpty())

@@ -214,6 +214,7 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
 {
     if (m.Chiamata != chiamate::Scheda)
         return Esito::Interrotto;
+    m.Stampa().spool().setPupil(m.NomeAlunno);
     m.FlagComune = false;
     print::ControllaModalitaStampa(m);
     if (m.FlagComune)

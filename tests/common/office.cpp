@@ -1,11 +1,15 @@
 #include "common/office.h"
 
+#include "common/programs.h"
 #include "print/spool/warm_office.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,4 +43,29 @@ bool UfficioInstallato()
         installato = false;
     }
     return installato;
+}
+
+QByteArrayList RigaDiComando(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().split('\0');
+}
+
+QList<qint64> UfficiSu(const QString &profili)
+{
+    const QByteArray prefisso =
+        (QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profili).toString()).toLocal8Bit();
+    QList<qint64> trovati;
+    for (const QString &voce : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numero = false;
+        const qint64 pid = voce.toLongLong(&numero);
+        if (!numero || !ProcessoInVita(pid))
+            continue;
+        for (const QByteArray &argomento : RigaDiComando(pid)) {
+            if (argomento.startsWith(prefisso))
+                trovati.append(pid);
+        }
+    }
+    return trovati;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArrayList>
+#include <QList>
+#include <QString>
 #include <memory>
 
 namespace print {
@@ -14,3 +17,9 @@ std::shared_ptr<print::WarmOffice> UfficioDeiTest();
 // "soffice"); otherwise fails the test naming what is missing, so that a test of printed documents
 // does not fail on PDFs that were never made.
 bool UfficioInstallato();
+
+// The arguments a running process was started with.
+QByteArrayList RigaDiComando(qint64 pid);
+
+// The offices (and their launchers) running on a profile whose folder's path begins with `profili`.
+QList<qint64> UfficiSu(const QString &profili);

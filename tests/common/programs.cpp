@@ -1,9 +1,11 @@
 #include "common/programs.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <gtest/gtest.h>
 
 QString Esegui(const QString &programma, const QStringList &argomenti)
@@ -52,4 +54,13 @@ bool ProcessoInVita(qint64 pid)
         return false;
     const QByteArray text = stat.readAll();
     return !text.mid(text.lastIndexOf(')') + 1).trimmed().startsWith('Z');
+}
+
+bool FinisceEntro(qint64 pid, int ms)
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    while (ProcessoInVita(pid) && orologio.elapsed() < ms)
+        QThread::msleep(20);
+    return !ProcessoInVita(pid);
 }

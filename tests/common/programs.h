@@ -20,3 +20,6 @@ int PaginePdf(const QString &pdf);
 
 // Whether a process runs (a zombie left to be reaped does not).
 bool ProcessoInVita(qint64 pid);
+
+// Whether the process has ended within `ms` milliseconds.
+bool FinisceEntro(qint64 pid, int ms);

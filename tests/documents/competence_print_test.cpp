@@ -212,8 +212,8 @@ TEST_F(CertificatePrint, AMissingTemplateIsNamedAndNothingPrints)
     f().CMDSTAMPA->click();
     EXPECT_EQ(m.RstIndicatori.get(), frasi);
     ASSERT_EQ(dialogs->texts().size(), 2) << qPrintable(dialogs->texts().join('|'));
-    EXPECT_TRUE(dialogs->texts()[0].contains("CertificazioneCompetenzeTrasv.doc"));
-    EXPECT_EQ(dialogs->texts()[1], "Stampa interrota...");
+    EXPECT_EQ(dialogs->texts()[0], "Stampa interrota...");
+    EXPECT_TRUE(dialogs->texts()[1].contains("CertificazioneCompetenzeTrasv.doc"));
     EXPECT_FALSE(m.StampaTuttaClasse);
     EXPECT_TRUE(m.Stampa().spool().delivered().isEmpty());
     EXPECT_EQ(f().LabAlun->text(), "Amato Pia");

@@ -229,8 +229,9 @@ TEST_F(FReligioneTest, DiplomaWithoutItsTemplateIsReportedAndNotPrinted)
     FReligione &w = apri("diploma");
     PremiPulsante(*w.CmdStampaOrienta);
     ASSERT_EQ(dialogs->texts().size(), 2);
-    EXPECT_TRUE(dialogs->texts().first().contains("Diplomaesame2.doc"));
-    EXPECT_EQ(dialogs->texts().last(), "Errore...stampa interrota...");
+    EXPECT_EQ(dialogs->texts().first(), "Errore...stampa interrota...");
+    EXPECT_EQ(dialogs->texts().last(), "Manca il modello di stampa Diplomaesame2.doc nella cartella " + dati.path()
+                                           + ".\nNon è stato stampato nulla.");
     EXPECT_TRUE(m.Stampa().spool().delivered().isEmpty());
 }
 

@@ -202,7 +202,8 @@ TEST_F(Attestati, WholeClassAsksBeforeEachNextPupil)
     EXPECT_EQ(pagine(), 5);
 }
 
-// A missing template is named, then the print is interrupted: nothing printed, the run ended.
+// The print is interrupted for a missing template, which the run's end names: nothing printed, the
+// run ended.
 TEST_F(Attestati, MissingTemplateIsNamedAndNothingPrints)
 {
     classe("3A_2008_09_Nord", {voti(alunnoAttestato("Rossi", "Luca", 1)), voti(alunnoAttestato("Verdi", "Ugo", 1))}, 1);
@@ -211,8 +212,8 @@ TEST_F(Attestati, MissingTemplateIsNamedAndNothingPrints)
     FStampaFoglio &f = foglio();
     f.Command7->click();
     ASSERT_EQ(dialogs->texts().size(), 2);
-    EXPECT_TRUE(dialogs->texts()[0].contains("MOdattestatoMEDIE.doc"));
-    EXPECT_EQ(dialogs->texts()[1], Interrotta);
+    EXPECT_EQ(dialogs->texts()[0], Interrotta);
+    EXPECT_TRUE(dialogs->texts()[1].contains("MOdattestatoMEDIE.doc"));
     EXPECT_TRUE(pdf().isEmpty());
     EXPECT_FALSE(m.StampaTuttaClasse);
 }

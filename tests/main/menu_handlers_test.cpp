@@ -318,9 +318,9 @@ TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
         m->FlagComune = risposta == ui::Cancel ? false : !atteso;
         dialogs->answer(risposta);
         scegli(f, "mnverbesamepscritte");
-        // Then the minutes print (here the templates are missing, and say so), with
-        // the sides' message between them on a one-sided printer.
-        ASSERT_EQ(dialogs->shown().size(), risposta == ui::Cancel ? 1 : risposta == ui::Yes ? 2 : 4);
+        // Then the minutes print, with the sides' message between them on a one-sided printer;
+        // here the templates are missing, and the run's end says so.
+        ASSERT_EQ(dialogs->shown().size(), risposta == ui::Cancel ? 1 : risposta == ui::Yes ? 2 : 3);
         EXPECT_EQ(dialogs->shown()[0].text, "Potrai stmpare solo in formato A3. Disponi di una stampante recto\\verso?");
         EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
         EXPECT_EQ(m->Risposta, risposta == ui::No ? int(ui::OK) : risposta); // No ends with the sides' message
@@ -351,7 +351,8 @@ TEST_F(MenuVoci, ExamItemsOpenTheAdmissionWindowOrPrintTheBoard)
     scegli(f, "mntabesameA3");
     EXPECT_EQ(dialogs->texts(), QStringList({"Scrivi il titolo, il cognome ed il nome del Presidente della commissione d'esame.",
                                              "Immettere la data dell'esame nel seguente formato: gg mm aaaa",
-                                             "Manca il modello di stampa TabelloneesameA3.doc nella cartella " + dati + "."}));
+                                             "Manca il modello di stampa TabelloneesameA3.doc nella cartella " + dati
+                                                 + ".\nNon è stato stampato nulla."}));
     EXPECT_EQ(w->PresidenteCommissione, "Prof. Neri");
     EXPECT_FALSE(m->FormatoA4Tabellone);
 }

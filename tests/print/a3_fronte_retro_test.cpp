@@ -65,6 +65,25 @@ protected:
         }
     }
 
+    // Prints the class of these pupils in mode 4, in the first quadrimester, with "Stampo in
+    // sequenza tutta la classe".
+    FimpostaSTAMPA &stampaClasseModo4(const QStringList &cognomi)
+    {
+        QList<QVariantMap> alunni;
+        for (const QString &c : cognomi)
+            alunni.append(alunna(c, 1));
+        creaClasseStampa(alunni);
+        apriTermine(1);
+        obiettivi("obiettiviselelempri", {{"ita", "Leggere testi."}});
+        m.AnnoCorso = 3;
+        modalita(4);
+        FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+        w.ApriScheda();
+        EXPECT_TRUE(w.CmdStampaTutto->isEnabled());
+        w.CmdStampaTutto->click();
+        return w;
+    }
+
     QStringList pdf() { return m.Stampa().spool().delivered(); }
     static int pagine(const QString &file)
     {
@@ -249,15 +268,7 @@ TEST_F(CartaA3, ModeFourPrintsTheClassOnTwoSidedSheets)
     m.ImpostazioniSpool.sendToPrinter = true;
     m.ImpostazioniSpool.lpstatProgram = programma("lpstat", "echo 'system default destination: Aula'");
     m.ImpostazioniSpool.lpProgram = programma("lp", "echo \"$@\" >> \"$0.args\"");
-    creaClasseStampa({alunna("Bianchi", 1), alunna("Neri", 1), alunna("Verdi", 1)});
-    apriTermine(1);
-    obiettivi("obiettiviselelempri", {{"ita", "Leggere testi."}});
-    m.AnnoCorso = 3;
-    modalita(4);
-    FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
-    w.ApriScheda();
-    ASSERT_TRUE(w.CmdStampaTutto->isEnabled());
-    w.CmdStampaTutto->click();
+    stampaClasseModo4({"Bianchi", "Neri", "Verdi"});
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
     ASSERT_EQ(pdf().size(), 1);
     const QString file = pdf()[0];
@@ -527,4 +538,36 @@ TEST_F(CartaA3, InnerSideAloneAndAMissingTemplate)
     ASSERT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(dialogs->texts()[0].contains("Pag1423_6Q.doc")) << dialogs->texts()[0].toStdString();
     EXPECT_EQ(pdf().size(), 1);
+}
+
+// A class run of two-sided cards names at its end, in one message, each pupil whose card did not
+// come out; a template that cannot be read is named once, with what to do, however many cards use it.
+TEST_F(CartaA3, ACardThatDidNotComeOutIsNamedByPupilAtTheRunsEnd)
+{
+    // Cards converted by a stand-in that cannot convert Verdi's, as an office that fails on one.
+    const StandInConverter convertitore(dati.path(), {"Bianchi Ada", "Neri Ada", "Rossi Ada"});
+    m.ImpostazioniSpool.office.reset();
+    m.ImpostazioniSpool.officeProgram = convertitore.program;
+    FimpostaSTAMPA &w = stampaClasseModo4({"Bianchi", "Neri", "Verdi", "Rossi"});
+    EXPECT_EQ(dialogs->texts(), QStringList{"Non è stato possibile convertire in PDF il documento Pag1423_6Q.doc.\n"
+                                            "Stampati per intero: 3 alunni su 4. Da stampare di nuovo:\n"
+                                            "Verdi Ada: Pag1423_6Q.doc"});
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_EQ(TestoPdf(pdf()[0]).simplified(), "DOCUMENTO Bianchi Ada DOCUMENTO Neri Ada DOCUMENTO Rossi Ada");
+
+    for (const QByteArray &contenuto : {QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1 Word 97"), QByteArray()}) {
+        QFile modello(dati.filePath("Pag1423_6Q.doc"));
+        ASSERT_TRUE(modello.open(QIODevice::WriteOnly));
+        modello.write(contenuto);
+        modello.close();
+        dialogs->clear();
+        aperto(m.RstAlunni).moveFirst();
+        w.ApriScheda();
+        w.CmdStampaTutto->click();
+        EXPECT_EQ(dialogs->texts(), QStringList{"Il modello di stampa " + modello.fileName()
+                                                + " non si può leggere: va salvato di nuovo in formato RTF con lo "
+                                                  "stesso nome Pag1423_6Q.doc, oppure ripreso dall'installazione del "
+                                                  "programma.\nNon è stato stampato nulla."});
+        EXPECT_EQ(pdf().size(), 1);
+    }
 }

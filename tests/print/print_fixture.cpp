@@ -7,7 +7,42 @@
 
 #include "common/programs.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QRegularExpression>
+
+StandInConverter::StandInConverter(const QString &folder, const QStringList &markers)
+{
+    QString tries;
+    for (const QString &m : markers) {
+        const QString pdf = QDir(folder).filePath(m + QStringLiteral(".pdf"));
+        {
+            QPdfWriter writer(pdf);
+            QPainter painter(&writer);
+            painter.drawText(QPointF(200, 400), QStringLiteral("DOCUMENTO ") + m);
+        }
+        tries += QStringLiteral("  if [ -z \"$done\" ] && grep -q -F '%1' \"$f\"; then cp '%2' \"$out/$(basename \"$f\" .rtf).pdf\"; "
+                                "done=1; fi\n")
+                     .arg(m, pdf);
+    }
+    program = QDir(folder).filePath(QStringLiteral("soffice-finto"));
+    QFile f(program);
+    f.open(QIODevice::WriteOnly);
+    f.write((QStringLiteral("#!/bin/sh\n"
+                            "out=''; next=''; docs=''\n"
+                            "for a in \"$@\"; do\n"
+                            "  if [ -n \"$next\" ]; then out=\"$a\"; next=''; continue; fi\n"
+                            "  case \"$a\" in --outdir) next=1 ;; *.rtf) docs=\"$docs $a\" ;; esac\n"
+                            "done\n"
+                            "for f in $docs; do\n"
+                            "  done=''\n")
+             + tries + QStringLiteral("done\n"))
+                .toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+}
 
 double Y(int n, int r)
 {

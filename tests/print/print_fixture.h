@@ -9,6 +9,15 @@
 #include <QStringList>
 #include <QVariantMap>
 
+// A stand-in for the one-shot converter: for every document it writes into --outdir a one-page PDF
+// "DOCUMENTO <marker>" for the first of the markers the document holds; for a document that holds
+// none, nothing, as an office says nothing of a document it cannot read.
+class StandInConverter {
+public:
+    StandInConverter(const QString &folder, const QStringList &markers);
+    QString program;
+};
+
 // What a filler wrote in a bookmark, or NonScritto when it left the bookmark alone.
 inline const QString NonScritto = QStringLiteral("<non scritto>");
 inline QVariant ValoreScritto(const print::Segnalibri &s, const QString &nome)

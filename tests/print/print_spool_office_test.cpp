@@ -5,12 +5,17 @@
 #include "platform/word/stampa_modello_word.h"
 #include "print/spool/print_spool.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <thread>
 
 // Through LibreOffice: slow (seconds), so one run covers the whole road.
 
@@ -25,16 +30,23 @@ QByteArray hash(const QString &path)
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-} // namespace
-
-TEST(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
-{
-    ASSERT_TRUE(UfficioInstallato());
-    auto dialogs = std::make_shared<ui::ScriptedDialogs>();
-    ui::Dialogs::instance().setBackend(dialogs);
+class SpoolThroughLibreOffice : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(UfficioInstallato());
+        ui::Dialogs::instance().setBackend(dialogs);
+        settings.outputFolder = QDir(dir.path()).filePath(QStringLiteral("Stampe"));
+    }
+    std::shared_ptr<ui::ScriptedDialogs> dialogs = std::make_shared<ui::ScriptedDialogs>();
     QTemporaryDir dir;
     SpoolSettings settings;
-    settings.outputFolder = QDir(dir.path()).filePath(QStringLiteral("Stampe"));
+};
+
+} // namespace
+
+TEST_F(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
+{
     const QString data = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine");
     const QByteArray before = hash(data + QStringLiteral("/Pag1.doc"));
     const QString field = QStringLiteral("{\\field{\\*\\fldinst PAGE}}");
@@ -98,4 +110,34 @@ TEST(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
     EXPECT_TRUE(TestoPaginaPdf(pdf, 4).simplified().isEmpty());
     EXPECT_EQ(hash(data + QStringLiteral("/Pag1.doc")), before);
     EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
+}
+
+TEST_F(SpoolThroughLibreOffice, AOneShotOfficeThatHangsIsEndedWithItsLauncherAndNothingIsLeft)
+{
+    // Past this without a document the office is taken for hung: seconds here, not a minute.
+    settings.officeLimits.startMs = 2000;
+    PrintSpool spool(settings);
+    // The office the launcher starts is stopped as soon as it appears, as one that hangs.
+    const QString ours = QDir::temp().filePath(OfficeConverter::profilePrefix(QCoreApplication::applicationPid()));
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> stopped{0};
+    std::thread stopper([&] {
+        while (!stop && stopped == 0) {
+            for (const qint64 pid : UfficiSu(ours)) {
+                if (RigaDiComando(pid).value(0).endsWith("soffice.bin")) {
+                    ::kill(pid_t(pid), SIGSTOP);
+                    stopped = pid;
+                }
+            }
+            QThread::msleep(5);
+        }
+    });
+    spool.addDocument("{\\rtf1 x}", QStringLiteral("Pag1.doc"));
+    stop = true;
+    stopper.join();
+    ASSERT_GT(stopped, 0);
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("LibreOffice non ha terminato la conversione in tempo.\n"
+                                                           "Non è stato stampato nulla.")});
+    EXPECT_TRUE(FinisceEntro(stopped, 5000));
+    EXPECT_EQ(UfficiSu(ours), QList<qint64>());
 }

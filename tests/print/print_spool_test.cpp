@@ -1,8 +1,10 @@
 #include "common/programs.h"
+#include "print_fixture.h"
 #include "platform/printer/pdf_device.h"
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
 #include "print/spool/print_spool.h"
+#include "print/spool/run_report.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,15 +12,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace print;
@@ -159,11 +162,11 @@ TEST_F(Spool, SendsToTheDefaultPrinterOnlyWhenThereIsOneAndSaysWhereThePdfIsOthe
         printer::PdfDevice device(spool);
         printer::Printer p(device);
         {
-            // Two deliveries in one run; where they are is told once, at the run's end.
+            // Two deliveries in one run; what became of them is told once, at the run's end.
             PrintJob job(spool, QStringLiteral("Scheda"));
             drawPage(p, QStringLiteral("x"));
             spool.deliver();
-            EXPECT_TRUE(dialogs->shown().size() == (c.reported ? 1 : 0)) << c.lpstat;
+            EXPECT_TRUE(dialogs->shown().isEmpty()) << c.lpstat;
             drawPage(p, QStringLiteral("y"));
         }
         ASSERT_EQ(spool.delivered().size(), 2);
@@ -173,9 +176,11 @@ TEST_F(Spool, SendsToTheDefaultPrinterOnlyWhenThereIsOneAndSaysWhereThePdfIsOthe
             args.open(QIODevice::ReadOnly);
             EXPECT_TRUE(QString::fromUtf8(args.readAll()).endsWith(QStringLiteral("--\n") + spool.delivered()[1] + QLatin1Char('\n')));
         }
-        ASSERT_EQ(dialogs->shown().size(), (c.reported ? 2 : 0) + (c.toldWhere ? 1 : 0)) << c.lpstat;
+        ASSERT_EQ(dialogs->shown().size(), c.reported || c.toldWhere ? 1 : 0) << c.lpstat;
         if (c.reported) {
             EXPECT_TRUE(dialogs->texts()[0].contains(spool.delivered()[0]));
+            EXPECT_TRUE(dialogs->texts()[0].contains(spool.delivered()[1]));
+            EXPECT_TRUE(dialogs->texts()[0].contains(QStringLiteral("lp: errore")));
         }
         if (c.toldWhere) {
             EXPECT_EQ(dialogs->texts().last(), QStringLiteral("Il documento è stato salvato in %1,\n%2.")
@@ -223,41 +228,6 @@ TEST_F(Spool, AMissingTemplateGivesOneMessageNamingItAndPrintsNothing)
 }
 
 namespace {
-
-// A stand-in for the one-shot converter: for every document it writes into --outdir the PDF that
-// the test prepared for the marker ("DOC-A" …) the document holds.
-class StandInConverter {
-public:
-    StandInConverter(const QString &folder, const QStringList &markers) : m_folder(folder)
-    {
-        for (const QString &m : markers) {
-            QPdfWriter writer(QDir(folder).filePath(m + QStringLiteral(".pdf")));
-            QPainter painter(&writer);
-            painter.drawText(QPointF(200, 400), QStringLiteral("DOCUMENTO ") + m);
-        }
-        program = QDir(folder).filePath(QStringLiteral("soffice-finto"));
-        QFile f(program);
-        f.open(QIODevice::WriteOnly);
-        f.write(QStringLiteral("#!/bin/sh\n"
-                               "out=''; next=''; docs=''\n"
-                               "for a in \"$@\"; do\n"
-                               "  if [ -n \"$next\" ]; then out=\"$a\"; next=''; continue; fi\n"
-                               "  case \"$a\" in --outdir) next=1 ;; *.rtf) docs=\"$docs $a\" ;; esac\n"
-                               "done\n"
-                               "for f in $docs; do\n"
-                               "  m=$(grep -o 'DOC-[A-Z]*' \"$f\" | head -n 1)\n"
-                               "  cp \"%1/$m.pdf\" \"$out/$(basename \"$f\" .rtf).pdf\"\n"
-                               "done\n")
-                    .arg(folder)
-                    .toUtf8());
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    }
-    QString program;
-
-private:
-    QString m_folder;
-};
 
 // A converter that never ends; it leaves its process id beside it.
 QString sleepingConverter(const QString &folder)
@@ -404,4 +374,266 @@ TEST_F(Spool, TemporaryFilesAndPipesOfProgramsNoLongerRunningAreRemovedAtStart)
     }
     stillThere.kill();
     stillThere.waitForFinished();
+}
+
+TEST_F(Spool, WhatDidNotComeOutIsNamedByPupilInOneMessageAtTheRunsEnd)
+{
+    // The stand-in converter has no PDF for DOC-X, as an office that cannot convert a document.
+    const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A"), QStringLiteral("DOC-B")});
+    settings.officeProgram = converter.program;
+    QTemporaryDir data;
+    QFile word97(QDir(data.path()).filePath(QStringLiteral("Pag4.doc")));
+    ASSERT_TRUE(word97.open(QIODevice::WriteOnly));
+    word97.write("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1 salvato da Word 97");
+    word97.close();
+    PrintSpool spool(settings);
+    printer::PdfDevice device(spool);
+    printer::Printer p(device);
+    word::Application app(spool, data.path());
+    const auto pagina4 = [&] {
+        word::StampaModelloWord run(app);
+        run.open(QStringLiteral("Pag4.doc"));
+        run.print();
+    };
+    {
+        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
+        spool.setPupil(QStringLiteral("Rossi Mario"));
+        spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("Pag1.doc"));
+        drawPage(p, QStringLiteral("ROSSI"));
+        spool.setPupil(QStringLiteral("Bianchi Anna"));
+        spool.addDocument("{\\rtf1 DOC-X}", QStringLiteral("Pag1.doc"));
+        drawPage(p, QStringLiteral("BIANCHI"));
+        spool.addNote(QStringLiteral("Bianchi Anna"), QStringLiteral("Pag4.doc"),
+                      QStringLiteral("il giudizio non entra nel suo riquadro."));
+        ui::MsgBox(QStringLiteral("Girare il foglio e premere OK"));
+        spool.setPupil(QStringLiteral("Verdi Luca"));
+        spool.addDocument("{\\rtf1 DOC-B}", QStringLiteral("Pag1.doc"));
+        pagina4();
+        spool.setPupil(QStringLiteral("Neri Sara"));
+        spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("Pag1.doc"));
+        pagina4();
+    }
+    ASSERT_EQ(dialogs->texts().size(), 2) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[0], QStringLiteral("Girare il foglio e premere OK"));
+    EXPECT_EQ(dialogs->texts()[1],
+              QStringLiteral("Non è stato possibile convertire in PDF il documento Pag1.doc.\n"
+                             "Il modello di stampa %1 non si può leggere: va salvato di nuovo in formato RTF con lo "
+                             "stesso nome Pag4.doc, oppure ripreso dall'installazione del programma.\n"
+                             "Stampati per intero: 1 alunno su 4. Da stampare di nuovo:\n"
+                             "Bianchi Anna: Pag1.doc\n"
+                             "Verdi Luca: Pag4.doc\n"
+                             "Neri Sara: Pag4.doc\n"
+                             "Bianchi Anna, Pag4.doc: il giudizio non entra nel suo riquadro.")
+                  .arg(word97.fileName()));
+    EXPECT_EQ(dialogs->shown()[1].icon, ui::Icon::Critical);
+    ASSERT_EQ(spool.delivered().size(), 2);
+    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), QStringLiteral("DOCUMENTO DOC-A ROSSI BIANCHI"));
+    EXPECT_EQ(TestoPdf(spool.delivered()[1]).simplified(), QStringLiteral("DOCUMENTO DOC-B DOCUMENTO DOC-A"));
+    EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
+
+    // The next run starts afresh, naming nobody.
+    dialogs->clear();
+    {
+        PrintJob job(spool, QStringLiteral("Tabellone"));
+        spool.addDocument("{\\rtf1 DOC-X}", QStringLiteral("Tabellone.doc"));
+        spool.addDocument("{\\rtf1 DOC-B}", QStringLiteral("Tabellone.doc"));
+    }
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Non è stato possibile convertire in PDF il documento "
+                                                           "Tabellone.doc.\nStampati: 1 documento su 2. Da stampare "
+                                                           "di nuovo:\nTabellone.doc")});
+}
+
+TEST(RunReport, SaysWhatCameOutInTheUsersWords)
+{
+    struct Case {
+        std::function<void(RunReport &)> run;
+        QString text;
+        ui::Icon icon;
+    };
+    const QList<Case> cases = {
+        {[](RunReport &r) { r.printed(QStringLiteral("Rossi Mario")); }, QString(), ui::Icon::None},
+        {[](RunReport &r) {
+             r.failure(QStringLiteral("LibreOffice non si avvia."));
+             r.notPrinted(QStringLiteral("Rossi Mario"), QStringLiteral("Pag1.doc"));
+             r.notPrinted(QStringLiteral("Rossi Mario"), QString());
+         },
+         QStringLiteral("LibreOffice non si avvia.\nNon è stato stampato nulla."), ui::Icon::Critical},
+        {[](RunReport &r) {
+             r.printed(QStringLiteral("Rossi Mario"));
+             r.notPrinted(QStringLiteral("Rossi Mario"), QString());
+             r.printed(QStringLiteral("Verdi Luca"));
+         },
+         QStringLiteral("Stampati per intero: 1 alunno su 2. Da stampare di nuovo:\n"
+                        "Rossi Mario: pagine composte dal programma"),
+         ui::Icon::Critical},
+        {[](RunReport &r) {
+             r.note(QStringLiteral("Rossi Mario"), QStringLiteral("Pag4.doc"), QStringLiteral("testo tagliato."));
+             r.savedOnly(QStringLiteral("/home/a/Stampe/x.pdf"));
+         },
+         QStringLiteral("Rossi Mario, Pag4.doc: testo tagliato.\nIl documento è stato salvato in /home/a/Stampe/x.pdf."),
+         ui::Icon::Warning},
+        {[](RunReport &r) { r.savedOnly(QStringLiteral("/home/a/Stampe/x.pdf")); },
+         QStringLiteral("Il documento è stato salvato in /home/a/Stampe/x.pdf."), ui::Icon::Information},
+    };
+    for (const Case &c : cases) {
+        RunReport report;
+        c.run(report);
+        EXPECT_EQ(report.isEmpty(), c.text.isEmpty()) << c.text.toStdString();
+        EXPECT_EQ(report.text(), c.text);
+        if (!c.text.isEmpty()) {
+            EXPECT_EQ(report.icon(), c.icon) << c.text.toStdString();
+        }
+    }
+}
+
+namespace {
+
+// An lp that keeps the file it was given beside itself, with its arguments.
+QString keepingLp(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("lp"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nfor a; do last=\"$a\"; done\n"
+                           "cp \"$last\" \"$0.pdf\"\n")
+                .toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+// While it lasts, rights stop this thread's writes even as root, as they stop a user's: root's
+// capability to override them is dropped from the thread's effective set.
+class RightsHold {
+public:
+    RightsHold()
+    {
+        if (::geteuid() != 0)
+            return;
+        ::syscall(SYS_capget, &m_header, m_saved);
+        __user_cap_data_struct dropped[2] = {m_saved[0], m_saved[1]};
+        dropped[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        m_dropped = ::syscall(SYS_capset, &m_header, dropped) == 0;
+    }
+    ~RightsHold()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+    RightsHold(const RightsHold &) = delete;
+    RightsHold &operator=(const RightsHold &) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_dropped = false;
+};
+
+} // namespace
+
+TEST_F(Spool, AnOutputFolderThatCannotKeepThePdfStillLetsThePrinterPrint)
+{
+    settings.sendToPrinter = true;
+    settings.lpProgram = keepingLp(dir.path());
+    struct Case {
+        QString name;
+        std::function<void(const QString &)> make;
+        QString why;
+    };
+    const QString missingDrive = QDir(dir.path()).filePath(QStringLiteral("chiavetta/Stampe"));
+    const QList<Case> cases = {
+        {QStringLiteral("a file"),
+         [](const QString &out) {
+             QFile f(out);
+             f.open(QIODevice::WriteOnly);
+         },
+         QStringLiteral("è un file, non una cartella")},
+        {QStringLiteral("a link to a drive not there"),
+         [&](const QString &out) { QFile::link(missingDrive, out); },
+         QStringLiteral("è un collegamento a %1, che non si trova").arg(missingDrive)},
+        {QStringLiteral("a read-only folder"),
+         [](const QString &out) {
+             QDir().mkpath(out);
+             QFile::setPermissions(out, QFile::ReadOwner | QFile::ExeOwner);
+         },
+         QStringLiteral("non vi si può scrivere")},
+    };
+    for (const bool printer : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name.toStdString() + (printer ? ", with a printer" : ", without a printer"));
+            dialogs->clear();
+            QFile::remove(settings.lpProgram + QStringLiteral(".pdf"));
+            QFile::remove(out);
+            QDir(out).removeRecursively();
+            c.make(out);
+            settings.lpstatProgram = fakeProgram(dir.path(), QStringLiteral("lpstat"),
+                                                 printer ? QStringLiteral("system default destination: Aula")
+                                                         : QStringLiteral("no system default destination"),
+                                                 0);
+            PrintSpool spool(settings);
+            printer::PdfDevice device(spool);
+            printer::Printer p(device);
+            {
+                const RightsHold rights;
+                PrintJob job(spool, QStringLiteral("Scheda"));
+                drawPage(p, QStringLiteral("PER LA STAMPANTE"));
+            }
+            EXPECT_TRUE(spool.delivered().isEmpty());
+            EXPECT_EQ(QFile::exists(settings.lpProgram + QStringLiteral(".pdf")), printer);
+            if (printer) {
+                EXPECT_EQ(TestoPdf(settings.lpProgram + QStringLiteral(".pdf")).simplified(),
+                          QStringLiteral("PER LA STAMPANTE"));
+            }
+            EXPECT_EQ(dialogs->texts(),
+                      QStringList{printer ? QStringLiteral("La stampa è stata inviata alla stampante, ma non è stato "
+                                                           "possibile conservarne il PDF nella cartella %1: %2.")
+                                                .arg(out, c.why)
+                                          : QStringLiteral("Non è stato possibile salvare la stampa nella cartella "
+                                                           "%1: %2; non c'è una stampante a cui inviarla.\nNon è "
+                                                           "stato stampato nulla.")
+                                                .arg(out, c.why)});
+            EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
+            QFile::setPermissions(out, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+}
+
+TEST_F(Spool, AOneShotConverterThatHangsIsEndedWithWhatItStartedAndTheRestIsNamed)
+{
+    const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A")});
+    // After the first document it waits for a child of its own that never ends.
+    const QString hanging = QDir(dir.path()).filePath(QStringLiteral("soffice-appeso"));
+    QFile script(hanging);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\necho $$ > \"$0.pid\"\n\"%1\" \"$@\"\nsleep 600 &\necho $! >> \"$0.pid\"\nwait\n")
+                     .arg(converter.program)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    settings.officeProgram = hanging;
+    settings.officeLimits.documentMs = 300;
+    PrintSpool spool(settings);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        PrintJob job(spool, QStringLiteral("Scheda"));
+        spool.setPupil(QStringLiteral("Rossi Mario"));
+        spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("Pag1.doc"));
+        spool.setPupil(QStringLiteral("Verdi Luca"));
+        spool.addDocument("{\\rtf1 DOC-Z}", QStringLiteral("Pag1.doc"));
+    }
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("LibreOffice non ha terminato la conversione in tempo.\n"
+                                                           "Stampati per intero: 1 alunno su 2. Da stampare di nuovo:\n"
+                                                           "Verdi Luca: Pag1.doc")});
+    ASSERT_EQ(spool.delivered().size(), 1);
+    QFile pids(hanging + QStringLiteral(".pid"));
+    ASSERT_TRUE(pids.open(QIODevice::ReadOnly));
+    const QList<QByteArray> started = pids.readAll().split('\n');
+    ASSERT_GE(started.size(), 2);
+    for (const QByteArray &pid : started) {
+        if (!pid.trimmed().isEmpty()) {
+            EXPECT_FALSE(ProcessoInVita(pid.trimmed().toLongLong())) << pid.toStdString();
+        }
+    }
 }

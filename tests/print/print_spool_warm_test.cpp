@@ -9,10 +9,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -39,40 +42,6 @@ QByteArray rtf(const QString &text)
     return QStringLiteral("{\\rtf1\\ansi %1\\par}").arg(text).toLatin1();
 }
 
-bool endsWithin(qint64 pid, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (ProcessoInVita(pid) && clock.elapsed() < ms)
-        QThread::msleep(20);
-    return !ProcessoInVita(pid);
-}
-
-QByteArrayList commandLine(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
-    f.open(QIODevice::ReadOnly);
-    return f.readAll().split('\0');
-}
-
-// The offices running on a profile under `root`.
-QList<qint64> officesUnder(const QString &root)
-{
-    const QByteArray prefix = (QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(root).toString()).toLocal8Bit();
-    QList<qint64> found;
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid || !ProcessoInVita(pid))
-            continue;
-        for (const QByteArray &arg : commandLine(pid)) {
-            if (arg.startsWith(prefix))
-                found.append(pid);
-        }
-    }
-    return found;
-}
-
 int convertedSoFar(const QString &folder)
 {
     int n = 0;
@@ -82,6 +51,57 @@ int convertedSoFar(const QString &folder)
         ++n;
     }
     return n;
+}
+
+// The pupils of a class run, each with a one-page card that says whose it is.
+QString alunno(int i)
+{
+    return QStringLiteral("Alunno %1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+QByteArray scheda(int i)
+{
+    return rtf(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
+}
+
+// The pipes (local sockets in the temporary folder) a running process has open.
+QStringList pipesOf(qint64 pid)
+{
+    QSet<QByteArray> inodes;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryInfoList(QDir::System)) {
+        const QString target = fd.symLinkTarget();
+        const QRegularExpressionMatch socket = QRegularExpression(QStringLiteral("socket:\\[(\\d+)\\]")).match(target);
+        if (socket.hasMatch())
+            inodes.insert(socket.captured(1).toLatin1());
+    }
+    QFile table(QStringLiteral("/proc/net/unix"));
+    table.open(QIODevice::ReadOnly);
+    QStringList pipes;
+    for (const QByteArray &line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 8 && inodes.contains(fields[6]) && fields[7].startsWith("/tmp/")
+            && !pipes.contains(QString::fromLocal8Bit(fields[7])))
+            pipes.append(QString::fromLocal8Bit(fields[7]));
+    }
+    return pipes;
+}
+
+// What an office that has gone left: its pipes and the temporary folders it names by its process
+// ("lu" and the number), in the shared temporary folder or in its profile's.
+QStringList tracesOf(qint64 pid, const QStringList &pipes)
+{
+    QStringList traces;
+    for (const QString &pipe : pipes) {
+        if (QFileInfo::exists(pipe))
+            traces.append(pipe);
+    }
+    const QStringList folders = {QDir::tempPath(), profiles()};
+    for (const QString &folder : folders) {
+        QDirIterator it(folder, {QStringLiteral("lu%1*.tmp").arg(pid)}, QDir::Dirs, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            traces.append(it.next());
+    }
+    return traces;
 }
 
 class WarmSpool : public ::testing::Test {
@@ -171,8 +191,8 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     // Both run at once, and neither profile nor pipe is shared.
     ASSERT_TRUE(ProcessoInVita(ours));
     ASSERT_TRUE(ProcessoInVita(theirs));
-    const QByteArrayList a = commandLine(ours);
-    const QByteArrayList b = commandLine(theirs);
+    const QByteArrayList a = RigaDiComando(ours);
+    const QByteArrayList b = RigaDiComando(theirs);
     for (const char *option : {"-env:UserInstallation=", "--accept="}) {
         QByteArray ofA, ofB;
         for (const QByteArray &arg : a)
@@ -187,7 +207,7 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     QFile(QDir(dir.path()).filePath(QStringLiteral("muori"))).open(QIODevice::WriteOnly);
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
-    EXPECT_TRUE(endsWithin(theirs, 5000));
+    EXPECT_TRUE(FinisceEntro(theirs, 5000));
     EXPECT_TRUE(ProcessoInVita(ours));
     clock.restart();
     spool.addDocument(rtf(QStringLiteral("ANCORA")), QStringLiteral("Pag1.doc"));
@@ -199,28 +219,33 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
-TEST_F(WarmSpool, AnOfficeThatDiesAgainAfterItsRestartFailsTheDeliveryOnceAndTheNextPrintWorks)
+TEST_F(WarmSpool, AnOfficeKilledTwiceInAClassRunNamesEveryCardMissingAndTheNextPrintWorks)
 {
     auto owner = std::make_unique<PrintSpool>(settings);
     PrintSpool &spool = *owner;
     spool.startOffice();
     std::atomic<bool> stop{false};
     std::atomic<int> kills{0};
-    // Kills the office once it has converted a document, and its restarted successor likewise. The
-    // next office is looked for while it starts, so that the kill comes at once.
-    std::thread killer([&, office = spool.officeProcessId()]() mutable {
+    QList<QPair<qint64, QStringList>> killed; // read once the killer has ended
+    // Kills the office once it has converted a card, and its restarted successor likewise. The
+    // office is looked for among the running ones (a first start on a new profile ends by itself to
+    // start again), so that the kill comes at once.
+    std::thread killer([&] {
         int seen = 0;
-        QList<qint64> killed;
+        qint64 office = 0;
         while (!stop && kills < 2) {
-            if (office == 0) {
-                for (const qint64 pid : officesUnder(profiles()))
-                    office = killed.contains(pid) ? office : pid;
+            if (office == 0 || !ProcessoInVita(office)) {
+                office = 0;
+                for (const qint64 pid : UfficiSu(profiles())) {
+                    if (std::none_of(killed.begin(), killed.end(), [pid](const auto &k) { return k.first == pid; }))
+                        office = pid;
+                }
             }
             // The second waits for two more: the first may have finished one as it died.
             const int converted = convertedSoFar(spool.temporaryFolder());
             if (office != 0 && converted >= seen + (kills == 0 ? 1 : 2)) {
+                killed.append({office, pipesOf(office)});
                 ::kill(pid_t(office), SIGKILL);
-                killed.append(office);
                 office = 0;
                 seen = converted;
                 ++kills;
@@ -228,24 +253,45 @@ TEST_F(WarmSpool, AnOfficeThatDiesAgainAfterItsRestartFailsTheDeliveryOnceAndThe
             QThread::msleep(2);
         }
     });
-    const int documents = 40;
+    const int pupils = 25;
     {
-        PrintJob job(spool, QStringLiteral("Attestati"));
-        for (int i = 1; i <= documents; ++i)
-            spool.addDocument(rtf(QStringLiteral("ALUNNO %1").arg(i)), QStringLiteral("Attestato%1.doc").arg(i));
+        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
+        for (int i = 1; i <= pupils; ++i) {
+            spool.setPupil(alunno(i));
+            spool.addDocument(scheda(i), QStringLiteral("Pag1423_7QMEDIE.doc"));
+        }
     }
     stop = true;
     killer.join();
     ASSERT_EQ(kills, 2);
     ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
     const QString message = dialogs->texts()[0];
-    EXPECT_TRUE(message.contains(QStringLiteral("anche dopo essere stato riavviato"))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("Attestato%1.doc").arg(documents))) << message.toStdString();
-    // What was converted before the second failure is delivered, and only that.
-    const int named = int(message.count(QStringLiteral("Non è stato possibile convertire in PDF")));
-    if (named < documents) {
-        ASSERT_EQ(spool.delivered().size(), 1);
-        EXPECT_EQ(PaginePdf(spool.delivered()[0]), documents - named);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^LibreOffice si è (chiuso|interrotto) durante la conversione, "
+                                                  "anche dopo essere stato riavviato.\n"))
+                    .match(message)
+                    .hasMatch())
+        << message.toStdString();
+    // Every card is in the PDF or named, never both.
+    const QString printed = spool.delivered().isEmpty() ? QString() : TestoPdf(spool.delivered()[0]).simplified();
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    int missing = 0;
+    for (int i = 1; i <= pupils; ++i) {
+        const bool out = printed.contains(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
+        missing += out ? 0 : 1;
+        if (!printed.isEmpty()) {
+            EXPECT_NE(out, lines.contains(alunno(i) + QStringLiteral(": Pag1423_7QMEDIE.doc")))
+                << i << "\n" << message.toStdString();
+        }
+    }
+    EXPECT_GT(missing, 0);
+    EXPECT_EQ(lines.value(1), printed.isEmpty() ? QStringLiteral("Non è stato stampato nulla.")
+                                                : QStringLiteral("Stampati per intero: %1 alunni su 25. Da stampare "
+                                                                 "di nuovo:")
+                                                      .arg(pupils - missing));
+    // The offices killed left nothing behind.
+    for (const auto &[office, pipes] : killed) {
+        EXPECT_FALSE(pipes.isEmpty());
+        EXPECT_EQ(tracesOf(office, pipes), QStringList()) << office;
     }
 
     dialogs->clear();
@@ -259,6 +305,100 @@ TEST_F(WarmSpool, AnOfficeThatDiesAgainAfterItsRestartFailsTheDeliveryOnceAndThe
 
     // The office ends with its spool, as at the program's end.
     owner.reset();
-    EXPECT_TRUE(endsWithin(office, 5000));
+    EXPECT_TRUE(FinisceEntro(office, 5000));
 }
 
+TEST_F(WarmSpool, AnOfficeStoppedDuringAClassRunIsEndedAndEveryCardComesOut)
+{
+    // Past its time on a card the office is taken for hung: seconds here, not half a minute.
+    settings.officeLimits.documentMs = 2000;
+    PrintSpool spool(settings);
+    spool.startOffice();
+    const int pupils = 25;
+    const int stopAfter = 1 + int(QRandomGenerator::global()->bounded(pupils - 5));
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> stopped{0};
+    std::thread stopper([&] {
+        while (!stop && stopped == 0) {
+            const QList<qint64> offices = UfficiSu(profiles());
+            if (offices.size() == 1 && convertedSoFar(spool.temporaryFolder()) >= stopAfter) {
+                // Anywhere in the card under way.
+                QThread::usleep(QRandomGenerator::global()->bounded(40000));
+                ::kill(pid_t(offices[0]), SIGSTOP);
+                stopped = offices[0];
+            }
+            QThread::usleep(500);
+        }
+    });
+    QStringList expected;
+    {
+        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
+        for (int i = 1; i <= pupils; ++i) {
+            spool.setPupil(alunno(i));
+            spool.addDocument(scheda(i), QStringLiteral("Pag1423_7QMEDIE.doc"));
+            expected.append(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
+        }
+    }
+    stop = true;
+    stopper.join();
+    ASSERT_GT(stopped, 0);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << stopAfter << ": " << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(spool.delivered().size(), 1);
+    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), expected.join(QLatin1Char(' '))) << stopAfter;
+    EXPECT_TRUE(FinisceEntro(stopped, 5000));
+}
+
+TEST_F(WarmSpool, ADocumentTheOfficeCannotLoadIsNamedAndTheOthersComeOut)
+{
+    PrintSpool spool(settings);
+    spool.startOffice();
+    const qint64 office = spool.officeProcessId();
+    {
+        PrintJob job(spool, QStringLiteral("Scheda"));
+        spool.setPupil(alunno(1));
+        spool.addDocument(scheda(1), QStringLiteral("Pag1.doc"));
+        spool.setPupil(alunno(2));
+        spool.addDocument(QByteArray("PK\x03\x04 non un documento", 24), QStringLiteral("Pag1.doc"));
+        spool.setPupil(alunno(3));
+        spool.addDocument(scheda(3), QStringLiteral("Pag1.doc"));
+    }
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Non è stato possibile convertire in PDF il documento "
+                                                           "Pag1.doc.\nStampati per intero: 2 alunni su 3. Da "
+                                                           "stampare di nuovo:\nAlunno 02: Pag1.doc")});
+    ASSERT_EQ(spool.delivered().size(), 1);
+    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), QStringLiteral("SCHEDA DI ALUNNO 01 SCHEDA DI ALUNNO 03"));
+    // The office that could not read it is still the one that serves.
+    EXPECT_EQ(spool.officeProcessId(), office);
+}
+
+TEST_F(WarmSpool, OfficeSessionsLeaveNoPipeOrTemporaryFolderBehind)
+{
+    for (int session = 1; session <= 3; ++session) {
+        auto spool = std::make_unique<PrintSpool>(settings);
+        spool->addDocument(rtf(QStringLiteral("SESSIONE")), QStringLiteral("Pag1.doc"));
+        qint64 office = spool->officeProcessId();
+        QStringList pipes = pipesOf(office);
+        // Its own pipe and the one the program reaches it by.
+        EXPECT_EQ(pipes.size(), 2) << pipes.join(' ').toStdString();
+        if (session == 2) {
+            // Killed between two prints: the next one starts another and removes what it left,
+            // but for the pipe the new office on the same profile makes again.
+            ::kill(pid_t(office), SIGKILL);
+            ASSERT_TRUE(FinisceEntro(office, 5000));
+            spool->addDocument(rtf(QStringLiteral("SESSIONE")), QStringLiteral("Pag1.doc"));
+            const qint64 next = spool->officeProcessId();
+            const QStringList nextPipes = pipesOf(next);
+            QStringList left = tracesOf(office, pipes);
+            for (const QString &pipe : nextPipes)
+                left.removeAll(pipe);
+            EXPECT_EQ(left, QStringList());
+            EXPECT_EQ(nextPipes.size(), 2);
+            office = next;
+            pipes = nextPipes;
+        }
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        spool.reset();
+        EXPECT_FALSE(ProcessoInVita(office));
+        EXPECT_EQ(tracesOf(office, pipes), QStringList()) << session << " " << pipes.join(' ').toStdString();
+    }
+}

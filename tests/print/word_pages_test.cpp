@@ -937,7 +937,8 @@ TEST_F(PagineTrimestri, ModeTwelveInTheSecondTrimester)
     }
 }
 
-// A template missing from the data folder is named in a message and its page alone is left out.
+// A template missing from the data folder is named at the run's end with the page left out, and
+// that page alone is.
 TEST_F(PagineTrimestri, AMissingTemplateIsNamedAndItsPageLeftOut)
 {
     creaClasseStampa({riga(1)});
@@ -948,6 +949,8 @@ TEST_F(PagineTrimestri, AMissingTemplateIsNamedAndItsPageLeftOut)
     stampaScheda();
     const QStringList testi = dialogs->texts();
     ASSERT_EQ(testi.size(), 4) << testi.join('|').toStdString();
-    EXPECT_TRUE(testi[2].contains("Pag3_6T1e2e3.doc")) << testi[2].toStdString();
+    EXPECT_TRUE(testi[3].startsWith("Manca il modello di stampa Pag3_6T1e2e3.doc")) << testi[3].toStdString();
+    EXPECT_TRUE(testi[3].endsWith("Da stampare di nuovo:\n" + m.NomeAlunno + ": Pag3_6T1e2e3.doc"))
+        << testi[3].toStdString();
     EXPECT_EQ(pagineStampate(pdf()), 3);
 }

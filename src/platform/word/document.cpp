@@ -1,14 +1,21 @@
 #include "platform/word/document.h"
 
+#include "platform/ui/dialogs.h"
 #include "platform/word/rtf.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace word {
+
+void DocumentSink::templateFailed(const QString &, const QString &message)
+{
+    ui::MsgBox(message, ui::Buttons::Ok, ui::Icon::Critical);
+}
 
 QString valueText(const QVariant &value)
 {
@@ -86,8 +93,10 @@ std::unique_ptr<Document> Application::open(const QString &fileName) const
         content = file.readAll();
     if (!content.startsWith("{\\rtf"))
         throw WordError(err::FileUnreadable,
-                        QStringLiteral("Il modello di stampa %1 non si può leggere.")
-                            .arg(QDir::toNativeSeparators(path)));
+                        QStringLiteral("Il modello di stampa %1 non si può leggere: va salvato di nuovo in "
+                                       "formato RTF con lo stesso nome %2, oppure ripreso dall'installazione "
+                                       "del programma.")
+                            .arg(QDir::toNativeSeparators(path), QFileInfo(path).fileName()));
     return std::make_unique<Document>(fileName, std::move(content));
 }
 

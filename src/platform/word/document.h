@@ -37,6 +37,9 @@ public:
     virtual ~DocumentSink() = default;
     // A filled copy (RTF) of the named template, in print order.
     virtual void addDocument(const QByteArray &rtf, const QString &templateName) = 0;
+    // A template that could not be opened, in print order where its copy would have been. Shown
+    // at once here; the print spool names it once in the run's report.
+    virtual void templateFailed(const QString &templateName, const QString &message);
 };
 
 // The text a value becomes in a document: dates as dd/MM/yyyy, numbers with the decimal comma.

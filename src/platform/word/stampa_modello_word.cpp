@@ -47,7 +47,7 @@ bool StampaModelloWord::open(const QString &templateName)
         return true;
     } catch (const WordError &e) {
         // Named to the user in every regime: printing a blank page instead would pass unnoticed.
-        ui::MsgBox(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
+        m_app.sink().templateFailed(templateName, e.message());
         if (m_regime == Regime::PassOn)
             throw;
         m_stopped = m_regime == Regime::Report;

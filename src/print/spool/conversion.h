@@ -5,6 +5,14 @@
 
 namespace print {
 
+// How long the office may go without bringing out a document before it is taken for hung and
+// ended. It starts in a few seconds (more with a fresh profile on a busy machine) and converts a
+// page in a fraction of one.
+struct OfficeLimits {
+    int startMs = 60000;    // to start, and (one-shot) to bring out its first document
+    int documentMs = 30000; // for each document after that
+};
+
 // What turning a delivery's documents into PDF gave.
 struct ConversionResult {
     QStringList pdfs;       // one per document, in order; "" where that document failed

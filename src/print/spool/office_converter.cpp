@@ -1,20 +1,18 @@
 #include "print/spool/office_converter.h"
 
+#include "print/spool/process_group.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QUrl>
 
 namespace print {
 
 namespace {
-
-// LibreOffice starts in seconds and converts a page in a fraction of one; a process that brings
-// out nothing for this long hangs.
-constexpr int FirstDocumentMs = 60000;
-constexpr int NextDocumentMs = 30000;
 
 QString pdfOf(const QDir &out, const QString &document)
 {
@@ -31,8 +29,9 @@ int ready(const QDir &out, const QStringList &documents)
 
 } // namespace
 
-OfficeConverter::OfficeConverter(const QString &program)
+OfficeConverter::OfficeConverter(const QString &program, const OfficeLimits &limits)
     : m_program(program),
+      m_limits(limits),
       m_profile(QDir::temp().filePath(profilePrefix(QCoreApplication::applicationPid()) + QStringLiteral("XXXXXX")))
 {
 }
@@ -61,8 +60,17 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
         QStringLiteral("--outdir"), outputFolder};
     args += documents;
 
+    // The office's own temporary files go into the profile's folder, which goes with the converter:
+    // an office that is ended leaves them behind.
+    const QString temporary = QDir(m_profile.path()).filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temporary);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), temporary);
+
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(env);
+    inOwnGroup(process);
     process.start(m_program, args);
     if (!process.waitForStarted()) {
         result.error = QStringLiteral("LibreOffice (%1) non si avvia: %2").arg(m_program, process.errorString());
@@ -81,15 +89,13 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
             quiet.restart();
         }
         if (progress && !progress->update(done, total)) {
-            process.kill();
-            process.waitForFinished();
+            endGroup(process);
             result.cancelled = true;
             return result;
         }
-        if (quiet.elapsed() > (done == 0 ? FirstDocumentMs : NextDocumentMs)) {
-            process.kill();
-            process.waitForFinished();
-            result.error = QStringLiteral("LibreOffice non ha terminato la conversione in tempo");
+        if (quiet.elapsed() > (done == 0 ? m_limits.startMs : m_limits.documentMs)) {
+            endGroup(process);
+            result.error = QStringLiteral("LibreOffice non ha terminato la conversione in tempo.");
             break;
         }
     }

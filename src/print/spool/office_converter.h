@@ -13,10 +13,11 @@ namespace print {
 // The road when the warm office cannot serve.
 class OfficeConverter {
 public:
-    explicit OfficeConverter(const QString &program = QStringLiteral("soffice"));
+    explicit OfficeConverter(const QString &program = QStringLiteral("soffice"), const OfficeLimits &limits = {});
 
     // Converts every document in one process, into the output folder. A process that stops
-    // bringing out documents is ended: the time allowed follows the documents, not the whole.
+    // bringing out documents is ended with all it started: the time allowed follows the documents,
+    // not the whole.
     ConversionResult convert(const QStringList &documents, const QString &outputFolder,
                              ConversionProgress *progress = nullptr);
 
@@ -25,6 +26,7 @@ public:
 
 private:
     QString m_program;
+    OfficeLimits m_limits;
     QTemporaryDir m_profile; // kept for the converter's life: a fresh profile costs seconds
 };
 

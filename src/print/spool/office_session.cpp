@@ -7,6 +7,7 @@
 #include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/container/XNameReplace.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XFrames.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
@@ -129,7 +130,36 @@ OfficeSession::Connect OfficeSession::connect(const QString &pipeName, QString &
     }
 }
 
+bool OfficeSession::answers() const
+{
+    if (!m_uno->desktop.is())
+        return false;
+    try {
+        m_uno->desktop->getFrames()->getCount();
+        return true;
+    } catch (const css::uno::RuntimeException &) {
+        return false;
+    }
+}
+
 OfficeSession::Outcome OfficeSession::convert(const QString &document, const QString &pdf, QString &error)
+{
+    const Outcome outcome = convertOnce(document, pdf, error);
+    return outcome == Outcome::NotLoaded && !answers() ? Outcome::OfficeLost : outcome;
+}
+
+void OfficeSession::terminate()
+{
+    if (!m_uno->desktop.is())
+        return;
+    try {
+        m_uno->desktop->terminate();
+    } catch (const css::uno::RuntimeException &) {
+        // Gone while it answered: what was asked.
+    }
+}
+
+OfficeSession::Outcome OfficeSession::convertOnce(const QString &document, const QString &pdf, QString &error)
 {
     if (!m_uno->desktop.is()) {
         error = QStringLiteral("LibreOffice non è collegato");

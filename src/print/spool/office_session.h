@@ -20,13 +20,23 @@ public:
     Connect connect(const QString &pipeName, QString &error);
 
     enum class Outcome { Converted, NotLoaded, OfficeLost };
-    // Loads the document hidden, stores it as PDF and closes it.
+    // Loads the document hidden, stores it as PDF and closes it. A document the office gives up on
+    // is NotLoaded only while the office still answers: one that went down with the office is lost
+    // with it, to be converted again.
     Outcome convert(const QString &document, const QString &pdf, QString &error);
+
+    // Asks the office to end, as its own windows would: it then removes its temporary files and
+    // pipes. Returns when it has said yes or gone away.
+    void terminate();
 
     // Forgets the connection (the office is gone or about to be).
     void drop();
 
 private:
+    Outcome convertOnce(const QString &document, const QString &pdf, QString &error);
+    // Whether the office still takes calls.
+    bool answers() const;
+
     struct Uno;
     std::unique_ptr<Uno> m_uno;
 };

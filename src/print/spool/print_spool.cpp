@@ -1,6 +1,7 @@
 #include "print/spool/print_spool.h"
 
 #include "platform/ui/dialogs.h"
+#include "print/spool/process_group.h"
 #include "print/spool/progress_dialog.h"
 #include "print/spool/warm_office.h"
 
@@ -52,6 +53,7 @@ Run run(const QString &program, const QStringList &args, bool cLocale = false)
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         process.setProcessEnvironment(env);
     }
+    inOwnGroup(process);
     process.start(program, args);
     Run r;
     if (!process.waitForStarted()) {
@@ -59,8 +61,7 @@ Run run(const QString &program, const QStringList &args, bool cLocale = false)
         return r;
     }
     if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
+        endGroup(process);
         r.output = QStringLiteral("%1 non ha risposto in tempo").arg(program);
         return r;
     }
@@ -90,13 +91,14 @@ bool running(qint64 pid)
 PrintSpool::PrintSpool(const SpoolSettings &settings)
     : m_settings(settings),
       m_temp(QDir::temp().filePath(tempPrefix(QCoreApplication::applicationPid()) + QStringLiteral("XXXXXX"))),
-      m_converter(settings.officeProgram)
+      m_converter(settings.officeProgram, settings.officeLimits)
 {
     if (settings.office)
         m_warm = settings.office;
     else if (settings.warmOffice)
         m_warm = std::make_shared<WarmOffice>(orDefault(settings.warmOfficeProgram, WarmOffice::defaultProgram()),
-                                              orDefault(settings.officeProfiles, WarmOffice::defaultProfileRoot()));
+                                              orDefault(settings.officeProfiles, WarmOffice::defaultProfileRoot()),
+                                              settings.officeLimits);
     m_listener = ui::Dialogs::instance().addBeforeShowListener([this] { deliver(); });
 }
 
@@ -130,6 +132,7 @@ PrintSpool::~PrintSpool()
 {
     ui::Dialogs::instance().removeBeforeShowListener(m_listener);
     deliver();
+    tellReport();
 }
 
 QString PrintSpool::defaultOutputFolder()
@@ -157,20 +160,29 @@ void PrintSpool::endJob()
         m_document.clear();
         m_class.clear();
         m_printerOptions.clear();
+        m_pupil.clear();
         m_runCancelled = false;
-        tellWhereSaved();
+        tellReport();
     }
 }
 
-void PrintSpool::tellWhereSaved()
+void PrintSpool::setPupil(const QString &pupil)
 {
-    if (m_notPrinted.isEmpty())
-        return;
-    QStringList paths;
-    for (const QString &pdf : std::exchange(m_notPrinted, {}))
-        paths.append(QDir::toNativeSeparators(pdf));
-    ui::MsgBox(QStringLiteral("Il documento è stato salvato in %1.").arg(paths.join(QStringLiteral(",\n"))),
-               ui::Buttons::Ok, ui::Icon::Information);
+    m_pupil = pupil;
+}
+
+void PrintSpool::addNote(const QString &pupil, const QString &document, const QString &text)
+{
+    m_report.note(pupil, document, text);
+    if (!inJob())
+        tellReport();
+}
+
+void PrintSpool::tellReport()
+{
+    const RunReport report = std::exchange(m_report, {});
+    if (!report.isEmpty())
+        ui::MsgBox(report.text(), ui::Buttons::Ok, report.icon());
 }
 
 QString PrintSpool::tempFile(const QString &suffix)
@@ -183,11 +195,16 @@ QString PrintSpool::newPdfPath()
     return tempFile(QStringLiteral("p.pdf"));
 }
 
-void PrintSpool::addPdf(const QString &path)
+void PrintSpool::add(const Item &item)
 {
-    m_items.append({path, true, QString()});
+    m_items.append(item);
     if (!inJob())
         deliver();
+}
+
+void PrintSpool::addPdf(const QString &path)
+{
+    add({Item::Kind::Drawn, path, QString(), m_pupil});
 }
 
 void PrintSpool::addDocument(const QByteArray &rtf, const QString &templateName)
@@ -196,15 +213,18 @@ void PrintSpool::addDocument(const QByteArray &rtf, const QString &templateName)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
         file.remove();
-        ui::MsgBox(QStringLiteral("Non è stato possibile preparare la stampa del documento %1.")
-                       .arg(templateName),
-                   ui::Buttons::Ok, ui::Icon::Critical);
+        m_report.failure(QStringLiteral("Non è stato possibile preparare la stampa del documento %1.").arg(templateName));
+        add({Item::Kind::Failed, QString(), templateName, m_pupil});
         return;
     }
     file.close();
-    m_items.append({path, false, templateName});
-    if (!inJob())
-        deliver();
+    add({Item::Kind::Document, path, templateName, m_pupil});
+}
+
+void PrintSpool::templateFailed(const QString &templateName, const QString &message)
+{
+    m_report.failure(message);
+    add({Item::Kind::Failed, QString(), templateName, m_pupil});
 }
 
 QString PrintSpool::outputName(const QString &fallback) const
@@ -224,22 +244,18 @@ QString PrintSpool::outputName(const QString &fallback) const
     return out.filePath(name);
 }
 
-QString PrintSpool::sendToPrinter(const QString &pdf, const QString &title, bool &noPrinter)
+PrintSpool::Sent PrintSpool::sendToPrinter(const QString &pdf, const QString &title, QString &failure)
 {
     const Run lpstat = run(m_settings.lpstatProgram, {QStringLiteral("-d")}, true);
-    noPrinter = !lpstat.ok || !lpstat.output.contains(QLatin1String("system default destination:"))
-                || lpstat.output.startsWith(QLatin1String("no "));
-    if (noPrinter)
-        return QString();
+    if (!lpstat.ok || !lpstat.output.contains(QLatin1String("system default destination:"))
+        || lpstat.output.startsWith(QLatin1String("no ")))
+        return Sent::NoPrinter;
     QStringList args = {QStringLiteral("-t"), title};
     for (const QString &option : m_printerOptions)
         args << QStringLiteral("-o") << option;
     const Run lp = run(m_settings.lpProgram, args << QStringLiteral("--") << pdf);
-    if (lp.ok)
-        return QString();
-    return QStringLiteral("La stampa è stata salvata in %1, ma non è stato possibile inviarla alla "
-                          "stampante: %2")
-        .arg(QDir::toNativeSeparators(pdf), lp.output);
+    failure = lp.ok ? QString() : lp.output;
+    return lp.ok ? Sent::ToPrinter : Sent::Failed;
 }
 
 ConversionResult PrintSpool::convert(const QStringList &documents, const QString &folder)
@@ -252,14 +268,153 @@ ConversionResult PrintSpool::convert(const QStringList &documents, const QString
     return m_converter.convert(documents, folder, &progress);
 }
 
-void PrintSpool::cancelled(const QStringList &files)
+void PrintSpool::removeFiles(const QList<Item> &items)
 {
-    for (const QString &f : files)
-        QFile::remove(f);
+    for (const Item &i : items) {
+        if (!i.path.isEmpty())
+            QFile::remove(i.path);
+    }
+}
+
+void PrintSpool::cancelled(const QList<Item> &items)
+{
+    removeFiles(items);
     m_runCancelled = inJob();
     ui::MsgBox(!inJob() || m_runDeliveries == 0 ? QStringLiteral("Stampa annullata: non è stato stampato nulla.")
                                     : QStringLiteral("Stampa annullata: il resto della stampa non è stato stampato."),
                ui::Buttons::Ok, ui::Icon::Information);
+}
+
+// One PDF for each item, "" where there is none; the documents of the batch go through one
+// conversion. Nothing when the user cancelled it.
+std::optional<QStringList> PrintSpool::pdfsOf(const QList<Item> &items, const QString &folder)
+{
+    QStringList documents;
+    for (const Item &i : items) {
+        if (i.kind == Item::Kind::Document)
+            documents.append(i.path);
+    }
+    ConversionResult converted;
+    if (!documents.isEmpty()) {
+        QDir().mkpath(folder);
+        converted = convert(documents, folder);
+        if (converted.cancelled)
+            return std::nullopt;
+        if (!converted.error.isEmpty())
+            m_report.failure(converted.error);
+    }
+    QStringList pdfs;
+    qsizetype next = 0;
+    for (const Item &i : items) {
+        switch (i.kind) {
+        case Item::Kind::Drawn:
+            pdfs.append(i.path);
+            break;
+        case Item::Kind::Failed:
+            pdfs.append(QString());
+            break;
+        case Item::Kind::Document: {
+            const QString pdf = converted.pdfs.value(next++);
+            // Without a reason for the whole batch, this document's own.
+            if (pdf.isEmpty() && converted.error.isEmpty())
+                m_report.failure(QStringLiteral("Non è stato possibile convertire in PDF il documento %1.").arg(i.name));
+            pdfs.append(pdf);
+            break;
+        }
+        }
+    }
+    return pdfs;
+}
+
+// The PDFs as one, in a temporary file unless there is only one; "" when they cannot be joined.
+QString PrintSpool::unite(const QStringList &pdfs)
+{
+    if (pdfs.size() <= 1)
+        return pdfs.value(0);
+    const QString joined = tempFile(QStringLiteral("j.pdf"));
+    const Run unite = run(m_settings.pdfuniteProgram, QStringList(pdfs) << joined);
+    if (unite.ok)
+        return joined;
+    QFile::remove(joined);
+    m_report.failure(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(unite.output));
+    return QString();
+}
+
+namespace {
+
+// Why the output folder cannot take the PDF, as the user can put it right.
+QString whyUnusable(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink() && !info.exists())
+        return QStringLiteral("è un collegamento a %1, che non si trova").arg(QDir::toNativeSeparators(info.symLinkTarget()));
+    if (info.exists() && !info.isDir())
+        return QStringLiteral("è un file, non una cartella");
+    if (!info.exists())
+        return QStringLiteral("non è stato possibile crearla");
+    return QStringLiteral("non vi si può scrivere");
+}
+
+} // namespace
+
+// Copies the PDF into the output folder under a name of its own; the path there, or "" with why not.
+QString PrintSpool::keep(const QString &pdf, const QString &fallbackName, QString &why)
+{
+    if (QDir().mkpath(m_settings.outputFolder)) {
+        for (int tries = 0; tries < 10; ++tries) {
+            const QString target = outputName(fallbackName);
+            if (QFile::copy(pdf, target))
+                return target;
+            // Taken meanwhile by another program printing in the same second: the next name.
+            if (!QFileInfo::exists(target))
+                break;
+        }
+    }
+    why = whyUnusable(m_settings.outputFolder);
+    return QString();
+}
+
+// Keeps the delivery's PDF and sends it to the printer; whether its sheets came out, as a PDF kept
+// or on paper. A folder that cannot keep it does not stop the printer.
+bool PrintSpool::send(const QString &pdf, const QString &fallbackName)
+{
+    const QString folder = QDir::toNativeSeparators(m_settings.outputFolder);
+    QString why;
+    const QString kept = keep(pdf, fallbackName, why);
+    if (!kept.isEmpty())
+        m_delivered.append(kept);
+    Sent sent = Sent::NoPrinter;
+    QString failure;
+    if (m_settings.sendToPrinter)
+        sent = sendToPrinter(kept.isEmpty() ? pdf : kept,
+                             QFileInfo(kept.isEmpty() ? outputName(fallbackName) : kept).completeBaseName(), failure);
+    if (kept.isEmpty()) {
+        switch (sent) {
+        case Sent::ToPrinter:
+            m_report.failure(QStringLiteral("La stampa è stata inviata alla stampante, ma non è stato possibile "
+                                            "conservarne il PDF nella cartella %1: %2.")
+                                 .arg(folder, why));
+            break;
+        case Sent::NoPrinter:
+            m_report.failure(QStringLiteral("Non è stato possibile salvare la stampa nella cartella %1: %2; non c'è "
+                                            "una stampante a cui inviarla.")
+                                 .arg(folder, why));
+            break;
+        case Sent::Failed:
+            m_report.failure(QStringLiteral("Non è stato possibile né salvare la stampa nella cartella %1 (%2), né "
+                                            "inviarla alla stampante: %3")
+                                 .arg(folder, why, failure));
+            break;
+        }
+        return sent == Sent::ToPrinter;
+    }
+    if (sent == Sent::NoPrinter && m_settings.sendToPrinter)
+        m_report.savedOnly(kept);
+    if (sent == Sent::Failed)
+        m_report.failure(QStringLiteral("La stampa è stata salvata in %1, ma non è stato possibile inviarla alla "
+                                        "stampante: %2")
+                             .arg(QDir::toNativeSeparators(kept), failure));
+    return true;
 }
 
 void PrintSpool::deliver()
@@ -268,97 +423,47 @@ void PrintSpool::deliver()
         return;
     m_delivering = true;
     const QList<Item> items = std::exchange(m_items, {});
-    QStringList errors;
-    QStringList remove;
     if (m_runCancelled) {
         // The user stopped this run: what it still prints is dropped.
-        for (const Item &i : items)
-            QFile::remove(i.path);
+        removeFiles(items);
         m_delivering = false;
         return;
     }
 
-    // The documents of the batch go through one LibreOffice process.
-    QStringList documents;
-    for (const Item &i : items) {
-        remove.append(i.path);
-        if (!i.isPdf)
-            documents.append(i.path);
-    }
-    QStringList converted;
     const QString convertFolder = tempFile(QStringLiteral("c"));
-    if (!documents.isEmpty()) {
-        QDir().mkpath(convertFolder);
-        const ConversionResult r = convert(documents, convertFolder);
-        if (r.cancelled) {
-            QDir(convertFolder).removeRecursively();
-            cancelled(remove);
-            m_delivering = false;
-            return;
-        }
-        converted = r.pdfs;
-        if (!r.error.isEmpty())
-            errors.append(r.error);
+    const std::optional<QStringList> pdfs = pdfsOf(items, convertFolder);
+    if (!pdfs) {
+        QDir(convertFolder).removeRecursively();
+        cancelled(items);
+        m_delivering = false;
+        return;
     }
-
-    QStringList pdfs;
-    QString fallbackName;
-    qsizetype doc = 0;
-    for (const Item &i : items) {
-        if (fallbackName.isEmpty())
-            fallbackName = i.isPdf ? QStringLiteral("Stampa") : QFileInfo(i.name).completeBaseName();
-        if (i.isPdf) {
-            pdfs.append(i.path);
-            continue;
-        }
-        const QString pdf = converted.value(doc++);
-        if (pdf.isEmpty())
-            errors.append(QStringLiteral("Non è stato possibile convertire in PDF il documento %1.").arg(i.name));
+    QStringList ready;
+    for (const QString &pdf : *pdfs) {
+        if (!pdf.isEmpty())
+            ready.append(pdf);
+    }
+    const Item &first = items.first();
+    const QString fallbackName = first.kind == Item::Kind::Drawn ? QStringLiteral("Stampa")
+                                                                 : QFileInfo(first.name).completeBaseName();
+    const QString joined = unite(ready);
+    const bool out = !joined.isEmpty() && send(joined, fallbackName);
+    if (out)
+        ++m_runDeliveries;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (out && !pdfs->at(i).isEmpty())
+            m_report.printed(items[i].pupil);
         else
-            pdfs.append(pdf);
+            m_report.notPrinted(items[i].pupil, items[i].name);
     }
 
-    QString joined;
-    if (pdfs.size() == 1) {
-        joined = pdfs.first();
-    } else if (pdfs.size() > 1) {
-        joined = tempFile(QStringLiteral("j.pdf"));
-        remove.append(joined);
-        const Run unite = run(m_settings.pdfuniteProgram, QStringList(pdfs) << joined);
-        if (!unite.ok) {
-            errors.append(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(unite.output));
-            joined.clear();
-        }
-    }
-
-    if (!joined.isEmpty()) {
-        const QString target = outputName(fallbackName);
-        if (!QDir().mkpath(m_settings.outputFolder) || !QFile::copy(joined, target)) {
-            errors.append(QStringLiteral("Non è stato possibile salvare la stampa nella cartella %1.")
-                              .arg(QDir::toNativeSeparators(m_settings.outputFolder)));
-        } else {
-            m_delivered.append(target);
-            ++m_runDeliveries;
-            if (m_settings.sendToPrinter) {
-                bool noPrinter = false;
-                const QString failure = sendToPrinter(target, QFileInfo(target).completeBaseName(), noPrinter);
-                if (!failure.isEmpty())
-                    errors.append(failure);
-                if (noPrinter)
-                    m_notPrinted.append(target);
-            }
-        }
-    }
-
-    for (const QString &f : remove)
-        QFile::remove(f);
+    removeFiles(items);
+    if (ready.size() > 1)
+        QFile::remove(joined);
     QDir(convertFolder).removeRecursively();
-
-    if (!errors.isEmpty())
-        ui::MsgBox(errors.join(QLatin1Char('\n')), ui::Buttons::Ok, ui::Icon::Critical);
     m_delivering = false;
     if (!inJob())
-        tellWhereSaved();
+        tellReport();
 }
 
 } // namespace print

@@ -3,12 +3,14 @@
 #include "platform/printer/pdf_device.h"
 #include "platform/word/document.h"
 #include "print/spool/office_converter.h"
+#include "print/spool/run_report.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace print {
 
@@ -21,6 +23,7 @@ struct SpoolSettings {
     bool warmOffice = false;     // keep one office running for the documents (the program does)
     QString warmOfficeProgram;   // "": soffice.bin of the office the program was built against
     QString officeProfiles;      // "": the warm office's profiles go under the user's cache folder
+    OfficeLimits officeLimits;   // past these an office is taken for hung (a shared office has its own)
     // A warm office shared with other spools, used instead of one of this spool's own (the tests keep
     // one for all the states of a test program).
     std::shared_ptr<WarmOffice> office;
@@ -32,10 +35,11 @@ struct SpoolSettings {
 // Collects what one print run prints, drawn pages and filled documents in order, and delivers it
 // as one PDF in the output folder (and to the default printer). Before every message box it
 // delivers what it holds, so that the sheets are out when the message says they are; the rest goes
-// when the run ends. Something printed outside a run is delivered at once. Failures are shown to
-// the user, and so is where the PDF is when no printer got it. A delivery that takes more than a
-// moment shows its progress; cancelled, nothing more of the run is printed. The temporary files,
-// which hold pupils' data, go as soon as they are delivered.
+// when the run ends. Something printed outside a run is delivered at once. What the user must know
+// of a run (what did not come out and why, by pupil, the notes the print paths add, where the PDF
+// is when no printer got it) is told in one message when the run ends. A delivery that takes more
+// than a moment shows its progress; cancelled, nothing more of the run is printed. The temporary
+// files, which hold pupils' data, go as soon as they are delivered.
 class PrintSpool : public printer::DocumentSink, public word::DocumentSink {
 public:
     explicit PrintSpool(const SpoolSettings &settings);
@@ -55,11 +59,19 @@ public:
 
     // A print run, named by the document and the class it prints, with the lp options its sheets
     // need ("sides=two-sided-short-edge", ...). Runs may nest: the outermost names the job and
-    // gives the options, and its end delivers.
+    // gives the options, and its end delivers and tells the run's report.
     void beginJob(const QString &document, const QString &className = QString(),
                   const QStringList &printerOptions = {});
     void endJob();
     bool inJob() const { return m_depth > 0; }
+
+    // Whom what is added from now on is for (a pupil's name), until another is named or the run
+    // ends: a run that prints pupil after pupil names each as it starts, and the run's report then
+    // names the pupils whose pages did not come out.
+    void setPupil(const QString &pupil);
+    // A line for the run's report about a pupil's document ("" for either when it is about none),
+    // shown with the rest when the run ends, at once outside a run.
+    void addNote(const QString &pupil, const QString &document, const QString &text);
 
     // Delivers what the spool holds now.
     void deliver();
@@ -67,6 +79,7 @@ public:
     QString newPdfPath() override;
     void addPdf(const QString &path) override;
     void addDocument(const QByteArray &rtf, const QString &templateName) override;
+    void templateFailed(const QString &templateName, const QString &message) override;
 
     // Files written into the output folder, oldest first.
     const QStringList &delivered() const { return m_delivered; }
@@ -76,16 +89,25 @@ public:
 
 private:
     struct Item {
-        QString path;
-        bool isPdf;
-        QString name; // template name for documents
+        enum class Kind { Drawn, Document, Failed };
+        Kind kind;
+        QString path;  // "" for a document that could not be prepared
+        QString name;  // the template's name; "" for drawn pages
+        QString pupil;
     };
+    void add(const Item &item);
     QString tempFile(const QString &suffix);
     QString outputName(const QString &fallback) const;
-    QString sendToPrinter(const QString &pdf, const QString &title, bool &noPrinter);
+    enum class Sent { ToPrinter, NoPrinter, Failed };
+    Sent sendToPrinter(const QString &pdf, const QString &title, QString &failure);
     ConversionResult convert(const QStringList &documents, const QString &folder);
-    void cancelled(const QStringList &files);
-    void tellWhereSaved();
+    std::optional<QStringList> pdfsOf(const QList<Item> &items, const QString &folder);
+    QString unite(const QStringList &pdfs);
+    QString keep(const QString &pdf, const QString &fallbackName, QString &why);
+    bool send(const QString &pdf, const QString &fallbackName);
+    static void removeFiles(const QList<Item> &items);
+    void cancelled(const QList<Item> &items);
+    void tellReport();
 
     SpoolSettings m_settings;
     QTemporaryDir m_temp;
@@ -93,7 +115,8 @@ private:
     std::shared_ptr<WarmOffice> m_warm;
     QList<Item> m_items;
     QStringList m_delivered;
-    QStringList m_notPrinted;  // saved in this run, but no printer got them
+    RunReport m_report;
+    QString m_pupil;
     int m_runDeliveries = 0;
     bool m_runCancelled = false;
     QString m_document;

@@ -1,10 +1,14 @@
 #include "print/spool/warm_office.h"
 
+#include "print/spool/process_group.h"
+
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QUrl>
 #include <atomic>
@@ -13,7 +17,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/prctl.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -22,10 +25,8 @@ namespace print {
 
 namespace {
 
-// The office starts in a few seconds (more with a fresh profile on a busy machine) and converts a
-// one-page document in a fraction of one; past these it hangs.
-constexpr int StartMs = 60000;
-constexpr int DocumentMs = 30000;
+// An office asked to end closes in a fraction of a second; past this it is killed.
+constexpr int QuitMs = 3000;
 // Programs running at once, each with its own office.
 constexpr int Slots = 16;
 // A first start on a fresh profile, or one after a crash, may end by itself to be started again.
@@ -50,6 +51,13 @@ QString slotProfile(const QString &root, int slot)
 QString slotLock(const QString &root, int slot)
 {
     return QDir(root).filePath(QStringLiteral("profilo-%1.lock").arg(slot));
+}
+
+// Where the office of a profile keeps its temporary files (TMPDIR), instead of the shared
+// temporary folder: a killed office leaves them behind.
+QString profileTemporary(const QString &profile)
+{
+    return QDir(profile).filePath(QStringLiteral("tmp"));
 }
 
 // The lock of a slot, held while the descriptor is open (and by nobody once its holder has died).
@@ -95,6 +103,37 @@ QString pipePrefix()
     return QStringLiteral("schede_%1_").arg(::getuid());
 }
 
+// The pipe by which the office of a profile makes sure it is the only one on it: named by the MD5 of
+// the profile's URL, as UTF-16, in hexadecimal digits without leading zeros.
+QString singleInstancePipe(const QString &profile)
+{
+    const QString url = profileArgument(profile).section(QLatin1Char('='), 1);
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArray(reinterpret_cast<const char *>(url.utf16()), url.size() * qsizetype(sizeof(char16_t))),
+        QCryptographicHash::Md5);
+    QString name = QStringLiteral("SingleOfficeIPC_");
+    for (const char byte : digest)
+        name += QString::number(quint8(byte), 16);
+    return name;
+}
+
+// The office marks a document it has open with a lock file beside it, which stays when it is killed.
+void removeLock(const QString &document)
+{
+    const QFileInfo file(document);
+    QFile::remove(file.dir().filePath(QStringLiteral(".~lock.%1#").arg(file.fileName())));
+}
+
+// What an office that did not end by itself leaves: its pipes and temporary files. Only for a
+// profile whose office is no longer running.
+void removeTraces(const QString &profile, const QString &pipe)
+{
+    if (!pipe.isEmpty())
+        QFile::remove(pipeSocket(pipe));
+    QFile::remove(pipeSocket(singleInstancePipe(profile)));
+    QDir(profileTemporary(profile)).removeRecursively();
+}
+
 // The office's own ways of saying it ended to be started again.
 bool restartAsked(const QProcess &office)
 {
@@ -114,15 +153,14 @@ struct Attempt {
 
 } // namespace
 
-WarmOffice::WarmOffice(const QString &program, const QString &profileRoot)
-    : m_program(program), m_profileRoot(profileRoot)
+WarmOffice::WarmOffice(const QString &program, const QString &profileRoot, const OfficeLimits &limits)
+    : m_program(program), m_profileRoot(profileRoot), m_limits(limits)
 {
 }
 
 WarmOffice::~WarmOffice()
 {
-    // The profile holds nothing the program needs written at the end: the office is just ended.
-    end();
+    quit();
     if (m_lock >= 0)
         ::close(m_lock);
 }
@@ -155,6 +193,7 @@ void WarmOffice::endLeftOvers(const QString &profileRoot)
         if (fd < 0)
             continue; // a running program holds it
         endOfficesOn(slotProfile(profileRoot, slot));
+        removeTraces(slotProfile(profileRoot, slot), QString());
         ::close(fd);
     }
 }
@@ -171,6 +210,7 @@ bool WarmOffice::takeSlot()
         m_slot = slot;
         m_profile = slotProfile(m_profileRoot, slot);
         endOfficesOn(m_profile);
+        removeTraces(m_profile, QString());
         return true;
     }
     return false;
@@ -198,13 +238,11 @@ void WarmOffice::start()
                              QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe)});
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    const pid_t parent = ::getpid();
-    // The kernel ends the office when the program dies, however it dies.
-    m_process->setChildProcessModifier([parent] {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(1);
-    });
+    QDir().mkpath(profileTemporary(m_profile));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), profileTemporary(m_profile));
+    m_process->setProcessEnvironment(env);
+    inOwnGroup(*m_process, true);
     m_process->start();
     if (!m_process->waitForStarted()) {
         m_process.reset();
@@ -216,10 +254,8 @@ void WarmOffice::start()
 
 void WarmOffice::kill()
 {
-    if (m_process && m_process->state() != QProcess::NotRunning) {
-        m_process->kill();
-        m_process->waitForFinished(5000);
-    }
+    if (m_process)
+        endGroup(*m_process);
 }
 
 void WarmOffice::end()
@@ -230,8 +266,18 @@ void WarmOffice::end()
         return;
     kill();
     m_process.reset();
-    // An office that is killed leaves its pipe behind.
-    QFile::remove(pipeSocket(m_pipe));
+    removeTraces(m_profile, m_pipe);
+}
+
+void WarmOffice::quit()
+{
+    if (m_connected && m_process && m_process->state() != QProcess::NotRunning) {
+        std::thread asker([this] { m_session.terminate(); });
+        m_process->waitForFinished(QuitMs);
+        kill(); // breaks off the question when the office does not answer
+        asker.join();
+    }
+    end();
 }
 
 qint64 WarmOffice::processId() const
@@ -262,7 +308,7 @@ bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool
         while (!finished) {
             if (!progress.update(done, total))
                 cancelled = true;
-            else if (m_startedAt.elapsed() > StartMs)
+            else if (m_startedAt.elapsed() > m_limits.startMs)
                 timedOut = true;
             else if (m_process->state() == QProcess::NotRunning)
                 stop = true;
@@ -358,7 +404,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 askedRestart = cause.isEmpty();
                 break;
             }
-            if (nowMs() - attempt.since > DocumentMs) {
+            if (nowMs() - attempt.since > m_limits.documentMs) {
                 cause = QStringLiteral("LibreOffice non ha risposto in tempo");
                 kill();
                 break;
@@ -383,6 +429,10 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
             break;
         }
         end();
+        // The document under way when the office went is converted again, by an office that must
+        // not find it held by the one that is gone.
+        removeLock(documents[from]);
+        removeLock(pdfs[from]);
         if (askedRestart && restartsAsked++ < StartTries) {
             // The office ended to start again (a profile just made): not a failure.
             if (!connect(progress, from, total, cancelled)) {

@@ -16,11 +16,12 @@ namespace print {
 // One headless LibreOffice kept running while the program runs, so that a delivery costs a
 // fraction of a second instead of an office start. It has a private profile, kept under the
 // user's cache folder in a numbered slot that one running program holds at a time, and listens on
-// a pipe named for the user and this program. It never outlives the program: it is ended with this
-// object, and the kernel ends it if the program dies.
+// a pipe named for the user and this program. It never outlives the program: it is asked to end
+// with this object, and the kernel ends it if the program dies. An office that has to be killed
+// leaves nothing behind either: its temporary files are in its profile, its pipes are removed.
 class WarmOffice {
 public:
-    WarmOffice(const QString &program, const QString &profileRoot);
+    WarmOffice(const QString &program, const QString &profileRoot, const OfficeLimits &limits = {});
     ~WarmOffice();
     WarmOffice(const WarmOffice &) = delete;
     WarmOffice &operator=(const WarmOffice &) = delete;
@@ -47,13 +48,16 @@ public:
 private:
     bool takeSlot();
     bool connect(ConversionProgress &progress, int done, int total, bool &cancelled);
-    // Kills the process only: safe while a worker thread is in a call to the office.
+    // Kills the office and what it started: safe while a worker thread is in a call to the office.
     void kill();
-    // Kills it and forgets it; no worker may be running.
+    // Kills it, forgets it and removes what it left; no worker may be running.
     void end();
+    // Asks the office to end, and ends it if it does not.
+    void quit();
 
     QString m_program;
     QString m_profileRoot;
+    OfficeLimits m_limits;
     QString m_profile;
     QString m_pipe;
     int m_slot = 0;
