@@ -1,5 +1,6 @@
 #include "main/startup.h"
 
+#include "main/backup.h"
 #include "main/data_check.h"
 #include "main/default_data.h"
 #include "main/go_on.h"
@@ -92,9 +93,7 @@ void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup)
     }
     for (const QString &nome : dati.entryList({QStringLiteral("*.parziale")}, QDir::Files | QDir::Hidden))
         QFile::remove(dati.filePath(nome));
-    const QDir backup(cartellaBackup);
-    for (const QString &nome : backup.entryList({QStringLiteral("*.nuova")}, QDir::Files | QDir::Hidden))
-        QFile::remove(backup.filePath(nome));
+    RimuoviCopieInterrotte(cartellaBackup);
     QDir(cartellaBackup + QStringLiteral(".parziale")).removeRecursively();
 }
 

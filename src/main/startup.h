@@ -13,7 +13,7 @@ QString CartellaSorgentiPredefinita(const QString &cartellaDati);
 
 // Removes what a run stopped half-way (the program killed) leaves behind: the import folders
 // (importazione-*) and half-built databases (*.parziale) of the data folder, the half-made copies
-// (*.nuova) of the backup folder and a first backup never completed. An import stopped while it
+// of the backup folder (RimuoviCopieInterrotte) and a first backup never completed. An import stopped while it
 // replaced the databases first gets the databases it had set aside put back.
 void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup);
 

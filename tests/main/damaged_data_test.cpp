@@ -334,14 +334,22 @@ TEST_F(DamagedDataTest, LeftOversOfAStoppedRunGoAtTheNextStart)
     const QByteArray obiettivi = leggiTutto(percorso(archivi::Obiettivi));
     QDir().mkpath(dati + "/importazione-vuota");
     scriviTutto(dati + "/MediaVoti.mdb.parziale", "mezzo");
-    scriviTutto(backup + "/Valutazioni.mdb.nuova", "mezzo");
+    // A backup killed while it copied a template, and one killed while the engine copied a database;
+    // files of the user's own in the backup folder stay.
+    scriviTutto(backup + "/Pag1.doc.nuova", "mezzo");
+    scriviTutto(backup + "/Valutazioni.mdb.nuova.parziale", "mezzo");
+    const QStringList dellUtente = {"appunti.nuova", "vecchio.mdb.parziale", "Pag1.doc.nuova.bak"};
+    for (const QString &nome : dellUtente)
+        scriviTutto(backup + "/" + nome, "mio");
     QDir().mkpath(backup + ".parziale");
 
     avviaDiNuovo();
     EXPECT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(QDir(dati).entryList({"importazione-*", "*.parziale"}, QDir::AllEntries).isEmpty());
-    EXPECT_TRUE(QDir(backup).entryList({"*.nuova"}, QDir::Files).isEmpty());
+    QStringList rimasti = QDir(backup).entryList({"*.nuova*", "*.parziale"}, QDir::Files);
+    rimasti.sort();
+    EXPECT_EQ(rimasti, QStringList({"Pag1.doc.nuova.bak", "appunti.nuova", "vecchio.mdb.parziale"}));
     EXPECT_FALSE(QFileInfo::exists(backup + ".parziale"));
     // The data is as it was before the import.
     EXPECT_EQ(righe(archivi::Scuola, "scuola", "nomesc", "SCUOLA DI ESEMPIO"), 1);
