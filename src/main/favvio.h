@@ -171,6 +171,10 @@ private:
     void piazzaFrame(QWidget *frame);
     void apriFrameSede(const QString &modo);
     void mostraFramePassword(const QString &didascalia);
+    // The site whose password the frame asks for: the site picked in the site frame, or the current one.
+    QString sedeDellaPassword() const;
+    // The second step of a password change.
+    void mostraCambioPassword();
     void eliminaSedeCorrente();
     void avviaDiNuovo();
 
