@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "shared/state.h"
+#include "shared/values.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,10 +54,9 @@ bool lunghezzaGiusta(const QString &percorso)
 }
 
 // The engine's words, short enough for a message box.
-QString breve(QString testo)
+QString breve(const QString &testo)
 {
-    testo = testo.simplified();
-    return testo.size() > 160 ? testo.left(160) + QChar(0x2026) : testo;
+    return TestoBreve(testo.simplified(), 160);
 }
 
 struct Lettura {

@@ -53,12 +53,6 @@ QString elenco(const QStringList &voci)
     return testo;
 }
 
-// A table name as a message shows it: a long one cut short.
-QString nomeBreve(const QString &nome)
-{
-    return nome.size() > 60 ? nome.left(60) + QChar(0x2026) : nome;
-}
-
 // The classes the shipped register names, and the shipped passwords as hashes.
 void completaDatiSpediti(Modscheda2 &m)
 {
@@ -185,7 +179,7 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle)
 {
     QStringList nomi;
     for (const QString &tabella : tabelle)
-        nomi.append(nomeBreve(tabella));
+        nomi.append(TestoBreve(tabella));
     return QStringLiteral("Nell'archivio %1 ci sono tabelle il cui nome non è quello di una classe (anno da 1 a 5, "
                           "sezione in lettera maiuscola, anno scolastico, nome della sede di sole lettere, cifre, _ "
                           "e -, al massimo 20 caratteri). Il programma le ignora:%2")
@@ -246,7 +240,10 @@ void LeggiSede(Modscheda2 &m)
     db::Recordset &sede = *m.RstScuola;
     prova([&] { m.AliasSede = sede.text(QStringLiteral("aliassede")); });
     prova([&] {
+        // A name outside the class-table rule is no class: the site's first class opens instead.
         m.NomeClasse = sede.text(QStringLiteral("classe"));
+        if (!db::isClassTableName(m.NomeClasse))
+            m.NomeClasse.clear();
         m.AnnoCorso = AnnoCorsoDi(m.NomeClasse);
     });
     prova([&] { ripara(sede, QStringLiteral("trimquad"), QStringLiteral("QUADRIMESTRE")); });

@@ -52,7 +52,9 @@ void ApriArchivi(Modscheda2 &m);
 void ChiudiArchivi(Modscheda2 &m);
 
 // The data side of opening a site: the row of AliasSede (the first site when no row has it) into
-// RstScuola and the selection, its Null fields repaired in the row, the school-year code stored,
+// RstScuola and the selection (a current class whose name breaks the class-table rule leaves the
+// site without one, so that its first class opens), its Null fields repaired in the row, the
+// school-year code stored,
 // and RstStampa on the site's Stampa row (created when missing). A statement that fails is skipped
 // and the next one runs, leaving its value as it was.
 void LeggiSede(Modscheda2 &m);

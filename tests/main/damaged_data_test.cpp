@@ -1,3 +1,4 @@
+#include "classes/class_frames.h"
 #include "main/backup.h"
 #include "main/data_check.h"
 #include "main/favvio.h"
@@ -8,6 +9,7 @@
 #include "shared/class_table.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -355,6 +357,43 @@ TEST_F(DamagedDataTest, LeftOversOfAStoppedRunGoAtTheNextStart)
     EXPECT_EQ(righe(archivi::Scuola, "scuola", "nomesc", "SCUOLA DI ESEMPIO"), 1);
     EXPECT_TRUE(m->DBValutazioni->hasTable("1A_2026_27_ScuolaDiRiserva"));
     EXPECT_EQ(leggiTutto(percorso(archivi::Obiettivi)), obiettivi);
+}
+
+// Older versions registered such tables: the site whose current class is one opens its first class,
+// a site with no other class has none, and the one box names the tables.
+TEST_F(DamagedDataTest, TablesOutsideTheClassRuleRegisteredEarlierAreOnlyNamed)
+{
+    prepara();
+    aggiungiSedeConClasse("Nord", "3B_2025_26_Nord");
+    const QStringList strane = {"3a_2026_27_ScuolaDiRiserva", "3a_2026_27_Nord", "4a_2025_26_Nord"};
+    for (const QString &nome : strane) {
+        m->DBValutazioni->execute("CREATE TABLE \"" + nome + "\" AS SELECT * FROM \"1A_2026_27_ScuolaDiRiserva\"");
+        m->DBScuola->execute("INSERT INTO TabClassi (classe, alias) VALUES (?, ?)", {nome, nome.mid(11)});
+    }
+    m->DBScuola->execute("UPDATE scuola SET classe = ? WHERE aliassede = 'ScuolaDiRiserva'", {strane[0]});
+    m->DBScuola->execute("UPDATE scuola SET classe = ? WHERE aliassede = 'Nord'", {strane[1]});
+    ChiudiArchivi(*m);
+    QDir().mkpath(backup);
+
+    Favvio &f = avvia();
+    ASSERT_TRUE(avviato);
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join("\n").toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Nell'archivio Valutazioni.mdb ci sono tabelle il cui nome non è "
+                                               "quello di una classe"));
+    EXPECT_EQ(m->NomeClasse, "1A_2026_27_ScuolaDiRiserva");
+    EXPECT_EQ(f.Frame2->Frame8->ComboCLASSI->count(), 1);
+
+    // Nord left with only such classes has no class to open.
+    m->DBScuola->execute("DELETE FROM TabClassi WHERE classe = '3B_2025_26_Nord'");
+    m->DBValutazioni->dropTable("3B_2025_26_Nord");
+    m->DBScuola->execute("UPDATE ultsede SET ultimasede = 'Nord'");
+    ChiudiArchivi(*m);
+    Favvio &g = riavvia();
+    ASSERT_TRUE(avviato);
+    EXPECT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join("\n").toStdString();
+    EXPECT_EQ(m->AliasSede, "Nord");
+    EXPECT_TRUE(m->NomeClasse.isEmpty());
+    EXPECT_EQ(g.Frame2->Frame8->ComboCLASSI->count(), 0);
 }
 
 TEST_F(DamagedDataTest, TablesOutsideTheClassRuleAreNamedOnceAtEachStartAndNeverRegistered)

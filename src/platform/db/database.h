@@ -38,6 +38,12 @@ public:
     // A record set over a table (given by name) or over a SELECT with bound parameters.
     virtual std::unique_ptr<Recordset> openRecordset(const QString &tableOrSql,
                                                      const QVariantList &params = {}) = 0;
+    // The rows of a SELECT read at once, in one statement: a record set that cannot be written and
+    // does not see later changes, for lists that are only read.
+    virtual std::unique_ptr<Recordset> openSnapshot(const QString &sql, const QVariantList &params = {})
+    {
+        return openRecordset(sql, params);
+    }
     // Runs a statement that returns no rows; values always bound. Returns the rows affected.
     virtual int execute(const QString &sql, const QVariantList &params = {}) = 0;
 

@@ -397,6 +397,11 @@ public:
         return select(text, params);
     }
 
+    std::unique_ptr<Recordset> openSnapshot(const QString &sql, const QVariantList &params) override
+    {
+        return std::make_unique<Recordset>(snapshot(m_conn->run(sql, params)));
+    }
+
     int execute(const QString &sql, const QVariantList &params) override
     {
         QSqlQuery q = m_conn->run(sql, params);
