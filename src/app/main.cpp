@@ -26,5 +26,8 @@ int main(int argc, char **argv)
     if (!favvio.Form_Load())
         return 1;
     favvio.show();
-    return app.exec();
+    const int esito = app.exec();
+    if (esito == 0)
+        favvio.FineRegolare();
+    return esito;
 }

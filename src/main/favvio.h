@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class ControlloPagine;
 class FrameAlunno;
 class FrameBackup;
 class FrameClassi;
@@ -39,7 +41,11 @@ public:
     void impostaCartellaBackup(const QString &cartella);
     const QString &cartellaBackup() const { return m_cartellaBackup; }
 
-    // Start-up (the program's start: false when it cannot go on, after saying why).
+    // Start-up (the program's start: false when it cannot go on, after saying why). After a run
+    // that ended normally (FineRegolare) on a Valutazioni.mdb as it left it, the check of that
+    // database's pages runs beside the password frame rather than before it: nothing is written into
+    // the file until it passed, the password is taken only then, and a damaged file is refused and
+    // ends the program.
     bool Form_Load();
     bool AVVIO();
     void ApriSCUOLA();
@@ -48,6 +54,13 @@ public:
     void CmdEntra_Click();
     void CmdCambioPass_Click();
     void CmdEsco_Click();
+
+    // The end of a run whose event loop ended normally: once the page check has passed (waiting
+    // for it), the databases are closed and the clean end is recorded (RegistraChiusuraRegolare).
+    void FineRegolare();
+    // Whether Valutazioni.mdb's pages are sound, waiting for a check still running (or making it
+    // now); when they are not, the user is told (once) and the program ends.
+    bool PagineControllate();
 
     // Site frame.
     void mnScegliSC_Click();
@@ -197,6 +210,9 @@ private:
     QString m_cartellaSorgenti;
     QString m_cartellaBackup;
     bool m_avviato = false;
+    // The page check left for after the start, shared with the write guard of DBValutazioni.
+    std::shared_ptr<ControlloPagine> m_controlloPagine;
+    bool m_pagineRifiutate = false;
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
 

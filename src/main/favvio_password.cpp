@@ -58,6 +58,8 @@ void Favvio::CmdEntra_Click()
         Frame3->TXTpassword->setFocus();
         return;
     }
+    if (!PagineControllate())
+        return;
 
     Frame3->hide();
     AbilitaMenu(m);

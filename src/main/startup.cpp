@@ -91,7 +91,7 @@ void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup)
     QDir(cartellaBackup + QStringLiteral(".parziale")).removeRecursively();
 }
 
-QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup)
+QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup, const QString &paginePoi)
 {
     if (!QFileInfo(cartellaDati).isDir())
         return {};
@@ -109,9 +109,14 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
                               "Rimetti al suo posto %2 (per esempio dalla copia di sicurezza nella cartella %4) e "
                               "riavvia il programma.")
             .arg(dati, archivi::Valutazioni, archivi::Scuola, backup);
-    const QStringList guasti = ArchiviInutilizzabili(cartellaDati);
-    if (guasti.isEmpty())
-        return {};
+    const QStringList guasti = ArchiviInutilizzabili(cartellaDati, paginePoi);
+    return guasti.isEmpty() ? QString() : MessaggioArchiviGuasti(guasti, cartellaDati, cartellaBackup, true);
+}
+
+QString MessaggioArchiviGuasti(const QStringList &guasti, const QString &cartellaDati, const QString &cartellaBackup,
+                               bool allAvvio)
+{
+    const QString backup = QDir::toNativeSeparators(cartellaBackup);
     const QString rimedio =
         QFileInfo(cartellaBackup).isDir()
             ? QStringLiteral("Un archivio danneggiato si rimette a posto a programma chiuso, prendendolo dalla copia "
@@ -120,9 +125,11 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
             : QStringLiteral("Un archivio danneggiato va rimesso a posto a programma chiuso, prima di riavviarlo; "
                              "nella cartella %1, dove va la copia di sicurezza, non c'è nessuna copia.")
                   .arg(backup);
-    return QStringLiteral("Il programma non può partire: nella cartella dei dati %1 questi archivi non si possono "
-                          "usare:%2\n\nNon è stato cambiato nulla. %3")
-        .arg(dati, elenco(guasti), rimedio);
+    return (allAvvio ? QStringLiteral("Il programma non può partire: nella cartella dei dati %1 questi archivi non si "
+                                      "possono usare:%2\n\nNon è stato cambiato nulla. %3")
+                     : QStringLiteral("Il programma deve chiudersi: nella cartella dei dati %1 questi archivi non si "
+                                      "possono usare:%2\n\nIn questi archivi non è stato scritto nulla. %3"))
+        .arg(QDir::toNativeSeparators(cartellaDati), elenco(guasti), rimedio);
 }
 
 bool NessunArchivio(const QString &cartellaDati)

@@ -20,9 +20,17 @@ void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup);
 // Whether the data folder can be used as it is, before anything in it is created or opened: "" when
 // it can, otherwise the message to show (the program does not start). Refused: a folder or
 // database this user cannot read and write, DBscuola.mdb without Valutazioni.mdb (the reconciliation would
-// drop every site), a database that is empty, not one of the program's or damaged. The message
-// names the files and the backup folder. Nothing on disk changes.
-QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup);
+// drop every site), a database that is empty, not one of the program's or damaged (the pages of
+// the database named `paginePoi`, if any, left for later). The message names the files and the
+// backup folder. Nothing on disk changes.
+QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup,
+                              const QString &paginePoi = {});
+
+// What the user is told of damaged databases ("name: reason" each), with the way to mend them:
+// at the start, when nothing was changed, or when the program has to close because the pages of
+// a database checked after the start are damaged (nothing was written into it).
+QString MessaggioArchiviGuasti(const QStringList &guasti, const QString &cartellaDati, const QString &cartellaBackup,
+                               bool allAvvio);
 
 // True when the data folder holds none of the program's databases: the first start.
 bool NessunArchivio(const QString &cartellaDati);

@@ -191,6 +191,11 @@ struct Connection {
     QString name;
     QString path;
     bool open = false;
+    // The tables as last listed, and the schema's version then: listing them again parses nothing
+    // but costs a row per table, and a large class database has hundreds.
+    QStringList tables;
+    qint64 tablesVersion = -1;
+    std::function<void()> writeGuard;
 
     QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
 
@@ -207,6 +212,13 @@ struct Connection {
         if (!q.exec())
             throw DbError(err::SqlError, engineMessage(path, sql, q.lastError()));
         return q;
+    }
+
+    // Before anything is written.
+    void writing() const
+    {
+        if (writeGuard)
+            writeGuard();
     }
 };
 
@@ -258,12 +270,14 @@ public:
             params.append(it.value());
         }
         params.append(m_keys.at(row));
+        m_conn->writing();
         m_conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sqlName(m_table), sets.join(", ")), params);
         wrote();
     }
 
     int insert(const QHash<int, QVariant> &values) override
     {
+        m_conn->writing();
         QSqlQuery q = [&] {
             if (values.isEmpty())
                 return m_conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName(m_table)), {});
@@ -285,6 +299,7 @@ public:
 
     void remove(int row) override
     {
+        m_conn->writing();
         m_conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName(m_table)), {m_keys.at(row)});
         m_keys.removeAt(row);
         wrote();
@@ -339,14 +354,23 @@ public:
         QSqlDatabase::removeDatabase(m_conn->name);
     }
 
+    // Listed again when the schema's version moved (another connection changed it) or this
+    // connection wrote: a version taken inside a transaction that was rolled back may come again
+    // with other tables.
     QStringList tableNames() const override
     {
+        QSqlQuery version = m_conn->run(QStringLiteral("PRAGMA schema_version"), {});
+        const qint64 attuale = version.next() ? version.value(0).toLongLong() : -1;
+        if (attuale >= 0 && attuale == m_conn->tablesVersion)
+            return m_conn->tables;
         QSqlQuery q = m_conn->run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
                                   {});
         QStringList out;
         while (q.next())
             out.append(q.value(0).toString());
+        m_conn->tables = out;
+        m_conn->tablesVersion = attuale;
         return out;
     }
 
@@ -364,22 +388,25 @@ public:
         QStringList cols;
         for (const FieldDef &f : fields)
             cols.append(sqlName(f.name) + QLatin1Char(' ') + declaredType(f));
+        m_conn->writing();
         m_conn->run(QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlName(name), cols.join(", ")), {});
-        wrote();
+        schemaWritten();
     }
 
     void addField(const QString &table, const FieldDef &field) override
     {
+        m_conn->writing();
         m_conn->run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                         .arg(sqlName(existing(table)), sqlName(field.name), declaredType(field)),
                     {});
-        wrote();
+        schemaWritten();
     }
 
     void dropTable(const QString &name) override
     {
+        m_conn->writing();
         m_conn->run(QStringLiteral("DROP TABLE %1").arg(sqlName(existing(name))), {});
-        wrote();
+        schemaWritten();
     }
 
     std::unique_ptr<Recordset> openRecordset(const QString &tableOrSql, const QVariantList &params) override
@@ -404,13 +431,17 @@ public:
 
     int execute(const QString &sql, const QVariantList &params) override
     {
+        m_conn->writing();
         QSqlQuery q = m_conn->run(sql, params);
-        wrote();
+        schemaWritten(); // the statement may be any
         return q.numRowsAffected();
     }
 
+    void setWriteGuard(std::function<void()> guard) override { m_conn->writeGuard = std::move(guard); }
+
     void beginTransaction() override
     {
+        m_conn->writing();
         if (!m_conn->handle().transaction())
             throw DbError(err::SqlError, engineMessage(path(), {}, m_conn->handle().lastError()));
     }
@@ -423,12 +454,18 @@ public:
     void rollback() override
     {
         m_conn->handle().rollback();
-        wrote();
+        schemaWritten();
     }
 
     QSqlDatabase sqlConnection() const override { return m_conn->handle(); }
 
 private:
+    void schemaWritten()
+    {
+        m_conn->tablesVersion = -1;
+        wrote();
+    }
+
     QString existing(const QString &table) const
     {
         const QString name = tableName(table);
