@@ -27,6 +27,18 @@
 #include <QStatusBar>
 #include <QWindow>
 
+Favvio *AvviaProgramma(Modscheda2 &m)
+{
+    m.ImpostazioniSpool.sendToPrinter = true;
+    m.ImpostazioniSpool.warmOffice = true;
+    print::PrintSpool::removeLeftOvers(m.ImpostazioniSpool);
+    Favvio &favvio = m.finestra<Favvio>();
+    if (!favvio.Form_Load())
+        return nullptr;
+    favvio.show();
+    return &favvio;
+}
+
 Favvio::Favvio(Modscheda2 &m)
     : Label2(ui::Etichetta(nullptr, QStringLiteral("Label2"))),
       CmdEsco(ui::Pulsante(nullptr, QStringLiteral("CmdEsco"), QStringLiteral("Esco"))),

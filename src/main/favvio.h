@@ -26,6 +26,14 @@ class QMenu;
 class QPushButton;
 class QUrl;
 
+class Favvio;
+
+// The program's start on its state: printing as the program prints (to the default printer, with
+// the office kept running), the print spool's left-overs of an earlier run removed, the main
+// window loaded and shown on the password frame. nullptr when the start-up cannot go on (the user
+// was told why).
+Favvio *AvviaProgramma(Modscheda2 &m);
+
 // The main window: it fills the screen, opens the databases and the last site used behind that
 // site's password, and holds the menu bar from which every task starts. Its frames appear over it
 // one at a time: the password (Frame3), the site (Frame6), the backup (Frame13).
