@@ -4,11 +4,11 @@
 #include "documents/fcertificazione_colori.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
-#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -564,10 +564,7 @@ void FCertificazione::ApriRstCERT()
     if (!m.DBValutazioni || finale == 0)
         return;
     try {
-        m.RstCertificazione = m.DBValutazioni->openRecordset(
-            QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
-            {finale});
+        m.RstCertificazione = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, finale);
         if (m.RstCertificazione->recordCount() == 0)
             return;
         m.RstCertificazione->moveFirst();

@@ -4,10 +4,10 @@
 #include "judgements/fesame.h"
 #include "judgements/fschedarigid.h"
 #include "platform/db/database.h"
-#include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
 
@@ -182,9 +182,7 @@ Rst ApriRigheFinali(Modscheda2 &m)
     Rst righe;
     if (m.DBValutazioni && !m.NomeClasse.isEmpty()) {
         try {
-            righe = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                                                       + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
-                                                   {PeriodoFinale(m.TrimQuad)});
+            righe = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, PeriodoFinale(m.TrimQuad));
         } catch (const db::DbError &) {
             righe.reset();
         }
@@ -324,6 +322,8 @@ void FAmmissione::VaiAlModulo()
     m.Chiamata = chiamate::AmmissioneEsame;
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
     rigida.ModoAmmissione();
+    // It stands on the same pupil; its name line may still show whom it composed for last.
+    rigida.Label2->setText(Label3->text());
     rigida.show();
     rigida.raise();
 }

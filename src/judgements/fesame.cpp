@@ -6,9 +6,9 @@
 #include "judgements/judgement_text.h"
 #include "judgements/window_helpers.h"
 #include "platform/db/database.h"
-#include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -140,10 +140,7 @@ void Fesame::ApriRSTesami()
     if (!m.DBValutazioni)
         return;
     try {
-        RSTesami = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                                                      + QStringLiteral(" WHERE quadrimestre = ? ORDER BY ")
-                                                      + db::italianOrder(QStringLiteral("cognome")) + QStringLiteral(" ASC"),
-                                                  {PeriodoFinale(m.TrimQuad)});
+        RSTesami = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, PeriodoFinale(m.TrimQuad));
         RSTesami->moveFirst();
         m.NomeAlunno = nomeAlunno(*RSTesami);
         m.SessoAlunno = RSTesami->text(QStringLiteral("sex"));

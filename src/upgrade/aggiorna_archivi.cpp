@@ -1,10 +1,10 @@
 #include "upgrade/aggiorna_archivi.h"
 
-#include "classes/open_class.h"
 #include "classes/read_only_rows.h"
 #include "platform/db/database.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/state.h"
 #include "upgrade/checks.h"
 #include "upgrade/class_upgrade.h"
