@@ -260,7 +260,7 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
 
     QString classe;
     try {
-        InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+        InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
             for (const QString &c : sostituite) {
                 m.DBValutazioni->dropTable(c);
                 m.DBScuola->execute(QStringLiteral("DELETE FROM TabClassi WHERE classe = ?"), {c});

@@ -413,7 +413,7 @@ bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVecto
     const QString classe = nomeClasse.left(1);
     const QString sezione = nomeClasse.mid(1, 1).toUpper();
     try {
-        InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+        InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
             m.DBValutazioni->createTable(nomeClasse, CampiArchivioClasse());
             RegistraClasse(*m.DBScuola, nomeClasse, m.AliasSede);
             const auto righe = m.DBValutazioni->openRecordset(nomeClasse);

@@ -12,6 +12,15 @@
 
 namespace db {
 
+// A whole database as it stood, kept in memory.
+class KeptCopy {
+public:
+    virtual ~KeptCopy() = default;
+    // Makes the database hold again what it held when the copy was taken, in one write; throws
+    // DbError when it cannot.
+    virtual void putBack() = 0;
+};
+
 // An open database: the program's own (SQLite) or a Jet file from elsewhere, read-only.
 class Database {
 public:
@@ -44,6 +53,9 @@ public:
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // A copy of what the database holds now, to put back should work that had to be written
+    // together with another database's fail after this one committed. Outside any transaction.
+    virtual std::unique_ptr<KeptCopy> keepCopy() = 0;
 
     // The Qt SQL connection of one of the program's own databases, for Qt's SQL models (data
     // grids); invalid for Jet files. Whoever writes through it calls markWritten() afterwards.
