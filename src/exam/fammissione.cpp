@@ -97,6 +97,9 @@ FAmmissione::FAmmissione(Modscheda2 &m)
         connect(spostamenti[i], &QPushButton::clicked, this, [this, i] { Sposta(i); });
     for (int i = 0; i < int(Option1.size()); ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { SceltaVerbale = qint16(i); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this,
+            [this] { m_candidato = giudizi::RigaCorrente(this->m.NomeClasse, RstAmmissione.get()); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FAmmissione::archiviRiaperti);
 }
 
 FAmmissione::~FAmmissione() = default;
@@ -206,6 +209,22 @@ bool FAmmissione::ApriRSTammissione()
     m.SessoAlunno = RstAmmissione->text(QStringLiteral("sex"));
     Label3->setText(m.NomeAlunno);
     return true;
+}
+
+void FAmmissione::archiviRiaperti()
+{
+    if (!RstAmmissione)
+        return;
+    const std::optional<giudizi::RigaMostrata> candidato = std::exchange(m_candidato, std::nullopt);
+    try {
+        RstAmmissione = ApriRigheTermine(*m.DBValutazioni, candidato ? candidato->tabella : m.NomeClasse,
+                                         PeriodoFinale(m.TrimQuad));
+        if (candidato && giudizi::TornaSullaRigaMostrata(*candidato, *RstAmmissione))
+            return;
+    } catch (const db::DbError &) {
+        RstAmmissione.reset();
+    }
+    MuoviRST9();
 }
 
 QString FAmmissione::Presente(const QString &campo)

@@ -59,6 +59,7 @@ Fesame::Fesame(Modscheda2 &m)
         AbilitaMenu(this->m);
     });
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &Fesame::archiviRiaperti);
 }
 
 void Fesame::Aq1()
@@ -183,6 +184,20 @@ void Fesame::MuoviRSTesami()
         Combo1->setEditText(VotoEsameMostrato(riga.value(QStringLiteral("esame"))));
     } catch (const db::DbError &) {
     }
+}
+
+void Fesame::archiviRiaperti()
+{
+    if (!RSTesami)
+        return;
+    try {
+        RSTesami = ApriRigheTermine(*m.DBValutazioni, m_tabellaEsami, PeriodoFinale(m.TrimQuad));
+        if (m_alunno && giudizi::TornaSullaRigaMostrata(*m_alunno, *RSTesami))
+            return;
+    } catch (const db::DbError &) {
+        RSTesami.reset();
+    }
+    MuoviRSTesami();
 }
 
 bool Fesame::AlunnoMostrato()

@@ -384,9 +384,17 @@ void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
     const QString copia = info.dir().filePath(info.completeBaseName() + QLatin1Char('_')
                                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))
                                               + QLatin1Char('.') + info.suffix());
+    emit m.avvisiArchivi().chiusura();
     if (libreria == Libreria::Descrittori)
         m.RstIndicatori.reset();
     aperto->close();
+    // The database in use again, the new one or, when it could not take its place, the old one.
+    const auto riapri = [&] {
+        aperto = db::openDatabase(attuale);
+        if (libreria == Libreria::Descrittori)
+            ApriDescrittori(m);
+        emit m.avvisiArchivi().riapertura();
+    };
     try {
         if (!QFile::copy(attuale, copia))
             throw ErroreTrasferimento(QStringLiteral("Non è stato possibile conservare una copia di %1.")
@@ -394,13 +402,9 @@ void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
         SostituisciFile(provvisorio, attuale);
     } catch (...) {
         QFile::remove(provvisorio);
-        aperto = db::openDatabase(attuale);
-        if (libreria == Libreria::Descrittori)
-            ApriDescrittori(m);
+        riapri();
         throw;
     }
-    aperto = db::openDatabase(attuale);
-    if (libreria == Libreria::Descrittori)
-        ApriDescrittori(m);
+    riapri();
     m.Risposta = ui::MsgBox(QStringLiteral("OK, importazione eseguita..."));
 }

@@ -87,6 +87,9 @@ const Controllo Controlli[] = {
 void AggiornaArchivi(Modscheda2 &m)
 {
     FReport &report = m.finestra<FReport>();
+    // The class tables and the tables of the libraries change layout: the windows write what they
+    // hold first, and read everything again at the end.
+    emit m.avvisiArchivi().chiusura();
     const PosizioneAlunni alunni = chiudiAlunni(m);
     PassaggioClassi passaggio;
     QStringList righe;
@@ -124,6 +127,7 @@ void AggiornaArchivi(Modscheda2 &m)
         for (const Controllo c : Controlli)
             ignorando([&] { (report.*c)(); });
     }
+    emit m.avvisiArchivi().riapertura();
     report.show();
 }
 

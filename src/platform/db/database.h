@@ -6,6 +6,7 @@
 #include "platform/db/recordset.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
@@ -64,6 +65,11 @@ public:
 
 // Tells open record sets that rows may have changed behind them, so they read them again.
 void markWritten();
+
+// What went wrong on the Qt SQL connection of one of the program's own databases (the file at
+// `path`), as the record sets tell it: in Italian and in the user's terms (the file, the class or
+// table of `sql`), the engine's own words after it as a technical detail.
+QString describeSqlError(const QString &path, const QSqlError &error, const QString &sql = QString());
 
 using DatabasePtr = std::shared_ptr<Database>;
 

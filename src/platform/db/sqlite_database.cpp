@@ -560,6 +560,11 @@ bool isSqliteFile(const QString &path)
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
 }
 
+QString describeSqlError(const QString &path, const QSqlError &error, const QString &sql)
+{
+    return engineMessage(path, sql, error);
+}
+
 DatabasePtr openSqliteDatabase(const QString &path, bool create)
 {
     static int counter = 0;
