@@ -51,9 +51,10 @@ public:
 
 // What happens to the databases while the program runs: they are closed and opened again (the
 // backup copy and the previous-version import replace or copy their files, a library copied in
-// replaces one, the archive upgrade rebuilds the class tables). A window that holds a model or
-// record sets over them writes what it still holds at `chiusura` and reads them again from the
-// databases now open at `riapertura`, so that it never works on a closed database.
+// replaces one, the archive upgrade rebuilds the class tables, a class import replaces classes). A
+// window that holds a model or record sets over them writes what it still holds at `chiusura` and
+// reads them again from the databases now open at `riapertura`, so that it never works on a closed
+// database.
 class AvvisiArchivi : public QObject {
     Q_OBJECT
 signals:

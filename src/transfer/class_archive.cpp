@@ -259,6 +259,9 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
     }
 
     QString classe;
+    // A class replaced takes new rows: the windows over it write what they hold first, and read
+    // its rows again afterwards.
+    emit m.avvisiArchivi().chiusura();
     try {
         InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
             for (const QString &c : sostituite) {
@@ -284,11 +287,13 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
             }
         });
     } catch (const std::exception &e) {
+        emit m.avvisiArchivi().riapertura();
         m.Risposta = ui::MsgBox(QStringLiteral("Purtroppo si è verificato un errore: la classe %1 non è stata "
                                                "importata (%2). L'archivio principale non è cambiato.")
                                     .arg(classe, Causa(e)));
         return false;
     }
+    emit m.avvisiArchivi().riapertura();
     m.Risposta = ui::MsgBox(QStringLiteral("OK: l'archivio PRINCIPALE è stato aggiornato."));
     return true;
 }
