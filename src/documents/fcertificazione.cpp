@@ -421,10 +421,14 @@ void FCertificazione::ColoraRiga(int riga, const QColor &colore)
     colora(Label2[size_t(riga)], colore);
 }
 
+// The keypad follows the current row as far as its column has room: below the optional
+// activities' switch, which lies under it, the last rows would hide its lower buttons, so there it
+// stops with its foot on that switch.
 void FCertificazione::SpostaCornice(int riga)
 {
     QRect t = Frame1->property("twip").toRect();
-    t.moveTop(Text2[size_t(riga)]->property("twip").toRect().top());
+    const int piede = Label16->property("twip").toRect().top();
+    t.moveTop(qMin(Text2[size_t(riga)]->property("twip").toRect().top(), piede - t.height()));
     Frame1->setProperty("twip", t);
     Disponi();
 }
