@@ -81,7 +81,7 @@ TEST_F(BoardTest, AFurtherCopyNumbersOn)
     ASSERT_TRUE(QFile::rename(dati.filePath("TabelloneA4.doc"), spedito));
     ASSERT_TRUE(ScriviModelloCambiato(
         dati.path(), "TabelloneA4.tpl",
-        {{QRegularExpression("^(cell center middle size \\d+ \\| )(\\d+)$", QRegularExpression::MultilineOption),
+        {{QRegularExpression("^(cell [^|]*\\| *)(\\d+)$", QRegularExpression::MultilineOption),
           "\\1[NR\\2:\\2]"}}));
     documenti::StampaTabellone(m);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
