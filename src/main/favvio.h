@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judgements/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QMainWindow>
@@ -197,6 +198,8 @@ private:
     // The second step of a password change.
     void mostraCambioPassword();
     void eliminaSedeCorrente();
+    // The databases closed so that their files can be copied or replaced, and opened again.
+    void chiudiArchivi();
     void avviaDiNuovo();
 
     // Classes.
@@ -223,6 +226,7 @@ private:
     bool m_pagineRifiutate = false;
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
+    std::optional<giudizi::RigaMostrata> m_alunnoPrimaDellaChiusura;
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.
     std::optional<qint16> m_termineScelto;

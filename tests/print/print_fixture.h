@@ -42,6 +42,10 @@ struct Parola {
 };
 QList<Parola> parole(const QString &pdf);
 
+// The paragraph that begins with the word `secondo` starts a line of its own on the page, below the
+// one that begins with `primo` and at its left edge.
+void ExpectDueCapoversi(const QList<Parola> &parole, int pagina, const QString &primo, const QString &secondo);
+
 // A site as the program ships it (the tables scuola, Stampa, StampaVoti and datibase of DBscuola.mdb
 // made from the shipped sources, site "ScuolaDiRiserva", a primary school with quadrimesters) and
 // one class of it, opened at a term with RstAlunni on its first pupil.
