@@ -1,3 +1,4 @@
+#include "common/screens.h"
 #include "main/backup_frame.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
@@ -209,6 +210,7 @@ TEST_F(StartupTest, AnEmptyPasswordIsSetBeforeTheSiteOpens)
     FramePassword &p = *f.Frame3;
 
     entra(f, "");
+    ControllaSchermo(f, "Favvio_senza_password");
     EXPECT_EQ(dialogs->texts(), QStringList({avviso}));
     EXPECT_TRUE(menuChiusi(f));
     EXPECT_TRUE(p.CmdEntra->isHidden());
