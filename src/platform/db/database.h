@@ -58,9 +58,10 @@ public:
     // Runs a statement that returns no rows; values always bound. Returns the rows affected.
     virtual int execute(const QString &sql, const QVariantList &params = {}) = 0;
 
-    // A check made before every write through this connection (a statement run, a row written, a
-    // table created or changed, a transaction begun): it may wait, or throw to refuse the write.
-    // Empty: no check. A file that is never written (Jet) ignores it.
+    // A check made before every write through this object (a statement run, a row written, a table
+    // created or changed, a transaction begun; not what Qt's models write through sqlConnection()):
+    // it may wait, or throw to refuse the write. Empty: no check. A file that is never written (Jet)
+    // ignores it.
     virtual void setWriteGuard(std::function<void()> guard) { Q_UNUSED(guard); }
 
     virtual void beginTransaction() = 0;
