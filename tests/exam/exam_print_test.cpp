@@ -2,9 +2,13 @@
 
 #include "exam_fixture.h"
 
+#include "common/pdf_words.h"
 #include "common/programs.h"
 #include "exam/fammissione.h"
 #include "platform/db/recordset.h"
+#include "platform/word/rtf.h"
+#include "platform/word/stampa_modello_word.h"
+#include "print/stampanti.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +73,8 @@ TEST_F(ExamPrintTest, CompleteModelOnAOneSidedPrinter)
     EXPECT_TRUE(dialogs->texts().contains(TraLeFacciate));
     const QStringList stampati = pdf();
     ASSERT_EQ(stampati.size(), 2);
-    const QString lato14 = testoPdf(stampati[0]);
+    // Line by line: the two pages of a side stand side by side.
+    const QString lato14 = testoPdf(stampati[0], true);
     EXPECT_TRUE(lato14.contains("VERBALE DELL'ESAME DELLA CANDIDATA")) << lato14.toStdString();
     EXPECT_TRUE(lato14.contains("CANDIDATA Rossi Anna"));
     EXPECT_TRUE(lato14.contains("nata a Perugia il 04/03/1995"));
@@ -97,6 +102,109 @@ TEST_F(ExamPrintTest, CompleteModelOnAOneSidedPrinter)
     EXPECT_TRUE(vuoto14.contains("Rossi Anna"));
     for (const char *g : {"Ammissione non ancora salvata.", "Liceo classico", "Colloquio sicuro"})
         EXPECT_FALSE(vuoto23.contains(g)) << g;
+}
+
+// On a one-sided printer options 1 and 3 print pages 1 and 4, ask for the sheet back, then print
+// pages 2 and 3: option 1 the whole model with the window's boxes, option 3 only the exam
+// judgements onto minutes printed earlier.
+TEST_F(ExamPrintTest, OneSidedPrinterPrintsOptionsOneAndThreeSideBySide)
+{
+    struct Caso {
+        int opzione;
+        QStringList lato14, non14, lato23, non23;
+    };
+    const Caso casi[] = {
+        {1, {"CANDIDATA Rossi Anna", "Prof.ssa Maria Bruni"}, {"Preparazione solida."},
+         {"Ammissione non ancora salvata.", "Liceo classico"}, {"Colloquio sicuro"}},
+        {3, {"Preparazione solida."}, {"Rossi Anna", "Prof.ssa Maria Bruni"},
+         {"Colloquio sicuro e ben argomentato."}, {"Ammissione non ancora salvata.", "Liceo classico"}},
+    };
+    FAmmissione &f = suRossi(0);
+    dialogs->type("Prof.ssa Maria Bruni");
+    f.Command3->click();
+    f.Text1->setPlainText("Ammissione non ancora salvata.");
+    dialogs->answer(ui::No); // one side at a time
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.opzione);
+        const qsizetype prima = pdf().size();
+        dialogs->clear();
+        f.Option1[c.opzione]->click();
+        f.CMDSTAMPA->click();
+        EXPECT_EQ(dialogs->texts().count(TraLeFacciate), 1) << dialogs->texts().join('|').toStdString();
+        const QStringList stampati = pdf().mid(prima);
+        ASSERT_EQ(stampati.size(), 2);
+        const QString lato14 = testoPdf(stampati[0], true);
+        const QString lato23 = testoPdf(stampati[1], true);
+        EXPECT_TRUE(lato14.contains("RISULTANZE DELL'ESAME")) << lato14.toStdString();
+        EXPECT_TRUE(lato23.contains("AMMISSIONE ALL'ESAME")) << lato23.toStdString();
+        for (const QString &t : c.lato14)
+            EXPECT_TRUE(lato14.contains(t)) << t.toStdString();
+        for (const QString &t : c.non14)
+            EXPECT_FALSE(lato14.contains(t)) << t.toStdString();
+        for (const QString &t : c.lato23)
+            EXPECT_TRUE(lato23.contains(t)) << t.toStdString();
+        for (const QString &t : c.non23)
+            EXPECT_FALSE(lato23.contains(t)) << t.toStdString();
+    }
+}
+
+// On a printer that prints both sides every option is one document of two pages, outer side then
+// inner side, with no message between; so are the written-test minutes.
+TEST_F(ExamPrintTest, TwoSidedPrinterPrintsOneDocumentOfTwoSides)
+{
+    struct Caso {
+        int opzione;
+        QStringList pagina1, nonPagina1, pagina2, nonPagina2;
+    };
+    const Caso casi[] = {
+        {1, {"CANDIDATA Rossi Anna", "nata a Perugia il 04/03/1995", "Prof.ssa Maria Bruni"}, {"Preparazione solida."},
+         {"AMMISSIONE ALL'ESAME", "Ammissione non ancora salvata.", "Liceo classico"}, {"Colloquio sicuro"}},
+        {2, {}, {"Rossi Anna", "Preparazione solida."}, {"Ammissione non ancora salvata.", "Liceo classico"},
+         {"Colloquio sicuro"}},
+        {3, {"Preparazione solida."}, {"Rossi Anna"}, {"Colloquio sicuro e ben argomentato."},
+         {"Ammissione non ancora salvata.", "Liceo classico"}},
+    };
+    FAmmissione &f = suRossi(0);
+    dialogs->type("Prof.ssa Maria Bruni");
+    f.Command3->click();
+    f.Text1->setPlainText("Ammissione non ancora salvata.");
+    dialogs->answer(ui::Yes); // both sides
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.opzione);
+        const qsizetype prima = pdf().size();
+        dialogs->clear();
+        f.Option1[c.opzione]->click();
+        f.CMDSTAMPA->click();
+        EXPECT_FALSE(dialogs->texts().contains(TraLeFacciate));
+        const QStringList stampati = pdf().mid(prima);
+        ASSERT_EQ(stampati.size(), 1);
+        ASSERT_EQ(PaginePdf(stampati[0]), 2);
+        const QString fuori = TestoPaginaPdf(stampati[0], 1, {"-layout"}).simplified();
+        const QString dentro = TestoPaginaPdf(stampati[0], 2, {"-layout"}).simplified();
+        EXPECT_TRUE(fuori.contains("RISULTANZE DELL'ESAME") && fuori.contains("Calendario delle prove")) << fuori.toStdString();
+        EXPECT_FALSE(fuori.contains("AMMISSIONE ALL'ESAME"));
+        EXPECT_TRUE(dentro.contains("AMMISSIONE ALL'ESAME") && dentro.contains("PROVE D'ESAME")) << dentro.toStdString();
+        for (const QString &t : c.pagina1)
+            EXPECT_TRUE(fuori.contains(t)) << t.toStdString();
+        for (const QString &t : c.nonPagina1)
+            EXPECT_FALSE(fuori.contains(t)) << t.toStdString();
+        for (const QString &t : c.pagina2)
+            EXPECT_TRUE(dentro.contains(t)) << t.toStdString();
+        for (const QString &t : c.nonPagina2)
+            EXPECT_FALSE(dentro.contains(t)) << t.toStdString();
+    }
+
+    dialogs->clear();
+    const qsizetype prima = pdf().size();
+    f.StampaVerbaleProveScritte(true);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    const QStringList scritte = pdf().mid(prima);
+    ASSERT_EQ(scritte.size(), 1);
+    ASSERT_EQ(PaginePdf(scritte[0]), 2);
+    const QString fuori = TestoPaginaPdf(scritte[0], 1, {"-layout"}).simplified();
+    EXPECT_TRUE(fuori.contains("1. Bianchi Luca") && fuori.contains("CHIUSURA DELLE OPERAZIONI")) << fuori.toStdString();
+    EXPECT_FALSE(fuori.contains("PROVA SCRITTA DI ITALIANO"));
+    EXPECT_TRUE(TestoPaginaPdf(scritte[0], 2).contains("PROVA SCRITTA DI ITALIANO"));
 }
 
 TEST_F(ExamPrintTest, ChecksStopThePrint)
@@ -235,4 +343,56 @@ TEST_F(ExamPrintTest, MissingBoardTemplateIsNamed)
     ASSERT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(dialogs->texts().first().contains("TabelloneesameA3.doc")) << dialogs->texts().first().toStdString();
     EXPECT_TRUE(pdf().isEmpty());
+}
+
+// Filled with the same values, each side of the two-sided minutes prints as its one-sided twin:
+// word for word, or where the wording differs (page 4 of the exam minutes names no candidate),
+// every bookmark where the twin has it, the outcome bookmarks it leaves out aside.
+TEST_F(ExamPrintTest, TwoSidedMinutesPrintEachSideAsItsTwin)
+{
+    struct Gruppo {
+        QString lati[2];
+        QString fronteRetro;
+        bool stesseParole[2];
+    };
+    const Gruppo gruppi[] = {
+        {{"verbale_esame1e4.doc", "verbale_esame2e3.doc"}, "verbale_esameRV2.doc", {false, true}},
+        {{"verbale_esame1e4blank.doc", "verbale_esame2e3blank.doc"}, "verbale_esameRV2blank.doc", {false, true}},
+        {{"Verbale_prove_scritte1e4.doc", "Verbale_prove_scritte2e3.doc"}, "Verbale_prove_scritteRV2.doc", {true, true}},
+    };
+    const auto segnalibri = [this](const QString &modello) {
+        QFile f(dati.filePath(modello));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << modello.toStdString();
+        return word::rtf::bookmarks(f.readAll());
+    };
+    {
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));
+        for (const Gruppo &g : gruppi)
+            for (const QString &modello : {g.lati[0], g.lati[1], g.fronteRetro}) {
+                word::StampaModelloWord run(m.Stampa().word());
+                ASSERT_TRUE(run.open(modello));
+                for (const QString &b : segnalibri(modello))
+                    run.write(b, "x" + b + " ");
+                run.print();
+            }
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    ASSERT_EQ(pdf().size(), 1);
+    ASSERT_EQ(PaginePdf(pdf()[0]), 12);
+    const QList<Parola> tutte = parole(pdf()[0]);
+    const QRegularExpression segno(QStringLiteral("^x([A-Za-z]\\w*)$"));
+    int pagina = 1;
+    for (const Gruppo &g : gruppi) {
+        const QStringList doppio = segnalibri(g.fronteRetro);
+        for (int lato = 0; lato < 2; ++lato) {
+            const QRegularExpression chiave = g.stesseParole[lato] ? QRegularExpression() : segno;
+            QMap<QString, Parola> gemello = PosizioniPagina(tutte, pagina + lato, chiave);
+            if (!g.stesseParole[lato])
+                gemello.removeIf([&doppio](auto it) { return !doppio.contains(it.key()); });
+            EXPECT_FALSE(gemello.isEmpty()) << g.lati[lato].toStdString();
+            StessePosizioni(PosizioniPagina(tutte, pagina + 2 + lato, chiave), gemello, 1.0,
+                            g.fronteRetro.toStdString() + " side " + std::to_string(lato + 1));
+        }
+        pagina += 4;
+    }
 }

@@ -10,7 +10,7 @@ par center bold size 18 before 6 | TABELLONE DEI RISULTATI FINALI
 par center size 14 before 1 | Anno scolastico [ansc bold:..........]   -   [classsez bold:Classe ....]
 
 space 6
-table 12 85 75 105 border
+table 12 80 70 95 border
 row height 9 exact
 cell bold center middle size 12 | N.
 cell bold center middle size 12 | Cognome
