@@ -4,8 +4,7 @@ template TabelloneA3.doc
 page A3 portrait margins 20 20 15 15
 font "Arial" 12
 
-par center bold size 16 | [SCUOindir:]
-par center size 14 before 1 | [Gradonome:]
+include intestazione.tpi with LARGHEZZA 257 CORPO 16 TITOLO 0 SCUOLA "[SCUOindir:]" GRADO 0 INDIRIZZO "[Gradonome:]"
 par center bold size 18 before 6 | TABELLONE DEI RISULTATI FINALI
 par center size 14 before 1 | Anno scolastico [ansc bold:..........]   -   [classsez bold:Classe ....]
 

@@ -4,8 +4,7 @@ template TabelloneA4.doc
 page A4 portrait margins 15 15 10 10
 font "Arial" 10
 
-par center bold size 12 | [SCUOindir:]
-par center size 10 before 1 | [Gradonome:]
+include intestazione.tpi with LARGHEZZA 180 CORPO 12 TITOLO 0 SCUOLA "[SCUOindir:]" GRADO 0 INDIRIZZO "[Gradonome:]"
 par center bold size 14 before 3 | TABELLONE DEI RISULTATI FINALI
 par center size 11 before 1 | Anno scolastico [ansc bold:..........]   -   [classsez bold:Classe ....]
 

@@ -1,5 +1,6 @@
 #include "common/office.h"
 #include "platform/word/rtf.h"
+#include "platform/word/rtf_markers.h"
 #include "platform/word/template_source.h"
 #include "print/spool/warm_office.h"
 
@@ -108,6 +109,51 @@ TEST(ShippedTemplates, FillTheirPages)
     for (qsizetype i = 0; i < fatti.size(); ++i)
         EXPECT_EQ(Pagine(pdf->pdfs[i]), fatti[i].modello.pages)
             << fatti[i].modello.fileName.toStdString() << " of " << fatti[i].descrizione.toStdString();
+}
+
+// Every heading is the one piece, in one order: the ministry line, the school's title and name, its
+// grade, its address; every signature pair puts the parent left of the head teacher, in one
+// wording; and every end-of-year certificate has the parent sign (the first of two sheets aside).
+TEST(ShippedTemplates, HeadingsAndSignaturesInOneOrder)
+{
+    const auto segnalibro = [](const char *nome) { return QStringLiteral("\\\\bkmkstart %1\\}").arg(QLatin1String(nome)); };
+    const auto marcatore = [](const char *nome) { return QStringLiteral("\\b%1\\b").arg(QLatin1String(nome)); };
+    // The places of each kind of heading (bookmarks, or the markers of the orientation advice).
+    const QList<QStringList> intestazioni = {
+        {segnalibro("a1"), segnalibro("a2"), segnalibro("a20"), segnalibro("a3")},
+        {segnalibro("ab1"), segnalibro("ab2"), segnalibro("aa99"), segnalibro("ab3")},
+        {segnalibro("d1"), segnalibro("d2"), segnalibro("d3")},
+        {segnalibro("nomesc"), segnalibro("sedesc")},
+        {segnalibro("SCUOindir"), segnalibro("Gradonome")},
+        {marcatore("1aa"), marcatore("2aa"), marcatore("5aa"), marcatore("99aa")},
+    };
+    const QString genitore = QStringLiteral("Il genitore o chi ne fa le veci");
+    const QString dirigente = QStringLiteral("Il Dirigente Scolastico");
+    for (const auto &[descrizione, t] : ModelliDescritti()) {
+        const std::string nome = t.fileName.toStdString();
+        const QString rtf = QString::fromLatin1(t.rtf);
+        for (const QStringList &posti : intestazioni) {
+            if (!rtf.contains(QRegularExpression(posti[0])))
+                continue;
+            qsizetype prima = rtf.indexOf(QStringLiteral("Ministero dell'istruzione e del merito"));
+            EXPECT_GE(prima, 0) << nome << " has no ministry line";
+            for (const QString &posto : posti) {
+                const qsizetype qui = rtf.indexOf(QRegularExpression(posto));
+                EXPECT_GT(qui, prima) << nome << ": " << posto.toStdString() << " out of order";
+                prima = qui;
+            }
+        }
+        const QString testo = word::rtf::visibleText(t.rtf);
+        for (const QString &riga : testo.split(QLatin1Char('\n'))) {
+            if (riga.contains(genitore) && riga.contains(dirigente)) {
+                EXPECT_LT(riga.indexOf(genitore), riga.indexOf(dirigente)) << nome << ": " << riga.toStdString();
+            }
+        }
+        EXPECT_FALSE(testo.contains(QStringLiteral("Firma di un genitore"))) << nome;
+        if (t.fileName.startsWith(QLatin1String("MOdattestato")) && t.fileName != QLatin1String("MOdattestatoTrimPag1.doc")) {
+            EXPECT_TRUE(testo.contains(genitore)) << nome << " has no parent's signature";
+        }
+    }
 }
 
 TEST(ShippedTemplates, CoverHoldsTheCoverAndClosingBookmarks)
