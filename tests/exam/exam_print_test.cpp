@@ -104,107 +104,73 @@ TEST_F(ExamPrintTest, CompleteModelOnAOneSidedPrinter)
         EXPECT_FALSE(vuoto23.contains(g)) << g;
 }
 
-// On a one-sided printer options 1 and 3 print pages 1 and 4, ask for the sheet back, then print
-// pages 2 and 3: option 1 the whole model with the window's boxes, option 3 only the exam
-// judgements onto minutes printed earlier.
-TEST_F(ExamPrintTest, OneSidedPrinterPrintsOptionsOneAndThreeSideBySide)
+// Options 1, 2 and 3 on either printer. One side at a time, options 1 and 3 print pages 1 and 4,
+// ask for the sheet back, then print pages 2 and 3; both sides at once, every option is one
+// document of two pages, outer side then inner side, with no message between. Option 1 prints the
+// whole model with the window's boxes, options 2 and 3 only their judgements onto minutes printed
+// earlier.
+TEST_F(ExamPrintTest, MinutesPrintEachOptionOnEitherPrinter)
 {
     struct Caso {
+        bool fronteRetro;
         int opzione;
-        QStringList lato14, non14, lato23, non23;
+        QStringList lato1, non1, lato2, non2;
     };
+    const QStringList modello = {"CANDIDATA Rossi Anna", "nata a Perugia il 04/03/1995", "Prof.ssa Maria Bruni"};
+    const QStringList finestra = {"Ammissione non ancora salvata.", "Liceo classico"};
     const Caso casi[] = {
-        {1, {"CANDIDATA Rossi Anna", "Prof.ssa Maria Bruni"}, {"Preparazione solida."},
-         {"Ammissione non ancora salvata.", "Liceo classico"}, {"Colloquio sicuro"}},
-        {3, {"Preparazione solida."}, {"Rossi Anna", "Prof.ssa Maria Bruni"},
-         {"Colloquio sicuro e ben argomentato."}, {"Ammissione non ancora salvata.", "Liceo classico"}},
+        {false, 1, modello, {"Preparazione solida."}, finestra, {"Colloquio sicuro"}},
+        {false, 3, {"Preparazione solida."}, {"Rossi Anna"}, {"Colloquio sicuro e ben argomentato."}, finestra},
+        {true, 1, modello, {"Preparazione solida."}, finestra, {"Colloquio sicuro"}},
+        {true, 2, {}, {"Rossi Anna", "Preparazione solida."}, finestra, {"Colloquio sicuro"}},
+        {true, 3, {"Preparazione solida."}, {"Rossi Anna"}, {"Colloquio sicuro e ben argomentato."}, finestra},
     };
     FAmmissione &f = suRossi(0);
     dialogs->type("Prof.ssa Maria Bruni");
     f.Command3->click();
     f.Text1->setPlainText("Ammissione non ancora salvata.");
-    dialogs->answer(ui::No); // one side at a time
     for (const Caso &c : casi) {
-        SCOPED_TRACE(c.opzione);
+        SCOPED_TRACE(QStringLiteral("%1 sides, option %2").arg(c.fronteRetro ? 2 : 1).arg(c.opzione).toStdString());
         const qsizetype prima = pdf().size();
         dialogs->clear();
+        f.RectoVersoVerbale = c.fronteRetro ? 4 : 2;
         f.Option1[c.opzione]->click();
         f.CMDSTAMPA->click();
-        EXPECT_EQ(dialogs->texts().count(TraLeFacciate), 1) << dialogs->texts().join('|').toStdString();
+        EXPECT_EQ(dialogs->texts().count(TraLeFacciate), c.fronteRetro ? 0 : 1) << dialogs->texts().join('|').toStdString();
         const QStringList stampati = pdf().mid(prima);
-        ASSERT_EQ(stampati.size(), 2);
-        const QString lato14 = testoPdf(stampati[0], true);
-        const QString lato23 = testoPdf(stampati[1], true);
-        EXPECT_TRUE(lato14.contains("RISULTANZE DELL'ESAME")) << lato14.toStdString();
-        EXPECT_TRUE(lato23.contains("AMMISSIONE ALL'ESAME")) << lato23.toStdString();
-        for (const QString &t : c.lato14)
-            EXPECT_TRUE(lato14.contains(t)) << t.toStdString();
-        for (const QString &t : c.non14)
-            EXPECT_FALSE(lato14.contains(t)) << t.toStdString();
-        for (const QString &t : c.lato23)
-            EXPECT_TRUE(lato23.contains(t)) << t.toStdString();
-        for (const QString &t : c.non23)
-            EXPECT_FALSE(lato23.contains(t)) << t.toStdString();
+        ASSERT_EQ(stampati.size(), c.fronteRetro ? 1 : 2);
+        // Line by line: the two pages of a side stand side by side.
+        QStringList lati;
+        for (int lato = 0; lato < 2; ++lato)
+            lati << (c.fronteRetro ? TestoPaginaPdf(stampati[0], lato + 1, {"-layout"}) : TestoPdf(stampati[lato], {"-layout"}))
+                        .simplified();
+        EXPECT_EQ(PaginePdf(stampati[0]), c.fronteRetro ? 2 : 1);
+        EXPECT_TRUE(lati[0].contains("RISULTANZE DELL'ESAME") && lati[0].contains("Calendario delle prove")
+                    && !lati[0].contains("AMMISSIONE ALL'ESAME"))
+            << lati[0].toStdString();
+        EXPECT_TRUE(lati[1].contains("AMMISSIONE ALL'ESAME") && lati[1].contains("PROVE D'ESAME")) << lati[1].toStdString();
+        for (int lato = 0; lato < 2; ++lato) {
+            for (const QString &t : lato == 0 ? c.lato1 : c.lato2)
+                EXPECT_TRUE(lati[lato].contains(t)) << lato + 1 << " " << t.toStdString();
+            for (const QString &t : lato == 0 ? c.non1 : c.non2)
+                EXPECT_FALSE(lati[lato].contains(t)) << lato + 1 << " " << t.toStdString();
+        }
     }
 }
 
-// On a printer that prints both sides every option is one document of two pages, outer side then
-// inner side, with no message between; so are the written-test minutes.
-TEST_F(ExamPrintTest, TwoSidedPrinterPrintsOneDocumentOfTwoSides)
+// On a printer that prints both sides the written-test minutes are one document: the candidates
+// on the outer side, the tests on the inner side, no message.
+TEST_F(ExamPrintTest, WrittenTestsOnBothSidesAtOnce)
 {
-    struct Caso {
-        int opzione;
-        QStringList pagina1, nonPagina1, pagina2, nonPagina2;
-    };
-    const Caso casi[] = {
-        {1, {"CANDIDATA Rossi Anna", "nata a Perugia il 04/03/1995", "Prof.ssa Maria Bruni"}, {"Preparazione solida."},
-         {"AMMISSIONE ALL'ESAME", "Ammissione non ancora salvata.", "Liceo classico"}, {"Colloquio sicuro"}},
-        {2, {}, {"Rossi Anna", "Preparazione solida."}, {"Ammissione non ancora salvata.", "Liceo classico"},
-         {"Colloquio sicuro"}},
-        {3, {"Preparazione solida."}, {"Rossi Anna"}, {"Colloquio sicuro e ben argomentato."},
-         {"Ammissione non ancora salvata.", "Liceo classico"}},
-    };
-    FAmmissione &f = suRossi(0);
-    dialogs->type("Prof.ssa Maria Bruni");
-    f.Command3->click();
-    f.Text1->setPlainText("Ammissione non ancora salvata.");
-    dialogs->answer(ui::Yes); // both sides
-    for (const Caso &c : casi) {
-        SCOPED_TRACE(c.opzione);
-        const qsizetype prima = pdf().size();
-        dialogs->clear();
-        f.Option1[c.opzione]->click();
-        f.CMDSTAMPA->click();
-        EXPECT_FALSE(dialogs->texts().contains(TraLeFacciate));
-        const QStringList stampati = pdf().mid(prima);
-        ASSERT_EQ(stampati.size(), 1);
-        ASSERT_EQ(PaginePdf(stampati[0]), 2);
-        const QString fuori = TestoPaginaPdf(stampati[0], 1, {"-layout"}).simplified();
-        const QString dentro = TestoPaginaPdf(stampati[0], 2, {"-layout"}).simplified();
-        EXPECT_TRUE(fuori.contains("RISULTANZE DELL'ESAME") && fuori.contains("Calendario delle prove")) << fuori.toStdString();
-        EXPECT_FALSE(fuori.contains("AMMISSIONE ALL'ESAME"));
-        EXPECT_TRUE(dentro.contains("AMMISSIONE ALL'ESAME") && dentro.contains("PROVE D'ESAME")) << dentro.toStdString();
-        for (const QString &t : c.pagina1)
-            EXPECT_TRUE(fuori.contains(t)) << t.toStdString();
-        for (const QString &t : c.nonPagina1)
-            EXPECT_FALSE(fuori.contains(t)) << t.toStdString();
-        for (const QString &t : c.pagina2)
-            EXPECT_TRUE(dentro.contains(t)) << t.toStdString();
-        for (const QString &t : c.nonPagina2)
-            EXPECT_FALSE(dentro.contains(t)) << t.toStdString();
-    }
-
-    dialogs->clear();
-    const qsizetype prima = pdf().size();
-    f.StampaVerbaleProveScritte(true);
+    creaAlunni(TreCandidati());
+    m.finestra<FAmmissione>().StampaVerbaleProveScritte(true);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
-    const QStringList scritte = pdf().mid(prima);
-    ASSERT_EQ(scritte.size(), 1);
-    ASSERT_EQ(PaginePdf(scritte[0]), 2);
-    const QString fuori = TestoPaginaPdf(scritte[0], 1, {"-layout"}).simplified();
+    ASSERT_EQ(pdf().size(), 1);
+    ASSERT_EQ(PaginePdf(pdf()[0]), 2);
+    const QString fuori = TestoPaginaPdf(pdf()[0], 1, {"-layout"}).simplified();
     EXPECT_TRUE(fuori.contains("1. Bianchi Luca") && fuori.contains("CHIUSURA DELLE OPERAZIONI")) << fuori.toStdString();
     EXPECT_FALSE(fuori.contains("PROVA SCRITTA DI ITALIANO"));
-    EXPECT_TRUE(TestoPaginaPdf(scritte[0], 2).contains("PROVA SCRITTA DI ITALIANO"));
+    EXPECT_TRUE(TestoPaginaPdf(pdf()[0], 2).contains("PROVA SCRITTA DI ITALIANO"));
 }
 
 TEST_F(ExamPrintTest, ChecksStopThePrint)
