@@ -294,6 +294,25 @@ TEST_F(ExamPrintTest, BoardOnA4)
     EXPECT_TRUE(testo.contains("Città di Castello, lì 20/06/2009"));
 }
 
+// A girl's minutes read every outcome line in her form, the third line's "licenziata" too, once
+// the template carries that word as a bookmark as it does the others.
+TEST_F(ExamPrintTest, OutcomeLinesInTheCandidatesForm)
+{
+    ASSERT_TRUE(ScriviModelloCambiato(dati.path(), "verbale_esame1e4.tpl",
+                                      {{QRegularExpression(" non licenziato e "), " non [licenziatTRE:licenziato] e "}}));
+    FAmmissione &f = suRossi(4);
+    dialogs->type("Prof.ssa Maria Bruni");
+    f.Command3->click();
+    dialogs->answer(ui::No); // one side at a time
+    f.CMDSTAMPA->click();
+    ASSERT_EQ(pdf().size(), 2);
+    const QString lato14 = testoPdf(pdf()[0]);
+    for (const char *riga : {"dichiarata licenziata con la valutazione", "dichiarata non licenziata;",
+                             "dichiarata non licenziata e ammessa a ripetere la classe terza."})
+        EXPECT_TRUE(lato14.contains(riga)) << riga << "\n" << lato14.toStdString();
+    EXPECT_FALSE(lato14.contains("licenziato")) << lato14.toStdString();
+}
+
 TEST_F(ExamPrintTest, MissingBoardTemplateIsNamed)
 {
     creaAlunni(TreCandidati());

@@ -17,6 +17,21 @@ double Y(int n, int r)
     }
 }
 
+void ExpectDueCapoversi(const QList<Parola> &parole, int pagina, const QString &primo, const QString &secondo)
+{
+    const auto trova = [&](const QString &testo) -> const Parola * {
+        for (const Parola &p : parole)
+            if (p.pagina == pagina && p.testo == testo)
+                return &p;
+        return nullptr;
+    };
+    const Parola *a = trova(primo);
+    const Parola *b = trova(secondo);
+    ASSERT_TRUE(a && b) << primo.toStdString() << " / " << secondo.toStdString() << " on page " << pagina;
+    EXPECT_GT(b->y, a->y1) << secondo.toStdString() << " on the line of " << primo.toStdString();
+    EXPECT_NEAR(b->x, a->x, 0.5) << secondo.toStdString();
+}
+
 PrintFixture::PrintFixture()
 {
     for (const char *tabella : {"scuola", "Stampa", "StampaVoti", "datibase"})

@@ -34,6 +34,9 @@ inline QStringList NomiScritti(const print::Segnalibri &s,
 // Where a later term's value is drawn on row r of an N-row grade page (mm from the top).
 double Y(int n, int r);
 
+// The paragraph that begins with the word `secondo` starts a line of its own on the page, below the
+// one that begins with `primo` and at its left edge.
+void ExpectDueCapoversi(const QList<Parola> &parole, int pagina, const QString &primo, const QString &secondo);
 
 // A site as the program ships it (the tables scuola, Stampa, StampaVoti and datibase of DBscuola.mdb
 // made from the shipped sources, site "ScuolaDiRiserva", a primary school with quadrimesters) and
