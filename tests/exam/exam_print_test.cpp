@@ -294,12 +294,10 @@ TEST_F(ExamPrintTest, BoardOnA4)
     EXPECT_TRUE(testo.contains("Città di Castello, lì 20/06/2009"));
 }
 
-// A girl's minutes read every outcome line in her form, the third line's "licenziata" too, once
-// the template carries that word as a bookmark as it does the others.
+// A girl's minutes read every outcome line in her form, the third line's "licenziata" too: the
+// template carries that word as a bookmark as it does the others.
 TEST_F(ExamPrintTest, OutcomeLinesInTheCandidatesForm)
 {
-    ASSERT_TRUE(ScriviModelloCambiato(dati.path(), "verbale_esame1e4.tpl",
-                                      {{QRegularExpression(" non licenziato e "), " non [licenziatTRE:licenziato] e "}}));
     FAmmissione &f = suRossi(4);
     dialogs->type("Prof.ssa Maria Bruni");
     f.Command3->click();

@@ -26,7 +26,7 @@ end
 if ESITI
 par left size 12 indent 10 before 1 | \[   \]  [dichiaraUNO:dichiarato] [licenziatUNO:licenziato] con la valutazione di ...................... /decimi;
 par left size 12 indent 10 before 3 | \[   \]  [dichiaraDUE:dichiarato] non [licenziatDUE:licenziato];
-par left size 12 indent 10 before 3 | \[   \]  [dichiaraTRE:dichiarato] non licenziato e [ammessUNO:ammesso] a ripetere la classe terza.
+par left size 12 indent 10 before 3 | \[   \]  [dichiaraTRE:dichiarato] non [licenziatTRE:licenziato] e [ammessUNO:ammesso] a ripetere la classe terza.
 else
 par left size 12 indent 10 before 1 | \[   \]  dichiarato/a licenziato/a con la valutazione di ...................... /decimi;
 par left size 12 indent 10 before 3 | \[   \]  dichiarato/a non licenziato/a;
