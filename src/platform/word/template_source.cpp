@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <utility>
 
 namespace word {
 
@@ -336,6 +337,13 @@ private:
         QByteArray body;
     };
     Section &section() { return m_sections.last(); }
+    // The paper's width and height in millimetres, as it lies.
+    static std::pair<double, double> paper(const Section &s)
+    {
+        const double shortSide = s.a3 ? 297 : 210;
+        const double longSide = s.a3 ? 420 : 297;
+        return s.landscape ? std::pair{longSide, shortSide} : std::pair{shortSide, longSide};
+    }
     static QByteArray sectionFormat(const Section &s);
     // The width a line of text has in the current section: that of one column.
     double textWidth() const;
@@ -367,8 +375,7 @@ private:
 double Writer::textWidth() const
 {
     const Section &s = m_sections.last();
-    const double paper = s.landscape ? (s.a3 ? 420 : 297) : (s.a3 ? 297 : 210);
-    return (paper - s.margins[0] - s.margins[1] - (s.columns - 1) * s.columnGap) / s.columns;
+    return (paper(s).first - s.margins[0] - s.margins[1] - (s.columns - 1) * s.columnGap) / s.columns;
 }
 
 int Writer::fontIndex(const QString &family)
@@ -664,10 +671,8 @@ void Writer::directive(const QString &text)
 
 QByteArray Writer::sectionFormat(const Section &s)
 {
-    const double shortSide = s.a3 ? 297 : 210;
-    const double longSide = s.a3 ? 420 : 297;
-    const int width = twips(s.landscape ? longSide : shortSide);
-    const int height = twips(s.landscape ? shortSide : longSide);
+    const int width = twips(paper(s).first);
+    const int height = twips(paper(s).second);
     QByteArray out = "\\sectd" + QByteArray(s.landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
         + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(s.margins[0]))
         + "\\margrsxn" + QByteArray::number(twips(s.margins[1])) + "\\margtsxn"
@@ -681,10 +686,8 @@ QByteArray Writer::document() const
 {
     // The document's own paper is that of its first section.
     const Section &first = m_sections.first();
-    const double shortSide = first.a3 ? 297 : 210;
-    const double longSide = first.a3 ? 420 : 297;
-    const int width = twips(first.landscape ? longSide : shortSide);
-    const int height = twips(first.landscape ? shortSide : longSide);
+    const int width = twips(paper(first).first);
+    const int height = twips(paper(first).second);
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         const QString &f = m_fonts[i];
