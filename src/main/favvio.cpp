@@ -1,6 +1,7 @@
 #include "main/favvio.h"
 
 #include "classes/class_frames.h"
+#include "classes/open_class.h"
 #include "main/backup.h"
 #include "main/backup_frame.h"
 #include "main/go_on.h"
@@ -208,12 +209,28 @@ bool Favvio::AVVIO()
     return m_avviato = true;
 }
 
-// After the databases were closed to be copied or replaced: the program cannot go on without
-// them, so it ends when they cannot be opened again.
+void Favvio::chiudiArchivi()
+{
+    m_alunnoPrimaDellaChiusura = giudizi::RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    ChiudiArchivi(m);
+}
+
+// The program cannot go on without the databases, so it ends when they cannot be opened again.
+// Otherwise the pupil current before is current again, as long as the same class's row is still
+// there, and the windows read again what they hold.
 void Favvio::avviaDiNuovo()
 {
-    if (!AVVIO())
+    const std::optional<giudizi::RigaMostrata> alunno = std::exchange(m_alunnoPrimaDellaChiusura, std::nullopt);
+    if (!AVVIO()) {
         QCoreApplication::exit(1);
+        return;
+    }
+    if (alunno && m.RstAlunni && m.NomeClasse.compare(alunno->tabella, Qt::CaseInsensitive) == 0
+        && giudizi::TornaSullaRigaMostrata(*alunno, *m.RstAlunni)) {
+        prova([&] { CaricaAlunno(m); });
+        SalvaSituazione(m);
+    }
+    emit m.avvisiArchivi().riapertura();
 }
 
 void Favvio::ApriSCUOLA()

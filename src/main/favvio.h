@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judgements/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QMainWindow>
@@ -172,6 +173,8 @@ private:
     void apriFrameSede(const QString &modo);
     void mostraFramePassword(const QString &didascalia);
     void eliminaSedeCorrente();
+    // The databases closed so that their files can be copied or replaced, and opened again.
+    void chiudiArchivi();
     void avviaDiNuovo();
 
     // Classes.
@@ -195,6 +198,7 @@ private:
     bool m_avviato = false;
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
+    std::optional<giudizi::RigaMostrata> m_alunnoPrimaDellaChiusura;
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.
     std::optional<qint16> m_termineScelto;

@@ -223,6 +223,7 @@ void ApriArchivi(Modscheda2 &m)
 
 void ChiudiArchivi(Modscheda2 &m)
 {
+    emit m.avvisiArchivi().chiusura();
     for (Rst *rst : {&m.RstAlunni, &m.RstScuola, &m.RstUltSede, &m.RstStampa, &m.RstStampaVoti, &m.RstIndicatori,
                      &m.RstPrimoTQ, &m.RstSecondoTQ, &m.RstObiettiviSel, &m.RstCertificazione})
         rst->reset();

@@ -48,7 +48,8 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 // ultsede, when it names none). Throws when the start-up cannot go on.
 void ApriArchivi(Modscheda2 &m);
 
-// Closes every record set and the four databases, so that their files can be copied or replaced.
+// Closes every record set and the four databases, so that their files can be copied or replaced;
+// the windows are told first (AvvisiArchivi::chiusura).
 void ChiudiArchivi(Modscheda2 &m);
 
 // The data side of opening a site: the row of AliasSede (the first site when no row has it) into

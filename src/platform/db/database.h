@@ -6,11 +6,21 @@
 #include "platform/db/recordset.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
 
 namespace db {
+
+// A whole database as it stood, kept in memory.
+class KeptCopy {
+public:
+    virtual ~KeptCopy() = default;
+    // Makes the database hold again what it held when the copy was taken, in one write; throws
+    // DbError when it cannot.
+    virtual void putBack() = 0;
+};
 
 // An open database: the program's own (SQLite) or a Jet file from elsewhere, read-only.
 class Database {
@@ -44,6 +54,9 @@ public:
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // A copy of what the database holds now, to put back should work that had to be written
+    // together with another database's fail after this one committed. Outside any transaction.
+    virtual std::unique_ptr<KeptCopy> keepCopy() = 0;
 
     // The Qt SQL connection of one of the program's own databases, for Qt's SQL models (data
     // grids); invalid for Jet files. Whoever writes through it calls markWritten() afterwards.
@@ -52,6 +65,11 @@ public:
 
 // Tells open record sets that rows may have changed behind them, so they read them again.
 void markWritten();
+
+// What went wrong on the Qt SQL connection of one of the program's own databases (the file at
+// `path`), as the record sets tell it: in Italian and in the user's terms (the file, the class or
+// table of `sql`), the engine's own words after it as a technical detail.
+QString describeSqlError(const QString &path, const QSqlError &error, const QString &sql = QString());
 
 using DatabasePtr = std::shared_ptr<Database>;
 

@@ -177,14 +177,31 @@ int italianCollation(void *, int size1, const void *text1, int size2, const void
                           QStringView(static_cast<const QChar *>(text2), size2 / 2));
 }
 
-// Every connection knows the Italian order that ORDER BY keys name (italianOrder()).
-bool addItalianCollation(const QSqlDatabase &h)
+// The engine's own handle of a connection; nullptr when it has none.
+sqlite3 *rawHandle(const QSqlDatabase &h)
 {
     const QVariant handle = h.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Every connection knows the Italian order that ORDER BY keys name (italianOrder()).
+bool addItalianCollation(const QSqlDatabase &h)
+{
+    sqlite3 *raw = rawHandle(h);
     return raw && sqlite3_create_collation(raw, ItalianCollation, SQLITE_UTF16, nullptr, italianCollation) == SQLITE_OK;
+}
+
+// Copies the whole main database of one engine handle over that of another, as one write of the
+// destination; the engine's error code, SQLITE_OK when done.
+int copyWhole(sqlite3 *from, sqlite3 *to)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        return sqlite3_errcode(to);
+    sqlite3_backup_step(backup, -1);
+    return sqlite3_backup_finish(backup);
 }
 
 struct Connection {
@@ -211,6 +228,48 @@ struct Connection {
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// The copy lives in an in-memory database of its own.
+class MemoryCopy : public KeptCopy {
+public:
+    explicit MemoryCopy(ConnectionPtr c) : m_conn(std::move(c))
+    {
+        int code = sqlite3_open(":memory:", &m_copy);
+        if (code == SQLITE_OK)
+            code = copyWhole(source(), m_copy);
+        if (code != SQLITE_OK)
+            throw DbError(err::SqlError, failure(QStringLiteral("Non è stato possibile copiare il file %1 prima di "
+                                                                "modificarlo."),
+                                                 code));
+    }
+    ~MemoryCopy() override { sqlite3_close(m_copy); }
+
+    void putBack() override
+    {
+        const int code = copyWhole(m_copy, source());
+        wrote();
+        if (code != SQLITE_OK)
+            throw DbError(err::SqlError, failure(QStringLiteral("Il file %1 non è stato rimesso com'era."), code));
+    }
+
+private:
+    sqlite3 *source() const
+    {
+        sqlite3 *raw = m_conn->open ? rawHandle(m_conn->handle()) : nullptr;
+        if (!raw)
+            throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shownPath(m_conn->path)));
+        return raw;
+    }
+
+    QString failure(const QString &what, int code) const
+    {
+        const QSqlError e({}, QString::fromUtf8(sqlite3_errstr(code)), QSqlError::UnknownError, QString::number(code));
+        return what.arg(shownPath(m_conn->path)) + QLatin1Char(' ') + engineMessage(m_conn->path, {}, e);
+    }
+
+    ConnectionPtr m_conn;
+    sqlite3 *m_copy = nullptr;
+};
 
 QList<FieldDef> tableFields(const Connection &c, const QString &table)
 {
@@ -421,6 +480,8 @@ public:
         wrote();
     }
 
+    std::unique_ptr<KeptCopy> keepCopy() override { return std::make_unique<MemoryCopy>(m_conn); }
+
     QSqlDatabase sqlConnection() const override { return m_conn->handle(); }
 
 private:
@@ -497,6 +558,11 @@ bool isSqliteFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString describeSqlError(const QString &path, const QSqlError &error, const QString &sql)
+{
+    return engineMessage(path, sql, error);
 }
 
 DatabasePtr openSqliteDatabase(const QString &path, bool create)
