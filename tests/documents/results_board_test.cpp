@@ -70,19 +70,13 @@ TEST_F(BoardTest, FortyPupilsOnA3ComeOnTwoPagesInOneRun)
 }
 
 // 34 pupils on A4: the further copy numbers its rows on from the first (33, 34) and leaves its
-// empty rows without a number, once the template carries its row numbers as bookmarks; a template
-// that does not (a school's own) keeps its printed numbers and the board still prints whole.
+// empty rows without a number, the shipped template carrying its row numbers as bookmarks; a
+// template that does not (a school's own) keeps its printed numbers and the board still prints whole.
 TEST_F(BoardTest, AFurtherCopyNumbersOn)
 {
     sede(Primaria, "QUADRIMESTRE");
     classe("4C_2009_10_Nord", alunni(34, 4), 2);
     m.FormatoA4Tabellone = true;
-    const QString spedito = dati.filePath("Spedito.doc");
-    ASSERT_TRUE(QFile::rename(dati.filePath("TabelloneA4.doc"), spedito));
-    ASSERT_TRUE(ScriviModelloCambiato(
-        dati.path(), "TabelloneA4.tpl",
-        {{QRegularExpression("^(cell [^|]*\\| *)(\\d+)$", QRegularExpression::MultilineOption),
-          "\\1[NR\\2:\\2]"}}));
     documenti::StampaTabellone(m);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
     ASSERT_EQ(m.Stampa().spool().delivered().size(), 1);
@@ -103,8 +97,7 @@ TEST_F(BoardTest, AFurtherCopyNumbersOn)
     EXPECT_EQ(numeri(seconda), (QStringList{"33=33", "34=34"}));
     EXPECT_FALSE(seconda.contains(QRegularExpression("\\n\\s*(3|32)\\s*\\n"))) << qPrintable(seconda);
 
-    ASSERT_TRUE(QFile::remove(dati.filePath("TabelloneA4.doc")));
-    ASSERT_TRUE(QFile::rename(spedito, dati.filePath("TabelloneA4.doc")));
+    ASSERT_TRUE(ScriviModelloCambiato(dati.path(), "TabelloneA4.tpl", {{QRegularExpression("\\[NR\\d+:(\\d+)\\]"), "\\1"}}));
     documenti::StampaTabellone(m);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
     ASSERT_EQ(m.Stampa().spool().delivered().size(), 2);

@@ -445,14 +445,6 @@ TEST_F(CartaA3, CardSidesStandWhereTheOneSidedSheetsPrint)
 
     // Where each bookmark's value begins on a page: side 1 (outer) or 2 (inner) of a card.
     const QRegularExpression segno(QStringLiteral("x([aBCD]\\d+)"));
-    const auto posizioni = [&](int pagina) {
-        QMap<QString, Parola> out;
-        for (const Parola &p : tutte)
-            if (p.pagina == pagina)
-                if (const auto mm = segno.match(p.testo); mm.hasMatch() && !out.contains(mm.captured(1)))
-                    out.insert(mm.captured(1), p);
-        return out;
-    };
     int pagina = 1;
     for (const auto &gruppo : gruppi) {
         // The one-sided sheets first: their pages are the sides of the cards after them.
@@ -464,21 +456,15 @@ TEST_F(CartaA3, CardSidesStandWhereTheOneSidedSheetsPrint)
             EXPECT_TRUE(f.open(QIODevice::ReadOnly));
             QStringList tutti = word::rtf::bookmarks(f.readAll());
             tutti.sort();
-            lati << posizioni(pagina++);
+            lati << PosizioniPagina(tutte, pagina++, segno);
             EXPECT_EQ(lati.last().keys(), tutti) << d.modello.toStdString();
         }
         for (const Documento &d : gruppo) {
             if (d.pagine == 1)
                 continue;
-            for (int lato = 0; lato < lati.size(); ++lato) {
-                const QMap<QString, Parola> carta = posizioni(pagina + lato);
-                EXPECT_EQ(carta.keys(), lati[lato].keys()) << d.modello.toStdString() << " side " << lato + 1;
-                for (auto it = lati[lato].begin(); it != lati[lato].end(); ++it) {
-                    const Parola &p = carta.value(it.key());
-                    EXPECT_NEAR(p.x, it->x, 0.5) << d.modello.toStdString() << " " << it.key().toStdString();
-                    EXPECT_NEAR(p.y, it->y, 0.5) << d.modello.toStdString() << " " << it.key().toStdString();
-                }
-            }
+            for (int lato = 0; lato < lati.size(); ++lato)
+                StessePosizioni(PosizioniPagina(tutte, pagina + lato, segno), lati[lato], 0.5,
+                                d.modello.toStdString() + " side " + std::to_string(lato + 1));
             pagina += 2;
         }
     }

@@ -5,10 +5,6 @@
 #include "platform/db/recordset.h"
 #include "shared/print_layout.h"
 
-#include "common/programs.h"
-
-#include <QRegularExpression>
-
 double Y(int n, int r)
 {
     static const double nove[] = {50, 76, 103, 130, 156, 182, 206, 236, 262};
@@ -19,24 +15,6 @@ double Y(int n, int r)
     case 9: return nove[r];
     default: return 47 + 24 * r;
     }
-}
-
-QList<Parola> parole(const QString &pdf)
-{
-    QList<Parola> out;
-    const QString xml = TestoPdf(pdf, {"-bbox"});
-    static const QRegularExpression pag("<page ");
-    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
-    int pagina = 0;
-    for (const QString &riga : xml.split('\n')) {
-        if (pag.match(riga).hasMatch())
-            ++pagina;
-        const auto mm = w.match(riga);
-        const auto a = [&mm](int i) { return mm.captured(i).toDouble() * 25.4 / 72; };
-        if (mm.hasMatch())
-            out.append({pagina, a(1), a(2), mm.captured(5), a(3), a(4)});
-    }
-    return out;
 }
 
 void ExpectDueCapoversi(const QList<Parola> &parole, int pagina, const QString &primo, const QString &secondo)
