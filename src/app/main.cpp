@@ -19,12 +19,11 @@ int main(int argc, char **argv)
                                      : QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("perschedafine"));
 
     Modscheda2 m(cartellaDati);
-    m.ImpostazioniSpool.sendToPrinter = true;
-    m.ImpostazioniSpool.warmOffice = true;
-    print::PrintSpool::removeLeftOvers(m.ImpostazioniSpool);
-    Favvio &favvio = m.finestra<Favvio>();
-    if (!favvio.Form_Load())
+    Favvio *favvio = AvviaProgramma(m);
+    if (!favvio)
         return 1;
-    favvio.show();
-    return app.exec();
+    const int esito = app.exec();
+    if (esito == 0)
+        favvio->FineRegolare();
+    return esito;
 }

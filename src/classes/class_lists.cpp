@@ -2,6 +2,7 @@
 
 #include "classes/open_class.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
@@ -12,11 +13,13 @@ QStringList ListaClassi(Modscheda2 &m)
 {
     QStringList classi;
     QString primaDellaSede;
-    const auto registro = m.DBScuola->openRecordset(QStringLiteral("select * from TabClassi"));
+    const auto registro = m.DBScuola->openSnapshot(
+        QStringLiteral("SELECT classe FROM TabClassi WHERE alias = ? COLLATE BINARY ORDER BY rowid"), {m.AliasSede});
     for (registro->moveFirst(); !registro->eof(); registro->moveNext()) {
-        if (registro->text(QStringLiteral("alias")) != m.AliasSede)
-            continue;
         const QString classe = registro->text(QStringLiteral("classe"));
+        // A table whose name breaks the class-table rule is never opened (the start-up names it).
+        if (!db::isClassTableName(classe))
+            continue;
         if (primaDellaSede.isEmpty())
             primaDellaSede = classe;
         if (CodiceAnnoDi(classe) == m.CodiceAnno)

@@ -5,7 +5,8 @@
 
 class Modscheda2;
 
-// ListaClassi: the site's classes of the school year CodiceAnno, in the register's order, for the
+// ListaClassi: the site's classes of the school year CodiceAnno, in the register's order (names
+// outside the class-table rule left out), for the
 // class lists of the class frames; FlagComune tells whether there were any. When the site has
 // none in that year, the user is told (unless no year is current) and the site's first registered
 // class, of whatever year, is opened and becomes the only entry (CodiceAnno follows it).

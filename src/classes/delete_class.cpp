@@ -15,7 +15,7 @@ int NumeroClassiSede(Modscheda2 &m)
 void EliminaClasse(Modscheda2 &m, const QString &classe)
 {
     const bool tabella = ControllaTAB(m, classe);
-    InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+    InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
         m.DBScuola->execute(QStringLiteral("DELETE FROM TabClassi WHERE classe = ? COLLATE BINARY"), {classe});
         if (tabella)
             m.DBValutazioni->dropTable(classe);

@@ -60,7 +60,7 @@ void NuovaTabAlunni(Modscheda2 &m, const QString &tabella, const DatiNuovaClasse
 
 void CreaClasse(Modscheda2 &m, const DatiNuovaClasse &dati)
 {
-    InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+    InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
         CreaTabellaClasse(m);
         NuovaTabAlunni(m, m.NomeClasse, dati);
         RegistraClasse(*m.DBScuola, m.NomeClasse, m.AliasSede);

@@ -102,23 +102,6 @@ bool ControllaTAB(Modscheda2 &m, const QString &tabellaCercata)
     return m.FlagComune;
 }
 
-int RigheDelTermine(db::Database &valutazioni, const QString &tabella, int termine)
-{
-    return valutazioni
-        .openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(tabella) +
-                           QStringLiteral(" WHERE quadrimestre = ?"),
-                       {termine})
-        ->recordCount();
-}
-
-Rst ApriRigheTermine(db::Database &valutazioni, const QString &tabella, int termine)
-{
-    return valutazioni.openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(tabella) +
-                                         QStringLiteral(" WHERE quadrimestre = ? ORDER BY ") +
-                                         db::italianOrder(QStringLiteral("cognome")) + QStringLiteral(" ASC"),
-                                     {termine});
-}
-
 void ApriCLASSE(Modscheda2 &m)
 {
     try {

@@ -14,11 +14,6 @@ bool ClasseDellaSede(const QString &tabella, const QString &alias);
 // into FlagComune.
 bool ControllaTAB(Modscheda2 &m, const QString &tabellaCercata);
 
-// How many rows of the term the class table holds.
-int RigheDelTermine(db::Database &valutazioni, const QString &tabella, int termine);
-// The current term's rows of a class table by surname, as the windows read them.
-Rst ApriRigheTermine(db::Database &valutazioni, const QString &tabella, int termine);
-
 // ApriCLASSE: opens the rows of term NrTriQua of NomeClasse into RstAlunni, on the first pupil,
 // loads that pupil and saves the selection. An older table layout is reported. When the term has no
 // rows yet, the term-1 rows are shown read-only after the message that sends the user to create

@@ -51,7 +51,7 @@ bool StessoAnno(const QString &classeDaPromuovere, const QString &annoNuovo)
 int SPOSTAclasse(Modscheda2 &m, const QString &classeDaPromuovere, const DatiNuovaClasse &nuova, bool copiaOpzionali)
 {
     int copiati = 0;
-    InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+    InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
         CreaTabellaClasse(m);
         const auto righe = m.DBValutazioni->openRecordset(m.NomeClasse);
         const Rst RstOrigine = ApriRigheTermine(*m.DBValutazioni, classeDaPromuovere, 1);

@@ -4,11 +4,11 @@
 #include "documents/fcertificazione_colori.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
-#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -75,6 +75,8 @@ const QString MancaTabTrasvers = QStringLiteral(
 const QString ArchivioVecchio = QStringLiteral(
     "Attenzione l'archivio delle certificazioni non è aggiornato. Vai al menù 'File' --> 'Update-Aggiorna' --> e "
     "clicca su 'Aggiorna il numero dei campi");
+// The site's row of TabTrasvers.
+const QString RigaSede = QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?");
 
 // Width and height of the window's design, in twips; 15 twips make a pixel at the design's scale.
 constexpr double LarghezzaTwip = 11900;
@@ -315,6 +317,7 @@ FCertificazione::FCertificazione(Modscheda2 &modscheda)
     connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Verso::Ultimo); });
     connect(CmdAnnulla, &QPushButton::clicked, this, &FCertificazione::CmdAnnulla_Click);
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(m); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FCertificazione::archiviRiaperti);
     Label11->cliccata = [this] { Label11_Click(); };
     Label11->premuta = [this] { colora(Label11, Bianco); };
     Label11->rilasciata = [this] { colora(Label11, Evidenziata); };
@@ -418,10 +421,14 @@ void FCertificazione::ColoraRiga(int riga, const QColor &colore)
     colora(Label2[size_t(riga)], colore);
 }
 
+// The keypad follows the current row as far as its column has room: below the optional
+// activities' switch, which lies under it, the last rows would hide its lower buttons, so there it
+// stops with its foot on that switch.
 void FCertificazione::SpostaCornice(int riga)
 {
     QRect t = Frame1->property("twip").toRect();
-    t.moveTop(Text2[size_t(riga)]->property("twip").toRect().top());
+    const int piede = Label16->property("twip").toRect().top();
+    t.moveTop(qMin(Text2[size_t(riga)]->property("twip").toRect().top(), piede - t.height()));
     Frame1->setProperty("twip", t);
     Disponi();
 }
@@ -491,8 +498,7 @@ bool FCertificazione::Form_Load()
             m.Risposta = ui::MsgBox(MancaTabTrasvers);
             return false;
         }
-        const QString sede = QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?");
-        riga = m.DBIndicatori->openRecordset(sede, {m.AliasSede});
+        riga = m.DBIndicatori->openRecordset(RigaSede, {m.AliasSede});
         if (riga->recordCount() == 0) {
             Rst modello = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
             if (modello->recordCount() == 0) {
@@ -513,7 +519,7 @@ bool FCertificazione::Form_Load()
             for (int k = 1; k <= 4; ++k)
                 modello->setValue(QStringLiteral("opz%1siono").arg(k), false);
             modello->update();
-            riga = m.DBIndicatori->openRecordset(sede, {m.AliasSede});
+            riga = m.DBIndicatori->openRecordset(RigaSede, {m.AliasSede});
         }
         riga->moveFirst();
     } catch (const db::DbError &e) {
@@ -564,10 +570,7 @@ void FCertificazione::ApriRstCERT()
     if (!m.DBValutazioni || finale == 0)
         return;
     try {
-        m.RstCertificazione = m.DBValutazioni->openRecordset(
-            QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
-            {finale});
+        m.RstCertificazione = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, finale);
         if (m.RstCertificazione->recordCount() == 0)
             return;
         m.RstCertificazione->moveFirst();
@@ -580,6 +583,29 @@ void FCertificazione::ApriRstCERT()
                                     + QString::fromStdString(e.what()),
                                 ui::Buttons::Ok, ui::Icon::Warning);
     }
+}
+
+void FCertificazione::archiviRiaperti()
+{
+    if (!RstTrasvers)
+        return;
+    try {
+        RstTrasvers = m.DBIndicatori->openRecordset(RigaSede, {m_sede});
+        if (!RstTrasvers->eof()) {
+            RstTrasvers->moveFirst();
+            if (!m_tabella.isEmpty())
+                m.RstCertificazione = ApriRigheTermine(*m.DBValutazioni, m_tabella, PeriodoFinale(m.TrimQuad));
+            if (!m_alunno || !m.RstCertificazione || !giudizi::TornaSullaRigaMostrata(*m_alunno, *m.RstCertificazione))
+                MuoviRst4();
+            return;
+        }
+    } catch (const db::DbError &) {
+    }
+    // The site's row or the class went with the old files: the window is loaded afresh when it is
+    // opened again.
+    RstTrasvers.reset();
+    m.RstCertificazione.reset();
+    MuoviRst4();
 }
 
 void FCertificazione::MuoviRst4()

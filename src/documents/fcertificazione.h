@@ -144,6 +144,9 @@ private:
     void ColoraVoti();
     void Interruttore(EtichettaCliccabile *acceso, EtichettaCliccabile *spento);
     void AbilitaAlunno(bool c);
+    // The databases were closed and opened again: the site's row and the class rows read anew,
+    // on the pupil shown, whose entries stay on screen as they were.
+    void archiviRiaperti();
     bool AlunnoMostrato();
     bool siono() const;
     bool opz1siono() const;

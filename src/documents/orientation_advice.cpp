@@ -2,9 +2,9 @@
 
 #include "documents/document_texts.h"
 #include "libraries/editor_services.h"
-#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/school_year.h"
 #include "shared/state.h"
 #include "shared/values.h"
@@ -54,9 +54,7 @@ void CopiaGiudiziOld(Modscheda2 &m, printer::Printer *stampante)
         m.Risposta = ui::MsgBox(QStringLiteral("Nella classe non ci sono alunni per il periodo corrente."));
         return;
     }
-    Rst righe = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                                                   + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
-                                               {m.NrTriQua});
+    Rst righe = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, m.NrTriQua);
     if (righe->recordCount() == 0) {
         m.Risposta = ui::MsgBox(QStringLiteral("Nella classe non ci sono alunni per il periodo corrente."));
         return;

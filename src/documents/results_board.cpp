@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
 #include "print/stampanti.h"
+#include "shared/board_rows.h"
 #include "shared/state.h"
 
 namespace documenti {
@@ -52,7 +53,7 @@ void StampaTabellone(Modscheda2 &m)
     }
 
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Tabellone"), m.NomeClasse);
-    const int copie = (totale + righe - 1) / righe;
+    const int copie = CopieTabellone(totale, righe);
     for (int copia = 0; copia < copie; ++copia) {
         word::StampaModelloWord w(m.Stampa().word(), word::Regime::Report, Messaggio);
         w.open(modello);
@@ -60,6 +61,7 @@ void StampaTabellone(Modscheda2 &m)
         w.write(QStringLiteral("Gradonome"), secondaRiga);
         w.write(QStringLiteral("ansc"), m.CodiceAnno);
         w.write(QStringLiteral("classsez"), classsez);
+        NumeraRigheTabellone(w, copia, righe, totale);
         QVariant data;
         for (int r = 0; r < righe; ++r) {
             const QString codice = CodiciRigheTabellone().at(r);

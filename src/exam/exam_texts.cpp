@@ -15,6 +15,22 @@ QString FormaGenere(const QVariant &sesso, const QString &femminile, const QStri
     return !sesso.isNull() && sesso.toString() == QLatin1String("F") ? femminile : maschile;
 }
 
+QList<std::pair<QString, QString>> ParoleEsitiVerbale(const QVariant &sesso)
+{
+    // "[ ] dichiarato licenziato con la valutazione di ...", "[ ] dichiarato non licenziato",
+    // "[ ] dichiarato non licenziato e ammesso a ripetere la classe terza".
+    static const std::pair<const char *, const char *> radici[] = {
+        {"dichiaraUNO", "dichiarat"}, {"licenziatUNO", "licenziat"}, {"dichiaraDUE", "dichiarat"},
+        {"licenziatDUE", "licenziat"}, {"dichiaraTRE", "dichiarat"}, {"licenziatTRE", "licenziat"},
+        {"ammessUNO", "ammess"},
+    };
+    const QString desinenza = FormaGenere(sesso, QStringLiteral("a"), QStringLiteral("o"));
+    QList<std::pair<QString, QString>> parole;
+    for (const auto &[segnalibro, radice] : radici)
+        parole.append({QString::fromLatin1(segnalibro), QString::fromLatin1(radice) + desinenza});
+    return parole;
+}
+
 QString RigaNascita(const QVariant &sesso, const QVariant &natoa, const QVariant &dataNascita)
 {
     QString riga = FormaGenere(sesso, QStringLiteral("nata a "), QStringLiteral("nato a "));

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <utility>
 
 // The words the exam papers print, worked out from the stored values.
 
@@ -13,6 +14,10 @@ QString NomeCandidato(const QVariant &cognome, const QVariant &nome);
 
 // The feminine form for sex "F" (exactly), the masculine one for anything else.
 QString FormaGenere(const QVariant &sesso, const QString &femminile, const QString &maschile);
+
+// The gendered words of the outcome lines of the candidate's minutes, each with its bookmark, in
+// the order they are written: every one in the candidate's form (FormaGenere).
+QList<std::pair<QString, QString>> ParoleEsitiVerbale(const QVariant &sesso);
 
 // The birth line of the minutes: "nata a " or "nato a ", the place, "         il " and the date as
 // dd/MM/yyyy; a part without a value adds nothing.

@@ -4,10 +4,10 @@
 #include "judgements/fesame.h"
 #include "judgements/fschedarigid.h"
 #include "platform/db/database.h"
-#include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
 
@@ -97,6 +97,9 @@ FAmmissione::FAmmissione(Modscheda2 &m)
         connect(spostamenti[i], &QPushButton::clicked, this, [this, i] { Sposta(i); });
     for (int i = 0; i < int(Option1.size()); ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { SceltaVerbale = qint16(i); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this,
+            [this] { m_candidato = giudizi::RigaCorrente(this->m.NomeClasse, RstAmmissione.get()); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FAmmissione::archiviRiaperti);
 }
 
 FAmmissione::~FAmmissione() = default;
@@ -182,9 +185,7 @@ Rst ApriRigheFinali(Modscheda2 &m)
     Rst righe;
     if (m.DBValutazioni && !m.NomeClasse.isEmpty()) {
         try {
-            righe = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                                                       + QStringLiteral(" WHERE quadrimestre = ? ORDER BY cognome ASC"),
-                                                   {PeriodoFinale(m.TrimQuad)});
+            righe = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, PeriodoFinale(m.TrimQuad));
         } catch (const db::DbError &) {
             righe.reset();
         }
@@ -208,6 +209,22 @@ bool FAmmissione::ApriRSTammissione()
     m.SessoAlunno = RstAmmissione->text(QStringLiteral("sex"));
     Label3->setText(m.NomeAlunno);
     return true;
+}
+
+void FAmmissione::archiviRiaperti()
+{
+    if (!RstAmmissione)
+        return;
+    const std::optional<giudizi::RigaMostrata> candidato = std::exchange(m_candidato, std::nullopt);
+    try {
+        RstAmmissione = ApriRigheTermine(*m.DBValutazioni, candidato ? candidato->tabella : m.NomeClasse,
+                                         PeriodoFinale(m.TrimQuad));
+        if (candidato && giudizi::TornaSullaRigaMostrata(*candidato, *RstAmmissione))
+            return;
+    } catch (const db::DbError &) {
+        RstAmmissione.reset();
+    }
+    MuoviRST9();
 }
 
 QString FAmmissione::Presente(const QString &campo)
@@ -324,6 +341,8 @@ void FAmmissione::VaiAlModulo()
     m.Chiamata = chiamate::AmmissioneEsame;
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
     rigida.ModoAmmissione();
+    // It stands on the same pupil; its name line may still show whom it composed for last.
+    rigida.Label2->setText(Label3->text());
     rigida.show();
     rigida.raise();
 }

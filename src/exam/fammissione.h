@@ -1,8 +1,10 @@
 #pragma once
 
+#include "judgements/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -112,6 +114,10 @@ private:
     void StampaModello(const QString &modello, bool pagine14, bool pagine23, bool esiti);
     // The judgements alone onto minutes printed earlier.
     void Completa(const QString &modello, bool pagine14, bool pagine23);
+    // The databases closed and opened again: the rows read anew, on the candidate shown, whose
+    // boxes keep what they hold.
+    void archiviRiaperti();
 
     Modscheda2 &m;
+    std::optional<giudizi::RigaMostrata> m_candidato; // the row shown when the databases closed
 };

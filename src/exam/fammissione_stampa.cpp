@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
 #include "print/stampanti.h"
+#include "shared/board_rows.h"
 #include "shared/print_questions.h"
 #include "shared/school_year.h"
 
@@ -128,12 +129,8 @@ void FAmmissione::StampaModello(const QString &modello, bool pagine14, bool pagi
         run.write(QStringLiteral("finaledesame"), giudizi.finaledesame);
         if (esiti) {
             run.write(QStringLiteral("candidatUNO"), candidato);
-            run.write(QStringLiteral("dichiaraUNO"), FormaGenere(sesso, QStringLiteral("dichiarata"), QStringLiteral("dichiarato")));
-            run.write(QStringLiteral("licenziatUNO"), FormaGenere(sesso, QStringLiteral("licenziata"), QStringLiteral("licenziato")));
-            run.write(QStringLiteral("dichiaraDUE"), FormaGenere(sesso, QStringLiteral("dichiarata"), QStringLiteral("dichiarato")));
-            run.write(QStringLiteral("licenziatDUE"), FormaGenere(sesso, QStringLiteral("licenziata"), QStringLiteral("licenziato")));
-            run.write(QStringLiteral("dichiaraTRE"), FormaGenere(sesso, QStringLiteral("dichiarata"), QStringLiteral("dichiarato")));
-            run.write(QStringLiteral("ammessUNO"), FormaGenere(sesso, QStringLiteral("ammessa"), QStringLiteral("ammesso")));
+            for (const auto &[segnalibro, parola] : esame::ParoleEsitiVerbale(sesso))
+                run.write(segnalibro, parola);
         }
         run.write(QStringLiteral("d1"), sede(m, QStringLiteral("titolosc")));
         run.write(QStringLiteral("d2"), sede(m, QStringLiteral("nomesc")));
@@ -282,7 +279,7 @@ void FAmmissione::StampaTabelloneEsame()
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Tabellone esame"), m.NomeClasse);
     word::StampaModelloWord run(m.Stampa().word(), word::Regime::Report, TabelloneImpossibile);
     // A class longer than the board goes on on further copies, numbered on.
-    const int copie = int((alunni.size() + posti - 1) / posti);
+    const int copie = CopieTabellone(alunni.size(), posti);
     for (int copia = 0; copia < copie; ++copia) {
         if (!run.open(modello))
             return;
@@ -291,10 +288,9 @@ void FAmmissione::StampaTabelloneEsame()
         run.write(QStringLiteral("d3"), sede(m, QStringLiteral("indirizzosc")));
         run.write(QStringLiteral("sez"), sezione);
         run.write(QStringLiteral("annosc"), anno.isNull() ? QVariant() : QVariant(m.AnnoScolastico));
+        NumeraRigheTabellone(run, copia, posti, alunni.size());
         for (int k = 1; k <= posti; ++k) {
             const int i = copia * posti + k - 1;
-            if (copia > 0)
-                run.write(QStringLiteral("NR%1").arg(k), i < alunni.size() ? QString::number(i + 1) : QString());
             run.write(QStringLiteral("CN%1").arg(k), i < alunni.size() ? alunni[i].nome : QString());
             run.write(QStringLiteral("RS%1").arg(k), i < alunni.size() ? alunni[i].esito : QString());
         }

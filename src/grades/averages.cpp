@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/values.h"
 
 #include <QDir>
 
@@ -35,13 +36,23 @@ void CriteriMedieSede::carica()
         CriteriMedie = TuttiInclusi;
         if (!m_dannoSegnalato) {
             m_dannoSegnalato = true;
-            m.Risposta = ui::MsgBox(
-                QStringLiteral("Il file dei criteri di calcolo delle medie, %1, è danneggiato o non può essere letto: "
-                               "finché non sarà ripristinato (per esempio dalla copia di sicurezza), le medie saranno "
-                               "calcolate su tutte le discipline e i criteri non potranno essere salvati.\n\n"
-                               "Dettagli: %2")
-                    .arg(QDir::toNativeSeparators(m.percorsoDati(archivi::MediaVoti)), e.message()),
-                ui::Buttons::Ok, ui::Icon::Warning);
+            const QString file = QDir::toNativeSeparators(m.percorsoDati(archivi::MediaVoti));
+            // A site's row that the file cannot hold says nothing of the file.
+            const QString problema =
+                e.number() == db::err::FieldTooSmall
+                    ? QStringLiteral("Il nome di comodo della sede %1 è lungo %2 caratteri, più di quanti il file dei "
+                                     "criteri di calcolo delle medie, %3, ne possa contenere: per questa sede le medie "
+                                     "saranno calcolate su tutte le discipline e i criteri non potranno essere "
+                                     "salvati.")
+                          .arg(TestoBreve(m_sede))
+                          .arg(m_sede.size())
+                          .arg(file)
+                    : QStringLiteral("Il file dei criteri di calcolo delle medie, %1, è danneggiato o non può essere "
+                                     "letto: finché non sarà ripristinato (per esempio dalla copia di sicurezza), le "
+                                     "medie saranno calcolate su tutte le discipline e i criteri non potranno essere "
+                                     "salvati.\n\nDettagli: %2")
+                          .arg(file, e.message());
+            m.Risposta = ui::MsgBox(problema, ui::Buttons::Ok, ui::Icon::Warning);
         }
     }
     coloraDa(CriteriMedie, m.NrMaterie - 1);

@@ -6,9 +6,9 @@
 #include "judgements/judgement_text.h"
 #include "judgements/window_helpers.h"
 #include "platform/db/database.h"
-#include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/widgets.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -59,6 +59,7 @@ Fesame::Fesame(Modscheda2 &m)
         AbilitaMenu(this->m);
     });
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &Fesame::archiviRiaperti);
 }
 
 void Fesame::Aq1()
@@ -140,10 +141,7 @@ void Fesame::ApriRSTesami()
     if (!m.DBValutazioni)
         return;
     try {
-        RSTesami = m.DBValutazioni->openRecordset(QStringLiteral("SELECT * FROM ") + db::quoteClassTable(m.NomeClasse)
-                                                      + QStringLiteral(" WHERE quadrimestre = ? ORDER BY ")
-                                                      + db::italianOrder(QStringLiteral("cognome")) + QStringLiteral(" ASC"),
-                                                  {PeriodoFinale(m.TrimQuad)});
+        RSTesami = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, PeriodoFinale(m.TrimQuad));
         RSTesami->moveFirst();
         m.NomeAlunno = nomeAlunno(*RSTesami);
         m.SessoAlunno = RSTesami->text(QStringLiteral("sex"));
@@ -186,6 +184,20 @@ void Fesame::MuoviRSTesami()
         Combo1->setEditText(VotoEsameMostrato(riga.value(QStringLiteral("esame"))));
     } catch (const db::DbError &) {
     }
+}
+
+void Fesame::archiviRiaperti()
+{
+    if (!RSTesami)
+        return;
+    try {
+        RSTesami = ApriRigheTermine(*m.DBValutazioni, m_tabellaEsami, PeriodoFinale(m.TrimQuad));
+        if (m_alunno && giudizi::TornaSullaRigaMostrata(*m_alunno, *RSTesami))
+            return;
+    } catch (const db::DbError &) {
+        RSTesami.reset();
+    }
+    MuoviRSTesami();
 }
 
 bool Fesame::AlunnoMostrato()

@@ -60,6 +60,9 @@ private:
     QString CampoGiudizio() const;
     // Whether RSTesami still stands on the pupil shown; otherwise the user is told.
     bool AlunnoMostrato();
+    // The databases closed and opened again: the rows read anew, on the pupil shown, whose text
+    // stays as it is.
+    void archiviRiaperti();
 
     QString m_tabellaEsami; // the class table RSTesami was opened on
     std::optional<giudizi::RigaMostrata> m_alunno;

@@ -44,6 +44,17 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
     }
 }
 
+bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst)
+{
+    if (mostrata.posizione < 0 || mostrata.posizione >= rst.recordCount())
+        return false;
+    rst.setAbsolutePosition(mostrata.posizione);
+    if (StaSullaRigaMostrata(mostrata, mostrata.tabella, &rst))
+        return true;
+    rst.moveFirst();
+    return false;
+}
+
 bool AlunnoAncoraMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata, const QString &tabella,
                           const db::Recordset *rst, const QString &nomeMostrato)
 {

@@ -35,6 +35,11 @@ std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recor
 bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QString &tabella,
                           const db::Recordset *rst);
 
+// After the databases were closed and opened again: `rst`, opened anew over the same class rows,
+// moved back onto the row shown. False, with `rst` on its first row, when that row is no longer
+// where it was (the files were replaced): the window then shows afresh the row `rst` stands on.
+bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst);
+
 // The check before a write: false, after telling the user that nothing was saved, when the record
 // set stands elsewhere. `nomeMostrato` is the name the window shows.
 bool AlunnoAncoraMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata, const QString &tabella,

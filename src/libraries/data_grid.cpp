@@ -40,6 +40,19 @@ void ModelloTabella::imposta(const QString &tabella, const QString &condizione, 
     m_ordine = ordine;
 }
 
+ModelloTabella *ModelloTabella::copiaSu(db::DatabasePtr database) const
+{
+    auto *copia = new ModelloTabella(std::move(database), QObject::parent());
+    copia->m_intestazioni = m_intestazioni;
+    if (!tableName().isEmpty()) {
+        try {
+            copia->imposta(tableName(), filter(), m_ordine);
+        } catch (const db::DbError &) {
+        }
+    }
+    return copia;
+}
+
 QString ModelloTabella::selectStatement() const
 {
     QString sql = QStringLiteral("SELECT rowid AS rowid, * FROM ")
@@ -60,7 +73,8 @@ bool ModelloTabella::leggi()
     if (tableName().isEmpty())
         return false;
     if (!select()) {
-        ui::MsgBox(QStringLiteral("Non riesco a leggere la tabella '%1': %2").arg(tableName(), lastError().text()));
+        ui::MsgBox(QStringLiteral("Non riesco a leggere la tabella '%1'. %2")
+                       .arg(tableName(), db::describeSqlError(m_db->path(), lastError(), selectStatement())));
         return false;
     }
     while (canFetchMore())
@@ -167,7 +181,8 @@ bool ModelloTabella::eliminaRighe(const QList<int> &righe)
     for (qint64 chiave : chiavi) {
         q.addBindValue(chiave);
         if (!q.exec()) {
-            ui::MsgBox(QStringLiteral("Il database non ha accettato la modifica: ") + q.lastError().text());
+            ui::MsgBox(QStringLiteral("Il database non ha accettato la modifica. ")
+                       + db::describeSqlError(m_db->path(), q.lastError(), q.lastQuery()));
             ok = false;
             break;
         }
@@ -246,7 +261,8 @@ QVariant ModelloTabella::headerData(int section, Qt::Orientation orientation, in
 
 void ModelloTabella::segnalaErrore()
 {
-    ui::MsgBox(QStringLiteral("Il database non ha accettato la modifica: ") + lastError().text());
+    ui::MsgBox(QStringLiteral("Il database non ha accettato la modifica. ")
+               + db::describeSqlError(m_db->path(), lastError(), selectStatement()));
 }
 
 QWidget *EditorCelle::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
@@ -311,6 +327,18 @@ bool GrigliaDati::scriviModifiche()
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     return m_modello ? m_modello->scriviModifiche() : true;
+}
+
+ModelloTabella *GrigliaDati::riapri(db::DatabasePtr database)
+{
+    const QModelIndex corrente = currentIndex();
+    ModelloTabella *vecchio = m_modello;
+    setModello(vecchio->copiaSu(std::move(database)));
+    delete vecchio;
+    m_modello->leggi();
+    if (corrente.isValid() && corrente.row() < m_modello->rowCount())
+        setCurrentIndex(m_modello->index(corrente.row(), corrente.column()));
+    return m_modello;
 }
 
 int GrigliaDati::primaColonna() const

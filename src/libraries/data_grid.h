@@ -28,6 +28,9 @@ public:
 
     // The table and its view: condition and order are SQL written by the program ("" for none).
     void imposta(const QString &tabella, const QString &condizione = QString(), const QString &ordine = QString());
+    // The same table, view and headings over a database opened anew, not read yet, with the same
+    // parent; a table that is not there any more leaves it without one.
+    ModelloTabella *copiaSu(db::DatabasePtr database) const;
     // Reads the table again; what is still pending is written first.
     bool leggi();
     // Writes what is still pending; false when the database refused it.
@@ -95,6 +98,9 @@ public:
 
     // Writes what the open cell editor holds and what the model still keeps pending.
     bool scriviModifiche();
+    // The rows read again from a database opened anew, the one the grid read having been closed: a
+    // new model takes the place of the old one, and the current cell stays where it was.
+    ModelloTabella *riapri(db::DatabasePtr database);
     // Makes the cell current, as a click on it does.
     void vaiACella(int riga, const QString &campo);
     // The first column shown.

@@ -1,5 +1,6 @@
 #include "libraries/editor_services.h"
 
+#include "libraries/data_grid.h"
 #include "print/fword.h"
 #include "print/stampanti.h"
 #include "shared/state.h"
@@ -21,6 +22,16 @@ void TornaAlMenu(Modscheda2 &m)
         principale->raise();
         principale->activateWindow();
     }
+}
+
+void SeguiArchivi(Modscheda2 &m, GrigliaDati &griglia, db::DatabasePtr Modscheda2::*archivio,
+                  const std::function<void(ModelloTabella *)> &riletta)
+{
+    QObject::connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, &griglia, [&griglia] { griglia.scriviModifiche(); });
+    QObject::connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, &griglia, [&m, &griglia, archivio, riletta] {
+        if (m.*archivio)
+            riletta(griglia.riapri(m.*archivio));
+    });
 }
 
 ServizioStampa::ServizioStampa(Modscheda2 &m)

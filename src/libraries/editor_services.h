@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "shared/state.h"
 
-class Modscheda2;
+#include <QString>
+#include <functional>
+
 class QWidget;
 
 namespace printer {
@@ -17,6 +19,15 @@ extern const QString ProblemiStampante;
 
 // "Menù": the main window's menus enabled and the main window shown in front.
 void TornaAlMenu(Modscheda2 &m);
+
+class GrigliaDati;
+class ModelloTabella;
+
+// An editor's grid over the database `archivio` of the state, while the databases close and open
+// again (AvvisiArchivi): what the grid holds is written before they close, and once they are open
+// it reads its rows again from the database then in `archivio`; `riletta` gets the new model.
+void SeguiArchivi(Modscheda2 &m, GrigliaDati &griglia, db::DatabasePtr Modscheda2::*archivio,
+                  const std::function<void(ModelloTabella *)> &riletta);
 
 // How an editor prints its lists: through the print-service window FWORD (made for each print), on
 // the program's printer as a print run of its own, or on a printer given to it (a recording one in

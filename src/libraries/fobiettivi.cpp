@@ -163,6 +163,17 @@ FObiettivi::FObiettivi(Modscheda2 &m)
     layout->addWidget(Frame1);
     layout->addWidget(DataGrid1, 1);
     layout->addWidget(Adodc3);
+    SeguiArchivi(m, *DataGrid1, &Modscheda2::DBObiettivi, [this](ModelloTabella *riletta) {
+        m_modello = riletta;
+        RstSelezione.reset();
+        if (!RstSelLivello)
+            return;
+        try {
+            RstSelLivello = this->m.DBObiettivi->openRecordset(TabellaSelezione(Livello));
+        } catch (const db::DbError &) {
+            RstSelLivello.reset(); // a table gone with the old file: the level is chosen again
+        }
+    });
 
     Form_Load();
 }

@@ -13,6 +13,13 @@ namespace {
 
 constexpr int NumeroArchivi = 5;
 
+// A copy is made under this name beside its destination, and takes the destination's place only
+// when complete.
+QString provvisoria(const QString &destinazione)
+{
+    return destinazione + QStringLiteral(".nuova");
+}
+
 // Replaces the destination with the finished copy in one step.
 void sostituisci(const QString &copia, const QString &destinazione)
 {
@@ -25,19 +32,19 @@ void sostituisci(const QString &copia, const QString &destinazione)
 
 void copia(const QString &origine, const QString &destinazione, bool archivio)
 {
-    const QString provvisoria = destinazione + QStringLiteral(".nuova");
-    QFile::remove(provvisoria);
+    const QString nuova = provvisoria(destinazione);
+    QFile::remove(nuova);
     try {
         if (archivio) {
-            db::copyDatabase(origine, provvisoria);
+            db::copyDatabase(origine, nuova);
         } else {
             QFile file(origine);
-            if (!file.copy(provvisoria))
+            if (!file.copy(nuova))
                 throw std::runtime_error(file.errorString().toStdString());
         }
-        sostituisci(provvisoria, destinazione);
+        sostituisci(nuova, destinazione);
     } catch (...) {
-        QFile::remove(provvisoria);
+        QFile::remove(nuova);
         throw;
     }
 }
@@ -79,6 +86,16 @@ const QStringList &FileDiSicurezza()
 QString CartellaBackupPredefinita()
 {
     return QDir(QDir::homePath()).filePath(QStringLiteral("TEMP/ZadizoreBackUp"));
+}
+
+void RimuoviCopieInterrotte(const QString &cartellaBackup)
+{
+    const QDir backup(cartellaBackup);
+    for (const QString &nome : FileDiSicurezza()) {
+        const QString nuova = provvisoria(backup.filePath(nome));
+        QFile::remove(nuova);
+        QFile::remove(db::partialFile(nuova));
+    }
 }
 
 EsitoCopiaSicurezza ControllaPrimaDellaCopia(const QString &cartellaDati)

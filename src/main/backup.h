@@ -18,6 +18,11 @@ struct EsitoCopiaSicurezza {
     bool riuscita() const { return errori.isEmpty(); }
 };
 
+// Removes what a copy stopped half-way (the program killed) leaves in the backup folder: the copies
+// being made of the backed-up files, and the database being built under such a copy. Nothing else
+// of the folder is touched.
+void RimuoviCopieInterrotte(const QString &cartellaBackup);
+
 // The check made before a copy: each database of the data folder that is damaged
 // (ArchiviInutilizzabili) is an error, and then nothing may be copied.
 EsitoCopiaSicurezza ControllaPrimaDellaCopia(const QString &cartellaDati);

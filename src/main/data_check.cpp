@@ -2,14 +2,18 @@
 
 #include "platform/db/database.h"
 #include "shared/state.h"
+#include "shared/values.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <atomic>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,10 +57,9 @@ bool lunghezzaGiusta(const QString &percorso)
 }
 
 // The engine's words, short enough for a message box.
-QString breve(QString testo)
+QString breve(const QString &testo)
 {
-    testo = testo.simplified();
-    return testo.size() > 160 ? testo.left(160) + QChar(0x2026) : testo;
+    return TestoBreve(testo.simplified(), 160);
 }
 
 struct Lettura {
@@ -72,12 +75,14 @@ bool bloccato(const QSqlError &errore)
     return codice == 5 || codice == 6;
 }
 
-// The engine's quick check of every page, and the tables, through a connection of its own. The
-// file is opened for writing but never created (a journal left by a stopped save is rolled back,
-// as any opening would), and nothing is written.
-Lettura leggi(const QString &percorso)
+// The engine's quick check of every page (or, without it, only the file's lock taken, as any
+// reading takes it) and the tables the database needs, through a connection of its own. The file is
+// opened for writing but never created (a journal left by a stopped save is rolled back, as any
+// opening would), and nothing is written. Without the page check and the tables nothing of the
+// schema is parsed, which costs a while in a database of hundreds of tables.
+Lettura leggi(const QString &percorso, bool pagine, bool tabelleNecessarie)
 {
-    static int contatore = 0;
+    static std::atomic<int> contatore = 0; // checks may run on two threads
     const QString nome = QStringLiteral("schede-controllo-%1").arg(++contatore);
     Lettura lettura;
     {
@@ -91,10 +96,10 @@ Lettura leggi(const QString &percorso)
             lettura.guasto = breve(connessione.lastError().text());
         } else {
             QSqlQuery controllo(connessione);
-            if (!controllo.exec(QStringLiteral("PRAGMA quick_check"))) {
+            if (!controllo.exec(pagine ? QStringLiteral("PRAGMA quick_check") : QStringLiteral("PRAGMA schema_version"))) {
                 lettura.occupato = bloccato(controllo.lastError());
                 lettura.guasto = breve(controllo.lastError().text());
-            } else {
+            } else if (pagine) {
                 QStringList righe;
                 while (controllo.next())
                     righe.append(controllo.value(0).toString());
@@ -103,7 +108,7 @@ Lettura leggi(const QString &percorso)
             }
             controllo.finish();
             QSqlQuery tabelle(connessione);
-            if (lettura.guasto.isEmpty() &&
+            if (lettura.guasto.isEmpty() && tabelleNecessarie &&
                 tabelle.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
                 while (tabelle.next())
                     lettura.tabelle.append(tabelle.value(0).toString());
@@ -139,7 +144,7 @@ QStringList TabelleNecessarie(const QString &archivio)
     return {};
 }
 
-QString ProblemaArchivio(const QString &percorso, const QString &archivio)
+QString ProblemaArchivio(const QString &percorso, const QString &archivio, Pagine pagine)
 {
     const QFileInfo file(percorso);
     if (!file.isFile())
@@ -150,7 +155,8 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio)
         return QStringLiteral("è un file di Access (Jet), non un archivio di questo programma");
     if (!intestazioneSqlite(intestazione(percorso)))
         return QStringLiteral("non è un archivio di questo programma");
-    const Lettura lettura = leggi(percorso);
+    const QStringList necessarie = TabelleNecessarie(archivio);
+    const Lettura lettura = leggi(percorso, pagine == Pagine::Controllate, !necessarie.isEmpty());
     if (lettura.occupato)
         return QStringLiteral("è in uso da un altro programma (forse il programma è già aperto): chiudilo e riprova");
     if (!lettura.guasto.isEmpty())
@@ -158,7 +164,7 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio)
     if (!lunghezzaGiusta(percorso))
         return QStringLiteral("è danneggiato (il file non è lungo quanto dice la sua intestazione)");
     QStringList mancanti;
-    for (const QString &tabella : TabelleNecessarie(archivio))
+    for (const QString &tabella : necessarie)
         if (!lettura.tabelle.contains(tabella, Qt::CaseInsensitive))
             mancanti.append(tabella);
     if (!mancanti.isEmpty())
@@ -167,16 +173,23 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio)
     return {};
 }
 
-QStringList ArchiviInutilizzabili(const QString &cartellaDati)
+QString ProblemaNominato(const QString &percorso, const QString &problema)
+{
+    return QStringLiteral("%1: %2").arg(QFileInfo(percorso).fileName(), problema);
+}
+
+QStringList ArchiviInutilizzabili(const QString &cartellaDati, const QString &paginePoi)
 {
     QStringList problemi;
     for (const QString &archivio : ArchiviDelProgramma()) {
         const QString percorso = db::resolveFile(cartellaDati, archivio);
         if (!QFileInfo::exists(percorso))
             continue;
-        const QString problema = ProblemaArchivio(percorso, archivio);
+        const Pagine pagine = archivio.compare(paginePoi, Qt::CaseInsensitive) == 0 ? Pagine::NonControllate
+                                                                                     : Pagine::Controllate;
+        const QString problema = ProblemaArchivio(percorso, archivio, pagine);
         if (!problema.isEmpty())
-            problemi.append(QStringLiteral("%1: %2").arg(QFileInfo(percorso).fileName(), problema));
+            problemi.append(ProblemaNominato(percorso, problema));
     }
     return problemi;
 }
@@ -192,4 +205,85 @@ QStringList NonScrivibili(const QString &cartellaDati)
             bloccati.append(QDir::toNativeSeparators(percorso));
     }
     return bloccati;
+}
+
+namespace {
+
+const QString FileChiusura = QStringLiteral("chiusura-regolare.txt");
+
+// What tells one state of Valutazioni.mdb from another without reading it; "" when it is missing.
+QString impronta(const QString &cartellaDati)
+{
+    struct stat dati {};
+    const QString percorso = db::resolveFile(cartellaDati, archivi::Valutazioni);
+    if (::stat(QFile::encodeName(percorso).constData(), &dati) != 0)
+        return {};
+    return QStringLiteral("%1 %2 %3.%4 %5")
+        .arg(archivi::Valutazioni)
+        .arg(qint64(dati.st_size))
+        .arg(qint64(dati.st_mtim.tv_sec))
+        .arg(qint64(dati.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(quint64(dati.st_ino));
+}
+
+} // namespace
+
+void RegistraChiusuraRegolare(const QString &cartellaDati)
+{
+    const QString stato = impronta(cartellaDati);
+    if (stato.isEmpty())
+        return;
+    QSaveFile file(QDir(cartellaDati).filePath(FileChiusura));
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(stato.toUtf8() + '\n');
+        file.commit();
+    }
+}
+
+bool UltimaChiusuraRegolare(const QString &cartellaDati)
+{
+    QFile file(QDir(cartellaDati).filePath(FileChiusura));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString registrato = QString::fromUtf8(file.readAll()).trimmed();
+    file.close();
+    file.remove();
+    const QString percorso = db::resolveFile(cartellaDati, archivi::Valutazioni);
+    return !registrato.isEmpty() && registrato == impronta(cartellaDati) &&
+           !QFileInfo::exists(percorso + QStringLiteral("-journal")) && !QFileInfo::exists(percorso + QStringLiteral("-wal"));
+}
+
+ControlloPagine::ControlloPagine(const QString &percorso, const QString &archivio)
+    : m_percorso(percorso), m_archivio(archivio)
+{
+}
+
+void ControlloPagine::attendi()
+{
+    if (m_futuro.valid())
+        m_futuro.wait();
+}
+
+QString ControlloPagine::controlla() const
+{
+    const QString problema = ProblemaArchivio(m_percorso, m_archivio);
+    return problema.isEmpty() ? QString() : ProblemaNominato(m_percorso, problema);
+}
+
+void ControlloPagine::avvia(QObject *destinatario, std::function<void()> finito)
+{
+    if (m_esito || m_futuro.valid())
+        return;
+    m_futuro = std::async(std::launch::async, [this, destinatario, finito = std::move(finito)] {
+        const QString esito = controlla();
+        QMetaObject::invokeMethod(destinatario, finito, Qt::QueuedConnection);
+        return esito;
+    });
+}
+
+QString ControlloPagine::esito()
+{
+    if (!m_esito)
+        m_esito = m_futuro.valid() ? m_futuro.get() : controlla();
+    return *m_esito;
 }

@@ -1,6 +1,7 @@
 #include "main/default_data.h"
 
 #include "platform/db/database.h"
+#include "platform/db/jet_convert.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,7 +102,7 @@ void loadDatabase(const QString &sourceDir, const QString &target)
         sources.append(readTableSource(QDir(sourceDir).filePath(t + QStringLiteral(".csv")), t));
 
     // Built under a temporary name and renamed at the end, so a failure leaves no half database.
-    const QString partial = target + QStringLiteral(".parziale");
+    const QString partial = db::partialFile(target);
     QFile::remove(partial);
     try {
         db::DatabasePtr database = db::createDatabase(partial);

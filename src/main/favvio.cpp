@@ -1,8 +1,10 @@
 #include "main/favvio.h"
 
 #include "classes/class_frames.h"
+#include "classes/open_class.h"
 #include "main/backup.h"
 #include "main/backup_frame.h"
+#include "main/data_check.h"
 #include "main/go_on.h"
 #include "main/password_frame.h"
 #include "main/site_frame.h"
@@ -25,6 +27,18 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWindow>
+
+Favvio *AvviaProgramma(Modscheda2 &m)
+{
+    m.ImpostazioniSpool.sendToPrinter = true;
+    m.ImpostazioniSpool.warmOffice = true;
+    print::PrintSpool::removeLeftOvers(m.ImpostazioniSpool);
+    Favvio &favvio = m.finestra<Favvio>();
+    if (!favvio.Form_Load())
+        return nullptr;
+    favvio.show();
+    return &favvio;
+}
 
 Favvio::Favvio(Modscheda2 &m)
     : Label2(ui::Etichetta(nullptr, QStringLiteral("Label2"))),
@@ -65,6 +79,9 @@ Favvio::Favvio(Modscheda2 &m)
 
 Favvio::~Favvio()
 {
+    // The check's thread has posted its answer to this window before the window goes.
+    if (m_controlloPagine)
+        m_controlloPagine->attendi();
     m.registraFinestraPrincipale(nullptr);
 }
 
@@ -164,7 +181,14 @@ bool Favvio::Form_Load()
 
     const QString cartellaDati = m.cartellaDati();
     PulisciAvanzi(cartellaDati, m_cartellaBackup);
-    if (const QString problema = ControllaCartellaDati(cartellaDati, m_cartellaBackup); !problema.isEmpty()) {
+    // Reading every page of a large class database takes most of the start: when the last run
+    // ended normally and left the file as it is, that reading waits until the password frame shows.
+    if (UltimaChiusuraRegolare(cartellaDati))
+        m_controlloPagine =
+            std::make_shared<ControlloPagine>(m.percorsoDati(archivi::Valutazioni), archivi::Valutazioni);
+    if (const QString problema =
+            ControllaCartellaDati(cartellaDati, m_cartellaBackup, m_controlloPagine ? archivi::Valutazioni : QString());
+        !problema.isEmpty()) {
         m.Risposta = ui::MsgBox(problema);
         return false;
     }
@@ -185,10 +209,39 @@ bool Favvio::Form_Load()
     }
     const bool avviato = AVVIO();
     m.SceltaAttestato = AttestatoNonScelto;
+    if (m_pagineRifiutate) // a reading of the start found the damage first
+        return false;
+    if (avviato && m_controlloPagine)
+        m_controlloPagine->avvia(this, [this] { PagineControllate(); });
     if (avviato)
         if (const QStringList ignorate = TabelleIgnorate(*m.DBValutazioni); !ignorate.isEmpty())
             m.Risposta = ui::MsgBox(MessaggioTabelleIgnorate(ignorate));
     return avviato;
+}
+
+bool Favvio::PagineControllate()
+{
+    if (!m_controlloPagine)
+        return true;
+    const QString problema = m_controlloPagine->esito();
+    if (problema.isEmpty())
+        return true;
+    if (!m_pagineRifiutate) {
+        m_pagineRifiutate = true;
+        DisabilitaMenu(m);
+        centralWidget()->setEnabled(false);
+        m.Risposta = ui::MsgBox(MessaggioArchiviGuasti({problema}, m.cartellaDati(), m_cartellaBackup, false));
+        QCoreApplication::exit(1);
+    }
+    return false;
+}
+
+void Favvio::FineRegolare()
+{
+    if (!PagineControllate())
+        return;
+    ChiudiArchivi(m);
+    RegistraChiusuraRegolare(m.cartellaDati());
 }
 
 bool Favvio::AVVIO()
@@ -197,6 +250,12 @@ bool Favvio::AVVIO()
     SedeDaVerificare = false;
     try {
         ApriArchivi(m);
+        // Nothing is written into a file whose pages are not known to be sound.
+        if (m_controlloPagine)
+            m.DBValutazioni->setWriteGuard([controllo = m_controlloPagine] {
+                if (const QString problema = controllo->esito(); !problema.isEmpty())
+                    throw db::DbError(db::err::NotADatabase, problema);
+            });
     } catch (const std::exception &e) {
         ChiudiArchivi(m);
         m.Risposta = ui::MsgBox(QStringLiteral("Il programma non può partire: %1\n\nCartella dei dati: %2")
@@ -208,12 +267,28 @@ bool Favvio::AVVIO()
     return m_avviato = true;
 }
 
-// After the databases were closed to be copied or replaced: the program cannot go on without
-// them, so it ends when they cannot be opened again.
+void Favvio::chiudiArchivi()
+{
+    m_alunnoPrimaDellaChiusura = giudizi::RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    ChiudiArchivi(m);
+}
+
+// The program cannot go on without the databases, so it ends when they cannot be opened again.
+// Otherwise the pupil current before is current again, as long as the same class's row is still
+// there, and the windows read again what they hold.
 void Favvio::avviaDiNuovo()
 {
-    if (!AVVIO())
+    const std::optional<giudizi::RigaMostrata> alunno = std::exchange(m_alunnoPrimaDellaChiusura, std::nullopt);
+    if (!AVVIO()) {
         QCoreApplication::exit(1);
+        return;
+    }
+    if (alunno && m.RstAlunni && m.NomeClasse.compare(alunno->tabella, Qt::CaseInsensitive) == 0
+        && giudizi::TornaSullaRigaMostrata(*alunno, *m.RstAlunni)) {
+        prova([&] { CaricaAlunno(m); });
+        SalvaSituazione(m);
+    }
+    emit m.avvisiArchivi().riapertura();
 }
 
 void Favvio::ApriSCUOLA()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "judgements/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class ControlloPagine;
 class FrameAlunno;
 class FrameBackup;
 class FrameClassi;
@@ -24,6 +27,14 @@ class QMenu;
 class QPushButton;
 class QUrl;
 
+class Favvio;
+
+// The program's start on its state: printing as the program prints (to the default printer, with
+// the office kept running), the print spool's left-overs of an earlier run removed, the main
+// window loaded and shown on the password frame. nullptr when the start-up cannot go on (the user
+// was told why).
+Favvio *AvviaProgramma(Modscheda2 &m);
+
 // The main window: it fills the screen, opens the databases and the last site used behind that
 // site's password, and holds the menu bar from which every task starts. Its frames appear over it
 // one at a time: the password (Frame3), the site (Frame6), the backup (Frame13).
@@ -39,7 +50,11 @@ public:
     void impostaCartellaBackup(const QString &cartella);
     const QString &cartellaBackup() const { return m_cartellaBackup; }
 
-    // Start-up (the program's start: false when it cannot go on, after saying why).
+    // Start-up (the program's start: false when it cannot go on, after saying why). After a run
+    // that ended normally (FineRegolare) on a Valutazioni.mdb as it left it, the check of that
+    // database's pages runs beside the password frame rather than before it: nothing is written into
+    // the file until it passed, the password is taken only then, and a damaged file is refused and
+    // ends the program.
     bool Form_Load();
     bool AVVIO();
     void ApriSCUOLA();
@@ -48,6 +63,13 @@ public:
     void CmdEntra_Click();
     void CmdCambioPass_Click();
     void CmdEsco_Click();
+
+    // The end of a run whose event loop ended normally: once the page check has passed (waiting
+    // for it), the databases are closed and the clean end is recorded (RegistraChiusuraRegolare).
+    void FineRegolare();
+    // Whether Valutazioni.mdb's pages are sound, waiting for a check still running (or making it
+    // now); when they are not, the user is told (once) and the program ends.
+    bool PagineControllate();
 
     // Site frame.
     void mnScegliSC_Click();
@@ -171,7 +193,13 @@ private:
     void piazzaFrame(QWidget *frame);
     void apriFrameSede(const QString &modo);
     void mostraFramePassword(const QString &didascalia);
+    // The site whose password the frame asks for: the site picked in the site frame, or the current one.
+    QString sedeDellaPassword() const;
+    // The second step of a password change.
+    void mostraCambioPassword();
     void eliminaSedeCorrente();
+    // The databases closed so that their files can be copied or replaced, and opened again.
+    void chiudiArchivi();
     void avviaDiNuovo();
 
     // Classes.
@@ -193,8 +221,12 @@ private:
     QString m_cartellaSorgenti;
     QString m_cartellaBackup;
     bool m_avviato = false;
+    // The page check left for after the start, shared with the write guard of DBValutazioni.
+    std::shared_ptr<ControlloPagine> m_controlloPagine;
+    bool m_pagineRifiutate = false;
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
+    std::optional<giudizi::RigaMostrata> m_alunnoPrimaDellaChiusura;
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.
     std::optional<qint16> m_termineScelto;

@@ -19,7 +19,7 @@ void Favvio::Command8_Click()
         m.Risposta = ui::MsgBox(MessaggioCopiaSicurezza(guasti, m.cartellaDati(), m_cartellaBackup));
         return;
     }
-    ChiudiArchivi(m);
+    chiudiArchivi();
     const EsitoCopiaSicurezza esito = CopiaDiSicurezza(m.cartellaDati(), m_cartellaBackup);
     m.Risposta = ui::MsgBox(MessaggioCopiaSicurezza(esito, m.cartellaDati(), m_cartellaBackup));
     avviaDiNuovo();
@@ -58,7 +58,7 @@ void Favvio::MnIndirizzi_Click()
                                 preparati.problemi.join(QLatin1Char('\n')));
         return;
     }
-    ChiudiArchivi(m);
+    chiudiArchivi();
     try {
         SostituisciArchivi(preparati, m.cartellaDati());
         m.Risposta = ui::MsgBox(QStringLiteral(

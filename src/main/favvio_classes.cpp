@@ -115,6 +115,8 @@ void Favvio::mostraClassiDellaSede()
     } catch (const std::exception &e) {
         Frame2->impostaClassi({});
         ChiudiClasse(m);
+        if (!PagineControllate())
+            return;
         m.Risposta = ui::MsgBox(nonRiuscito(QStringLiteral("leggere l'elenco delle classi della sede ") + m.AliasSede,
                                             m.percorsoDati(archivi::Scuola), m_cartellaBackup, e));
         return;
@@ -126,6 +128,9 @@ void Favvio::mostraClassiDellaSede()
     try {
         ::ApriCLASSE(m);
     } catch (const std::exception &e) {
+        // A class that cannot be read may be a damaged file whose pages were left for later.
+        if (!PagineControllate())
+            return;
         m.Risposta = ui::MsgBox(nonRiuscito(QStringLiteral("aprire la classe ") + m.NomeClasse +
                                                 QStringLiteral(" della sede ") + m.AliasSede,
                                             m.percorsoDati(archivi::Valutazioni), m_cartellaBackup, e));

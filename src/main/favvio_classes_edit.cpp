@@ -10,6 +10,7 @@
 #include "main/site_frame.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"

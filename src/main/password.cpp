@@ -86,8 +86,9 @@ EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias,
     const QString password = Rifila(digitata);
     const bool chiara = !EHashPassword(memorizzata.toString());
     const QString confronto = chiara ? Rifila(memorizzata.toString()) : memorizzata.toString();
-    if (!PasswordCorrisponde(confronto, memorizzata.isNull(), password))
-        return EsitoPassword::Errata;
+    if (password.isEmpty() || !PasswordCorrisponde(confronto, memorizzata.isNull(), password))
+        return PasswordCorrisponde(confronto, memorizzata.isNull(), QString()) ? EsitoPassword::SenzaPassword
+                                                                             : EsitoPassword::Errata;
     if (chiara) {
         // A field too narrow for the hash (older data) keeps the clear password; the entry still counts.
         try {
@@ -110,7 +111,11 @@ EsitoPassword CambiaPasswordSede(db::Database &dbScuola, const QString &alias, c
     if (sede->eof())
         return EsitoPassword::SedeMancante;
     const QVariant memorizzata = sede->value(Campo);
-    if (!PasswordCorrisponde(memorizzata.toString(), memorizzata.isNull(), precedente))
+    // A clear password of blanks is the empty one the entry asks to replace, with the box left empty.
+    const QString confronto = !EHashPassword(memorizzata.toString()) && Rifila(memorizzata.toString()).isEmpty()
+                                  ? QString()
+                                  : memorizzata.toString();
+    if (!PasswordCorrisponde(confronto, memorizzata.isNull(), precedente))
         return EsitoPassword::Errata;
     sede->edit();
     sede->setValue(Campo, HashPassword(Rifila(nuova)));

@@ -28,14 +28,18 @@ CostoHash ImpostaCostoHash(CostoHash costo);
 // compared in constant time). A null stored value never matches.
 bool PasswordCorrisponde(const QString &memorizzata, bool nulla, const QString &password);
 
-enum class EsitoPassword { SedeMancante, Errata, Corretta, NuovaVuota };
+enum class EsitoPassword { SedeMancante, Errata, Corretta, NuovaVuota, SenzaPassword };
 
 // The entry check of a site: the password typed, trimmed, against the site's stored password
 // (trimmed when it is a clear one). A match against a clear password replaces it with its hash.
+// An empty password never opens a site, as it can never be set: a site whose stored password is
+// empty (older data) gives SenzaPassword whatever is typed, until one is set; an empty entry is
+// otherwise wrong.
 EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &digitata);
 
 // Second step of a password change: when the previous password (as typed, not trimmed) matches the
-// stored one, stores the hash of the new password, trimmed. A new password of blanks only (or
+// stored one (an empty box matching a clear password of blanks), stores the hash of the new
+// password, trimmed. A new password of blanks only (or
 // nothing) is refused (NuovaVuota) before anything is read: an empty box would then open the site.
 EsitoPassword CambiaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &precedente,
                                  const QString &nuova);

@@ -42,4 +42,11 @@ FramePassword::FramePassword(QWidget *parent)
     layout->addWidget(TXTverificaPass);
     layout->addLayout(pulsanti);
     layout->addStretch();
+
+    // Enter in the password box enters, as in any log-in; while the password is being changed
+    // ENTRA is hidden and Enter does nothing.
+    connect(TXTpassword, &QLineEdit::returnPressed, this, [this] {
+        if (CmdEntra->isVisibleTo(this) && CmdEntra->isEnabled())
+            CmdEntra->click();
+    });
 }

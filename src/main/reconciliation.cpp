@@ -6,83 +6,106 @@
 #include "shared/class_table.h"
 #include "shared/state.h"
 
+#include <QSet>
+
 namespace {
 
-using db::Recordset;
-
-bool stessoAlias(const QString &a, const QString &b)
+// Aliases are compared without regard to letter case.
+QString chiave(const QString &alias)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return alias.toCaseFolded();
 }
 
-bool registrato(const QStringList &aliasRegistrati, const QString &alias)
+// A register row, known by its rowid (-1 for one added by this start).
+struct RigaRegistro {
+    qint64 rowid;
+    QString classe;
+    QString alias;
+};
+
+// The register, read in one statement.
+QList<RigaRegistro> leggiRegistro(db::Database &scuola)
 {
-    for (const QString &a : aliasRegistrati)
-        if (stessoAlias(a, alias))
-            return true;
-    return false;
+    QList<RigaRegistro> registro;
+    const auto righe = scuola.openSnapshot(QStringLiteral("SELECT rowid, classe, alias FROM TabClassi ORDER BY rowid"));
+    for (righe->moveFirst(); !righe->eof(); righe->moveNext())
+        registro.append({righe->value(0).toLongLong(), righe->value(1).toString(), righe->value(2).toString()});
+    return registro;
 }
 
-QStringList valoriCampo(Recordset &rs, const QString &campo)
+// The rowid and site alias of each row of a table, read in one statement, in table order.
+QList<QPair<qint64, QString>> aliasDelleRighe(db::Database &scuola, const QString &tabella, const QString &campo)
 {
-    QStringList valori;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        valori.append(rs.text(campo));
-    return valori;
+    QList<QPair<qint64, QString>> righe;
+    const auto letti = scuola.openSnapshot(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid").arg(campo, tabella));
+    for (letti->moveFirst(); !letti->eof(); letti->moveNext())
+        righe.append({letti->value(0).toLongLong(), letti->value(1).toString()});
+    return righe;
 }
 
-// Pass 1 and pass 2; returns the aliases of the register.
-QStringList allineaRegistro(db::Database &scuola, const QStringList &tabelle)
+void elimina(db::Database &scuola, const QString &tabella, qint64 rowid)
 {
-    const auto registro = scuola.openRecordset(QStringLiteral("select * from TabClassi"));
-    const QStringList registrate = valoriCampo(*registro, QStringLiteral("classe"));
+    scuola.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(tabella), {rowid});
+}
+
+// Pass 1 and pass 2 on the register read once; returns the register as it is then.
+QList<RigaRegistro> allineaRegistro(db::Database &scuola, const QStringList &tabelle)
+{
+    QList<RigaRegistro> registro = leggiRegistro(scuola);
+    QSet<QString> registrate;
+    for (const RigaRegistro &r : registro)
+        registrate.insert(r.classe);
     for (const QString &tabella : tabelle) {
         // A name outside the class-table rule is never a class: the start-up names it as ignored.
         if (!db::isClassTableName(tabella) || registrate.contains(tabella))
             continue;
-        registro->addNew();
-        registro->setValue(QStringLiteral("alias"), AliasSedeDi(tabella));
-        registro->setValue(QStringLiteral("classe"), tabella);
-        registro->update();
+        scuola.execute(QStringLiteral("INSERT INTO TabClassi (classe, alias) VALUES (?, ?)"),
+                       {tabella, AliasSedeDi(tabella)});
+        registro.append({-1, tabella, AliasSedeDi(tabella)});
+        registrate.insert(tabella);
     }
-    // move(1) steps past a row just deleted, also the last one.
-    for (registro->moveFirst(); !registro->eof(); registro->move(1))
-        if (!tabelle.contains(registro->text(QStringLiteral("classe"))))
-            registro->deleteRecord();
-    return valoriCampo(*registro, QStringLiteral("alias"));
+    const QSet<QString> esistenti(tabelle.cbegin(), tabelle.cend());
+    for (auto r = registro.begin(); r != registro.end();) {
+        if (r->rowid < 0 || esistenti.contains(r->classe)) {
+            ++r;
+            continue;
+        }
+        elimina(scuola, QStringLiteral("TabClassi"), r->rowid);
+        r = registro.erase(r);
+    }
+    return registro;
 }
 
-void eliminaSediSenzaClassi(db::Database &scuola, const QStringList &aliasRegistrati)
+void eliminaSediSenzaClassi(db::Database &scuola, const QSet<QString> &aliasRegistrati)
 {
-    const auto sedi = scuola.openRecordset(QStringLiteral("select * from scuola"));
-    for (sedi->moveFirst(); !sedi->eof(); sedi->move(1))
-        if (!registrato(aliasRegistrati, sedi->text(QStringLiteral("aliassede"))))
-            sedi->deleteRecord();
+    for (const auto &[rowid, alias] : aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede")))
+        if (!aliasRegistrati.contains(chiave(alias)))
+            elimina(scuola, QStringLiteral("scuola"), rowid);
 }
 
 // One row per start, as the layout rows of a site without classes have always gone.
-void eliminaUnaRigaSenzaClassi(db::Database &scuola, const QString &tabella, const QStringList &aliasRegistrati)
+void eliminaUnaRigaSenzaClassi(db::Database &scuola, const QString &tabella, const QSet<QString> &aliasRegistrati)
 {
-    const auto righe = scuola.openRecordset(QStringLiteral("select * from ") + tabella);
-    for (righe->moveFirst(); !righe->eof(); righe->moveNext())
-        if (!registrato(aliasRegistrati, righe->text(QStringLiteral("aliasscuola")))) {
-            righe->deleteRecord();
+    for (const auto &[rowid, alias] : aliasDelleRighe(scuola, tabella, QStringLiteral("aliasscuola")))
+        if (!aliasRegistrati.contains(chiave(alias))) {
+            elimina(scuola, tabella, rowid);
             return;
         }
 }
 
-void creaSediMancanti(Modscheda2 &m)
+void creaSediMancanti(Modscheda2 &m, const QList<RigaRegistro> &registro)
 {
     db::Database &scuola = *m.DBScuola;
-    const auto registro = scuola.openRecordset(QStringLiteral("select * from TabClassi"));
     const auto sedi = scuola.openRecordset(QStringLiteral(" SELECT * FROM scuola"));
-    QStringList aliasSedi = valoriCampo(*sedi, QStringLiteral("aliassede"));
+    QSet<QString> aliasSedi;
+    for (const auto &sede : aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede")))
+        aliasSedi.insert(chiave(sede.second));
     QString password; // hashed once, when a site is missing
-    for (registro->moveFirst(); !registro->eof(); registro->moveNext()) {
-        const QString alias = registro->text(QStringLiteral("alias"));
-        if (registrato(aliasSedi, alias))
+    for (const RigaRegistro &registrata : registro) {
+        const QString &alias = registrata.alias;
+        if (aliasSedi.contains(chiave(alias)))
             continue;
-        const QString classe = registro->text(QStringLiteral("classe"));
+        const QString &classe = registrata.classe;
         // The site takes the alias the register knows, so that the next start finds it again; the
         // grade comes from the class's first row, when it has one.
         QVariant grado;
@@ -109,7 +132,7 @@ void creaSediMancanti(Modscheda2 &m)
         sedi->setValue(QStringLiteral("stampacome"), 9);
         sedi->setValue(QStringLiteral("qualita"), -1);
         sedi->update();
-        aliasSedi.append(alias);
+        aliasSedi.insert(chiave(alias));
     }
 }
 
@@ -120,12 +143,15 @@ void ConfrontaArchivi(Modscheda2 &m)
     db::Database &scuola = *m.DBScuola;
     scuola.beginTransaction();
     try {
-        const QStringList aliasRegistrati = allineaRegistro(scuola, m.DBValutazioni->tableNames());
-        if (!aliasRegistrati.isEmpty()) {
+        const QList<RigaRegistro> registro = allineaRegistro(scuola, m.DBValutazioni->tableNames());
+        if (!registro.isEmpty()) {
+            QSet<QString> aliasRegistrati;
+            for (const RigaRegistro &r : registro)
+                aliasRegistrati.insert(chiave(r.alias));
             eliminaSediSenzaClassi(scuola, aliasRegistrati);
             eliminaUnaRigaSenzaClassi(scuola, QStringLiteral("stampa"), aliasRegistrati);
             eliminaUnaRigaSenzaClassi(scuola, QStringLiteral("stampavoti"), aliasRegistrati);
-            creaSediMancanti(m);
+            creaSediMancanti(m, registro);
         }
         scuola.commit();
     } catch (...) {

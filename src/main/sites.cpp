@@ -1,5 +1,6 @@
 #include "main/sites.h"
 
+#include "classes/transactions.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/state.h"
@@ -145,20 +146,12 @@ void EliminaSede(Modscheda2 &m, const QString &alias)
 
     db::Database &scuola = *m.DBScuola;
     db::Database &valutazioni = *m.DBValutazioni;
-    scuola.beginTransaction();
-    valutazioni.beginTransaction();
-    try {
+    InTransazione({&scuola, &valutazioni}, [&] {
         eliminaRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"), alias);
         eliminaClassi(scuola, valutazioni, alias);
         eliminaRighe(scuola, QStringLiteral("Stampa"), QStringLiteral("aliasscuola"), alias);
         eliminaRighe(scuola, QStringLiteral("StampaVoti"), QStringLiteral("aliasscuola"), alias);
-        valutazioni.commit();
-        scuola.commit();
-    } catch (...) {
-        valutazioni.rollback();
-        scuola.rollback();
-        throw;
-    }
+    });
 
     const QString mediaVoti = m.percorsoDati(archivi::MediaVoti);
     if (QFileInfo::exists(mediaVoti))

@@ -1,5 +1,6 @@
 #include "main/startup.h"
 
+#include "main/backup.h"
 #include "main/data_check.h"
 #include "main/default_data.h"
 #include "main/go_on.h"
@@ -52,12 +53,6 @@ QString elenco(const QStringList &voci)
     return testo;
 }
 
-// A table name as a message shows it: a long one cut short.
-QString nomeBreve(const QString &nome)
-{
-    return nome.size() > 60 ? nome.left(60) + QChar(0x2026) : nome;
-}
-
 // The classes the shipped register names, and the shipped passwords as hashes.
 void completaDatiSpediti(Modscheda2 &m)
 {
@@ -92,13 +87,11 @@ void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup)
     }
     for (const QString &nome : dati.entryList({QStringLiteral("*.parziale")}, QDir::Files | QDir::Hidden))
         QFile::remove(dati.filePath(nome));
-    const QDir backup(cartellaBackup);
-    for (const QString &nome : backup.entryList({QStringLiteral("*.nuova")}, QDir::Files | QDir::Hidden))
-        QFile::remove(backup.filePath(nome));
+    RimuoviCopieInterrotte(cartellaBackup);
     QDir(cartellaBackup + QStringLiteral(".parziale")).removeRecursively();
 }
 
-QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup)
+QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup, const QString &paginePoi)
 {
     if (!QFileInfo(cartellaDati).isDir())
         return {};
@@ -116,9 +109,14 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
                               "Rimetti al suo posto %2 (per esempio dalla copia di sicurezza nella cartella %4) e "
                               "riavvia il programma.")
             .arg(dati, archivi::Valutazioni, archivi::Scuola, backup);
-    const QStringList guasti = ArchiviInutilizzabili(cartellaDati);
-    if (guasti.isEmpty())
-        return {};
+    const QStringList guasti = ArchiviInutilizzabili(cartellaDati, paginePoi);
+    return guasti.isEmpty() ? QString() : MessaggioArchiviGuasti(guasti, cartellaDati, cartellaBackup, true);
+}
+
+QString MessaggioArchiviGuasti(const QStringList &guasti, const QString &cartellaDati, const QString &cartellaBackup,
+                               bool allAvvio)
+{
+    const QString backup = QDir::toNativeSeparators(cartellaBackup);
     const QString rimedio =
         QFileInfo(cartellaBackup).isDir()
             ? QStringLiteral("Un archivio danneggiato si rimette a posto a programma chiuso, prendendolo dalla copia "
@@ -127,9 +125,11 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
             : QStringLiteral("Un archivio danneggiato va rimesso a posto a programma chiuso, prima di riavviarlo; "
                              "nella cartella %1, dove va la copia di sicurezza, non c'è nessuna copia.")
                   .arg(backup);
-    return QStringLiteral("Il programma non può partire: nella cartella dei dati %1 questi archivi non si possono "
-                          "usare:%2\n\nNon è stato cambiato nulla. %3")
-        .arg(dati, elenco(guasti), rimedio);
+    return (allAvvio ? QStringLiteral("Il programma non può partire: nella cartella dei dati %1 questi archivi non si "
+                                      "possono usare:%2\n\nNon è stato cambiato nulla. %3")
+                     : QStringLiteral("Il programma deve chiudersi: nella cartella dei dati %1 questi archivi non si "
+                                      "possono usare:%2\n\nIn questi archivi non è stato scritto nulla. %3"))
+        .arg(QDir::toNativeSeparators(cartellaDati), elenco(guasti), rimedio);
 }
 
 bool NessunArchivio(const QString &cartellaDati)
@@ -186,7 +186,7 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle)
 {
     QStringList nomi;
     for (const QString &tabella : tabelle)
-        nomi.append(nomeBreve(tabella));
+        nomi.append(TestoBreve(tabella));
     return QStringLiteral("Nell'archivio %1 ci sono tabelle il cui nome non è quello di una classe (anno da 1 a 5, "
                           "sezione in lettera maiuscola, anno scolastico, nome della sede di sole lettere, cifre, _ "
                           "e -, al massimo 20 caratteri). Il programma le ignora:%2")
@@ -223,6 +223,7 @@ void ApriArchivi(Modscheda2 &m)
 
 void ChiudiArchivi(Modscheda2 &m)
 {
+    emit m.avvisiArchivi().chiusura();
     for (Rst *rst : {&m.RstAlunni, &m.RstScuola, &m.RstUltSede, &m.RstStampa, &m.RstStampaVoti, &m.RstIndicatori,
                      &m.RstPrimoTQ, &m.RstSecondoTQ, &m.RstObiettiviSel, &m.RstCertificazione})
         rst->reset();
@@ -247,7 +248,10 @@ void LeggiSede(Modscheda2 &m)
     db::Recordset &sede = *m.RstScuola;
     prova([&] { m.AliasSede = sede.text(QStringLiteral("aliassede")); });
     prova([&] {
+        // A name outside the class-table rule is no class: the site's first class opens instead.
         m.NomeClasse = sede.text(QStringLiteral("classe"));
+        if (!db::isClassTableName(m.NomeClasse))
+            m.NomeClasse.clear();
         m.AnnoCorso = AnnoCorsoDi(m.NomeClasse);
     });
     prova([&] { ripara(sede, QStringLiteral("trimquad"), QStringLiteral("QUADRIMESTRE")); });

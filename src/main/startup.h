@@ -13,16 +13,24 @@ QString CartellaSorgentiPredefinita(const QString &cartellaDati);
 
 // Removes what a run stopped half-way (the program killed) leaves behind: the import folders
 // (importazione-*) and half-built databases (*.parziale) of the data folder, the half-made copies
-// (*.nuova) of the backup folder and a first backup never completed. An import stopped while it
+// of the backup folder (RimuoviCopieInterrotte) and a first backup never completed. An import stopped while it
 // replaced the databases first gets the databases it had set aside put back.
 void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup);
 
 // Whether the data folder can be used as it is, before anything in it is created or opened: "" when
 // it can, otherwise the message to show (the program does not start). Refused: a folder or
 // database this user cannot read and write, DBscuola.mdb without Valutazioni.mdb (the reconciliation would
-// drop every site), a database that is empty, not one of the program's or damaged. The message
-// names the files and the backup folder. Nothing on disk changes.
-QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup);
+// drop every site), a database that is empty, not one of the program's or damaged (the pages of
+// the database named `paginePoi`, if any, left for later). The message names the files and the
+// backup folder. Nothing on disk changes.
+QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup,
+                              const QString &paginePoi = {});
+
+// What the user is told of damaged databases ("name: reason" each), with the way to mend them:
+// at the start, when nothing was changed, or when the program has to close because the pages of
+// a database checked after the start are damaged (nothing was written into it).
+QString MessaggioArchiviGuasti(const QStringList &guasti, const QString &cartellaDati, const QString &cartellaBackup,
+                               bool allAvvio);
 
 // True when the data folder holds none of the program's databases: the first start.
 bool NessunArchivio(const QString &cartellaDati);
@@ -48,11 +56,14 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 // ultsede, when it names none). Throws when the start-up cannot go on.
 void ApriArchivi(Modscheda2 &m);
 
-// Closes every record set and the four databases, so that their files can be copied or replaced.
+// Closes every record set and the four databases, so that their files can be copied or replaced;
+// the windows are told first (AvvisiArchivi::chiusura).
 void ChiudiArchivi(Modscheda2 &m);
 
 // The data side of opening a site: the row of AliasSede (the first site when no row has it) into
-// RstScuola and the selection, its Null fields repaired in the row, the school-year code stored,
+// RstScuola and the selection (a current class whose name breaks the class-table rule leaves the
+// site without one, so that its first class opens), its Null fields repaired in the row, the
+// school-year code stored,
 // and RstStampa on the site's Stampa row (created when missing). A statement that fails is skipped
 // and the next one runs, leaving its value as it was.
 void LeggiSede(Modscheda2 &m);

@@ -129,7 +129,6 @@ public:
     static QColor coloreBianco() { return QColor(255, 255, 255); }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -77,6 +77,26 @@ QFrame *foglio(QWidget *genitore, const QString &nome, bool bordo)
     return f;
 }
 
+// The room of the page pictures. It tells when its size changes: the print panel and the editor
+// panels share the window, so showing an editor resizes this room and not the window.
+class StanzaPagine : public QWidget {
+public:
+    StanzaPagine(QWidget *genitore, std::function<void()> ridimensionata)
+        : QWidget(genitore), m_ridimensionata(std::move(ridimensionata))
+    {
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        m_ridimensionata();
+    }
+
+private:
+    std::function<void()> m_ridimensionata;
+};
+
 // A left field must never land on exactly 1, which marks the item as not printed.
 double nonSegnata(double sinistra, double verso)
 {
@@ -111,7 +131,7 @@ void FimpostaSTAMPA::costruisciEditor()
     sfondo.setColor(QPalette::Window, QColor(255, 224, 192));
     Frame3->setPalette(sfondo);
 
-    m_pagine = new QWidget(Frame3);
+    m_pagine = new StanzaPagine(Frame3, [this] { disponiPagine(); });
     m_pagine->setMinimumSize(300, 200);
     Shape1 = foglio(m_pagine, QStringLiteral("Shape1"), true);
     Shape5 = foglio(m_pagine, QStringLiteral("Shape5"), true);
@@ -217,12 +237,6 @@ QColor FimpostaSTAMPA::coloreNormale() const
 FimpostaSTAMPA::Posizione &FimpostaSTAMPA::posizione(QWidget *voce)
 {
     return voce == AREAstampa ? Stato.AREAstampa : m_posizioni[voce];
-}
-
-void FimpostaSTAMPA::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    disponiPagine();
 }
 
 // Places the pictures and the items from their positions, at the scale the room allows.

@@ -68,18 +68,11 @@ void FWORD::PrintTextBis()
     m_printer.setCurrentY(BordoAlto);
 
     const TextBlock block{BordoSinistro, BordoDestro, LarghezzaRiga};
+    const TextPages pages{BordoSinistro, BordoAlto, BordoAlto + AltezzaTesto};
     // Tested before every line, not only between paragraphs, so that a long paragraph goes on
     // to the next page instead of running off this one.
-    const auto pageBreak = [this] {
-        if (m_printer.currentY() > BordoAlto + AltezzaTesto) {
-            m_printer.newPage();
-            m_printer.setCurrentX(BordoSinistro);
-            m_printer.setCurrentY(BordoAlto);
-        }
-    };
-    QString text = Text1->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    for (const QString &paragraph : paragraphs(text))
+    const auto pageBreak = [this, &pages] { breakPageBeforeLine(m_printer, pages); };
+    for (const QString &paragraph : paragraphs(Text1->toPlainText()))
         printParagraph(m_printer, block, paragraph, Text1Alignment, pageBreak);
     pageBreak();
     StampaRigaAllineata(m_printer, block, QString(), Text1Alignment);

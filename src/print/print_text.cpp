@@ -1,12 +1,15 @@
 #include "print/print_text.h"
 
+#include <QRegularExpression>
+
 namespace print {
 
 QStringList paragraphs(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    return text.split(QStringLiteral("\r\n"));
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    return text.split(lineEnd);
 }
 
 QString ParolaSuccessiva(const QString &text, qsizetype position)
@@ -65,6 +68,15 @@ void printParagraph(printer::Printer &printer, const TextBlock &block, const QSt
             return;
         }
     }
+}
+
+void breakPageBeforeLine(printer::Printer &printer, const TextPages &pages)
+{
+    if (printer.currentY() <= pages.bottom)
+        return;
+    printer.newPage();
+    printer.setCurrentX(pages.left);
+    printer.setCurrentY(pages.top);
 }
 
 TextBlock PrintText(printer::Printer &printer, const PrintTextInput &input)

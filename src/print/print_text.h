@@ -14,7 +14,8 @@ struct TextBlock {
     double LarghezzaRiga = 0; // usable line width
 };
 
-// The paragraphs of a text: what lies between CR LF pairs. An empty text has none.
+// The paragraphs of a text: what lies between line ends, whichever the text holds (CR LF from the
+// older installations, LF from the text boxes, a lone CR). An empty text has none.
 QStringList paragraphs(const QString &text);
 
 // The word of the text that begins at the 1-based position: its non-blank characters and the
@@ -31,9 +32,21 @@ void StampaRigaAllineata(printer::Printer &printer, const TextBlock &block, cons
 void printParagraph(printer::Printer &printer, const TextBlock &block, const QString &paragraph,
                     int alignment, const std::function<void()> &beforeLine = {});
 
+// The band of every page that running text over several pages fills, in millimetres from the
+// paper's top left: each page's first line at `top`, from X `left`.
+struct TextPages {
+    double left = 0;
+    double top = 0;
+    double bottom = 0; // a line that would start below it goes to the next page
+};
+
+// Called before each line of running text over several pages: when the line would start below the
+// band, a new page begins and the line goes to the band's top.
+void breakPageBeforeLine(printer::Printer &printer, const TextPages &pages);
+
 // What PrintText reads besides the printer.
 struct PrintTextInput {
-    QString text;          // paragraphs separated by CR LF
+    QString text;          // paragraphs separated by line ends
     int alignment = 0;     // of the judgement box
     double AltoTesto = 0;  // Y of the first line
     int MargineSin = 0;

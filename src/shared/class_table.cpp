@@ -43,6 +43,24 @@ const QList<FieldDef> &CampiArchivioClasse()
     return campi;
 }
 
+int RigheDelTermine(Database &valutazioni, const QString &tabella, int termine)
+{
+    return valutazioni
+        .openRecordset(QStringLiteral("SELECT * FROM ") + quoteClassTable(tabella)
+                           + QStringLiteral(" WHERE quadrimestre = ?"),
+                       {termine})
+        ->recordCount();
+}
+
+std::unique_ptr<Recordset> ApriRigheTermine(Database &valutazioni, const QString &tabella, int termine)
+{
+    return valutazioni.openRecordset(QStringLiteral("SELECT * FROM ") + quoteClassTable(tabella)
+                                         + QStringLiteral(" WHERE quadrimestre = ? ORDER BY ")
+                                         + italianOrder(QStringLiteral("cognome")) + QStringLiteral(", ")
+                                         + italianOrder(QStringLiteral("nome")),
+                                     {termine});
+}
+
 void CreaTabellaClasse(Modscheda2 &m)
 {
     m.TabDefCorrente = {m.NomeClasse, CampiArchivioClasse()};

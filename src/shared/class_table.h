@@ -4,10 +4,12 @@
 
 #include <QList>
 #include <QString>
+#include <memory>
 
 class Modscheda2;
 namespace db {
 class Database;
+class Recordset;
 }
 
 // A class table ("3A_2000_01_Sede_N": class year, section, "_", school-year code, "_", site alias)
@@ -28,6 +30,14 @@ void CreaTabellaClasse(Modscheda2 &m);
 qint16 AnnoCorsoDi(const QString &nomeClasse);
 QString CodiceAnnoDi(const QString &nomeClasse);
 QString AliasSedeDi(const QString &nomeClasse);
+
+// How many rows of the term the class table holds.
+int RigheDelTermine(db::Database &valutazioni, const QString &tabella, int termine);
+// The rows of one term of a class table in the one order of every list of the class's pupils: by
+// surname, then name, in Italian order (accented letters with their plain ones, case ignored).
+// Windows that step over the pupils together open their rows here, so that they stay on the same
+// pupil, and every printed list of the class keeps that order.
+std::unique_ptr<db::Recordset> ApriRigheTermine(db::Database &valutazioni, const QString &tabella, int termine);
 
 // A table of Valutazioni.mdb is taken for a class table when its third character is "_".
 bool SembraTabellaClasse(const QString &nomeTabella);

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "print/spool/print_spool.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -46,6 +47,19 @@ public:
     virtual ~FinestraPrincipale() = default;
     virtual void abilitaMenuPrincipali(bool abilitati) = 0;
     virtual void scriviBarraStato(const QString &testo) = 0;
+};
+
+// What happens to the databases while the program runs: they are closed and opened again (the
+// backup copy and the previous-version import replace or copy their files, a library copied in
+// replaces one, the archive upgrade rebuilds the class tables, a class import replaces classes). A
+// window that holds a model or record sets over them writes what it still holds at `chiusura` and
+// reads them again from the databases now open at `riapertura`, so that it never works on a closed
+// database.
+class AvvisiArchivi : public QObject {
+    Q_OBJECT
+signals:
+    void chiusura();
+    void riapertura();
 };
 
 // Codes of RectoVerso: how a report card on blank sheets is printed.
@@ -165,6 +179,9 @@ public:
     void registraFinestraPrincipale(FinestraPrincipale *finestra);
     FinestraPrincipale *finestraPrincipale() const { return m_principale; }
 
+    // Where the windows hear that the databases close and open again.
+    AvvisiArchivi &avvisiArchivi() { return m_avvisiArchivi; }
+
     // Open databases, for the whole run.
     db::DatabasePtr DBValutazioni; // one class table per class and school year
     db::DatabasePtr DBScuola;      // scuola, ultsede, TabClassi, Stampa, StampaVoti, datibase
@@ -258,6 +275,7 @@ public:
 private:
     QString m_cartellaDati;
     FinestraPrincipale *m_principale = nullptr;
+    AvvisiArchivi m_avvisiArchivi;
     std::unique_ptr<print::Stampanti> m_stampa;
     // Last, so that windows go before the record sets and databases they use.
     std::map<std::type_index, std::unique_ptr<QWidget>> m_finestre;

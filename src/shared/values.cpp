@@ -55,3 +55,8 @@ QVariant TestoONull(const QString &testo)
 {
     return testo.isNull() ? QVariant() : QVariant(testo);
 }
+
+QString TestoBreve(const QString &testo, int massimo)
+{
+    return testo.size() > massimo ? testo.left(massimo) + QChar(0x2026) : testo;
+}

@@ -21,3 +21,6 @@ QString TestoOAsterisco(const QVariant &valore);
 
 // A text for a field: a null text is written as Null.
 QVariant TestoONull(const QString &testo);
+
+// A text as a message shows it: one longer than `massimo` characters cut there, with "…".
+QString TestoBreve(const QString &testo, int massimo = 60);

@@ -259,8 +259,11 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
     }
 
     QString classe;
+    // A class replaced takes new rows: the windows over it write what they hold first, and read
+    // its rows again afterwards.
+    emit m.avvisiArchivi().chiusura();
     try {
-        InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+        InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
             for (const QString &c : sostituite) {
                 m.DBValutazioni->dropTable(c);
                 m.DBScuola->execute(QStringLiteral("DELETE FROM TabClassi WHERE classe = ?"), {c});
@@ -284,11 +287,13 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
             }
         });
     } catch (const std::exception &e) {
+        emit m.avvisiArchivi().riapertura();
         m.Risposta = ui::MsgBox(QStringLiteral("Purtroppo si è verificato un errore: la classe %1 non è stata "
                                                "importata (%2). L'archivio principale non è cambiato.")
                                     .arg(classe, Causa(e)));
         return false;
     }
+    emit m.avvisiArchivi().riapertura();
     m.Risposta = ui::MsgBox(QStringLiteral("OK: l'archivio PRINCIPALE è stato aggiornato."));
     return true;
 }
@@ -384,9 +389,17 @@ void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
     const QString copia = info.dir().filePath(info.completeBaseName() + QLatin1Char('_')
                                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))
                                               + QLatin1Char('.') + info.suffix());
+    emit m.avvisiArchivi().chiusura();
     if (libreria == Libreria::Descrittori)
         m.RstIndicatori.reset();
     aperto->close();
+    // The database in use again, the new one or, when it could not take its place, the old one.
+    const auto riapri = [&] {
+        aperto = db::openDatabase(attuale);
+        if (libreria == Libreria::Descrittori)
+            ApriDescrittori(m);
+        emit m.avvisiArchivi().riapertura();
+    };
     try {
         if (!QFile::copy(attuale, copia))
             throw ErroreTrasferimento(QStringLiteral("Non è stato possibile conservare una copia di %1.")
@@ -394,13 +407,9 @@ void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
         SostituisciFile(provvisorio, attuale);
     } catch (...) {
         QFile::remove(provvisorio);
-        aperto = db::openDatabase(attuale);
-        if (libreria == Libreria::Descrittori)
-            ApriDescrittori(m);
+        riapri();
         throw;
     }
-    aperto = db::openDatabase(attuale);
-    if (libreria == Libreria::Descrittori)
-        ApriDescrittori(m);
+    riapri();
     m.Risposta = ui::MsgBox(QStringLiteral("OK, importazione eseguita..."));
 }

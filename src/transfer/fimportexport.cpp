@@ -377,7 +377,8 @@ void FImportExport::mostraAnteprima(bool mappatura)
     CmdVerificaImpost->setVisible(mappatura);
     CmdSalvaImpost->setVisible(mappatura);
     CmdReimposta->setVisible(mappatura);
-    const bool sissi = m.Chiamata == chiamate::TuttoSissi || m.Chiamata == chiamate::Axios;
+    // An AXIOS file is one class: no class codes to choose from.
+    const bool sissi = m.Chiamata == chiamate::TuttoSissi;
     Label4->setVisible(sissi);
     List5->setVisible(sissi);
 }
@@ -417,14 +418,17 @@ void FImportExport::CmdESporta_Click()
             m.Risposta = ui::MsgBox(QStringLiteral("non hai selezionato il file..."));
             return;
         }
-        mostraAlunniLetti(LeggiSissi(LeggiFileTesto(PercorsoFile)), false);
+        mostraAlunniLetti(LeggiSissi(LeggiFileTesto(PercorsoFile)));
     } else if (c == chiamate::Axios) {
         PercorsoFile = file;
         if (!PercorsoFile.endsWith(QLatin1String("mdb"))) {
             m.Risposta = ui::MsgBox(QStringLiteral("non hai selezionato un file compatibile..."));
             return;
         }
-        mostraAlunniLetti(LeggiAxios(QDir(m_cartella).filePath(PercorsoFile)), true);
+        const QVector<DatiAlunno> alunni = LeggiAxios(QDir(m_cartella).filePath(PercorsoFile));
+        mostraAnteprima(false);
+        NumRigheLette = qint16(alunni.size());
+        mostraAlunni(alunni, true);
     } else if (c == chiamate::NonSissi) {
         PercorsoFile = percorso;
         leggiMappaturaSede();
@@ -518,10 +522,9 @@ void FImportExport::mostraAlunni(const QVector<DatiAlunno> &alunni, bool luoghiC
     NumAlunniGriglia = qint16(alunni.size());
 }
 
-void FImportExport::mostraAlunniLetti(const QVector<AlunnoConClasse> &alunni, bool axios)
+void FImportExport::mostraAlunniLetti(const QVector<AlunnoConClasse> &alunni)
 {
     m_alunniClassi = alunni;
-    m_alunniAxios = axios;
     mostraAnteprima(false);
     List5->clear();
     List5->addItems(CodiciClassi(alunni));
@@ -534,7 +537,7 @@ void FImportExport::mostraClasseSissi(const QString &codice)
 {
     mostraAlunni(AlunniDellaClasse(m_alunniClassi, codice), true);
     NumRigheLette = qint16(m_alunniClassi.size());
-    if (!m_alunniAxios && codice.size() >= 2) {
+    if (codice.size() >= 2) {
         Text2->setText(codice.right(1));
         Text3->setText(codice.mid(codice.size() - 2, 1));
         aggiornaNome();

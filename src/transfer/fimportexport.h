@@ -108,8 +108,8 @@ private:
     void leggiMappaturaSede();
     std::array<int, 7> colonne() const;
     void mostraAlunni(const QVector<DatiAlunno> &alunni, bool luoghiComeSissi);
-    // The pupils read from a SISSI or AXIOS file: their class codes listed, the first one shown.
-    void mostraAlunniLetti(const QVector<AlunnoConClasse> &alunni, bool axios);
+    // The pupils read from a SISSI file: their class codes listed, the first one shown.
+    void mostraAlunniLetti(const QVector<AlunnoConClasse> &alunni);
     void mostraClasseSissi(const QString &codice);
     void aggiornaNome();
     void annoDellaClasse();
@@ -120,5 +120,4 @@ private:
     QString m_cartella;
     QString m_pattern = QStringLiteral("*.mdb");
     QVector<AlunnoConClasse> m_alunniClassi;
-    bool m_alunniAxios = false;
 };

@@ -80,6 +80,14 @@ void ControllaClassiPiene(const QVector<AlunnoConClasse> &alunni)
                     .arg(MassimoAlunniClasse));
 }
 
+// A file that holds one class holds no more pupils than a class.
+void ControllaUnaClasse(qsizetype alunni)
+{
+    if (alunni > MassimoAlunniClasse)
+        throw ErroreTrasferimento(QStringLiteral("Bisogna importare una sola classe alla volta... In questo file ci "
+                                                 "sono più di 40 alunni...quindi c'è più di una classe"));
+}
+
 } // namespace
 
 QString LeggiFileTesto(const QString &percorso)
@@ -167,37 +175,40 @@ QVector<DatiAlunno> AlunniDellaClasse(const QVector<AlunnoConClasse> &alunni, co
     return scelti;
 }
 
-QVector<AlunnoConClasse> LeggiAxios(const QString &percorso)
+QVector<DatiAlunno> LeggiAxios(const QString &percorso)
+{
+    if (!db::isJetFile(percorso))
+        throw ErroreTrasferimento(QStringLiteral("Il file %1 non è un archivio AXIOS: non è un database Access (Jet).")
+                                      .arg(QDir::toNativeSeparators(percorso)));
+    return AlunniAxios(*db::openDatabase(percorso));
+}
+
+QVector<DatiAlunno> AlunniAxios(db::Database &archivio)
 {
     static constexpr int Posizioni[7] = {8, 9, 10, 11, 13, 15, 18};
-    const QString nome = QDir::toNativeSeparators(percorso);
-    if (!db::isJetFile(percorso))
-        throw ErroreTrasferimento(
-            QStringLiteral("Il file %1 non è un archivio AXIOS: non è un database Access (Jet).").arg(nome));
-    const db::DatabasePtr archivio = db::openDatabase(percorso);
+    const QString nome = QDir::toNativeSeparators(archivio.path());
     QString tabella;
-    for (const QString &t : archivio->tableNames())
+    for (const QString &t : archivio.tableNames())
         if (!t.startsWith(QLatin1String("MSys")))
             tabella = t;
     if (tabella.isEmpty())
         throw ErroreTrasferimento(QStringLiteral("Il file %1 non contiene l'elenco degli alunni.").arg(nome));
-    const int numeroCampi = archivio->fieldCount(tabella);
+    const int numeroCampi = archivio.fieldCount(tabella);
     if (numeroCampi < 19)
         throw ErroreTrasferimento(
             QStringLiteral("La tabella \"%1\" del file %2 ha %3 colonne: l'elenco degli alunni di un archivio AXIOS "
                            "ne ha almeno 19. Il file non può essere importato.")
                 .arg(tabella, nome)
                 .arg(numeroCampi));
-    QVector<AlunnoConClasse> alunni;
-    const auto righe = archivio->openRecordset(tabella);
+    QVector<DatiAlunno> alunni;
+    const auto righe = archivio.openRecordset(tabella);
     for (righe->moveFirst(); !righe->eof(); righe->moveNext()) {
-        AlunnoConClasse a;
-        a.classe = ComeTesto(righe->value(4));
+        DatiAlunno a;
         for (int k = 0; k < 7; ++k)
-            a.dati[k] = ComeTesto(righe->value(Posizioni[k]));
+            a[k] = ComeTesto(righe->value(Posizioni[k]));
         alunni.append(a);
     }
-    ControllaClassiPiene(alunni);
+    ControllaUnaClasse(alunni.size());
     return alunni;
 }
 
@@ -228,9 +239,7 @@ QVector<DatiAlunno> LeggiListaMappata(const QString &testo, const std::array<int
             a[k] = Campo(campi, colonne[k]);
         alunni.append(a);
     }
-    if (alunni.size() > MassimoAlunniClasse)
-        throw ErroreTrasferimento(QStringLiteral("Bisogna importare una sola classe alla volta... In questo file ci "
-                                                 "sono più di 40 alunni...quindi c'è più di una classe"));
+    ControllaUnaClasse(alunni.size());
     return alunni;
 }
 
@@ -404,7 +413,7 @@ bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVecto
     const QString classe = nomeClasse.left(1);
     const QString sezione = nomeClasse.mid(1, 1).toUpper();
     try {
-        InTransazione({m.DBValutazioni.get(), m.DBScuola.get()}, [&] {
+        InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
             m.DBValutazioni->createTable(nomeClasse, CampiArchivioClasse());
             RegistraClasse(*m.DBScuola, nomeClasse, m.AliasSede);
             const auto righe = m.DBValutazioni->openRecordset(nomeClasse);

@@ -42,9 +42,12 @@ QVector<AlunnoConClasse> LeggiSissi(const QString &testo);
 QStringList CodiciClassi(const QVector<AlunnoConClasse> &alunni);
 QVector<DatiAlunno> AlunniDellaClasse(const QVector<AlunnoConClasse> &alunni, const QString &codice);
 
-// AXIOS database: its last table not named "MSys…", fields taken by position (class code 4, then
-// 8, 9, 10, 11, 13, 15, 18). Refuses a file that is not Jet and a table of fewer than 19 fields.
-QVector<AlunnoConClasse> LeggiAxios(const QString &percorso);
+// AXIOS database: one class, every row of its last table not named "MSys…" a pupil, fields taken by
+// position (8, 9, 10, 11, 13, 15, 18); the table holds no class code. Refuses a file that is not
+// Jet, a table of fewer than 19 fields and more than 40 pupils.
+QVector<DatiAlunno> LeggiAxios(const QString &percorso);
+// The same reading over the database once open.
+QVector<DatiAlunno> AlunniAxios(db::Database &archivio);
 
 // Tab-separated list of one class, read through the site's seven column numbers (1-based, 0 or a
 // number past the line's end giving an empty value). A pupil line has at least 6 fields and a date

@@ -1,10 +1,10 @@
 #include "upgrade/aggiorna_archivi.h"
 
-#include "classes/open_class.h"
 #include "classes/read_only_rows.h"
 #include "platform/db/database.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/state.h"
 #include "upgrade/checks.h"
 #include "upgrade/class_upgrade.h"
@@ -87,6 +87,9 @@ const Controllo Controlli[] = {
 void AggiornaArchivi(Modscheda2 &m)
 {
     FReport &report = m.finestra<FReport>();
+    // The class tables and the tables of the libraries change layout: the windows write what they
+    // hold first, and read everything again at the end.
+    emit m.avvisiArchivi().chiusura();
     const PosizioneAlunni alunni = chiudiAlunni(m);
     PassaggioClassi passaggio;
     QStringList righe;
@@ -124,6 +127,7 @@ void AggiornaArchivi(Modscheda2 &m)
         for (const Controllo c : Controlli)
             ignorando([&] { (report.*c)(); });
     }
+    emit m.avvisiArchivi().riapertura();
     report.show();
 }
 

@@ -21,6 +21,12 @@ bool haCampoClasse(const QList<db::FieldDef> &campi, const QString &nome)
     return false;
 }
 
+// "1 classe", "3 classi".
+QString quanteClassi(int n)
+{
+    return n == 1 ? QStringLiteral("1 classe") : QStringLiteral("%1 classi").arg(n);
+}
+
 int dimensioneEsame()
 {
     for (const db::FieldDef &c : CampiArchivioClasse())
@@ -136,17 +142,17 @@ QStringList RigheClassi(const PassaggioClassi &passaggio)
 {
     QStringList righe;
     righe << (passaggio.primoBlocco > 0
-                  ? QStringLiteral("Ho aggiunto all'archivio alunni un blocco di campi mancanti per %1 classi")
-                        .arg(passaggio.primoBlocco)
+                  ? QStringLiteral("Ho aggiunto all'archivio alunni un blocco di campi mancanti per %1")
+                        .arg(quanteClassi(passaggio.primoBlocco))
                   : QStringLiteral("Nell'archivio alunni il primo blocco di campi era già presente"));
     righe << (passaggio.secondoBlocco > 0
-                  ? QStringLiteral("Ho aggiunto all'archivio alunni un altro blocco di campi mancanti per %1 classi")
-                        .arg(passaggio.secondoBlocco)
+                  ? QStringLiteral("Ho aggiunto all'archivio alunni un altro blocco di campi mancanti per %1")
+                        .arg(quanteClassi(passaggio.secondoBlocco))
                   : QStringLiteral("Nell'archivio alunni il secondo blocco di campi era già presente"));
     if (passaggio.esameAllargato > 0)
-        righe << QStringLiteral("Ho allargato a %1 caratteri il campo 'esame' per %2 classi")
+        righe << QStringLiteral("Ho allargato a %1 caratteri il campo 'esame' per %2")
                      .arg(dimensioneEsame())
-                     .arg(passaggio.esameAllargato);
+                     .arg(quanteClassi(passaggio.esameAllargato));
     for (const QString &tabella : passaggio.escluse)
         righe << QStringLiteral("La tabella '%1' ha il nome di una classe ma non lo è: l'ho lasciata com'era")
                      .arg(tabella);

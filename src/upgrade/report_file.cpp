@@ -1,6 +1,7 @@
 #include "upgrade/report_file.h"
 
 #include "platform/printer/printer.h"
+#include "print/print_text.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -50,6 +51,7 @@ bool SalvaReport(const QString &percorso, const QStringList &righe)
 
 void StampaReport(printer::Printer &stampante, const QStringList &righe)
 {
+    stampante.setScaleMode(printer::ScaleMode::Millimetre);
     stampante.setOrientation(printer::Landscape);
     stampante.setPaperSize(printer::PaperA4);
     stampante.setFontName(QStringLiteral("Arial"));
@@ -57,16 +59,22 @@ void StampaReport(printer::Printer &stampante, const QStringList &righe)
     stampante.setFontBold(false);
     for (int i = 0; i < 5; ++i)
         stampante.print();
-    const double larghezza = stampante.scaleWidth();
-    const double altezzaRiga = stampante.textHeight();
+    // Every page's text starts where the five empty lines end the first page's, and keeps as far
+    // from the foot; it keeps the indent's width from either side, so that no printer loses a line.
+    const double rientro = stampante.textWidth(Rientro);
+    const double alto = stampante.currentY();
+    const print::TextPages pagine{rientro, alto, stampante.scaleHeight() - alto - stampante.textHeight()};
+    const double destra = stampante.scaleWidth() - rientro;
     for (const QString &riga : righe) {
         QString resto = Rientro + riga;
+        double x = 0;
         do {
-            if (stampante.currentY() + altezzaRiga > stampante.scaleHeight())
-                stampante.newPage();
-            const qsizetype n = quantoEntra(stampante, resto, larghezza);
+            print::breakPageBeforeLine(stampante, pagine);
+            stampante.setCurrentX(x);
+            const qsizetype n = quantoEntra(stampante, resto, destra - x);
             stampante.print(resto.left(n));
             resto = resto.mid(n);
+            x = rientro;
         } while (!resto.isEmpty());
     }
     stampante.endDoc();

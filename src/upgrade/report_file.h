@@ -20,5 +20,6 @@ QByteArray TestoReport(const QStringList &righe);
 bool SalvaReport(const QString &percorso, const QStringList &righe);
 
 // A4 landscape, Arial 10: five empty lines, then each line after 11 blanks. A line wider than
-// the page goes on, without the blanks, on the lines below it.
+// the page goes on, under its text's start, on the lines below it. Every further page starts as
+// low as the first page's text.
 void StampaReport(printer::Printer &stampante, const QStringList &righe);

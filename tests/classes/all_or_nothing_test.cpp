@@ -18,6 +18,7 @@ namespace {
 struct Caso {
     const char *operazione;
     bool scuola; // the failing table is in DBscuola.mdb, else in Valutazioni.mdb
+    bool dueArchivi; // it writes both databases, else only the one of the failing table
     const char *tabella;
     int ennesima;
     std::function<void(Modscheda2 &)> prepara;
@@ -37,18 +38,21 @@ void apri2A(Modscheda2 &m)
 }
 
 const Caso Casi[] = {
-    {"term copy", false, "2A_2026_27_Nord", 2, apri2A, CreaTerminiClasse},
-    {"promotion", true, "TabClassi", 1, {},
-     [](Modscheda2 &m) { SPOSTAclasse(m, "2A_2026_27_Nord", {"3", "A", "2027_28", 0}, false); }},
-    {"class creation", true, "TabClassi", 1, {},
+    {"term copy", false, false, "2A_2026_27_Nord", 2, apri2A, CreaTerminiClasse},
+    {"promotion", true, true, "TabClassi", 1, {},
+     [](Modscheda2 &m) {
+         m.NomeClasse = "3A_2027_28_Nord";
+         SPOSTAclasse(m, "2A_2026_27_Nord", {"3", "A", "2027_28", 0}, false);
+     }},
+    {"class creation", true, true, "TabClassi", 1, {},
      [](Modscheda2 &m) {
          m.NomeClasse = "3B_2026_27_Nord";
          CreaClasse(m, {"3", "B", "2026_27", 20});
      }},
-    {"class deletion", true, "TabClassi", 1, {},
+    {"class deletion", true, true, "TabClassi", 1, {},
      [](Modscheda2 &m) { EliminaClasse(m, "2A_2026_27_Nord"); }},
-    {"site deletion", true, "Stampa", 1, {}, [](Modscheda2 &m) { EliminaSede(m, "Sud"); }},
-    {"reconciliation", true, "scuola", 1,
+    {"site deletion", true, true, "Stampa", 1, {}, [](Modscheda2 &m) { EliminaSede(m, "Sud"); }},
+    {"reconciliation", true, false, "scuola", 1,
      [](Modscheda2 &m) { m.DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'Sud'"); }, ConfrontaArchivi},
 };
 
@@ -65,26 +69,45 @@ protected:
         classe("1A_2026_27_Sud", 2);
     }
     QStringList contenuto() { return ContenutoDatabase(*m.DBValutazioni) + ContenutoDatabase(*m.DBScuola); }
+
+    // Runs the operation with the failure made on one database: it reaches the caller, and both
+    // databases hold exactly what they held before.
+    void fallisce(db::Database &guasto, const std::function<void(db::Database &)> &guasta)
+    {
+        const Caso &c = GetParam();
+        if (c.prepara)
+            c.prepara(m);
+        const QStringList prima = contenuto();
+        guasta(guasto);
+        EXPECT_THROW(c.esegui(m), db::DbError);
+        RiparaScrittura(guasto);
+        const QStringList dopo = contenuto();
+        for (const QString &riga : prima)
+            EXPECT_TRUE(dopo.contains(riga)) << "lost: " << riga.left(120).toStdString();
+        for (const QString &riga : dopo)
+            EXPECT_TRUE(prima.contains(riga)) << "added: " << riga.left(120).toStdString();
+    }
 };
 
 TEST_P(TuttoONienteTest, AFailureHalfWayLeavesBothDatabasesAsTheyWere)
 {
     const Caso &c = GetParam();
-    if (c.prepara)
-        c.prepara(m);
-    const QStringList prima = contenuto();
-    db::Database &guasto = c.scuola ? *m.DBScuola : *m.DBValutazioni;
-    GuastaScrittura(guasto, QString::fromLatin1(c.tabella), c.ennesima);
-    try {
-        c.esegui(m);
-    } catch (const db::DbError &) {
+    fallisce(c.scuola ? *m.DBScuola : *m.DBValutazioni, [&](db::Database &guasto) {
+        GuastaScrittura(guasto, QString::fromLatin1(c.tabella), c.ennesima);
+    });
+}
+
+// The commit of either database refused, once the work is all written: the one that committed
+// first is put back.
+TEST_P(TuttoONienteTest, AFailedCommitOfEitherDatabaseLeavesBothAsTheyWere)
+{
+    for (const bool scuola : {true, false}) {
+        SCOPED_TRACE(scuola ? "DBscuola.mdb" : "Valutazioni.mdb");
+        db::Database &guasto = scuola ? *m.DBScuola : *m.DBValutazioni;
+        if (GetParam().scuola != scuola && !GetParam().dueArchivi)
+            continue;
+        fallisce(guasto, GuastaConferma);
     }
-    RiparaScrittura(guasto);
-    const QStringList dopo = contenuto();
-    for (const QString &riga : prima)
-        EXPECT_TRUE(dopo.contains(riga)) << "lost: " << riga.left(120).toStdString();
-    for (const QString &riga : dopo)
-        EXPECT_TRUE(prima.contains(riga)) << "added: " << riga.left(120).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Operazioni, TuttoONienteTest, ::testing::ValuesIn(Casi),

@@ -13,6 +13,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "platform/word/template_source.h"
 #include "shared/class_table.h"
 
 TempDataFolder::TempDataFolder()
@@ -132,6 +133,37 @@ void CopiaModelliSpediti(const QString &cartella)
     const QDir spediti(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
     for (const QString &f : spediti.entryList({QStringLiteral("*.doc")}, QDir::Files))
         QFile::copy(spediti.filePath(f), QDir(cartella).filePath(f));
+}
+
+bool ScriviModelloCambiato(const QString &cartella, const QString &descrizione,
+                           const QList<std::pair<QRegularExpression, QString>> &cambi)
+{
+    const QDir sorgenti(QStringLiteral(SCHEDE_SOURCE_DIR "/tools/templates"));
+    const auto leggi = [&sorgenti](const QString &nome) -> std::optional<QString> {
+        QFile f(sorgenti.filePath(nome));
+        if (nome.contains(QLatin1Char('/')) || !f.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return QString::fromUtf8(f.readAll());
+    };
+    std::optional<QString> testo = leggi(descrizione);
+    EXPECT_TRUE(testo) << descrizione.toStdString();
+    if (!testo)
+        return false;
+    for (const auto &[cercato, nuovo] : cambi)
+        testo->replace(cercato, nuovo);
+    try {
+        for (const word::GeneratedTemplate &t : word::buildTemplates(*testo, leggi)) {
+            QFile f(QDir(cartella).filePath(t.fileName));
+            if (!f.open(QIODevice::WriteOnly) || f.write(t.rtf) != t.rtf.size()) {
+                ADD_FAILURE() << t.fileName.toStdString();
+                return false;
+            }
+        }
+    } catch (const word::TemplateSourceError &e) {
+        ADD_FAILURE() << descrizione.toStdString() << ": " << e.what();
+        return false;
+    }
+    return true;
 }
 
 void ConservaPdf(const QStringList &file)

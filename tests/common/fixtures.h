@@ -3,6 +3,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/state.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <gtest/gtest.h>
@@ -52,6 +53,12 @@ void CopiaDatiIniziali(const QString &cartella, PreparaDati prepara = nullptr);
 
 // Copies every shipped word-processor template into a data folder.
 void CopiaModelliSpediti(const QString &cartella);
+
+// Writes into `cartella` the templates of the shipped description `descrizione` (tools/templates)
+// with every match of each expression replaced: a template as that change of its description would
+// make it. Returns false (and fails the test) when the description cannot be read or made.
+bool ScriviModelloCambiato(const QString &cartella, const QString &descrizione,
+                           const QList<std::pair<QRegularExpression, QString>> &cambi);
 
 // With SCHEDE_PDF naming a folder, keeps the PDFs a test printed there, named after the test, to be
 // looked at.

@@ -3,10 +3,20 @@
 #include "platform/db/database.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace {
+
+sqlite3 *motore(db::Database &archivio)
+{
+    return *static_cast<sqlite3 *const *>(archivio.sqlConnection().driver()->handle().constData());
+}
+
+// A commit hook that answers non-zero turns the commit into a rollback.
+int rifiuta(void *) { return 1; }
 
 QString quotato(const QString &nome)
 {
@@ -30,8 +40,14 @@ void GuastaScrittura(db::Database &archivio, const QString &tabella, int ennesim
                              .arg(ennesima));
 }
 
+void GuastaConferma(db::Database &archivio)
+{
+    sqlite3_commit_hook(motore(archivio), rifiuta, nullptr);
+}
+
 void RiparaScrittura(db::Database &archivio)
 {
+    sqlite3_commit_hook(motore(archivio), nullptr, nullptr);
     QSqlQuery q(archivio.sqlConnection());
     q.exec(QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'trigger'"));
     QStringList trigger;

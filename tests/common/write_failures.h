@@ -11,6 +11,11 @@ class Database;
 // update or delete on `tabella` (counting from 1, over this connection) every write on it fails
 // inside the engine. Lasts until RiparaScrittura or the database is closed.
 void GuastaScrittura(db::Database &archivio, const QString &tabella, int ennesima = 1);
+// Makes the engine refuse to commit, as a disk that fills up at the last moment would: every
+// commit of a transaction that wrote something on this connection fails, and what it wrote is
+// rolled back.
+void GuastaConferma(db::Database &archivio);
+// Ends both kinds of failure.
 void RiparaScrittura(db::Database &archivio);
 
 // Everything the database holds, table by table and row by row, as text: equal before and after

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fixtures.h"
+#include "print/stampanti.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -10,6 +11,7 @@
 class DocumentsTest : public SharedStateTest {
 protected:
     DocumentsTest();
+    void TearDown() override { ConservaPdf(m.Stampa().spool().delivered()); }
 
     // The site's row (school "Scuola "G. Rodari"", town Firenze, head Maria Bianchi), current.
     void sede(const QString &grado, const QString &trimQuad, const QVariant &titolo = QStringLiteral("Istituto Comprensivo"));

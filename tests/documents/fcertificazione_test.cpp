@@ -7,6 +7,7 @@
 #include "platform/db/recordset.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -374,6 +375,38 @@ TEST_F(CertificateWindow, FitsTheScreens)
                  {"nomeopz2", "Teatro"}, {"nomeopz3", "Latino"}, {"nomeopz4", "Coro"}}});
     ASSERT_TRUE(apri());
     ControllaSchermo(f(), "FCertificazione", [this] { f().Form_Load(); f().show(); });
+}
+
+// The level keypad follows the current row: at every row, on both screens, each level button and
+// the scale button are in sight and take the click, nothing lying over them. The pictures show
+// the last subject row.
+TEST_F(CertificateWindow, TheLevelKeypadStaysInSightAtEveryRow)
+{
+    creaTabTrasvers({{"siono", true}, {"opz1siono", true}, {"trasvers1", "Imparare a imparare"}});
+    creaAlunni({{{"cognome", "Rossi"}, {"nome", "Anna"}, {"nummatopz", 4}, {"nomeopz1", "Informatica"},
+                 {"nomeopz2", "Teatro"}, {"nomeopz3", "Latino"}, {"nomeopz4", "Coro"}}});
+    ASSERT_TRUE(apri());
+    FCertificazione &w = f();
+    ControllaSchermo(w, "FCertificazione_ultima_riga", [&] {
+        w.Form_Load();
+        w.show();
+        QCoreApplication::processEvents();
+        if (w.AvanzamentoAutomatico)
+            w.Label3_Click(); // rows are chosen by clicking them
+        for (int riga = 0; riga < int(w.Text2.size()); ++riga) {
+            w.Text2_Click(riga);
+            QList<QPushButton *> tasti(w.Command1.begin(), w.Command1.end());
+            tasti.append(w.Command5);
+            for (QPushButton *tasto : tasti) {
+                const QPoint centro = tasto->mapTo(&w, tasto->rect().center());
+                EXPECT_TRUE(tasto->isVisibleTo(&w));
+                EXPECT_EQ(w.childAt(centro), tasto)
+                    << "row " << riga << ", button " << tasto->text().toStdString() << " at " << w.width() << "x"
+                    << w.height();
+            }
+        }
+        w.Text2_Click(12);
+    });
 }
 
 } // namespace

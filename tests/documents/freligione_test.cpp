@@ -213,11 +213,18 @@ TEST_F(FReligioneTest, DiplomaAsksTheExamDateOnceAndWritesItInWords)
     const QStringList testi = stampati();
     ASSERT_EQ(testi.size(), 1);
     const QString t = testi.first().simplified();
-    for (const char *atteso : {"DIPLOMA DI LICENZA CONCLUSIVO DEL PRIMO CICLO DI ISTRUZIONE", "Istituto Comprensivo Scuola",
-                               "Anno scolastico 2009 - 2010", "si attesta che Bianchi Anna, Nata a Prato il 05/04/1996",
-                               "valutazione di Dieci", "due Luglio Duemilaedieci", "Rossi Luca, Nato a Prato",
-                               "valutazione di *"})
+    // The template's words and the pupil's data read as one sentence, the head teacher its subject.
+    for (const char *atteso : {"Istituto Comprensivo Scuola", "Anno scolastico 2009 - 2010",
+                               "Il Dirigente Scolastico, visti gli atti d'ufficio, attesta che Bianchi Anna Nata a Prato il "
+                               "05/04/1996 ha superato il giorno due Luglio Duemilaedieci l'esame di Stato conclusivo del "
+                               "primo ciclo di istruzione con la valutazione di Dieci.",
+                               "attesta che Rossi Luca Nato a Prato", "con la valutazione di *."})
         EXPECT_TRUE(t.contains(atteso)) << atteso << "\n" << qPrintable(t);
+    // The title stands whole on its line.
+    const QStringList righe = testi.first().split('\n');
+    EXPECT_TRUE(std::any_of(righe.begin(), righe.end(), [](const QString &r) {
+        return r.simplified() == "DIPLOMA DI LICENZA CONCLUSIVO DEL PRIMO CICLO DI ISTRUZIONE";
+    })) << qPrintable(testi.first());
     EXPECT_EQ(PaginePdf(m.Stampa().spool().delivered().first()), 2);
 }
 

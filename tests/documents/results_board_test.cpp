@@ -69,6 +69,42 @@ TEST_F(BoardTest, FortyPupilsOnA3ComeOnTwoPagesInOneRun)
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Cognome01");
 }
 
+// 34 pupils on A4: the further copy numbers its rows on from the first (33, 34) and leaves its
+// empty rows without a number, the shipped template carrying its row numbers as bookmarks; a
+// template that does not (a school's own) keeps its printed numbers and the board still prints whole.
+TEST_F(BoardTest, AFurtherCopyNumbersOn)
+{
+    sede(Primaria, "QUADRIMESTRE");
+    classe("4C_2009_10_Nord", alunni(34, 4), 2);
+    m.FormatoA4Tabellone = true;
+    documenti::StampaTabellone(m);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
+    ASSERT_EQ(m.Stampa().spool().delivered().size(), 1);
+    const QString pdf = m.Stampa().spool().delivered().first();
+    ASSERT_EQ(PaginePdf(pdf), 2);
+    const QRegularExpression numero("(?:^|\\n)\\s*(\\d+)\\s+COGNOME(\\d+)");
+    const auto numeri = [&numero](const QString &testo) {
+        QStringList out;
+        for (const auto &trovato : numero.globalMatch(testo))
+            out << trovato.captured(1) + "=" + QString::number(trovato.captured(2).toInt());
+        return out;
+    };
+    QStringList primi;
+    for (int i = 1; i <= 32; ++i)
+        primi << QString("%1=%1").arg(i);
+    EXPECT_EQ(numeri(TestoPaginaPdf(pdf, 1, {"-layout"})), primi);
+    const QString seconda = TestoPaginaPdf(pdf, 2, {"-layout"});
+    EXPECT_EQ(numeri(seconda), (QStringList{"33=33", "34=34"}));
+    EXPECT_FALSE(seconda.contains(QRegularExpression("\\n\\s*(3|32)\\s*\\n"))) << qPrintable(seconda);
+
+    ASSERT_TRUE(ScriviModelloCambiato(dati.path(), "TabelloneA4.tpl", {{QRegularExpression("\\[NR\\d+:(\\d+)\\]"), "\\1"}}));
+    documenti::StampaTabellone(m);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
+    ASSERT_EQ(m.Stampa().spool().delivered().size(), 2);
+    EXPECT_EQ(PaginePdf(m.Stampa().spool().delivered().last()), 2);
+    EXPECT_TRUE(TestoPaginaPdf(m.Stampa().spool().delivered().last(), 2, {"-layout"}).contains("COGNOME34"));
+}
+
 TEST_F(BoardTest, AMissingTemplateIsReportedOnce)
 {
     sede(Primaria, "QUADRIMESTRE");

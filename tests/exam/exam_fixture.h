@@ -14,6 +14,7 @@ class FAmmissione;
 class ExamTest : public SharedStateTest {
 protected:
     ExamTest();
+    void TearDown() override { ConservaPdf(pdf()); }
     void creaAlunni(const QList<QVariantMap> &alunni);
     QVariant valore(const QString &cognome, const QString &campo);
     void scrivi(const QString &cognome, const QString &campo, const QVariant &valore);

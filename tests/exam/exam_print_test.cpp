@@ -2,9 +2,13 @@
 
 #include "exam_fixture.h"
 
+#include "common/pdf_words.h"
 #include "common/programs.h"
 #include "exam/fammissione.h"
 #include "platform/db/recordset.h"
+#include "platform/word/rtf.h"
+#include "platform/word/stampa_modello_word.h"
+#include "print/stampanti.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +73,8 @@ TEST_F(ExamPrintTest, CompleteModelOnAOneSidedPrinter)
     EXPECT_TRUE(dialogs->texts().contains(TraLeFacciate));
     const QStringList stampati = pdf();
     ASSERT_EQ(stampati.size(), 2);
-    const QString lato14 = testoPdf(stampati[0]);
+    // Line by line: the two pages of a side stand side by side.
+    const QString lato14 = testoPdf(stampati[0], true);
     EXPECT_TRUE(lato14.contains("VERBALE DELL'ESAME DELLA CANDIDATA")) << lato14.toStdString();
     EXPECT_TRUE(lato14.contains("CANDIDATA Rossi Anna"));
     EXPECT_TRUE(lato14.contains("nata a Perugia il 04/03/1995"));
@@ -97,6 +102,75 @@ TEST_F(ExamPrintTest, CompleteModelOnAOneSidedPrinter)
     EXPECT_TRUE(vuoto14.contains("Rossi Anna"));
     for (const char *g : {"Ammissione non ancora salvata.", "Liceo classico", "Colloquio sicuro"})
         EXPECT_FALSE(vuoto23.contains(g)) << g;
+}
+
+// Options 1, 2 and 3 on either printer. One side at a time, options 1 and 3 print pages 1 and 4,
+// ask for the sheet back, then print pages 2 and 3; both sides at once, every option is one
+// document of two pages, outer side then inner side, with no message between. Option 1 prints the
+// whole model with the window's boxes, options 2 and 3 only their judgements onto minutes printed
+// earlier.
+TEST_F(ExamPrintTest, MinutesPrintEachOptionOnEitherPrinter)
+{
+    struct Caso {
+        bool fronteRetro;
+        int opzione;
+        QStringList lato1, non1, lato2, non2;
+    };
+    const QStringList modello = {"CANDIDATA Rossi Anna", "nata a Perugia il 04/03/1995", "Prof.ssa Maria Bruni"};
+    const QStringList finestra = {"Ammissione non ancora salvata.", "Liceo classico"};
+    const Caso casi[] = {
+        {false, 1, modello, {"Preparazione solida."}, finestra, {"Colloquio sicuro"}},
+        {false, 3, {"Preparazione solida."}, {"Rossi Anna"}, {"Colloquio sicuro e ben argomentato."}, finestra},
+        {true, 1, modello, {"Preparazione solida."}, finestra, {"Colloquio sicuro"}},
+        {true, 2, {}, {"Rossi Anna", "Preparazione solida."}, finestra, {"Colloquio sicuro"}},
+        {true, 3, {"Preparazione solida."}, {"Rossi Anna"}, {"Colloquio sicuro e ben argomentato."}, finestra},
+    };
+    FAmmissione &f = suRossi(0);
+    dialogs->type("Prof.ssa Maria Bruni");
+    f.Command3->click();
+    f.Text1->setPlainText("Ammissione non ancora salvata.");
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 sides, option %2").arg(c.fronteRetro ? 2 : 1).arg(c.opzione).toStdString());
+        const qsizetype prima = pdf().size();
+        dialogs->clear();
+        f.RectoVersoVerbale = c.fronteRetro ? 4 : 2;
+        f.Option1[c.opzione]->click();
+        f.CMDSTAMPA->click();
+        EXPECT_EQ(dialogs->texts().count(TraLeFacciate), c.fronteRetro ? 0 : 1) << dialogs->texts().join('|').toStdString();
+        const QStringList stampati = pdf().mid(prima);
+        ASSERT_EQ(stampati.size(), c.fronteRetro ? 1 : 2);
+        // Line by line: the two pages of a side stand side by side.
+        QStringList lati;
+        for (int lato = 0; lato < 2; ++lato)
+            lati << (c.fronteRetro ? TestoPaginaPdf(stampati[0], lato + 1, {"-layout"}) : TestoPdf(stampati[lato], {"-layout"}))
+                        .simplified();
+        EXPECT_EQ(PaginePdf(stampati[0]), c.fronteRetro ? 2 : 1);
+        EXPECT_TRUE(lati[0].contains("RISULTANZE DELL'ESAME") && lati[0].contains("Calendario delle prove")
+                    && !lati[0].contains("AMMISSIONE ALL'ESAME"))
+            << lati[0].toStdString();
+        EXPECT_TRUE(lati[1].contains("AMMISSIONE ALL'ESAME") && lati[1].contains("PROVE D'ESAME")) << lati[1].toStdString();
+        for (int lato = 0; lato < 2; ++lato) {
+            for (const QString &t : lato == 0 ? c.lato1 : c.lato2)
+                EXPECT_TRUE(lati[lato].contains(t)) << lato + 1 << " " << t.toStdString();
+            for (const QString &t : lato == 0 ? c.non1 : c.non2)
+                EXPECT_FALSE(lati[lato].contains(t)) << lato + 1 << " " << t.toStdString();
+        }
+    }
+}
+
+// On a printer that prints both sides the written-test minutes are one document: the candidates
+// on the outer side, the tests on the inner side, no message.
+TEST_F(ExamPrintTest, WrittenTestsOnBothSidesAtOnce)
+{
+    creaAlunni(TreCandidati());
+    m.finestra<FAmmissione>().StampaVerbaleProveScritte(true);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    ASSERT_EQ(pdf().size(), 1);
+    ASSERT_EQ(PaginePdf(pdf()[0]), 2);
+    const QString fuori = TestoPaginaPdf(pdf()[0], 1, {"-layout"}).simplified();
+    EXPECT_TRUE(fuori.contains("1. Bianchi Luca") && fuori.contains("CHIUSURA DELLE OPERAZIONI")) << fuori.toStdString();
+    EXPECT_FALSE(fuori.contains("PROVA SCRITTA DI ITALIANO"));
+    EXPECT_TRUE(TestoPaginaPdf(pdf()[0], 2).contains("PROVA SCRITTA DI ITALIANO"));
 }
 
 TEST_F(ExamPrintTest, ChecksStopThePrint)
@@ -220,6 +294,23 @@ TEST_F(ExamPrintTest, BoardOnA4)
     EXPECT_TRUE(testo.contains("Città di Castello, lì 20/06/2009"));
 }
 
+// A girl's minutes read every outcome line in her form, the third line's "licenziata" too: the
+// template carries that word as a bookmark as it does the others.
+TEST_F(ExamPrintTest, OutcomeLinesInTheCandidatesForm)
+{
+    FAmmissione &f = suRossi(4);
+    dialogs->type("Prof.ssa Maria Bruni");
+    f.Command3->click();
+    dialogs->answer(ui::No); // one side at a time
+    f.CMDSTAMPA->click();
+    ASSERT_EQ(pdf().size(), 2);
+    const QString lato14 = testoPdf(pdf()[0]);
+    for (const char *riga : {"dichiarata licenziata con la valutazione", "dichiarata non licenziata;",
+                             "dichiarata non licenziata e ammessa a ripetere la classe terza."})
+        EXPECT_TRUE(lato14.contains(riga)) << riga << "\n" << lato14.toStdString();
+    EXPECT_FALSE(lato14.contains("licenziato")) << lato14.toStdString();
+}
+
 TEST_F(ExamPrintTest, MissingBoardTemplateIsNamed)
 {
     creaAlunni(TreCandidati());
@@ -235,4 +326,56 @@ TEST_F(ExamPrintTest, MissingBoardTemplateIsNamed)
     ASSERT_EQ(dialogs->texts().size(), 1);
     EXPECT_TRUE(dialogs->texts().first().contains("TabelloneesameA3.doc")) << dialogs->texts().first().toStdString();
     EXPECT_TRUE(pdf().isEmpty());
+}
+
+// Filled with the same values, each side of the two-sided minutes prints as its one-sided twin:
+// word for word, or where the wording differs (page 4 of the exam minutes names no candidate),
+// every bookmark where the twin has it, the outcome bookmarks it leaves out aside.
+TEST_F(ExamPrintTest, TwoSidedMinutesPrintEachSideAsItsTwin)
+{
+    struct Gruppo {
+        QString lati[2];
+        QString fronteRetro;
+        bool stesseParole[2];
+    };
+    const Gruppo gruppi[] = {
+        {{"verbale_esame1e4.doc", "verbale_esame2e3.doc"}, "verbale_esameRV2.doc", {false, true}},
+        {{"verbale_esame1e4blank.doc", "verbale_esame2e3blank.doc"}, "verbale_esameRV2blank.doc", {false, true}},
+        {{"Verbale_prove_scritte1e4.doc", "Verbale_prove_scritte2e3.doc"}, "Verbale_prove_scritteRV2.doc", {true, true}},
+    };
+    const auto segnalibri = [this](const QString &modello) {
+        QFile f(dati.filePath(modello));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << modello.toStdString();
+        return word::rtf::bookmarks(f.readAll());
+    };
+    {
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Prova"));
+        for (const Gruppo &g : gruppi)
+            for (const QString &modello : {g.lati[0], g.lati[1], g.fronteRetro}) {
+                word::StampaModelloWord run(m.Stampa().word());
+                ASSERT_TRUE(run.open(modello));
+                for (const QString &b : segnalibri(modello))
+                    run.write(b, "x" + b + " ");
+                run.print();
+            }
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    ASSERT_EQ(pdf().size(), 1);
+    ASSERT_EQ(PaginePdf(pdf()[0]), 12);
+    const QList<Parola> tutte = parole(pdf()[0]);
+    const QRegularExpression segno(QStringLiteral("^x([A-Za-z]\\w*)$"));
+    int pagina = 1;
+    for (const Gruppo &g : gruppi) {
+        const QStringList doppio = segnalibri(g.fronteRetro);
+        for (int lato = 0; lato < 2; ++lato) {
+            const QRegularExpression chiave = g.stesseParole[lato] ? QRegularExpression() : segno;
+            QMap<QString, Parola> gemello = PosizioniPagina(tutte, pagina + lato, chiave);
+            if (!g.stesseParole[lato])
+                gemello.removeIf([&doppio](auto it) { return !doppio.contains(it.key()); });
+            EXPECT_FALSE(gemello.isEmpty()) << g.lati[lato].toStdString();
+            StessePosizioni(PosizioniPagina(tutte, pagina + 2 + lato, chiave), gemello, 1.0,
+                            g.fronteRetro.toStdString() + " side " + std::to_string(lato + 1));
+        }
+        pagina += 4;
+    }
 }

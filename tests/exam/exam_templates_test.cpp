@@ -37,7 +37,7 @@ TEST(ExamTemplates, CarryTheirBookmarks)
                               "CANDIDATDUE", "COGNOMENOMEDUE", "NATOAILDUE", "DATA5", "DATA4", "DATA3",
                               "DATA2", "DATA1", "SECLINSTRA", "Dove2", "NomePresidente", "finaledesame"};
     const QStringList esiti = {"candidatUNO", "dichiaraUNO", "licenziatUNO", "dichiaraDUE",
-                               "licenziatDUE", "dichiaraTRE", "ammessUNO"};
+                               "licenziatDUE", "dichiaraTRE", "licenziatTRE", "ammessUNO"};
     const QStringList pag23 = {"global2", "orient2", "giudiziocolloquio"};
     EXPECT_EQ(segnalibri("verbale_esame1e4.doc"), ordinati(dati + esiti));
     EXPECT_EQ(segnalibri("verbale_esame2e3.doc"), ordinati(pag23));

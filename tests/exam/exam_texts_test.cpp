@@ -1,6 +1,7 @@
 #include "exam/exam_texts.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace esame;
@@ -41,6 +42,28 @@ TEST(VerbaleEsame, GenderFormsAndBirthLine)
     EXPECT_EQ(RigaNascita("F", "Roma", QDate(1995, 3, 4)), "nata a Roma         il 04/03/1995");
     EXPECT_EQ(RigaNascita("M", QVariant(), QDate(1995, 3, 4)), "nato a          il 04/03/1995");
     EXPECT_EQ(RigaNascita(QVariant(), "Roma", QVariant()), "nato a Roma         il ");
+}
+
+// Every gendered word of the three outcome lines, the third line's "licenziat" too, takes the
+// candidate's form.
+TEST(VerbaleEsame, OutcomeLinesInTheCandidatesForm)
+{
+    const QStringList segnalibri = {"dichiaraUNO", "licenziatUNO", "dichiaraDUE", "licenziatDUE",
+                                    "dichiaraTRE", "licenziatTRE", "ammessUNO"};
+    const QStringList femminili = {"dichiarata", "licenziata", "dichiarata", "licenziata",
+                                   "dichiarata", "licenziata", "ammessa"};
+    for (const QVariant &s : {QVariant("F"), QVariant("M"), QVariant()}) {
+        QStringList nomi, parole;
+        for (const auto &[segnalibro, parola] : ParoleEsitiVerbale(s)) {
+            nomi << segnalibro;
+            parole << parola;
+        }
+        EXPECT_EQ(nomi, segnalibri);
+        QStringList attese = femminili;
+        if (s != QVariant("F"))
+            attese.replaceInStrings(QRegularExpression("a$"), "o");
+        EXPECT_EQ(parole, attese) << s.toString().toStdString();
+    }
 }
 
 TEST(VerbaleEsame, JudgementPlacesByOption)

@@ -234,8 +234,9 @@ TEST_F(Attestati, TwoSheetsAskBeforeTheGradePage)
     dialogs->clear();
     f.CMDSTAMPA->click();
     ASSERT_EQ(pdf().size(), 3);
-    const QString voti = TestoPdf(pdf()[2]).simplified();
-    EXPECT_TRUE(voti.contains("Discipline I quadrimestre Italiano 7 Storia 7")) << voti.toStdString();
+    // Line by line: a row of the grade table is one line.
+    const QString voti = TestoPdf(pdf()[2], {"-layout"}).simplified();
+    EXPECT_TRUE(voti.contains("Discipline I quadrimestre II quadrimestre Italiano 7 Storia 7")) << voti.toStdString();
     EXPECT_TRUE(voti.contains("Religione Cattolica Buono")) << voti.toStdString();
 }
 

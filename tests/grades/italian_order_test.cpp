@@ -1,7 +1,7 @@
-#include "classes/open_class.h"
 #include "grades/fgrigliavoti.h"
 #include "grades_fixture.h"
 #include "platform/db/database.h"
+#include "shared/class_table.h"
 
 #include <QTableWidget>
 

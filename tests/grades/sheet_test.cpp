@@ -315,6 +315,25 @@ TEST_F(CriteriaTest, CriteriaFollowTheCurrentSite)
     EXPECT_EQ(criteriSede(QStringLiteral("Nord")).toString(), "NS");
 }
 
+// A site alias longer than the averages file can hold (older data): the alias is named, the file
+// is not called damaged, and every row counts.
+TEST_F(CriteriaTest, ASiteAliasTheAveragesFileCannotHoldIsNamedNotTheFile)
+{
+    sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica"}, {});
+    m.AliasSede = QString(300, 'x');
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_EQ(dialogs->texts()[0], "Il nome di comodo della sede " + QString(60, 'x') + QChar(0x2026) +
+                                       " è lungo 300 caratteri, più di quanti il file dei criteri di calcolo delle "
+                                       "medie, " + m.percorsoDati(archivi::MediaVoti) +
+                                       ", ne possa contenere: per questa sede le medie saranno calcolate su tutte le "
+                                       "discipline e i criteri non potranno essere salvati.");
+    EXPECT_TRUE(criteri.inclusa(0));
+    EXPECT_TRUE(criteri.inclusa(1));
+    EXPECT_EQ(mediaVoti->openRecordset("Medie")->recordCount(), 1);
+}
+
 TEST_F(CriteriaTest, AnUnreadableAveragesFileIsNamedOnceAndEveryRowCounts)
 {
     sede("Scuola Primaria", "QUADRIMESTRE", {"Italiano", "Matematica"}, {"Musica"});

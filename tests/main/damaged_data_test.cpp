@@ -1,4 +1,6 @@
+#include "classes/class_frames.h"
 #include "main/backup.h"
+#include "main/password_frame.h"
 #include "main/data_check.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
@@ -6,18 +8,25 @@
 #include "main/startup.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
+#include "shared/window_services.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +86,32 @@ void guasta(const QString &file, Guasto guasto)
     }
     }
     scriviTutto(file, contenuto);
+}
+
+// Damage as a failing disk makes it: the first page of a table overwritten, the file keeping its
+// size, its time of change and its number, so that nothing but reading that page tells.
+void guastaDiNascosto(const QString &file, const QString &tabella)
+{
+    int radice = 0;
+    {
+        QSqlDatabase c = QSqlDatabase::addDatabase("QSQLITE", "radice");
+        c.setDatabaseName(file);
+        ASSERT_TRUE(c.open());
+        QSqlQuery q(c);
+        ASSERT_TRUE(q.exec("SELECT rootpage FROM sqlite_master WHERE name = '" + tabella + "'") && q.next());
+        radice = q.value(0).toInt();
+    }
+    QSqlDatabase::removeDatabase("radice");
+    struct stat prima {};
+    ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &prima), 0);
+    QByteArray contenuto = leggiTutto(file);
+    const int pagina = (quint8(contenuto[16]) << 8) | quint8(contenuto[17]);
+    ASSERT_GE(contenuto.size(), radice * pagina);
+    for (int i = (radice - 1) * pagina; i < radice * pagina; ++i)
+        contenuto[i] = char(0x5a);
+    scriviTutto(file, contenuto);
+    const timespec tempi[2] = {prima.st_atim, prima.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), tempi, 0), 0);
 }
 
 // The names and contents of every file under a folder.
@@ -190,6 +225,36 @@ TEST(DataCheck, AFileLockedByAnotherProgramIsInUseNotDamaged)
     QSqlDatabase::removeDatabase("bloccata");
 }
 
+// The record of a clean end holds only while Valutazioni.mdb stays as that end left it, and only
+// for the next start.
+TEST(DataCheck, TheCleanEndHoldsForTheFileAsItWasLeftAndOnce)
+{
+    QTemporaryDir cartella;
+    const QString archivio = cartella.filePath("Valutazioni.mdb");
+    db::createDatabase(archivio)->createTable("1A_2026_27_Nord", {db::MemoField("cognome")});
+    EXPECT_FALSE(UltimaChiusuraRegolare(cartella.path())); // never recorded: a first start, or a killed run
+
+    RegistraChiusuraRegolare(cartella.path());
+    EXPECT_TRUE(UltimaChiusuraRegolare(cartella.path()));
+    EXPECT_FALSE(UltimaChiusuraRegolare(cartella.path())); // used up by the start that read it
+
+    const std::pair<const char *, std::function<void()>> cambi[] = {
+        {"written", [&] { db::openDatabase(archivio)->execute("INSERT INTO [1A_2026_27_Nord] VALUES ('x')"); }},
+        {"replaced", [&] {
+             QFile::copy(archivio, archivio + ".copia");
+             QFile::remove(archivio);
+             QFile::rename(archivio + ".copia", archivio);
+         }},
+        {"a stopped save's journal beside it", [&] { scriviTutto(archivio + "-journal", "giornale"); }},
+    };
+    for (const auto &[caso, cambia] : cambi) {
+        RegistraChiusuraRegolare(cartella.path());
+        cambia();
+        EXPECT_FALSE(UltimaChiusuraRegolare(cartella.path())) << caso;
+        QFile::remove(archivio + "-journal");
+    }
+}
+
 class DamagedDataTest : public DatiAvvio {
 protected:
     // A data folder as a school has it, with its good backup copy.
@@ -237,6 +302,84 @@ TEST_F(DamagedDataTest, EachDamagedDatabaseIsNamedAndNothingOnDiskChanges)
     }
     avviaDiNuovo();
     EXPECT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
+}
+
+// After a clean end the pages of Valutazioni.mdb are checked beside the password frame: a file a
+// failing disk damaged since is refused then, and nothing is ever written into it.
+TEST_F(DamagedDataTest, PagesCheckedAfterTheStartRefuseADamagedFileBeforeAnyWrite)
+{
+    preparaConCopia();
+    const QString valutazioni = percorso(archivi::Valutazioni);
+    db::openDatabase(valutazioni)->execute("CREATE TABLE [2A_2026_27_ScuolaDiRiserva] AS SELECT * FROM "
+                                           "[1A_2026_27_ScuolaDiRiserva]");
+    RegistraChiusuraRegolare(dati);
+    guastaDiNascosto(valutazioni, "2A_2026_27_ScuolaDiRiserva"); // a class the start does not open
+    const QByteArray prima = leggiTutto(valutazioni);
+
+    Favvio &f = avviaDiNuovo();
+    ASSERT_TRUE(avviato) << dialogs->texts().join('\n').toStdString(); // the start did not read the pages
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    // A write that comes before the answer waits for it, and is refused.
+    EXPECT_THROW(m->DBValutazioni->execute("DELETE FROM [1A_2026_27_ScuolaDiRiserva]"), db::DbError);
+
+    f.Frame3->TXTpassword->setText("zuvoxa");
+    PremiPulsante(*f.Frame3->CmdEntra);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    const QString testo = dialogs->texts()[0];
+    EXPECT_TRUE(testo.startsWith("Il programma deve chiudersi: nella cartella dei dati " + dati +
+                                 " questi archivi non si possono usare:\n- Valutazioni.mdb: è danneggiato"))
+        << testo.toStdString();
+    EXPECT_TRUE(testo.contains("In questi archivi non è stato scritto nulla. Un archivio danneggiato si rimette a "
+                               "posto a programma chiuso, prendendolo dalla copia di sicurezza nella cartella " +
+                               backup))
+        << testo.toStdString();
+    EXPECT_FALSE(f.menuPrincipale("mnFile")->menuAction()->isEnabled());
+    QCoreApplication::processEvents(); // the check's own answer says nothing more
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    f.FineRegolare();
+    EXPECT_EQ(leggiTutto(valutazioni), prima);
+    EXPECT_FALSE(UltimaChiusuraRegolare(dati)); // the next start checks the pages first, and refuses
+    avviaDiNuovo();
+    EXPECT_FALSE(avviato);
+}
+
+// When the start itself reads a damaged page, the check is made there and then, and its answer is
+// the one message.
+TEST_F(DamagedDataTest, PagesLeftForLaterAreCheckedAtOnceWhenTheStartMeetsTheDamage)
+{
+    preparaConCopia();
+    const QString valutazioni = percorso(archivi::Valutazioni);
+    RegistraChiusuraRegolare(dati);
+    guastaDiNascosto(valutazioni, "1A_2026_27_ScuolaDiRiserva");
+    const QByteArray prima = leggiTutto(valutazioni);
+
+    avviaDiNuovo();
+    EXPECT_FALSE(avviato);
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Il programma deve chiudersi: nella cartella dei dati " + dati +
+                                               " questi archivi non si possono usare:\n- Valutazioni.mdb: è "
+                                               "danneggiato"))
+        << dialogs->texts()[0].toStdString();
+    EXPECT_EQ(leggiTutto(valutazioni), prima);
+}
+
+// The same way on a sound file: the answer comes by itself, writes go through, and a normal end
+// leaves the record for the next start.
+TEST_F(DamagedDataTest, PagesCheckedAfterTheStartLetASoundFileWork)
+{
+    preparaConCopia();
+    RegistraChiusuraRegolare(dati);
+    Favvio &f = avviaDiNuovo();
+    ASSERT_TRUE(avviato);
+    EXPECT_TRUE(f.PagineControllate());
+    m->DBValutazioni->execute("UPDATE [1A_2026_27_ScuolaDiRiserva] SET nome = 'Anna'");
+    f.Frame3->TXTpassword->setText("zuvoxa");
+    PremiPulsante(*f.Frame3->CmdEntra);
+    EXPECT_TRUE(f.menuPrincipale("mnFile")->menuAction()->isEnabled());
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    f.FineRegolare();
+    EXPECT_FALSE(m->DBValutazioni);
+    EXPECT_TRUE(UltimaChiusuraRegolare(dati));
 }
 
 TEST_F(DamagedDataTest, MissingDatabasesAreMadeAgainAndNamedOutsideTheFirstStart)
@@ -334,19 +477,64 @@ TEST_F(DamagedDataTest, LeftOversOfAStoppedRunGoAtTheNextStart)
     const QByteArray obiettivi = leggiTutto(percorso(archivi::Obiettivi));
     QDir().mkpath(dati + "/importazione-vuota");
     scriviTutto(dati + "/MediaVoti.mdb.parziale", "mezzo");
-    scriviTutto(backup + "/Valutazioni.mdb.nuova", "mezzo");
+    // A backup killed while it copied a template, and one killed while the engine copied a database;
+    // files of the user's own in the backup folder stay.
+    scriviTutto(backup + "/Pag1.doc.nuova", "mezzo");
+    scriviTutto(backup + "/Valutazioni.mdb.nuova.parziale", "mezzo");
+    const QStringList dellUtente = {"appunti.nuova", "vecchio.mdb.parziale", "Pag1.doc.nuova.bak"};
+    for (const QString &nome : dellUtente)
+        scriviTutto(backup + "/" + nome, "mio");
     QDir().mkpath(backup + ".parziale");
 
     avviaDiNuovo();
     EXPECT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(QDir(dati).entryList({"importazione-*", "*.parziale"}, QDir::AllEntries).isEmpty());
-    EXPECT_TRUE(QDir(backup).entryList({"*.nuova"}, QDir::Files).isEmpty());
+    QStringList rimasti = QDir(backup).entryList({"*.nuova*", "*.parziale"}, QDir::Files);
+    rimasti.sort();
+    EXPECT_EQ(rimasti, QStringList({"Pag1.doc.nuova.bak", "appunti.nuova", "vecchio.mdb.parziale"}));
     EXPECT_FALSE(QFileInfo::exists(backup + ".parziale"));
     // The data is as it was before the import.
     EXPECT_EQ(righe(archivi::Scuola, "scuola", "nomesc", "SCUOLA DI ESEMPIO"), 1);
     EXPECT_TRUE(m->DBValutazioni->hasTable("1A_2026_27_ScuolaDiRiserva"));
     EXPECT_EQ(leggiTutto(percorso(archivi::Obiettivi)), obiettivi);
+}
+
+// Older versions registered such tables: the site whose current class is one opens its first class,
+// a site with no other class has none, and the one box names the tables.
+TEST_F(DamagedDataTest, TablesOutsideTheClassRuleRegisteredEarlierAreOnlyNamed)
+{
+    prepara();
+    aggiungiSedeConClasse("Nord", "3B_2025_26_Nord");
+    const QStringList strane = {"3a_2026_27_ScuolaDiRiserva", "3a_2026_27_Nord", "4a_2025_26_Nord"};
+    for (const QString &nome : strane) {
+        m->DBValutazioni->execute("CREATE TABLE \"" + nome + "\" AS SELECT * FROM \"1A_2026_27_ScuolaDiRiserva\"");
+        m->DBScuola->execute("INSERT INTO TabClassi (classe, alias) VALUES (?, ?)", {nome, nome.mid(11)});
+    }
+    m->DBScuola->execute("UPDATE scuola SET classe = ? WHERE aliassede = 'ScuolaDiRiserva'", {strane[0]});
+    m->DBScuola->execute("UPDATE scuola SET classe = ? WHERE aliassede = 'Nord'", {strane[1]});
+    ChiudiArchivi(*m);
+    QDir().mkpath(backup);
+
+    Favvio &f = avvia();
+    ASSERT_TRUE(avviato);
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join("\n").toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Nell'archivio Valutazioni.mdb ci sono tabelle il cui nome non è "
+                                               "quello di una classe"));
+    EXPECT_EQ(m->NomeClasse, "1A_2026_27_ScuolaDiRiserva");
+    EXPECT_EQ(f.Frame2->Frame8->ComboCLASSI->count(), 1);
+
+    // Nord left with only such classes has no class to open.
+    m->DBScuola->execute("DELETE FROM TabClassi WHERE classe = '3B_2025_26_Nord'");
+    m->DBValutazioni->dropTable("3B_2025_26_Nord");
+    m->DBScuola->execute("UPDATE ultsede SET ultimasede = 'Nord'");
+    ChiudiArchivi(*m);
+    Favvio &g = riavvia();
+    ASSERT_TRUE(avviato);
+    EXPECT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join("\n").toStdString();
+    EXPECT_EQ(m->AliasSede, "Nord");
+    EXPECT_TRUE(m->NomeClasse.isEmpty());
+    EXPECT_EQ(g.Frame2->Frame8->ComboCLASSI->count(), 0);
 }
 
 TEST_F(DamagedDataTest, TablesOutsideTheClassRuleAreNamedOnceAtEachStartAndNeverRegistered)

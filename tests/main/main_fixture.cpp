@@ -5,12 +5,16 @@
 
 #include "main/favvio.h"
 #include "main/password.h"
+#include "main/password_frame.h"
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
+#include "shared/window_services.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 
 DatiAvvio::DatiAvvio()
     : dati(radice.filePath(QStringLiteral("perschedafine"))),
@@ -60,6 +64,32 @@ Favvio &DatiAvvio::avvia()
     favvio.impostaCartellaBackup(backup);
     avviato = favvio.Form_Load();
     return favvio;
+}
+
+Favvio &DatiAvvio::avviaConAlunni(const QString &trimQuad, int termine)
+{
+    copiaDati(dati);
+    db::openDatabase(db::resolveFile(dati, archivi::Scuola))
+        ->execute(QStringLiteral("UPDATE scuola SET trimquad = ?, nrtriqua = ?"), {trimQuad, termine});
+    {
+        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
+        const Rst righe = valutazioni->openRecordset(QStringLiteral("1A_2026_27_ScuolaDiRiserva"));
+        for (int t = 1; t <= 3; ++t)
+            for (const char *cognome : {"Verdi", "Bianchi", "Rossi"}) {
+                righe->addNew();
+                righe->setValue(QStringLiteral("cognome"), QString::fromLatin1(cognome));
+                righe->setValue(QStringLiteral("nome"), QStringLiteral("Anna"));
+                righe->setValue(QStringLiteral("sex"), QStringLiteral("F"));
+                righe->setValue(QStringLiteral("quadrimestre"), t);
+                righe->update();
+            }
+    }
+    Favvio &f = avvia();
+    f.Frame3->TXTpassword->setText(QStringLiteral("zuvoxa"));
+    PremiPulsante(*f.Frame3->CmdEntra);
+    f.show();
+    dialogs->clear();
+    return f;
 }
 
 Favvio &DatiAvvio::riavvia()

@@ -30,6 +30,10 @@ protected:
     // and the window are made afresh by riavvia().
     Favvio &avvia();
     Favvio &riavvia();
+    // The reserved site on a chosen term, its class "1A_2026_27_ScuolaDiRiserva" holding three
+    // pupils (Verdi, Bianchi, Rossi Anna) in each of the terms 1 to 3; started, entered, the main
+    // window shown and the boxes shown so far forgotten.
+    Favvio &avviaConAlunni(const QString &trimQuad = QStringLiteral("QUADRIMESTRE"), int termine = 2);
 
     // A site with one class table, registered, with the password "zuvoxa".
     void aggiungiSedeConClasse(const QString &alias, const QString &classe,

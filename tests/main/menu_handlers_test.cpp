@@ -36,36 +36,8 @@ const QString TerzoTrimestre = QStringLiteral("Devi passare al TERZO trimestre..
 const QString Librone =
     QStringLiteral("Il certificato per il librone può essere stampato solo nel 2° quadrimestre 0 3° trimestre.");
 
-// The reserved site with its class holding three pupils in each of the terms 1 to 3, started on a
-// chosen term and entered; the main window shown.
 class MenuVoci : public DatiAvvio {
 protected:
-    Favvio &apri(const QString &trimQuad = QStringLiteral("QUADRIMESTRE"), int termine = 2)
-    {
-        copiaDati(dati);
-        db::openDatabase(db::resolveFile(dati, archivi::Scuola))
-            ->execute("UPDATE scuola SET trimquad = ?, nrtriqua = ?", {trimQuad, termine});
-        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
-        const Rst righe = valutazioni->openRecordset(Classe);
-        for (int t = 1; t <= 3; ++t)
-            for (const char *cognome : {"Verdi", "Bianchi", "Rossi"}) {
-                righe->addNew();
-                righe->setValue("cognome", cognome);
-                righe->setValue("nome", "Anna");
-                righe->setValue("sex", "F");
-                righe->setValue("quadrimestre", t);
-                righe->update();
-            }
-        righe->close();
-        valutazioni->close();
-        Favvio &f = avvia();
-        f.Frame3->TXTpassword->setText("zuvoxa");
-        PremiPulsante(*f.Frame3->CmdEntra);
-        f.show();
-        dialogs->clear();
-        return f;
-    }
-
     // Chooses an item; like a button pressed from code, also one that cannot be chosen yet, so
     // that what its handler does so far can be seen.
     void scegli(Favvio &f, const QString &voce)
@@ -91,7 +63,7 @@ protected:
 
 TEST_F(MenuVoci, GatesRefuseOutsideTheFinalTermAndChangeNothing)
 {
-    Favvio &f = apri("QUADRIMESTRE", 1);
+    Favvio &f = avviaConAlunni("QUADRIMESTRE", 1);
     const QStringList finali = {"giudizfinale", "mngiudizcolloqu", "mnAmmissione",  "mncertificazione",
                                 "mnCertifA4",   "mnCertifA3",      "mnStampaVerbale", "tabA4",
                                 "tabA3",        "mntabesameA4",    "mntabesameA3"};
@@ -123,7 +95,7 @@ TEST_F(MenuVoci, GatesRefuseOutsideTheFinalTermAndChangeNothing)
 
 TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
 {
-    Favvio &f = apri("TRIMESTRE", 3);
+    Favvio &f = avviaConAlunni("TRIMESTRE", 3);
     struct Caso {
         const char *voce;
         bool formatoA4, modello;
@@ -149,7 +121,7 @@ TEST_F(MenuVoci, FinalTermItemsSetTheirFormatsAndLeaveTheReportCardSides)
 
 TEST_F(MenuVoci, RegisterCertificateItemsOpenTheirViewInPlaceOfTheMainWindow)
 {
-    Favvio &f = apri("TRIMESTRE", 3);
+    Favvio &f = avviaConAlunni("TRIMESTRE", 3);
     for (const bool minimo : {true, false}) {
         scegli(f, minimo ? "libroneMin" : "libroneMax");
         fLIBRONE *w = m->finestraSeCreata<fLIBRONE>();
@@ -180,7 +152,7 @@ TEST_F(MenuVoci, RegisterCertificateItemsOpenTheirViewInPlaceOfTheMainWindow)
 // it keeps its own sides setting and leaves the report card's RectoVerso alone.
 TEST_F(MenuVoci, CertificateItemsOpenTheCertificateWindowWithTheMenusUsable)
 {
-    Favvio &f = apri("TRIMESTRE", 3);
+    Favvio &f = avviaConAlunni("TRIMESTRE", 3);
     struct Caso {
         const char *voce;
         int risposta;
@@ -218,7 +190,7 @@ TEST_F(MenuVoci, CertificateItemsOpenTheCertificateWindowWithTheMenusUsable)
 
 TEST_F(MenuVoci, ExamMinutesFillTheOrientationAdviceAndStartFromTheFirstPupil)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     vaiA("Verdi");
     m->NomeAlunno = "Verdi Anna";
     scegli(f, "mnStampaVerbale");
@@ -235,7 +207,7 @@ TEST_F(MenuVoci, ExamMinutesFillTheOrientationAdviceAndStartFromTheFirstPupil)
 
 TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     const QList<QPair<QString, QString>> casi = {
         {"mnSche", "Scheda"},          {"mnPosGiudizio", "OpzioGlobale"}, {"mnPosVerbale", "OpzioVerbale"},
         {"mnprimapag", "PrimaPagina"}, {"mnModalità", "Modalità"},        {"mnValRel", "Religione"},
@@ -275,7 +247,7 @@ TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
 
 TEST_F(MenuVoci, TransfersWarnAndImportsFromOfficeListsNeedTheFirstTerm)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     m->Chiamata = "prima";
     for (const char *voce : {"mnimportatuttosissi", "mnimportnonsissi"}) {
         dialogs->clear();
@@ -311,7 +283,7 @@ TEST_F(MenuVoci, TransfersWarnAndImportsFromOfficeListsNeedTheFirstTerm)
 
 TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
 {
-    Favvio &f = apri("QUADRIMESTRE", 1); // no term gate
+    Favvio &f = avviaConAlunni("QUADRIMESTRE", 1); // no term gate
     for (const auto &[risposta, atteso] :
          {std::pair{int(ui::Yes), true}, std::pair{int(ui::No), false}, std::pair{int(ui::Cancel), false}}) {
         dialogs->clear();
@@ -330,7 +302,7 @@ TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
 
 TEST_F(MenuVoci, ExamItemsOpenTheAdmissionWindowOrPrintTheBoard)
 {
-    Favvio &f = apri("TRIMESTRE", 3);
+    Favvio &f = avviaConAlunni("TRIMESTRE", 3);
     vaiA("Verdi");
     scegli(f, "mnAmmissione");
     EXPECT_TRUE(dialogs->texts().isEmpty());
@@ -359,7 +331,7 @@ TEST_F(MenuVoci, ExamItemsOpenTheAdmissionWindowOrPrintTheBoard)
 
 TEST_F(MenuVoci, DatesGoIntoEveryRowOfTheTermAndKeepThePupil)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     for (const auto &[voce, campo, titolo] :
          {std::tuple{"mndatascrut", "data", "DATA"}, std::tuple{"mndataesame", "dataesame", "DATA esame"}}) {
         dialogs->clear();
@@ -381,7 +353,7 @@ TEST_F(MenuVoci, DatesGoIntoEveryRowOfTheTermAndKeepThePupil)
 
 TEST_F(MenuVoci, SubjectRowsWarnAfterTheFirstTerm)
 {
-    Favvio &f = apri("TRIMESTRE", 3);
+    Favvio &f = avviaConAlunni("TRIMESTRE", 3);
     scegli(f, "mndiscipline2");
     EXPECT_EQ(dialogs->texts(), QStringList{"Attenzione: siamo nel 3T/Q: NON è possibile modificare il numero, il "
                                             "nome e l'ordine delle discipline..."});
@@ -393,7 +365,7 @@ TEST_F(MenuVoci, SubjectRowsWarnAfterTheFirstTerm)
 
 TEST_F(MenuVoci, ItemsNeedAPupilInTheTerm)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     m->RstAlunni = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe) + " WHERE quadrimestre = 9");
     for (const char *voce : {"mnRL1M1", "mnFL1M1", "mndiscipline", "mngiudiziorient", "giudizfinale", "mnAttestato",
                              "mnSche", "mnStampaVerbale", "mndatascrut", "mndataesame"}) {
@@ -405,7 +377,7 @@ TEST_F(MenuVoci, ItemsNeedAPupilInTheTerm)
 
 TEST_F(MenuVoci, HelpVersionSignatureAndExit)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     QList<QUrl> aperte;
     bool riesce = true;
     f.apriPagina = [&](const QUrl &url) {
@@ -448,7 +420,7 @@ TEST_F(MenuVoci, HelpVersionSignatureAndExit)
 
 TEST_F(MenuVoci, GradeSheetItemsShowTheSheetWhateverPurposeWasLeft)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     for (const char *voce : {"mndiscipline", "mnAttestato"}) {
         m->finestra<FStampaFoglio>().hide();
         m->Chiamata = chiamate::StampaAttestato;
@@ -483,7 +455,7 @@ TEST_F(MenuVoci, GradeSheetItemsShowTheSheetWhateverPurposeWasLeft)
 
 TEST_F(MenuVoci, GradeGridLocksTheMenus)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     for (const char *voce : {"mngrigliadisc", "mnGrigliaVoti"}) {
         AbilitaMenu(*m);
         scegli(f, voce);
@@ -498,7 +470,7 @@ TEST_F(MenuVoci, GradeGridLocksTheMenus)
 
 TEST_F(MenuVoci, JudgementModelsKeepOneCheckMarkPerGroup)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     const auto segnate = [&] {
         QStringList voci;
         for (const char *voce : {"mnRL1M1", "mnRL1M2", "mnRL1M3", "mnRL2M1", "mnRL2M2", "mnRL2M3", "mnFL1M1",
@@ -528,7 +500,7 @@ TEST_F(MenuVoci, JudgementModelsKeepOneCheckMarkPerGroup)
 
 TEST_F(MenuVoci, ExamJudgementsHideTheMainWindow)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     vaiA("Rossi");
     f.voceMenu("giudizfinale")->trigger();
     Fesame &esame = m->finestra<Fesame>();
@@ -554,7 +526,7 @@ TEST_F(MenuVoci, ExamJudgementsHideTheMainWindow)
 
 TEST_F(MenuVoci, LibraryEditorsLockTheMenusOnlyToPrint)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     struct Caso {
         const char *voce;
         bool blocca;
@@ -576,7 +548,7 @@ TEST_F(MenuVoci, LibraryEditorsLockTheMenusOnlyToPrint)
 // first-class list, which its report card prints.
 TEST_F(MenuVoci, ObjectivesOpenOnTheListOfTheClassYear)
 {
-    Favvio &f = apri();
+    Favvio &f = avviaConAlunni();
     const struct {
         const char *grado;
         int anno;

@@ -72,6 +72,22 @@ TEST_F(PasswordTest, LegacyClearPasswordIsAcceptedOnceThenStoredHashed)
     EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, ""), EsitoPassword::Errata);
 }
 
+// An empty password of older data, in clear or as the hash an earlier entry made of it, opens
+// nothing until a real one is set; the previous password of that change is the empty one.
+TEST_F(PasswordTest, AnEmptyStoredPasswordMustBeReplacedBeforeTheSiteOpens)
+{
+    for (const QVariant &vuota : {QVariant(""), QVariant("  "), QVariant(HashPassword(""))}) {
+        m->DBScuola->execute("UPDATE scuola SET camponullo = ? WHERE aliassede = 'ScuolaDiRiserva'", {vuota});
+        for (const QString digitata : {"", "  ", "zuvoxa"})
+            EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, digitata), EsitoPassword::SenzaPassword)
+                << vuota.toString().left(10).toStdString() << " / '" << digitata.toStdString() << "'";
+        EXPECT_EQ(campo(), vuota); // nothing is stored by a refused entry
+        EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, sede, "", "Nuova"), EsitoPassword::Corretta);
+        EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, ""), EsitoPassword::Errata);
+        EXPECT_EQ(VerificaPasswordSede(*m->DBScuola, sede, "Nuova"), EsitoPassword::Corretta);
+    }
+}
+
 TEST_F(PasswordTest, ChangeNeedsThePreviousPasswordAsTyped)
 {
     EXPECT_EQ(CambiaPasswordSede(*m->DBScuola, sede, "Segreta1", "x"), EsitoPassword::Errata); // clear one untrimmed

@@ -1,3 +1,4 @@
+#include "common/screens.h"
 #include "main/backup_frame.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
@@ -189,6 +190,55 @@ TEST_F(StartupTest, PasswordChangesInTwoSteps)
     EXPECT_FALSE(p.CmdEntra->isHidden());
     EXPECT_TRUE(PasswordCorrisponde(campo(ScuolaDiRiserva, "camponullo").toString(), false, "Nuova1"));
     PremiPulsante(*p.CmdEntra); // the new password is still in the box
+    EXPECT_TRUE(menuAperti(f));
+}
+
+// A site of older data with an empty password: an empty box does not open it; the frame moves to
+// the change, at start-up and for a site picked in the site frame alike.
+TEST_F(StartupTest, AnEmptyPasswordIsSetBeforeTheSiteOpens)
+{
+    const QString avviso = "Questa sede non ha una password, e senza password non si entra: scegline una. Scrivila "
+                           "nella casella in alto, lascia vuota la casella sotto (la password precedente, che non "
+                           "c'è) e clicca il pulsante; poi clicca ENTRA.";
+    prepara();
+    aggiungiSedeConClasse("Nord", "3B_2025_26_Nord");
+    m->DBScuola->execute("UPDATE scuola SET camponullo = ''");
+    ChiudiArchivi(*m);
+    QDir().mkpath(backup);
+    Favvio &f = avvia();
+    ASSERT_TRUE(avviato);
+    FramePassword &p = *f.Frame3;
+
+    entra(f, "");
+    ControllaSchermo(f, "Favvio_senza_password");
+    EXPECT_EQ(dialogs->texts(), QStringList({avviso}));
+    EXPECT_TRUE(menuChiusi(f));
+    EXPECT_TRUE(p.CmdEntra->isHidden());
+    EXPECT_FALSE(p.TXTverificaPass->isHidden());
+    EXPECT_EQ(p.CmdCambioPass->text(), FramePassword::CambioSecondoPasso);
+    p.TXTpassword->setText("Prima1");
+    PremiPulsante(*p.CmdCambioPass);
+    EXPECT_EQ(campo(ScuolaDiRiserva, "camponullo").toString().left(9), "$argon2id");
+    EXPECT_EQ(campo("Nord", "camponullo").toString(), ""); // only the site in question
+    PremiPulsante(*p.CmdEntra);
+    EXPECT_TRUE(menuAperti(f));
+
+    f.mnScegliSC->trigger();
+    scegli(f, "Nord");
+    PremiPulsante(*f.Frame6->CmdOK);
+    ASSERT_TRUE(p.CmdCambioPass->isHidden());
+    dialogs->clear();
+    entra(f, "qualcosa");
+    EXPECT_EQ(dialogs->texts(), QStringList({avviso}));
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
+    EXPECT_FALSE(p.CmdCambioPass->isHidden());
+    p.TXTpassword->setText("Nord1");
+    PremiPulsante(*p.CmdCambioPass);
+    EXPECT_TRUE(PasswordCorrisponde(campo("Nord", "camponullo").toString(), false, "Nord1"));
+    EXPECT_TRUE(PasswordCorrisponde(campo(ScuolaDiRiserva, "camponullo").toString(), false, "Prima1"));
+    EXPECT_TRUE(p.CmdCambioPass->isHidden()); // the change of another site's password ends with it
+    PremiPulsante(*p.CmdEntra);
+    EXPECT_EQ(m->AliasSede, "Nord");
     EXPECT_TRUE(menuAperti(f));
 }
 

@@ -317,6 +317,59 @@ TEST_F(CartaA3, ModeFourPrintsTheClassOnTwoSidedSheets)
                   .arg(QFileInfo(file).completeBaseName(), file));
 }
 
+// A print run of each second-term card on a duplex printer: mode 11 (the second quadrimester onto a
+// card printed earlier: its judgement and its grade column alone) and mode 12 in the second trimester
+// (both trimesters' judgements, the first two term columns filled, the third empty).
+TEST_F(CartaA3, SecondTermCardsPrintTheirTerms)
+{
+    struct Caso {
+        const char *trimQuad;
+        int modo;
+        bool primoGiudizio;
+        QList<std::pair<double, double>> colonne; // the term columns of the inner side, mm from a page's left
+        QList<QStringList> voti;                  // the grades each column holds
+    };
+    const Caso casi[] = {
+        {"QUADRIMESTRE", 11, false, {{111, 143}, {143, 195}}, {{}, {"22", "8"}}},
+        {"TRIMESTRE", 12, true, {{50, 95}, {95, 140}, {140, 185}}, {{"11", "7"}, {"22", "8"}, {}}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.modo);
+        creaClasseStampa({alunna("Neri", 1), alunna("Neri", 2)});
+        m.TrimQuad = QString::fromLatin1(c.trimQuad);
+        m.NrTriQua = 2;
+        apriTermine(2);
+        m.AnnoCorso = 9; // no objectives table
+        modalita(c.modo);
+        const qsizetype prima = pdf().size();
+        FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+        w.ApriScheda();
+        w.CMDSTAMPA->click();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        ASSERT_EQ(pdf().size(), prima + 1);
+        const QString file = pdf().last();
+        ASSERT_EQ(pagine(file), 2);
+        const QString fuori = pagina(file, 1);
+        EXPECT_TRUE(fuori.contains("Giudizio 2.")) << fuori.toStdString();
+        EXPECT_EQ(fuori.contains("Giudizio 1."), c.primoGiudizio) << fuori.toStdString();
+        QList<QStringList> colonne(c.colonne.size());
+        for (const Parola &p : parole(file)) {
+            const double x = p.x > 210 ? p.x - 210 : p.x;
+            for (int t = 0; t < c.colonne.size(); ++t)
+                if (p.pagina == 2 && p.y > 45 && x > c.colonne[t].first && x < c.colonne[t].second && p.testo != "*")
+                    colonne[t] << p.testo;
+        }
+        for (int t = 0; t < c.colonne.size(); ++t) {
+            for (const QString &voto : c.voti[t])
+                EXPECT_TRUE(colonne[t].contains(voto)) << "term " << t + 1 << ": " << colonne[t].join(' ').toStdString();
+            if (c.voti[t].isEmpty()) {
+                EXPECT_TRUE(colonne[t].isEmpty()) << "term " << t + 1 << ": " << colonne[t].join(' ').toStdString();
+            }
+        }
+        m.DBValutazioni->dropTable(Classe);
+    }
+}
+
 // Mode 12 in a lower-secondary school: its own wording; a pupil without a first-quadrimester row
 // prints "*" for it when the user goes on, and no card when the user cancels, the class going on.
 TEST_F(CartaA3, ModeTwelveAsksForAMissingFirstQuadrimester)
@@ -403,14 +456,6 @@ TEST_F(CartaA3, CardSidesStandWhereTheOneSidedSheetsPrint)
 
     // Where each bookmark's value begins on a page: side 1 (outer) or 2 (inner) of a card.
     const QRegularExpression segno(QStringLiteral("x([aBCD]\\d+)"));
-    const auto posizioni = [&](int pagina) {
-        QMap<QString, Parola> out;
-        for (const Parola &p : tutte)
-            if (p.pagina == pagina)
-                if (const auto mm = segno.match(p.testo); mm.hasMatch() && !out.contains(mm.captured(1)))
-                    out.insert(mm.captured(1), p);
-        return out;
-    };
     int pagina = 1;
     for (const auto &gruppo : gruppi) {
         // The one-sided sheets first: their pages are the sides of the cards after them.
@@ -422,21 +467,15 @@ TEST_F(CartaA3, CardSidesStandWhereTheOneSidedSheetsPrint)
             EXPECT_TRUE(f.open(QIODevice::ReadOnly));
             QStringList tutti = word::rtf::bookmarks(f.readAll());
             tutti.sort();
-            lati << posizioni(pagina++);
+            lati << PosizioniPagina(tutte, pagina++, segno);
             EXPECT_EQ(lati.last().keys(), tutti) << d.modello.toStdString();
         }
         for (const Documento &d : gruppo) {
             if (d.pagine == 1)
                 continue;
-            for (int lato = 0; lato < lati.size(); ++lato) {
-                const QMap<QString, Parola> carta = posizioni(pagina + lato);
-                EXPECT_EQ(carta.keys(), lati[lato].keys()) << d.modello.toStdString() << " side " << lato + 1;
-                for (auto it = lati[lato].begin(); it != lati[lato].end(); ++it) {
-                    const Parola &p = carta.value(it.key());
-                    EXPECT_NEAR(p.x, it->x, 0.5) << d.modello.toStdString() << " " << it.key().toStdString();
-                    EXPECT_NEAR(p.y, it->y, 0.5) << d.modello.toStdString() << " " << it.key().toStdString();
-                }
-            }
+            for (int lato = 0; lato < lati.size(); ++lato)
+                StessePosizioni(PosizioniPagina(tutte, pagina + lato, segno), lati[lato], 0.5,
+                                d.modello.toStdString() + " side " + std::to_string(lato + 1));
             pagina += 2;
         }
     }

@@ -8,7 +8,9 @@
 #include "print/stampanti.h"
 #include "shared/window_services.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -299,6 +301,34 @@ TEST_F(PrintWindow, FitsTheScreens)
     ControllaSchermo(w, "FimpostaSTAMPA_globale", mostra([&w] { w.ApriOpzioniGlobale(); }));
     ControllaSchermo(w, "FimpostaSTAMPA_verbale", mostra([&w] { w.ApriOpzioniVerbale(); }));
     ControllaSchermo(w, "FimpostaSTAMPA_copertina", mostra([&w] { w.ApriPrimaPagina(); }));
+}
+
+// Reached from the print window, which already has the screen's size, the position editors draw
+// their page as tall as their panel, as when they open first.
+TEST_F(PrintWindow, ThePositionEditorsOpenAtFullSizeAfterThePrintWindow)
+{
+    modalita(13);
+    registraPagine();
+    FimpostaSTAMPA &w = finestra();
+    w.setWindowFlag(Qt::FramelessWindowHint);
+    const std::pair<const char *, std::function<void()>> editori[] = {
+        {"globale", [&w] { w.ApriOpzioniGlobale(); }},
+        {"verbale", [&w] { w.ApriOpzioniVerbale(); }},
+        {"copertina", [&w] { w.ApriPrimaPagina(); }},
+    };
+    for (const auto &[nome, apri] : editori)
+        ControllaSchermo(w, QStringLiteral("FimpostaSTAMPA_%1_dopo_la_stampa").arg(nome), [&w, apri = apri, nome = nome] {
+            w.ApriScheda();
+            ui::OccupaSchermo(w, 600);
+            QCoreApplication::processEvents();
+            w.CmdAnnulla->click();
+            apri();
+            QCoreApplication::processEvents();
+            const QWidget *pagina = w.Shape1->isVisibleTo(&w) ? w.Shape1 : w.Shape5;
+            EXPECT_GT(pagina->height(), w.Frame3->height() * 9 / 10)
+                << nome << ": page " << pagina->width() << "x" << pagina->height() << " in a panel "
+                << w.Frame3->width() << "x" << w.Frame3->height();
+        });
 }
 
 

@@ -5,13 +5,10 @@
 #include "platform/db/recordset.h"
 #include "shared/print_layout.h"
 
-#include "common/programs.h"
-
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRegularExpression>
 
 StandInConverter::StandInConverter(const QString &folder, const QStringList &markers)
 {
@@ -56,22 +53,19 @@ double Y(int n, int r)
     }
 }
 
-QList<Parola> parole(const QString &pdf)
+void ExpectDueCapoversi(const QList<Parola> &parole, int pagina, const QString &primo, const QString &secondo)
 {
-    QList<Parola> out;
-    const QString xml = TestoPdf(pdf, {"-bbox"});
-    static const QRegularExpression pag("<page ");
-    static const QRegularExpression w(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
-    int pagina = 0;
-    for (const QString &riga : xml.split('\n')) {
-        if (pag.match(riga).hasMatch())
-            ++pagina;
-        const auto mm = w.match(riga);
-        const auto a = [&mm](int i) { return mm.captured(i).toDouble() * 25.4 / 72; };
-        if (mm.hasMatch())
-            out.append({pagina, a(1), a(2), mm.captured(5), a(3), a(4)});
-    }
-    return out;
+    const auto trova = [&](const QString &testo) -> const Parola * {
+        for (const Parola &p : parole)
+            if (p.pagina == pagina && p.testo == testo)
+                return &p;
+        return nullptr;
+    };
+    const Parola *a = trova(primo);
+    const Parola *b = trova(secondo);
+    ASSERT_TRUE(a && b) << primo.toStdString() << " / " << secondo.toStdString() << " on page " << pagina;
+    EXPECT_GT(b->y, a->y1) << secondo.toStdString() << " on the line of " << primo.toStdString();
+    EXPECT_NEAR(b->x, a->x, 0.5) << secondo.toStdString();
 }
 
 PrintFixture::PrintFixture()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/fixtures.h"
+#include "common/pdf_words.h"
 #include "common/printing.h"
 #include "print/word_pages/segnalibri.h"
 #include "shared/state.h"
@@ -42,14 +43,9 @@ inline QStringList NomiScritti(const print::Segnalibri &s,
 // Where a later term's value is drawn on row r of an N-row grade page (mm from the top).
 double Y(int n, int r);
 
-// The words of a PDF where pdftotext -bbox finds them.
-struct Parola {
-    int pagina; // from 1
-    double x, y; // mm, top-left
-    QString testo;
-    double x1 = 0, y1 = 0; // mm, bottom-right
-};
-QList<Parola> parole(const QString &pdf);
+// The paragraph that begins with the word `secondo` starts a line of its own on the page, below the
+// one that begins with `primo` and at its left edge.
+void ExpectDueCapoversi(const QList<Parola> &parole, int pagina, const QString &primo, const QString &secondo);
 
 // A site as the program ships it (the tables scuola, Stampa, StampaVoti and datibase of DBscuola.mdb
 // made from the shipped sources, site "ScuolaDiRiserva", a primary school with quadrimesters) and

@@ -78,7 +78,11 @@ TEST(PrintText, WrapsWithTheStrictlyLessThanTest)
          {{QString(), 10, 100}, {QStringLiteral("abcdefghijkl "), 10, 105}, {QStringLiteral("xy"), 10, 110}}},
         {"a text ending with CR LF ends with an empty line", QStringLiteral("a\r\n"),
          {{QStringLiteral("a"), 10, 100}, {QString(), 10, 105}}},
-        {"a lone LF is an ordinary character", QStringLiteral("a\nb"), {{QStringLiteral("a\nb"), 10, 100}}},
+        {"a lone LF ends a paragraph", QStringLiteral("a\nb"), {{QStringLiteral("a"), 10, 100}, {QStringLiteral("b"), 10, 105}}},
+        {"a lone CR ends a paragraph", QStringLiteral("a\rb"), {{QStringLiteral("a"), 10, 100}, {QStringLiteral("b"), 10, 105}}},
+        {"line ends mixed, LF LF an empty paragraph", QStringLiteral("a\n\nb\r\nc\rd"),
+         {{QStringLiteral("a"), 10, 100}, {QString(), 10, 105}, {QStringLiteral("b"), 10, 110},
+          {QStringLiteral("c"), 10, 115}, {QStringLiteral("d"), 10, 120}}},
         {"an empty text prints nothing", QString(), {}},
     };
     for (const Case &c : cases)

@@ -1,6 +1,8 @@
 #include "print_fixture.h"
 
 #include "common/programs.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "print/fimpostastampa.h"
 #include "print/printer_pages/drawn_sheet.h"
@@ -126,6 +128,33 @@ TEST_F(PrinterPagesRun, ModeThirteenPrintsTheFourPagesOfEveryPupil)
     apriTermine(1);
     stampaClasse();
     EXPECT_EQ(dialogs->texts(), QStringList{print::TestoPosizioniVuote({"riga13"})});
+}
+
+// A judgement stored in paragraphs, whatever its line ends (LF as the judgement boxes save it, CR LF
+// as older archives hold it), prints each paragraph from a line of its own on the drawn page 4, on A4
+// and on the A3 sheet.
+TEST_F(PrinterPagesRun, AJudgementKeepsItsParagraphsOnTheDrawnPage)
+{
+    for (const char *fine : {"\n", "\r\n"}) {
+        m.DBValutazioni->execute(QStringLiteral("UPDATE %1 SET giudizio = ? WHERE cognome = 'Verdi' AND quadrimestre = 1")
+                                     .arg(db::quoteIdentifier(Classe)),
+                                 {QStringLiteral("Ugo partecipa volentieri.%1Ama disegnare.").arg(QLatin1String(fine))});
+        for (int modo : {2, 7}) {
+            SCOPED_TRACE(QStringLiteral("mode %1, %2").arg(modo).arg(fine[1] ? "CR LF" : "LF").toStdString());
+            modalita(modo);
+            apriTermine(1);
+            m.RstAlunni->moveLast();
+            FimpostaSTAMPA &w = finestra();
+            w.ApriScheda();
+            ASSERT_EQ(w.LabAlun->text(), "Verdi Ugo");
+            const qsizetype prima = m.Stampa().spool().delivered().size();
+            w.CMDSTAMPA->click();
+            const QStringList file = m.Stampa().spool().delivered().mid(prima);
+            ASSERT_EQ(file.size(), 1);
+            conserva(file[0]);
+            ExpectDueCapoversi(parole(file[0]), 1, "Ugo", "Ama");
+        }
+    }
 }
 
 TEST_F(PrinterPagesRun, ModeFifteenPrintsEveryTermOnTheA3Sheet)

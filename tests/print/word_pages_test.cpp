@@ -297,7 +297,8 @@ TEST_F(PagineWord, ModeZeroPrintsTheFourPagesInOnePdf)
 {
     scriviLayout("numrighepag1", 7);
     scriviLayout("p2r6", "Informatica");
-    creaClasseStampa({sofia(1)});
+    // A judgement stored in two paragraphs, as the judgement boxes save it (LF).
+    creaClasseStampa({sofia(1, {{"giudizio", "Giudizio del periodo 1.\nSecondo capoverso."}})});
     apriTermine(1);
     modalita(0);
     FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
@@ -313,6 +314,7 @@ TEST_F(PagineWord, ModeZeroPrintsTheFourPagesInOnePdf)
     for (const char *atteso : {"dell'alunna", "Nata", "2008 - 2009", "D'Angelo Sofia", "Italiano", "Informatica",
                                   "Comportamento", "Giudizio del periodo 1.", "29/01/2009", "I Quadrimestre"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+    ExpectDueCapoversi(parole(file[0]), 4, "Giudizio", "Secondo");
 }
 
 // The grades filled by Word stand where the values of a later term are drawn: each row's top
@@ -931,6 +933,44 @@ TEST_F(PagineTrimestri, ModeTwelveInTheSecondTrimester)
             EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 2), c.secondo);
             EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, 3), "");
             EXPECT_EQ(colonnaTermine(dentro, 1, 6, 4, 2), "Dieci2");
+        }
+        dialogs->clear();
+        m.DBValutazioni->dropTable(Classe);
+    }
+}
+
+// Modes 4 (first trimester) and 12 (third) one side at a time: the inner side fills the columns of
+// the terms up to the current one, on both pages, and leaves the later ones empty.
+TEST_F(PagineTrimestri, InnerSidesOfTheFirstAndThirdTrimester)
+{
+    struct Caso {
+        int modo;
+        QList<int> righe;
+        int termine;
+        QStringList italiano, matematica; // row 0 and row 4 of page 2: the three term cells
+    };
+    const Caso casi[] = {
+        {4, {1}, 1, {"6", "", ""}, {"Dieci1", "", ""}},
+        {12, {1, 2, 3}, 3, {"6", "7", "9"}, {"Dieci1", "Dieci2", "Dieci3"}},
+    };
+    obiettivi("obiettiviselelempri", {{"ita", "Leggere"}});
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.modo);
+        const qsizetype prima = pdf().size();
+        classeDiTermini(c.righe, c.termine, {});
+        modalita(c.modo);
+        m.RectoVerso = 3;
+        stampaScheda();
+        EXPECT_EQ(dialogs->texts(), QStringList{print::PromptPag1e4});
+        const QStringList file = pdf().mid(prima);
+        ASSERT_EQ(file.size(), 2);
+        EXPECT_TRUE(Esegui("pdfinfo", {file[1]}).contains("1190.55 x 841.89"));
+        const QList<Parola> dentro = parole(file[1]);
+        for (int t = 1; t <= 3; ++t) {
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 0, t), c.italiano[t - 1]) << t;
+            EXPECT_EQ(colonnaTermine(dentro, 1, 6, 4, t), c.matematica[t - 1]) << t;
+            for (int r = 0; r < 6; ++r)
+                EXPECT_EQ(colonnaTermine(dentro, 1, 6, r, t, 210).isEmpty(), t > c.termine) << "page 3, row " << r;
         }
         dialogs->clear();
         m.DBValutazioni->dropTable(Classe);

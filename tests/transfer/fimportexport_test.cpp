@@ -145,7 +145,10 @@ TEST_F(FinestraTest, SissiAndAxiosListsShowOneClassAtATime)
     dialogs->clear();
     PremiPulsante(*f.CmdESporta);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
-    EXPECT_GE(f.NumAlunniGriglia, 1);
+    // One class: every row of the table in the grid, no class codes to choose from.
+    EXPECT_EQ(f.NumAlunniGriglia, db::openDatabase(FileJet("test2V2000.mdb"))->openRecordset("MSP_PROJECTS")->recordCount());
+    EXPECT_EQ(f.FlexGridSISSI->rowCount(), f.NumAlunniGriglia);
+    EXPECT_FALSE(f.List5->isVisibleTo(&f));
     EXPECT_EQ(f.PercorsoFile, "test2V2000.mdb");
 }
 

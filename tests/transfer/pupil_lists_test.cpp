@@ -124,14 +124,14 @@ TEST_F(ListeTest, AxiosTakesOnlyJetFilesWithAWidePupilTable)
     };
     for (const auto &caso : casi) {
         try {
-            const QVector<AlunnoConClasse> alunni = LeggiAxios(caso.file);
+            const QVector<DatiAlunno> alunni = LeggiAxios(caso.file);
             EXPECT_TRUE(caso.inizio.isEmpty()) << caso.file.toStdString();
             ASSERT_EQ(alunni.size(), db::openDatabase(caso.file)->openRecordset("MSP_PROJECTS")->recordCount());
             // Fields by position: the last table is MSP_PROJECTS.
             const auto progetti = db::openDatabase(caso.file)->openRecordset("MSP_PROJECTS");
             progetti->moveFirst();
-            EXPECT_EQ(alunni[0].dati[0], progetti->value(8).toString().trimmed());
-            EXPECT_EQ(alunni[0].classe, progetti->value(4).toString().trimmed());
+            EXPECT_EQ(alunni[0][0], progetti->value(8).toString().trimmed());
+            EXPECT_EQ(alunni[0][1], progetti->value(9).toString().trimmed());
         } catch (const ErroreTrasferimento &e) {
             EXPECT_FALSE(caso.inizio.isEmpty()) << e.messaggio().toStdString();
             EXPECT_TRUE(e.messaggio().startsWith(caso.inizio)) << e.messaggio().toStdString();
@@ -140,6 +140,53 @@ TEST_F(ListeTest, AxiosTakesOnlyJetFilesWithAWidePupilTable)
     EXPECT_TRUE(db::isJetFile(FileJet("test2V2000.mdb")));
 
     EXPECT_EQ(db::openDatabase(FileJet("test2V2000.mdb"))->tableNames().last(), "MSP_PROJECTS");
+}
+
+// An AXIOS table holds one class and no class code: every row is a pupil, whatever its field 4
+// holds. libmdb writes no new pages of a Jet file, so a Jet file of 25 pupils cannot be made here;
+// the reading of the opened database is tested over one of the program's own, laid out as an AXIOS
+// file is (system tables first, the pupil table last, the data by position), and the test above
+// reads a real Jet file by the same positions.
+TEST_F(ListeTest, EveryRowOfTheAxiosTableIsAPupil)
+{
+    const db::DatabasePtr axios = db::createDatabase(QDir(dati).filePath("axios.sqlite"));
+    axios->createTable("MSysObjects", {db::TextField("Name", 64)});
+    QList<db::FieldDef> campi;
+    for (int i = 0; i < 20; ++i)
+        campi.append(i == 11 ? db::DateField("c11") : db::TextField(QStringLiteral("c%1").arg(i), 50));
+    axios->createTable("Alunni 3A", campi);
+    axios->createTable("MSysAccessStorage", {db::TextField("Name", 64)});
+    const auto righe = axios->openRecordset("Alunni 3A");
+    for (int i = 0; i < 25; ++i) {
+        righe->addNew();
+        righe->setValue(4, i % 3 == 0 ? QVariant() : QVariant(QStringLiteral("%1B").arg(i % 5)));
+        righe->setValue(8, QStringLiteral("Cognome%1").arg(i));
+        righe->setValue(9, "Ada");
+        righe->setValue(10, i == 0 ? "H501" : "");
+        righe->setValue(11, QDate(2016, 4, 3));
+        righe->setValue(13, "F");
+        righe->setValue(15, "Via Po 1");
+        righe->setValue(18, "Z404");
+        righe->update();
+    }
+    const QVector<DatiAlunno> alunni = AlunniAxios(*axios);
+    ASSERT_EQ(alunni.size(), 25);
+    for (int i = 0; i < 25; ++i)
+        EXPECT_EQ(alunni[i][0], QStringLiteral("Cognome%1").arg(i));
+    EXPECT_EQ(alunni[0], (DatiAlunno{"Cognome0", "Ada", "H501", "03/04/2016", "F", "Via Po 1", "Z404"}));
+
+    // One class holds at most 40 pupils.
+    for (int i = 25; i < 41; ++i) {
+        righe->addNew();
+        righe->setValue(8, QStringLiteral("Cognome%1").arg(i));
+        righe->update();
+    }
+    try {
+        AlunniAxios(*axios);
+        ADD_FAILURE();
+    } catch (const ErroreTrasferimento &e) {
+        EXPECT_TRUE(e.messaggio().startsWith("Bisogna importare una sola classe alla volta")) << e.messaggio().toStdString();
+    }
 }
 
 TEST_F(ListeTest, ColumnNumbersAndMappedLists)

@@ -99,9 +99,9 @@ TEST_F(UpgradeTest, OldClassTablesGetTheCurrentLayoutKeepingTheirRows)
     righe->update();
 
     EXPECT_EQ(righeDa(0, 4), (QStringList{
-                                 QStringLiteral("Ho aggiunto all'archivio alunni un blocco di campi mancanti per 1 classi"),
+                                 QStringLiteral("Ho aggiunto all'archivio alunni un blocco di campi mancanti per 1 classe"),
                                  QStringLiteral("Ho aggiunto all'archivio alunni un altro blocco di campi mancanti per 3 classi"),
-                                 QStringLiteral("Ho allargato a 30 caratteri il campo 'esame' per 1 classi"),
+                                 QStringLiteral("Ho allargato a 30 caratteri il campo 'esame' per 1 classe"),
                                  QStringLiteral("Ho aggiunto il campo 'ordinecol6'"),
                              }));
     EXPECT_EQ(righeDa(4, 4), (QStringList{QStringLiteral("Ho aggiunto il campo 'ordinecol7'"),
@@ -138,7 +138,7 @@ TEST_F(UpgradeTest, ATableNamedLikeAClassButBreakingTheRuleIsReportedAndLeftAlon
     EXPECT_TRUE(report().righe().contains(
         QStringLiteral("La tabella 'AB_vecchia' ha il nome di una classe ma non lo è: l'ho lasciata com'era")));
     EXPECT_EQ(report().righe()[0],
-              QStringLiteral("Ho aggiunto all'archivio alunni un blocco di campi mancanti per 1 classi"));
+              QStringLiteral("Ho aggiunto all'archivio alunni un blocco di campi mancanti per 1 classe"));
 }
 
 TEST_F(UpgradeTest, MissingTablesComeFromTheShippedSources)
@@ -255,6 +255,42 @@ TEST_F(UpgradeTest, TheReportIsSavedAndPrinted)
     EXPECT_EQ(lunga, QStringLiteral("           ") + QString(400, QLatin1Char('a')));
     EXPECT_GT(testi.size(), 8);
     r.impostaStampante(nullptr);
+}
+
+// A report of several pages: every page's text starts as low as the first page's, after its five
+// empty lines, and ends as far above the foot; a line too long for the page goes on under its text's
+// start, never at the paper's edge, and no line passes the indent's width from the right edge.
+TEST(ReportPrintout, EveryPageKeepsTheMargins)
+{
+    const QString Lunga = QStringLiteral("Lunga ") + QStringLiteral("parola ").repeated(50);
+    QStringList righe;
+    for (int i = 1; i <= 70; ++i)
+        righe << (i == 40 ? Lunga : QStringLiteral("Riga %1").arg(i));
+    // 2 mm a character, 5 mm a line: an indent of 22 mm, the text from 25 mm down to 180 + 5 mm.
+    printer::RecordingDevice dispositivo(2.0, 5.0);
+    printer::Printer stampante(dispositivo);
+    StampaReport(stampante, righe);
+    ASSERT_EQ(dispositivo.documents().size(), 1);
+    const auto &pagine = dispositivo.documents()[0].pages;
+    ASSERT_EQ(pagine.size(), 3);
+    QString lunga;
+    for (int p = 0; p < pagine.size(); ++p) {
+        QList<printer::RecordingDevice::Item> testi = pagine[p].texts();
+        if (p == 0)
+            testi = testi.mid(5);
+        ASSERT_FALSE(testi.isEmpty());
+        EXPECT_EQ(testi.first().y, 25) << "page " << p + 1;
+        for (const auto &t : testi) {
+            EXPECT_GE(t.y, 25);
+            EXPECT_LE(t.y, 180) << t.text.toStdString();
+            EXPECT_LE(t.x + 2 * t.text.size(), 297 - 22) << t.text.toStdString();
+            if (t.text.contains(QLatin1String("parola"))) {
+                EXPECT_EQ(t.x, t.text.contains(QLatin1String("Lunga")) ? 0 : 22);
+                lunga += t.text;
+            }
+        }
+    }
+    EXPECT_EQ(lunga, QStringLiteral("           ") + Lunga);
 }
 
 TEST_F(UpgradeTest, AnOlderFormatArchiveIsNamedAndLeftAlone)

@@ -3,9 +3,7 @@
 template CertificazioneCompetenze.doc
 page A4 portrait margins 20 20 15 12
 font "Times New Roman" 12
-par center bold size 12 | [d1:]
-par center bold size 14 before 1 | [d2:]
-par center size 11 before 1 | [d3:]
+include intestazione.tpi with LARGHEZZA 170 CORPO 13 TITOLO "[d1:]" SCUOLA "[d2:]" GRADO 0 INDIRIZZO "[d3:]"
 space 12
 par center bold size 16 | CERTIFICAZIONE DELLE COMPETENZE
 par center size 12 before 2 | [d5:Anno Scolastico .........................]

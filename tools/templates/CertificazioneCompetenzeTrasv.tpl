@@ -4,10 +4,7 @@
 template CertificazioneCompetenzeTrasv.doc
 page A4 portrait margins 20 20 15 12
 font "Times New Roman" 12
-par center bold size 12 | [d1:]
-par center bold size 14 before 1 | [d2:]
-par center size 11 before 1 | [d3:]
-space 6
+include intestazione.tpi with LARGHEZZA 170 CORPO 13 TITOLO "[d1:]" SCUOLA "[d2:]" GRADO 0 INDIRIZZO "[d3:]"
 par center bold size 16 | CERTIFICAZIONE DELLE COMPETENZE
 par center size 12 before 2 | [d5:Anno Scolastico .........................]
 space 5
@@ -67,7 +64,7 @@ par justify size 12 | Anche con riferimento a prove d'esame sostenute con esito 
 par justify size 12 before 4 | Il piano di studi seguito nell'ultimo anno si è caratterizzato in particolare per la partecipazione a:
 par left size 12 before 2 indent 8 | -tempo scuola: [d32 bold:....] ore settimanali complessive;
 par left size 12 before 1 indent 8 | -attività opzionali facoltative [d31:(.... ore sett.): ....................]
-space 8
+space 6
 par left size 12 | [d4:..................................., il ....................]
 par center size 12 before 6 indent 95 | Il Dirigente Scolastico
 par center size 12 before 2 indent 95 | [d7:]

@@ -16,9 +16,7 @@ par center size 12 before 6 indent 95 | Il Dirigente Scolastico
 par center size 12 before 2 indent 95 | [d7:]
 par center size 12 before 10 indent 95 | ..........................................................
 columnbreak
-par center bold size 12 | [d1:]
-par center bold size 14 before 1 | [d2:]
-par center size 11 before 1 | [d3:]
+include intestazione.tpi with LARGHEZZA 170 CORPO 13 TITOLO "[d1:]" SCUOLA "[d2:]" GRADO 0 INDIRIZZO "[d3:]"
 space 6
 par center bold size 16 | CERTIFICAZIONE DELLE COMPETENZE
 par center size 12 before 2 | [d5:Anno Scolastico .........................]

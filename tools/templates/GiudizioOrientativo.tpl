@@ -5,11 +5,7 @@ template GiudizioOrientativo.rtf
 page A4 portrait margins 20 20 15 15
 font "Times New Roman" 12
 
-par center italic size 12 | Ministero dell'istruzione e del merito
-par center bold size 14 before 2 | 1aa
-par center bold size 16 before 1 | 2aa
-par center italic size 12 before 1 | 5aa
-par center size 10 before 1 | 99aa
+include intestazione.tpi with LARGHEZZA 170 CORPO 16 TITOLO 1aa SCUOLA 2aa GRADO 5aa INDIRIZZO 99aa
 
 space 20
 par center bold size 20 | CONSIGLIO ORIENTATIVO

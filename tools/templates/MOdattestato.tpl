@@ -9,16 +9,9 @@ font "Times New Roman" 12
 
 # A table that opens the document would lose the text of its first cell in some word processors.
 space 1
+include intestazione.tpi with LARGHEZZA 170 CORPO 11 TITOLO "[ab1:]" SCUOLA "[ab2:]" GRADO "[aa99:]" INDIRIZZO "[ab3:]"
 table 170
-row height 6 exact
-cell center middle bold size 11 | [ab1:]
-row height 7 exact
-cell center middle bold size 13 | [ab2:]
-row height 5 exact
-cell center middle italic size 10 | [aa99:]
-row height 5 exact
-cell center middle size 9 | [ab3:]
-row height 12 exact
+row height 10 exact
 cell center bottom bold size 18 | ATTESTATO DI VALUTAZIONE
 row height 6 exact
 cell center middle size 11 | Anno scolastico [aa4 bold:]
@@ -61,11 +54,4 @@ cell justify middle size 9 | [aa57:]
 row height 7 exact
 cell left middle size 11 | [aa59:]
 end
-table 85 85
-row height 6 exact
-cell center bottom size 11 | Il Dirigente Scolastico
-cell center bottom size 11 | Firma di un genitore
-row height 7 exact
-cell center middle size 11 | [aa56:]
-cell center bottom size 11 | ...............................................
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 6 CORPO 11 GENITORE 1 DIRIGENTE "[aa56:]"

@@ -9,16 +9,9 @@ font "Times New Roman" 12
 
 # A table that opens the document would lose the text of its first cell in some word processors.
 space 1
+include intestazione.tpi with LARGHEZZA 170 CORPO 13 TITOLO "[ab1:]" SCUOLA "[ab2:]" GRADO "[aa99:]" INDIRIZZO "[ab3:]"
 table 170
-row height 8 exact
-cell center middle bold size 13 | [ab1:]
-row height 8 exact
-cell center middle bold size 15 | [ab2:]
-row height 6 exact
-cell center middle italic size 12 | [aa99:]
-row height 6 exact
-cell center middle size 11 | [ab3:]
-row height 12 exact
+row height 9 exact
 cell center bottom bold size 20 | ATTESTATO DI VALUTAZIONE
 row height 8 exact
 cell center middle size 13 | Anno scolastico [aa4 bold:.................]
@@ -30,7 +23,7 @@ row height 7 exact
 cell left middle size 12 indent 5 | [aa58:nato a ........................................ il ....................]
 row height 7 exact
 cell left middle size 12 indent 5 | Classe  [a8a bold:.....]  Sezione  [a9a bold:.....]
-row height 4 exact
+row height 2 exact
 cell |
 end
 include voti_trimestri.tpi
@@ -40,11 +33,4 @@ cell justify middle size 11 | [aa57:]
 row height 8 exact
 cell left middle size 12 | [aa59:]
 end
-table 85 85
-row height 6 exact
-cell center middle size 10 | Il genitore o chi ne fa le veci
-cell center middle size 10 | Il Dirigente Scolastico
-row height 9 exact
-cell center bottom size 11 | ........................................
-cell center bottom size 12 | [aa56:]
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 6 CORPO 10 GENITORE 1 DIRIGENTE "[aa56:]"

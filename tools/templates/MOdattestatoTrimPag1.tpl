@@ -10,16 +10,9 @@ font "Times New Roman" 12
 
 # A table that opens the document would lose the text of its first cell in some word processors.
 space 1
+include intestazione.tpi with LARGHEZZA 170 CORPO 15 TITOLO "[a1:]" SCUOLA "[a2:]" GRADO "[a20:]" INDIRIZZO "[a3:]"
 table 170
-row height 9 exact
-cell center middle bold size 13 | [a1:]
-row height 9 exact
-cell center middle bold size 15 | [a2:]
-row height 7 exact
-cell center middle italic size 12 | [a20:]
-row height 7 exact
-cell center middle size 11 | [a3:]
-row height 16 exact
+row height 10.5 exact
 cell center bottom bold size 22 | ATTESTATO DI VALUTAZIONE
 row height 9 exact
 cell center middle size 15 | [a4:dell'alunno]

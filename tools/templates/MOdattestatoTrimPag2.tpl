@@ -22,14 +22,7 @@ cell justify top size 12 indent 10 | [zx13:]
 row height 10 exact
 cell left middle size 12 indent 10 | [zx15:] [zx16:]
 end
-table 85 85
-row height 7 exact
-cell center middle size 12 | Il genitore o chi ne fa le veci
-cell center middle size 12 | Il Dirigente Scolastico
-row height 9 exact
-cell center bottom size 11 | ........................................
-cell center middle size 12 | [zx17:]
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 7 CORPO 12 GENITORE 1 DIRIGENTE "[zx17:]"
 table 170
 row height 16 exact
 cell justify top size 10 indent 10 | [zx18:]

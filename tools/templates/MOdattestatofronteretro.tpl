@@ -8,16 +8,10 @@ font "Times New Roman" 12
 
 # A table that opens the document would lose the text of its first cell in some word processors.
 space 1
+include intestazione.tpi with LARGHEZZA 180 CORPO 15 TITOLO "[a1:]" SCUOLA "[a2:]" GRADO "[a20:]" INDIRIZZO "[a3:]"
+# The heading (37.5 mm) and this band make the 62 mm above the title.
 table 180
-row height 9 exact
-cell center middle bold size 13 | [a1:]
-row height 9 exact
-cell center middle bold size 15 | [a2:]
-row height 7 exact
-cell center middle italic size 12 | [a20:]
-row height 7 exact
-cell center middle size 11 | [a3:]
-row height 30 exact
+row height 24.5 exact
 cell |
 row height 14 exact
 cell center middle bold size 24 | ATTESTATO DI VALUTAZIONE
@@ -46,14 +40,7 @@ cell justify top size 12 indent 10 | [zx13:]
 row height 10 exact
 cell left middle size 12 indent 10 | [zx15:] [zx16:]
 end
-table 90 90
-row height 7 exact
-cell |
-cell center middle size 12 | Il Dirigente Scolastico
-row height 9 exact
-cell |
-cell center middle size 12 | [zx17:]
-end
+include firme.tpi with LARGHEZZA 180 ETICHETTA 7 CORPO 12 GENITORE 0 DIRIGENTE "[zx17:]"
 table 180
 row height 16 exact
 cell justify top size 10 indent 10 | [zx18:]

@@ -27,14 +27,7 @@ table 170
 row height 9 exact
 cell left middle size 11 | [D2]
 end
-table 85 85
-row height 6 exact
-cell center middle size 9 | Il genitore o chi ne fa le veci
-cell center middle size 9 | Il Dirigente Scolastico
-row height 9 exact
-cell center bottom size 11 | ........................................
-cell center bottom size 11 | ........................................
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 6 CORPO 9 GENITORE 1 DIRIGENTE 0
 table 170
 row height 9 exact
 cell left bottom bold size 13 | II Trimestre
@@ -49,14 +42,7 @@ table 170
 row height 9 exact
 cell left middle size 11 | [D4]
 end
-table 85 85
-row height 6 exact
-cell center middle size 9 | Il genitore o chi ne fa le veci
-cell center middle size 9 | Il Dirigente Scolastico
-row height 9 exact
-cell center bottom size 11 | ........................................
-cell center bottom size 11 | ........................................
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 6 CORPO 9 GENITORE 1 DIRIGENTE 0
 table 170
 row height 9 exact
 cell left bottom bold size 13 | III Trimestre
@@ -71,26 +57,13 @@ table 170
 row height 9 exact
 cell left middle size 11 | [D6]
 end
-table 85 85
-row height 6 exact
-cell center middle size 9 | Il genitore o chi ne fa le veci
-cell center middle size 9 | Il Dirigente Scolastico
-row height 9 exact
-cell center bottom size 11 | ........................................
-cell center bottom size 11 | ........................................
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 6 CORPO 9 GENITORE 1 DIRIGENTE 0
 columnbreak
 space 1
+include intestazione.tpi with LARGHEZZA 170 CORPO 15 TITOLO "[a1:]" SCUOLA "[a2:]" GRADO "[a20:]" INDIRIZZO "[a3:]"
+# The heading (37.5 mm) and this band make the 62 mm above the title.
 table 170
-row height 9 exact
-cell center middle bold size 13 | [a1:]
-row height 9 exact
-cell center middle bold size 15 | [a2:]
-row height 7 exact
-cell center middle italic size 12 | [a20:]
-row height 7 exact
-cell center middle size 11 | [a3:]
-row height 30 exact
+row height 24.5 exact
 cell |
 row height 14 exact
 cell center middle bold size 26 | DOCUMENTO DI VALUTAZIONE
@@ -115,14 +88,7 @@ cell justify top size 12 indent 10 | [a13:]
 row height 10 exact
 cell left middle size 12 indent 10 | [a15:] [a16:]
 end
-table 85 85
-row height 7 exact
-cell |
-cell center middle size 12 | Il Dirigente Scolastico
-row height 9 exact
-cell |
-cell center middle size 12 | [a17:]
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 7 CORPO 12 GENITORE 0 DIRIGENTE "[a17:]"
 table 170
 row height 16 exact
 cell justify top size 10 indent 10 | [a18:]

@@ -26,14 +26,7 @@ table 170
 row height 9 exact
 cell left middle size 11 | [D2]
 end
-table 85 85
-row height 6 exact
-cell center middle size 9 | Il genitore o chi ne fa le veci
-cell center middle size 9 | Il Dirigente Scolastico
-row height 9 exact
-cell center bottom size 11 | ........................................
-cell center bottom size 11 | ........................................
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 6 CORPO 9 GENITORE 1 DIRIGENTE 0
 table 170
 row height 9 exact
 cell left bottom bold size 13 | II Quadrimestre
@@ -48,11 +41,4 @@ table 170
 row height 9 exact
 cell left middle size 11 | [D4]
 end
-table 85 85
-row height 6 exact
-cell center middle size 9 | Il genitore o chi ne fa le veci
-cell center middle size 9 | Il Dirigente Scolastico
-row height 9 exact
-cell center bottom size 11 | ........................................
-cell center bottom size 11 | ........................................
-end
+include firme.tpi with LARGHEZZA 170 ETICHETTA 6 CORPO 9 GENITORE 1 DIRIGENTE 0

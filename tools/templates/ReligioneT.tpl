@@ -5,10 +5,7 @@ template ReligioneT.doc
 page A4 portrait margins 20 20 15 15
 font "Times New Roman" 12
 
-par center bold size 13 | [a1:]
-par center bold size 15 before 1 | [a2:]
-par center italic size 12 before 1 | [a20:]
-par center size 11 before 1 | [a3:]
+include intestazione.tpi with LARGHEZZA 170 CORPO 15 TITOLO "[a1:]" SCUOLA "[a2:]" GRADO "[a20:]" INDIRIZZO "[a3:]"
 
 space 12
 par center bold size 14 | [TITOLO:NOTA PER LA VALUTAZIONE RELATIVA ALL'INSEGNAMENTO DELLA RELIGIONE CATTOLICA]

@@ -4,9 +4,7 @@ template TabelloneesameA4.doc
 page A4 portrait margins 15 15 12 12
 font "Times New Roman" 12
 
-par center bold size 10 | [d1:]
-par center bold size 12 before 1 | [d2:]
-par center size 9 before 1 | [d3:]
+include intestazione.tpi with LARGHEZZA 180 CORPO 12 TITOLO "[d1:]" SCUOLA "[d2:]" GRADO 0 INDIRIZZO "[d3:]"
 par center bold size 13 before 4 | ESITI DELL'ESAME DI STATO CONCLUSIVO DEL PRIMO CICLO DI ISTRUZIONE
 par center size 11 before 2 | Classe III sezione [sez bold:.....]      Anno scolastico [annosc bold:....................]
 space 4

@@ -29,12 +29,9 @@ par center size 12 indent 80 before 8 | ...................................
 columnbreak
 
 # Page 1: heading and the candidates admitted.
-par center bold size 11 | [d1:]
-par center bold size 13 before 1 | [d2:]
-par center size 10 before 1 | [d3:]
-space 14
-par center size 12 | Ministero dell'istruzione e del merito
-par center bold size 15 before 4 | ESAME DI STATO CONCLUSIVO DEL PRIMO CICLO DI ISTRUZIONE
+include intestazione.tpi with LARGHEZZA 180 CORPO 13 TITOLO "[d1:]" SCUOLA "[d2:]" GRADO 0 INDIRIZZO "[d3:]"
+space 10
+par center bold size 15 | ESAME DI STATO CONCLUSIVO DEL PRIMO CICLO DI ISTRUZIONE
 par center size 13 before 4 | Anno scolastico [ANNOSC bold:....................]
 par center size 13 before 2 | Classe III sezione [SEZ bold:.....]
 space 8

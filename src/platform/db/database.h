@@ -6,11 +6,22 @@
 #include "platform/db/recordset.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 namespace db {
+
+// A whole database as it stood, kept in memory.
+class KeptCopy {
+public:
+    virtual ~KeptCopy() = default;
+    // Makes the database hold again what it held when the copy was taken, in one write; throws
+    // DbError when it cannot.
+    virtual void putBack() = 0;
+};
 
 // An open database: the program's own (SQLite) or a Jet file from elsewhere, read-only.
 class Database {
@@ -38,12 +49,27 @@ public:
     // A record set over a table (given by name) or over a SELECT with bound parameters.
     virtual std::unique_ptr<Recordset> openRecordset(const QString &tableOrSql,
                                                      const QVariantList &params = {}) = 0;
+    // The rows of a SELECT read at once, in one statement: a record set that cannot be written and
+    // does not see later changes, for lists that are only read.
+    virtual std::unique_ptr<Recordset> openSnapshot(const QString &sql, const QVariantList &params = {})
+    {
+        return openRecordset(sql, params);
+    }
     // Runs a statement that returns no rows; values always bound. Returns the rows affected.
     virtual int execute(const QString &sql, const QVariantList &params = {}) = 0;
+
+    // A check made before every write through this object (a statement run, a row written, a table
+    // created or changed, a transaction begun; not what Qt's models write through sqlConnection()):
+    // it may wait, or throw to refuse the write. Empty: no check. A file that is never written (Jet)
+    // ignores it.
+    virtual void setWriteGuard(std::function<void()> guard) { Q_UNUSED(guard); }
 
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // A copy of what the database holds now, to put back should work that had to be written
+    // together with another database's fail after this one committed. Outside any transaction.
+    virtual std::unique_ptr<KeptCopy> keepCopy() = 0;
 
     // The Qt SQL connection of one of the program's own databases, for Qt's SQL models (data
     // grids); invalid for Jet files. Whoever writes through it calls markWritten() afterwards.
@@ -52,6 +78,11 @@ public:
 
 // Tells open record sets that rows may have changed behind them, so they read them again.
 void markWritten();
+
+// What went wrong on the Qt SQL connection of one of the program's own databases (the file at
+// `path`), as the record sets tell it: in Italian and in the user's terms (the file, the class or
+// table of `sql`), the engine's own words after it as a technical detail.
+QString describeSqlError(const QString &path, const QSqlError &error, const QString &sql = QString());
 
 using DatabasePtr = std::shared_ptr<Database>;
 

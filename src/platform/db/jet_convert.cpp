@@ -16,7 +16,7 @@ template <class Build> void buildInPlaceOf(const QString &target, Build &&build)
 {
     if (QFileInfo::exists(target))
         throw DbError(err::TableExists, QStringLiteral("Il file '%1' esiste già.").arg(target));
-    const QString partial = target + QStringLiteral(".parziale");
+    const QString partial = partialFile(target);
     QFile::remove(partial);
     try {
         build(partial);
@@ -31,6 +31,11 @@ template <class Build> void buildInPlaceOf(const QString &target, Build &&build)
 }
 
 } // namespace
+
+QString partialFile(const QString &target)
+{
+    return target + QStringLiteral(".parziale");
+}
 
 void convertJetDatabase(const QString &source, const QString &target, const FieldAdjust &adjust)
 {

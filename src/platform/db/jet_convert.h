@@ -17,6 +17,9 @@ using FieldAdjust = std::function<FieldDef(const QString &table, const FieldDef 
 // read or the target exists.
 void convertJetDatabase(const QString &source, const QString &target, const FieldAdjust &adjust = {});
 
+// The name a database is built under until it is complete (a run stopped meanwhile leaves it).
+QString partialFile(const QString &target);
+
 // A consistent copy of any database at target, in the program's own format: a Jet file is
 // converted as above (with `adjust`), one of the program's own is copied whole by SQLite itself
 // (VACUUM INTO), so that a database in use is copied as one committed state, never half-written.

@@ -196,6 +196,7 @@ public:
     void beginTransaction() override { refuseWrite(m_path); }
     void commit() override { refuseWrite(m_path); }
     void rollback() override { refuseWrite(m_path); }
+    std::unique_ptr<KeptCopy> keepCopy() override { refuseWrite(m_path); }
 
     // A table by name, or "SELECT * FROM table [ORDER BY field [ASC|DESC], ...]".
     std::unique_ptr<Recordset> openRecordset(const QString &tableOrSql, const QVariantList &params) override

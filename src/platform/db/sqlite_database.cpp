@@ -177,20 +177,42 @@ int italianCollation(void *, int size1, const void *text1, int size2, const void
                           QStringView(static_cast<const QChar *>(text2), size2 / 2));
 }
 
-// Every connection knows the Italian order that ORDER BY keys name (italianOrder()).
-bool addItalianCollation(const QSqlDatabase &h)
+// The engine's own handle of a connection; nullptr when it has none.
+sqlite3 *rawHandle(const QSqlDatabase &h)
 {
     const QVariant handle = h.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *raw = *static_cast<sqlite3 *const *>(handle.constData());
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// Every connection knows the Italian order that ORDER BY keys name (italianOrder()).
+bool addItalianCollation(const QSqlDatabase &h)
+{
+    sqlite3 *raw = rawHandle(h);
     return raw && sqlite3_create_collation(raw, ItalianCollation, SQLITE_UTF16, nullptr, italianCollation) == SQLITE_OK;
+}
+
+// Copies the whole main database of one engine handle over that of another, as one write of the
+// destination; the engine's error code, SQLITE_OK when done.
+int copyWhole(sqlite3 *from, sqlite3 *to)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup)
+        return sqlite3_errcode(to);
+    sqlite3_backup_step(backup, -1);
+    return sqlite3_backup_finish(backup);
 }
 
 struct Connection {
     QString name;
     QString path;
     bool open = false;
+    // The tables as last listed, and the schema's version then: listing them again parses nothing
+    // but costs a row per table, and a large class database has hundreds.
+    QStringList tables;
+    qint64 tablesVersion = -1;
+    std::function<void()> writeGuard;
 
     QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
 
@@ -208,9 +230,58 @@ struct Connection {
             throw DbError(err::SqlError, engineMessage(path, sql, q.lastError()));
         return q;
     }
+
+    // Before anything is written.
+    void writing() const
+    {
+        if (writeGuard)
+            writeGuard();
+    }
 };
 
 using ConnectionPtr = std::shared_ptr<Connection>;
+
+// The copy lives in an in-memory database of its own.
+class MemoryCopy : public KeptCopy {
+public:
+    explicit MemoryCopy(ConnectionPtr c) : m_conn(std::move(c))
+    {
+        int code = sqlite3_open(":memory:", &m_copy);
+        if (code == SQLITE_OK)
+            code = copyWhole(source(), m_copy);
+        if (code != SQLITE_OK)
+            throw DbError(err::SqlError, failure(QStringLiteral("Non è stato possibile copiare il file %1 prima di "
+                                                                "modificarlo."),
+                                                 code));
+    }
+    ~MemoryCopy() override { sqlite3_close(m_copy); }
+
+    void putBack() override
+    {
+        const int code = copyWhole(m_copy, source());
+        wrote();
+        if (code != SQLITE_OK)
+            throw DbError(err::SqlError, failure(QStringLiteral("Il file %1 non è stato rimesso com'era."), code));
+    }
+
+private:
+    sqlite3 *source() const
+    {
+        sqlite3 *raw = m_conn->open ? rawHandle(m_conn->handle()) : nullptr;
+        if (!raw)
+            throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shownPath(m_conn->path)));
+        return raw;
+    }
+
+    QString failure(const QString &what, int code) const
+    {
+        const QSqlError e({}, QString::fromUtf8(sqlite3_errstr(code)), QSqlError::UnknownError, QString::number(code));
+        return what.arg(shownPath(m_conn->path)) + QLatin1Char(' ') + engineMessage(m_conn->path, {}, e);
+    }
+
+    ConnectionPtr m_conn;
+    sqlite3 *m_copy = nullptr;
+};
 
 QList<FieldDef> tableFields(const Connection &c, const QString &table)
 {
@@ -258,12 +329,14 @@ public:
             params.append(it.value());
         }
         params.append(m_keys.at(row));
+        m_conn->writing();
         m_conn->run(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(sqlName(m_table), sets.join(", ")), params);
         wrote();
     }
 
     int insert(const QHash<int, QVariant> &values) override
     {
+        m_conn->writing();
         QSqlQuery q = [&] {
             if (values.isEmpty())
                 return m_conn->run(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(sqlName(m_table)), {});
@@ -285,6 +358,7 @@ public:
 
     void remove(int row) override
     {
+        m_conn->writing();
         m_conn->run(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(sqlName(m_table)), {m_keys.at(row)});
         m_keys.removeAt(row);
         wrote();
@@ -339,14 +413,23 @@ public:
         QSqlDatabase::removeDatabase(m_conn->name);
     }
 
+    // Listed again when the schema's version moved (another connection changed it) or this
+    // connection wrote: a version taken inside a transaction that was rolled back may come again
+    // with other tables.
     QStringList tableNames() const override
     {
+        QSqlQuery version = m_conn->run(QStringLiteral("PRAGMA schema_version"), {});
+        const qint64 attuale = version.next() ? version.value(0).toLongLong() : -1;
+        if (attuale >= 0 && attuale == m_conn->tablesVersion)
+            return m_conn->tables;
         QSqlQuery q = m_conn->run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                                  "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY rowid"),
                                   {});
         QStringList out;
         while (q.next())
             out.append(q.value(0).toString());
+        m_conn->tables = out;
+        m_conn->tablesVersion = attuale;
         return out;
     }
 
@@ -364,22 +447,25 @@ public:
         QStringList cols;
         for (const FieldDef &f : fields)
             cols.append(sqlName(f.name) + QLatin1Char(' ') + declaredType(f));
+        m_conn->writing();
         m_conn->run(QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlName(name), cols.join(", ")), {});
-        wrote();
+        schemaWritten();
     }
 
     void addField(const QString &table, const FieldDef &field) override
     {
+        m_conn->writing();
         m_conn->run(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                         .arg(sqlName(existing(table)), sqlName(field.name), declaredType(field)),
                     {});
-        wrote();
+        schemaWritten();
     }
 
     void dropTable(const QString &name) override
     {
+        m_conn->writing();
         m_conn->run(QStringLiteral("DROP TABLE %1").arg(sqlName(existing(name))), {});
-        wrote();
+        schemaWritten();
     }
 
     std::unique_ptr<Recordset> openRecordset(const QString &tableOrSql, const QVariantList &params) override
@@ -397,15 +483,24 @@ public:
         return select(text, params);
     }
 
+    std::unique_ptr<Recordset> openSnapshot(const QString &sql, const QVariantList &params) override
+    {
+        return std::make_unique<Recordset>(snapshot(m_conn->run(sql, params)));
+    }
+
     int execute(const QString &sql, const QVariantList &params) override
     {
+        m_conn->writing();
         QSqlQuery q = m_conn->run(sql, params);
-        wrote();
+        schemaWritten(); // the statement may be any
         return q.numRowsAffected();
     }
 
+    void setWriteGuard(std::function<void()> guard) override { m_conn->writeGuard = std::move(guard); }
+
     void beginTransaction() override
     {
+        m_conn->writing();
         if (!m_conn->handle().transaction())
             throw DbError(err::SqlError, engineMessage(path(), {}, m_conn->handle().lastError()));
     }
@@ -418,12 +513,20 @@ public:
     void rollback() override
     {
         m_conn->handle().rollback();
-        wrote();
+        schemaWritten();
     }
+
+    std::unique_ptr<KeptCopy> keepCopy() override { return std::make_unique<MemoryCopy>(m_conn); }
 
     QSqlDatabase sqlConnection() const override { return m_conn->handle(); }
 
 private:
+    void schemaWritten()
+    {
+        m_conn->tablesVersion = -1;
+        wrote();
+    }
+
     QString existing(const QString &table) const
     {
         const QString name = tableName(table);
@@ -497,6 +600,11 @@ bool isSqliteFile(const QString &path)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     return f.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+QString describeSqlError(const QString &path, const QSqlError &error, const QString &sql)
+{
+    return engineMessage(path, sql, error);
 }
 
 DatabasePtr openSqliteDatabase(const QString &path, bool create)

@@ -34,6 +34,7 @@ public:
     // The regime of the operations that follow: a run may open its template under one regime and
     // fill it under another.
     void setRegime(Regime regime) { m_regime = regime; }
+    Regime regime() const { return m_regime; }
 
     // True once the report regime has ended the run.
     bool stopped() const { return m_stopped; }

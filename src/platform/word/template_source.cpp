@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <utility>
 
 namespace word {
 
@@ -20,7 +21,9 @@ struct Line {
     QString text;
 };
 
-using Vars = QHash<QString, int>;
+// The family, loop and piece variables: whole numbers, or texts given to a piece (a bookmark, a
+// caption), kept as written.
+using Vars = QHash<QString, QString>;
 
 // Integer arithmetic over the loop and family variables: + - * / % and parentheses.
 class Expression {
@@ -103,9 +106,10 @@ private:
         const int n = word.toInt(&ok);
         if (ok)
             return n;
-        if (!m_vars.contains(word))
+        const int v = m_vars.value(word).toInt(&ok);
+        if (!ok)
             fail();
-        return m_vars.value(word);
+        return v;
     }
 
     QString m_s;
@@ -113,6 +117,24 @@ private:
     int m_line;
     qsizetype m_i = 0;
 };
+
+// The value of {expression}: a variable's text as it is, else the number.
+QString evaluate(const QString &expression, const Vars &vars, int line)
+{
+    const QString name = expression.trimmed();
+    if (vars.contains(name))
+        return vars.value(name);
+    return QString::number(Expression(expression, vars, line).value());
+}
+
+// `if`: a number not 0, or a text.
+bool holds(const QString &expression, const Vars &vars, int line)
+{
+    const QString value = evaluate(expression, vars, line);
+    bool number = false;
+    const int n = value.toInt(&number);
+    return number ? n != 0 : !value.isEmpty();
+}
 
 // Replaces every {expression} with its value; \{ and \} stay for the text.
 QString substitute(const QString &text, const Vars &vars, int line)
@@ -127,7 +149,7 @@ QString substitute(const QString &text, const Vars &vars, int line)
             const qsizetype close = text.indexOf(QLatin1Char('}'), i);
             if (close < 0)
                 throw TemplateSourceError(line, QStringLiteral("manca la graffa di chiusura"));
-            out += QString::number(Expression(text.mid(i + 1, close - i - 1), vars, line).value());
+            out += evaluate(text.mid(i + 1, close - i - 1), vars, line);
             i = close;
         } else {
             out += c;
@@ -191,7 +213,7 @@ QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, con
             qsizetype after = body;
             for (int v = from; v <= to || (v == from && from > to); ++v) {
                 Vars inner = vars;
-                inner.insert(w[1], v);
+                inner.insert(w[1], QString::number(v));
                 after = body;
                 const QList<Line> once = expand(lines, after, inner, {QStringLiteral("endfor")}, include, depth);
                 if (v <= to)
@@ -201,7 +223,7 @@ QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, con
         } else if (keyword == QLatin1String("if")) {
             if (w.size() < 2)
                 throw TemplateSourceError(l.number, QStringLiteral("si scrive: if ESPRESSIONE"));
-            const bool yes = Expression(l.text.mid(2).trimmed(), vars, l.number).value() != 0;
+            const bool yes = holds(l.text.mid(2).trimmed(), vars, l.number);
             qsizetype j = i + 1;
             const QList<Line> then = expand(lines, j, vars, {QStringLiteral("else"), QStringLiteral("endif")},
                                             include, depth);
@@ -213,8 +235,14 @@ QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, con
             out += yes ? then : otherwise;
             i = j;
         } else if (keyword == QLatin1String("include")) {
-            if (w.size() != 2)
-                throw TemplateSourceError(l.number, QStringLiteral("si scrive: include NOME"));
+            // The piece's own values: a number, {an expression} or a text, e.g. a bookmark.
+            const QStringList given = words(substitute(l.text, vars, l.number), l.number);
+            if (given.size() < 2
+                || (given.size() > 2 && (given[2] != QLatin1String("with") || given.size() < 5 || given.size() % 2 == 0)))
+                throw TemplateSourceError(l.number, QStringLiteral("si scrive: include NOME [with VARIABILE VALORE...]"));
+            Vars pieceVars = vars;
+            for (qsizetype k = 3; k + 1 < given.size(); k += 2)
+                pieceVars.insert(given[k], given[k + 1]);
             if (!include || depth >= MaxIncludeDepth)
                 throw TemplateSourceError(l.number, QStringLiteral("include non possibile: %1").arg(w[1]));
             std::optional<QString> piece = include(w[1]);
@@ -226,7 +254,7 @@ QList<Line> expand(const QList<Line> &lines, qsizetype &i, const Vars &vars, con
                 pieceLines.removeFirst();
             qsizetype k = 0;
             try {
-                out += expand(pieceLines, k, vars, {}, include, depth + 1);
+                out += expand(pieceLines, k, pieceVars, {}, include, depth + 1);
             } catch (const TemplateSourceError &e) {
                 throw TemplateSourceError(l.number, QStringLiteral("%1, %2").arg(w[1], QString::fromUtf8(e.what())));
             }
@@ -275,6 +303,9 @@ public:
         return m_kept == QStringList{QStringLiteral("all")} || m_kept.contains(bookmark);
     }
     QByteArray run(const QList<Line> &lines);
+    // The pages the document is laid out on: one, and one more at each page break, section and
+    // column break past the last column.
+    int pages() const { return m_pages; }
 
 private:
     [[noreturn]] void fail(const QString &message) const { throw TemplateSourceError(m_line, message); }
@@ -306,7 +337,21 @@ private:
         QByteArray body;
     };
     Section &section() { return m_sections.last(); }
+    // The paper's width and height in millimetres, as it lies.
+    static std::pair<double, double> paper(const Section &s)
+    {
+        const double shortSide = s.a3 ? 297 : 210;
+        const double longSide = s.a3 ? 420 : 297;
+        return s.landscape ? std::pair{longSide, shortSide} : std::pair{shortSide, longSide};
+    }
     static QByteArray sectionFormat(const Section &s);
+    // The width a line of text has in the current section: that of one column.
+    double textWidth() const;
+    void newPage()
+    {
+        ++m_pages;
+        m_column = 0;
+    }
 
     int m_line = 0;
     QList<Section> m_sections = {Section()};
@@ -323,7 +368,15 @@ private:
     QList<char> m_cellAlign;
     bool m_blank = false;
     QStringList m_kept;
+    int m_pages = 1;
+    int m_column = 0;
 };
+
+double Writer::textWidth() const
+{
+    const Section &s = m_sections.last();
+    return (paper(s).first - s.margins[0] - s.margins[1] - (s.columns - 1) * s.columnGap) / s.columns;
+}
 
 int Writer::fontIndex(const QString &family)
 {
@@ -552,14 +605,18 @@ void Writer::directive(const QString &text)
             section().columnGap = number(w[3]);
     } else if (d == QLatin1String("columnbreak")) {
         section().body += "\\column\n";
+        if (++m_column == section().columns)
+            newPage();
     } else if (d == QLatin1String("pagebreak")) {
         section().body += "\\page\n";
+        newPage();
     } else if (d == QLatin1String("section")) {
         // A break right after a table's last row is lost by some word processors, which then run
         // the two sections together: a thin paragraph ends the section.
         if (section().body.endsWith("\\row\n"))
             section().body += space(1);
         m_sections.append(Section());
+        newPage();
     } else if (d == QLatin1String("space")) {
         section().body += space(number(w.value(1)));
     } else if (d == QLatin1String("par")) {
@@ -579,6 +636,12 @@ void Writer::directive(const QString &text)
         }
         if (m_widths.isEmpty())
             fail(QStringLiteral("si scrive: table LARGHEZZA... [border] [indent MM]"));
+        // A table past the margin runs off the paper on most printers.
+        double right = m_tableIndent;
+        for (double width : m_widths)
+            right += width;
+        if (right > textWidth() + 0.05)
+            fail(QStringLiteral("tabella larga %1 mm su %2 mm di testo").arg(right).arg(textWidth()));
     } else if (d == QLatin1String("row")) {
         flushRow();
         m_inRow = true;
@@ -608,10 +671,8 @@ void Writer::directive(const QString &text)
 
 QByteArray Writer::sectionFormat(const Section &s)
 {
-    const double shortSide = s.a3 ? 297 : 210;
-    const double longSide = s.a3 ? 420 : 297;
-    const int width = twips(s.landscape ? longSide : shortSide);
-    const int height = twips(s.landscape ? shortSide : longSide);
+    const int width = twips(paper(s).first);
+    const int height = twips(paper(s).second);
     QByteArray out = "\\sectd" + QByteArray(s.landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
         + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(s.margins[0]))
         + "\\margrsxn" + QByteArray::number(twips(s.margins[1])) + "\\margtsxn"
@@ -625,10 +686,8 @@ QByteArray Writer::document() const
 {
     // The document's own paper is that of its first section.
     const Section &first = m_sections.first();
-    const double shortSide = first.a3 ? 297 : 210;
-    const double longSide = first.a3 ? 420 : 297;
-    const int width = twips(first.landscape ? longSide : shortSide);
-    const int height = twips(first.landscape ? shortSide : longSide);
+    const int width = twips(paper(first).first);
+    const int height = twips(paper(first).second);
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         const QString &f = m_fonts[i];
@@ -710,7 +769,7 @@ QList<GeneratedTemplate> buildTemplates(const QString &description, const Includ
             if ((w.size() - with - 1) % 2 != 0 || w.size() - with - 1 == 0)
                 throw syntax();
             for (qsizetype k = with + 1; k < w.size(); k += 2)
-                fixed.insert(w[k], Expression(w[k + 1], {}, head.number).value());
+                fixed.insert(w[k], QString::number(Expression(w[k + 1], {}, head.number).value()));
             w = w.mid(0, with);
         }
         QList<Vars> family = {fixed};
@@ -719,7 +778,7 @@ QList<GeneratedTemplate> buildTemplates(const QString &description, const Includ
             for (int v = Expression(w[4], fixed, head.number).value();
                  v <= Expression(w[5], fixed, head.number).value(); ++v) {
                 Vars vars = fixed;
-                vars.insert(w[3], v);
+                vars.insert(w[3], QString::number(v));
                 family.append(vars);
             }
         } else if (w.size() != 2) {
@@ -734,10 +793,12 @@ QList<GeneratedTemplate> buildTemplates(const QString &description, const Includ
         qsizetype i = 0;
         const QList<Line> expanded = expand(lines, i, t.vars, {}, include, 0);
         Writer writer;
-        out.append({t.name, writer.run(expanded)});
+        const QByteArray rtf = writer.run(expanded);
+        out.append({t.name, rtf, writer.pages()});
         if (!t.blankName.isEmpty()) {
             Writer blankWriter(t.kept);
-            out.append({substitute(t.blankName, t.vars, t.line), blankWriter.run(expanded)});
+            const QByteArray blank = blankWriter.run(expanded);
+            out.append({substitute(t.blankName, t.vars, t.line), blank, blankWriter.pages()});
         }
     }
     return out;

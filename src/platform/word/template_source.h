@@ -23,6 +23,7 @@ public:
 struct GeneratedTemplate {
     QString fileName;
     QByteArray rtf;
+    int pages = 1; // the pages it is meant to be laid out on: one more at each break of page
 };
 
 // The text of a piece that a description includes by name; none when there is no such piece.

@@ -59,6 +59,71 @@ TEST_F(DatabaseTest, TableDefinitionsKeepOrderTypesAndSizes)
     EXPECT_THROW(database->dropTable("manca"), DbError);
 }
 
+// The list of tables is kept between calls: it must still follow every change, made through this
+// connection (a transaction rolled back included) or through another.
+TEST_F(DatabaseTest, TheTableListFollowsEveryChange)
+{
+    const DatabasePtr altra = openDatabase(database->path());
+    EXPECT_EQ(database->tableNames(), QStringList({"alunni"}));
+    altra->createTable("dall_altra", {MemoField("a")});
+    EXPECT_TRUE(database->hasTable("dall_altra"));
+    altra->dropTable("dall_altra");
+    EXPECT_FALSE(database->hasTable("dall_altra"));
+
+    // Two transactions rolled back, each creating a table: the schema reaches the same version in both.
+    for (const QString tabella : {"prima", "seconda"}) {
+        database->beginTransaction();
+        database->createTable(tabella, {MemoField("a")});
+        EXPECT_EQ(database->tableNames(), QStringList({"alunni", tabella}));
+        database->rollback();
+        EXPECT_EQ(database->tableNames(), QStringList({"alunni"}));
+    }
+    database->execute("CREATE TABLE terza (a TEXT)");
+    EXPECT_TRUE(database->hasTable("terza"));
+}
+
+// A write guard sees every kind of write before it is made, and its refusal writes nothing.
+TEST_F(DatabaseTest, AWriteGuardComesBeforeEveryWrite)
+{
+    addPupil("Aa");
+    int viste = 0;
+    bool rifiuta = true;
+    database->setWriteGuard([&] {
+        ++viste;
+        if (rifiuta)
+            throw DbError(err::ReadOnly, "non ancora");
+    });
+    auto rs = database->openRecordset("alunni");
+    EXPECT_EQ(rs->text("cognome"), "Aa"); // reading is free
+    const std::function<void()> scritture[] = {
+        [&] { rs->edit(); rs->setValue("nome", "y"); rs->update(); },
+        [&] { rs->addNew(); rs->setValue("cognome", "Bb"); rs->update(); },
+        [&] { rs->deleteRecord(); },
+        [&] { database->execute("DELETE FROM alunni"); },
+        [&] { database->createTable("nuova", {MemoField("a")}); },
+        [&] { database->addField("alunni", MemoField("altro")); },
+        [&] { database->dropTable("alunni"); },
+        [&] { database->beginTransaction(); },
+    };
+    for (const auto &scrivi : scritture) {
+        EXPECT_THROW(scrivi(), DbError);
+        if (rs->editMode() != Recordset::EditMode::None)
+            rs->cancelUpdate();
+    }
+    EXPECT_EQ(viste, 8);
+    const DatabasePtr letto = openDatabase(database->path());
+    EXPECT_EQ(letto->tableNames(), QStringList({"alunni"}));
+    EXPECT_EQ(letto->fieldCount("alunni"), 9);
+    EXPECT_EQ(letto->openRecordset("SELECT * FROM alunni WHERE nome = 'x'")->recordCount(), 1);
+
+    rifiuta = false;
+    addPupil("Bb");
+    EXPECT_EQ(letto->openRecordset("alunni")->recordCount(), 2);
+    database->setWriteGuard({});
+    addPupil("Cc");
+    EXPECT_EQ(viste, 9);
+}
+
 TEST_F(DatabaseTest, ReopenedFileKeepsRowsAndNullIsNotEmpty)
 {
     addPupil("Rossi", QVariant());

@@ -66,6 +66,7 @@ TEST(TemplateSource, APairIsOneDescriptionWithItsOwnValuesBranchesAndIncludedPie
     const QHash<QString, QString> pezzi = {
         {"righe.tpi", "table 60 20 border\nfor i 0 RIGHE-1\nrow\ncell | [a{10+2*i}a]\ncell | [a{11+2*i}]\nendfor\nend\n"},
         {"ciclo.tpi", "include ciclo.tpi\n"},
+        {"testata.tpi", "par size {CORPO} | {SCUOLA}\nif GRADO\npar | {GRADO}\nendif\n"},
     };
     const IncludeReader leggi = [&](const QString &nome) -> std::optional<QString> {
         if (!pezzi.contains(nome))
@@ -92,6 +93,17 @@ TEST(TemplateSource, APairIsOneDescriptionWithItsOwnValuesBranchesAndIncludedPie
     EXPECT_EQ(made[1].fileName, QStringLiteral("Medie.doc"));
     EXPECT_EQ(rtf::bookmarks(made[1].rtf), QStringList({"a10a", "a11", "a12a", "a13", "a14a", "a15", "nota"}));
     EXPECT_TRUE(made[1].rtf.contains("Scuola Secondaria"));
+
+    // A piece's own values: numbers and expressions of the file's variables, or texts put in place
+    // as they are; a text holds for `if`, 0 does not.
+    const auto testate = buildTemplates(QStringLiteral("template T.doc with N 2\n"
+                                                       "include testata.tpi with CORPO {N+9} SCUOLA \"[ab2:Scuola]\" GRADO [aa99]\n"
+                                                       "include testata.tpi with CORPO 10 SCUOLA [d2] GRADO 0\n"),
+                                        leggi);
+    EXPECT_EQ(rtf::bookmarks(testate[0].rtf), QStringList({"ab2", "aa99", "d2"}));
+    EXPECT_TRUE(testate[0].rtf.contains("\\fs22 {\\*\\bkmkstart ab2}Scuola")) << testate[0].rtf.constData();
+    EXPECT_THROW(buildTemplates(QStringLiteral("template T.doc\ninclude testata.tpi with CORPO [a1] SCUOLA x GRADO 0\n"), leggi),
+                 TemplateSourceError);
 
     // A piece that is missing, that includes itself, or any include without a reader is refused
     // at the include's line.
@@ -176,6 +188,9 @@ TEST(TemplateSource, MistakesNameTheirLine)
         {"template A.doc\nif 1\npar | x\n", 3},                   // if without endif: found at the end
         {"template A.doc\npar | x\nelse\n", 3},                   // else without if
         {"template A.doc with N\npar | x\n", 1},                   // a variable without its value
+        {"template A.doc\ntable 100 71\n", 2},                     // wider than the 170 mm of A4 text
+        {"template A.doc\npage A3 landscape margins 15 15 15 15\ncolumns 2 gap 30\ntable 170 indent 11\n", 4}, // than a column
+        {"template A.doc\ninclude x.tpi with A\n", 2},            // a piece's variable without its value
     };
     for (const Case &c : bad) {
         try {
@@ -186,4 +201,25 @@ TEST(TemplateSource, MistakesNameTheirLine)
                 << c.source << " -> " << e.what();
         }
     }
+}
+
+// The pages a description is meant to fill: one, and one more at each page break, section and
+// column break past the last column.
+TEST(TemplateSource, CountsThePagesItBreaksInto)
+{
+    struct Caso {
+        const char *source;
+        int pages;
+    };
+    const Caso casi[] = {
+        {"template A.doc\npar | x\n", 1},
+        {"template A.doc\npar | x\npagebreak\npar | y\n", 2},
+        {"template A.doc\ncolumns 2\npar | x\ncolumnbreak\npar | y\n", 1},
+        {"template A.doc\ncolumns 2\ncolumnbreak\ncolumnbreak\npar | y\n", 2},
+        {"template A.doc\ncolumns 2\ncolumnbreak\nsection\ncolumns 2\ncolumnbreak\npagebreak\npar | z\n", 3},
+        {"template A.doc blank B.doc keep all\npar | [x]\nsection\npar | y\n", 2},
+    };
+    for (const Caso &c : casi)
+        for (const GeneratedTemplate &t : buildTemplates(QString::fromUtf8(c.source)))
+            EXPECT_EQ(t.pages, c.pages) << c.source << t.fileName.toStdString();
 }

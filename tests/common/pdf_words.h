@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QRegularExpression>
+#include <QString>
+#include <string>
+
+// The words of a PDF where pdftotext -bbox finds them.
+struct Parola {
+    int pagina; // from 1
+    double x, y; // mm, top-left
+    QString testo;
+    double x1 = 0, y1 = 0; // mm, bottom-right
+};
+QList<Parola> parole(const QString &pdf);
+
+// The words of one page by a name: with a `segno` that captures, the first word that matches under
+// what it captures (a bookmark written as "x" and its name, e.g. "x([aBCD]\\d+)"); otherwise every
+// word under its text and its count among equal words before it ("PROVA#2").
+QMap<QString, Parola> PosizioniPagina(const QList<Parola> &tutte, int pagina,
+                                      const QRegularExpression &segno = QRegularExpression());
+
+// A side printed with its twin, one side at a time: every name of the twin stands on the side,
+// and only those, within `tolleranza` mm.
+void StessePosizioni(const QMap<QString, Parola> &lato, const QMap<QString, Parola> &gemello, double tolleranza,
+                     const std::string &quale);

@@ -1,0 +1,137 @@
+#include "documents/fcertificazione.h"
+#include "exam/fammissione.h"
+#include "libraries/data_grid.h"
+#include "libraries/fobiettivi.h"
+#include "libraries/grid_modifica_fles.h"
+#include "libraries/grid_modifica_rig.h"
+#include "libraries/library_menus.h"
+#include "main/favvio.h"
+#include "main/main_fixture.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "platform/db/recordset.h"
+#include "transfer/class_archive.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Classe = QStringLiteral("1A_2026_27_ScuolaDiRiserva");
+
+// The editors and the windows over class rows that stay open beside the main window, while the
+// databases are closed and opened again under them.
+class RiaperturaTest : public DatiAvvio {
+protected:
+    struct Griglia {
+        const char *nome;
+        libraries::GrigliaDati *griglia;
+        QString archivio;
+        QString campo; // a field to type into
+        QVariant valore;
+    };
+
+    RiaperturaTest()
+    {
+        Favvio &f = avviaConAlunni();
+        emit f.voceMenu("mnNewRigid")->triggered(false);
+        emit f.voceMenu("mnNewFlessibile")->triggered(false);
+        emit f.voceMenu("obinscheda")->triggered(false);
+        m->finestra<FObiettivi>().Livello_Click(1);
+        emit f.voceMenu("mncertificazione")->triggered(false);
+        emit f.voceMenu("mnAmmissione")->triggered(false);
+        griglie = {{"rigid descriptors", m->finestra<GridModificaRig>().DataGrid2, archivi::Indicatori, "ordine", 77},
+                   {"flexible descriptors", m->finestra<GridModificaFLES>().DataGrid4, archivi::Indicatori, "ordine", 77},
+                   {"objectives", m->finestra<FObiettivi>().DataGrid1, archivi::Obiettivi, "obiettivi", "Contare"}};
+        for (const Griglia &g : griglie) {
+            righe.append(g.griglia->modello()->righeDati());
+            g.griglia->vaiACella(1, g.campo);
+        }
+        // Each window on the second pupil of the final term: Bianchi, Rossi, Verdi.
+        m->finestra<FCertificazione>().CmdSucc->click();
+        m->finestra<FAmmissione>().CmdSucc->click();
+        dialogs->clear();
+    }
+
+    // A value as the file holds it, read through a connection of its own.
+    QVariant nelFile(const QString &archivio, const QString &sql, const QVariantList &parametri = {})
+    {
+        const db::DatabasePtr file = db::openDatabase(db::resolveFile(dati, archivio));
+        const auto righe = file->openRecordset(sql, parametri);
+        return righe->eof() ? QVariant() : righe->value(0);
+    }
+
+    // Every grid shows the rows it showed, on the row it stood on, and writes what is typed into
+    // the file; the competence and admission windows stay on their pupil and save into its row.
+    void tuttoComePrima()
+    {
+        for (int i = 0; i < griglie.size(); ++i) {
+            SCOPED_TRACE(griglie[i].nome);
+            libraries::GrigliaDati &g = *griglie[i].griglia;
+            EXPECT_EQ(g.modello()->righeDati(), righe[i]);
+            ASSERT_GT(righe[i], 1);
+            EXPECT_EQ(g.currentIndex().row(), 1);
+            const Griglia &griglia = griglie[i];
+            const qint64 rowid = g.modello()->index(1, 0).data().toLongLong();
+            ASSERT_TRUE(g.modello()->setData(g.modello()->index(1, g.modello()->colonna(griglia.campo)), griglia.valore));
+            EXPECT_EQ(nelFile(griglia.archivio,
+                              QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(griglia.campo, g.modello()->tableName()),
+                              {rowid}),
+                      griglia.valore);
+        }
+
+        FCertificazione &c = m->finestra<FCertificazione>();
+        EXPECT_EQ(c.LabAlun->text(), "Rossi Anna");
+        c.Command1[7]->click();
+        c.Command3[2]->click(); // the exam vote
+        c.Combo2->setEditText("30");
+        EXPECT_TRUE(c.Command2_Click());
+        EXPECT_EQ(nelFile(archivi::Valutazioni, "SELECT itali FROM " + db::quoteClassTable(Classe)
+                                                    + " WHERE quadrimestre = 2 AND cognome = 'Rossi'"),
+                  QVariant("7"));
+
+        FAmmissione &a = m->finestra<FAmmissione>();
+        EXPECT_EQ(a.Label3->text(), "Rossi Anna");
+        a.Text1->setPlainText("Ammessa.");
+        a.CmdSALVA->click();
+        EXPECT_EQ(nelFile(archivi::Valutazioni, "SELECT ammissione FROM " + db::quoteClassTable(Classe)
+                                                    + " WHERE quadrimestre = 2 AND cognome = 'Rossi'"),
+                  QVariant("Ammessa."));
+    }
+
+    QList<Griglia> griglie;
+    QList<int> righe;
+};
+
+TEST_F(RiaperturaTest, AfterTheBackupEveryOpenWindowShowsItsRowsAndSavesThem)
+{
+    const QString alunno = m->RstAlunni->text("cognome");
+    emit m->finestra<Favvio>().voceMenu("mnSicurezza")->triggered(false);
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Copia di sicurezza creata")) << dialogs->texts()[0].toStdString();
+    EXPECT_EQ(m->RstAlunni->text("cognome"), alunno);
+    dialogs->clear();
+    tuttoComePrima();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+TEST_F(RiaperturaTest, AfterALibraryIsCopiedInEveryOpenWindowShowsItsRowsAndSavesThem)
+{
+    const QString supporto = radice.filePath("supporto");
+    QDir().mkpath(supporto);
+    for (const QString &archivio : {archivi::Indicatori, archivi::Obiettivi}) {
+        ASSERT_TRUE(QFile::copy(db::resolveFile(dati, archivio), QDir(supporto).filePath(archivio)));
+        ImportaLibreria(*m, archivio == archivi::Indicatori ? Libreria::Descrittori : Libreria::Obiettivi, supporto);
+    }
+    EXPECT_EQ(dialogs->texts(), QStringList(2, "OK, importazione eseguita..."));
+    dialogs->clear();
+    tuttoComePrima();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+} // namespace
