@@ -18,6 +18,13 @@ QString TestoPaginaPdf(const QString &pdf, int pagina, const QStringList &opzion
 // The number of pages of a PDF as pdfinfo reads it; -1 when it cannot be read.
 int PaginePdf(const QString &pdf);
 
+// The size of each page of a PDF as pdfinfo gives it ("595.304 x 841.89 pts (A4)").
+QStringList FormatiPagine(const QString &pdf);
+
+// Fails the test unless the PDF prints as the other, page for page: as many pages, each of the same
+// size, with the same text, and drawn at a low resolution, the same picture.
+void StessePagine(const QString &pdf, const QString &riferimento);
+
 // Whether a process runs (a zombie left to be reaped does not).
 bool ProcessoInVita(qint64 pid);
 

@@ -12,7 +12,9 @@
 
 // A stand-in for the one-shot converter: for every document it writes into --outdir a one-page PDF
 // "DOCUMENTO <marker>" for the first of the markers the document holds; for a document that holds
-// none, nothing, as an office says nothing of a document it cannot read.
+// none, nothing, as an office says nothing of a document it cannot read. A joined document is read
+// part by part (each after the first starts with \pgnrestart\pard\plain), a page for each, and
+// gives nothing when one of its parts holds no marker.
 class StandInConverter {
 public:
     StandInConverter(const QString &folder, const QStringList &markers);

@@ -1,7 +1,9 @@
+#include "common/fixtures.h"
 #include "common/office.h"
 #include "common/programs.h"
 #include "platform/printer/pdf_device.h"
 #include "platform/ui/dialogs.h"
+#include "platform/word/rtf_join.h"
 #include "platform/word/stampa_modello_word.h"
 #include "print/spool/print_spool.h"
 
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <memory>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <thread>
@@ -140,4 +143,128 @@ TEST_F(SpoolThroughLibreOffice, AOneShotOfficeThatHangsIsEndedWithItsLauncherAnd
                                                            "Non è stato stampato nulla.")});
     EXPECT_TRUE(FinisceEntro(stopped, 5000));
     EXPECT_EQ(UfficiSu(ours), QList<qint64>());
+}
+
+namespace {
+
+// What a run prints, in order: a filled document, or a page drawn with its text.
+struct Stampato {
+    QByteArray rtf;
+    QString nome; // the template's name; "" for a drawn page
+};
+
+// The documents the word engine fills, kept.
+class Raccolta : public word::DocumentSink {
+public:
+    void addDocument(const QByteArray &rtf, const QString &templateName) override { fatti.append({rtf, templateName}); }
+    QList<Stampato> fatti;
+};
+
+QByteArray Leggi(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+    return f.readAll();
+}
+
+} // namespace
+
+// A delivery that mixes papers and word processors comes out joined as it does document by
+// document: A4 and A3, portrait and landscape, drawn pages between, a blank form whose text is
+// white, documents saved by word processors with other fonts, colours and styles, headers.
+TEST_F(SpoolThroughLibreOffice, AMixedDeliveryComesOutJoinedPageForPageAsDocumentByDocument)
+{
+    const QString data = QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine");
+    Raccolta riempiti;
+    word::Application app(riempiti, data);
+    const auto riempi = [&](const QString &modello, const QList<QPair<QString, QString>> &valori) {
+        word::StampaModelloWord run(app);
+        ASSERT_TRUE(run.open(modello));
+        for (const auto &[segnalibro, valore] : valori)
+            run.write(segnalibro, valore);
+        run.print();
+    };
+    riempi(QStringLiteral("Pag1.doc"), {{"a1", "ISTITUTO COMPRENSIVO STATALE"}, {"a6", "D'Angelo Niccolò"}});
+    riempi(QStringLiteral("Pag1423_7Q2.doc"), {{"D1", "Bravo."}});
+    riempi(QStringLiteral("verbale_esame1e4blank.doc"), {{"finaledesame", "SOLO QUESTO SI VEDE"}});
+    riempi(QStringLiteral("Pag4Q.doc"), {});
+    // Written by hand as other word processors write: the second with other numbers for the same
+    // fonts, colours and styles, landscape, and a section that runs on.
+    const QByteArray primo = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}\n"
+                             "{\\colortbl;\\red255\\green0\\blue0;}{\\stylesheet{\\s0 Normal;}{\\s1\\sb240\\b\\f1\\fs32 Titolo;}}\n"
+                             "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\\deftab709\n"
+                             "\\sectd\\pard\\plain\\s1\\sb240\\b\\f1\\fs32 TITOLO A\\par\\pard\\plain ROMAN {\\f1 ARIAL} {\\cf1 ROSSO}\\par}";
+    const QByteArray secondo = "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fmodern Courier New;}{\\f1\\froman Times New "
+                               "Roman;}{\\f2\\fswiss Arial;}}\n{\\colortbl;\\red0\\green0\\blue255;\\red255\\green0\\blue0;}\n"
+                               "{\\stylesheet{\\s0 Normal;}{\\s3\\sb240\\b\\f2\\fs32 Titolo;}{\\s4\\qc\\i\\f0\\fs28 Centro;}}\n"
+                               "\\paperw16838\\paperh11906\\landscape\\margl567\\margr567\\margt567\\margb567\\deftab709\n"
+                               "\\sectd\\sbknone\\pard\\plain\\s3\\sb240\\b\\f2\\fs32 TITOLO B\\par\n"
+                               "\\pard\\plain ROMAN {\\f2 ARIAL} {\\f0 COURIER} {\\cf1 BLU} {\\cf2 ROSSO}\\par\n"
+                               "\\pard\\plain\\s4\\qc\\i\\f0\\fs28 CENTRO\\par\\sect\\sectd\\sbknone\\pard\\plain CONTINUA\\par}";
+    // A header with the page number, counted from 1 in each document, which a document without
+    // one must not take over.
+    const auto intestato = [](const QByteArray &testo) -> QByteArray {
+        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\sectd{\\header\\pard\\plain INTESTAZIONE "
+               "pagina {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par}\\pard\\plain "
+            + testo + "\\par}";
+    };
+    const QByteArray salvata = Leggi(QStringLiteral(SCHEDE_TESTDATA_DIR "/rtf/Pag2_salvata_da_un_word_processor.rtf"));
+    QList<Stampato> consegna = riempiti.fatti;
+    consegna.insert(1, {"PAGINA DISEGNATA", QString()});
+    consegna += {{salvata, "Pag2.doc"},   {salvata, "Pag2.doc"},    {primo, "A.rtf"},
+                 {secondo, "B.rtf"},      {intestato("UNO\\page DUE"), "C.rtf"},
+                 {intestato("TRE"), "D.rtf"},
+                 {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New "
+                                                                     "Roman;}}\\pard SENZA INTESTAZIONE\\par}", "E.rtf"}};
+
+    // Which of them the office gets joined: each run of them that prints as it would alone.
+    QList<int> uniti;
+    auto unione = std::make_unique<word::rtf::JoinedDocument>();
+    for (const Stampato &s : consegna) {
+        if (!s.nome.isEmpty() && unione->add(s.rtf))
+            continue;
+        uniti.append(unione->parts());
+        unione = std::make_unique<word::rtf::JoinedDocument>();
+        if (!s.nome.isEmpty()) {
+            EXPECT_TRUE(unione->add(s.rtf)) << s.nome.toStdString();
+        }
+    }
+    uniti.append(unione->parts());
+    EXPECT_EQ(uniti, QList<int>({1, 3, 2, 2, 2, 1}));
+
+    QStringList pdf;
+    for (const int insieme : {SpoolSettings().joinAtMost, 1}) {
+        settings.joinAtMost = insieme;
+        PrintSpool spool(settings);
+        printer::PdfDevice device(spool);
+        printer::Printer p(device);
+        {
+            PrintJob job(spool, QStringLiteral("Misto"));
+            for (const Stampato &s : consegna) {
+                if (s.nome.isEmpty()) {
+                    p.setCurrentX(20);
+                    p.setCurrentY(20);
+                    p.print(QString::fromLatin1(s.rtf));
+                    p.endDoc();
+                } else {
+                    spool.addDocument(s.rtf, s.nome);
+                }
+            }
+        }
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        ASSERT_EQ(spool.delivered().size(), 1);
+        pdf.append(spool.delivered()[0]);
+    }
+    StessePagine(pdf[0], pdf[1]);
+    const QString A4 = QStringLiteral("595.304 x 841.89 pts (A4)");
+    const QString A4orizzontale = QStringLiteral("841.89 x 595.304 pts (A4)");
+    const QString A3 = QStringLiteral("1190.55 x 841.89 pts (A3)");
+    const QString lettera = QStringLiteral("612 x 792 pts (letter)");
+    const QString disegnata = QStringLiteral("595 x 842 pts (A4)");
+    EXPECT_EQ(FormatiPagine(pdf[0]), QStringList({A4, disegnata, A3, A3, A3, A4, A4, A4, A4, A4orizzontale, lettera,
+                                                  lettera, lettera, lettera}));
+    EXPECT_EQ(TestoPaginaPdf(pdf[0], 13).simplified(), QStringLiteral("INTESTAZIONE pagina 1 TRE"));
+    EXPECT_EQ(TestoPaginaPdf(pdf[0], 14).simplified(), QStringLiteral("SENZA INTESTAZIONE"));
+    ConservaPdf(pdf);
+    EXPECT_TRUE(TestoPaginaPdf(pdf[0], 5).contains(QStringLiteral("SOLO QUESTO SI VEDE")));
 }

@@ -3,6 +3,7 @@
 #include "platform/printer/pdf_device.h"
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
+#include "print/spool/office_profile.h"
 #include "print/spool/print_spool.h"
 #include "print/spool/run_report.h"
 
@@ -612,6 +613,8 @@ TEST_F(Spool, AOneShotConverterThatHangsIsEndedWithWhatItStartedAndTheRestIsName
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     settings.officeProgram = hanging;
     settings.officeLimits.documentMs = 300;
+    // Each document converted alone, so that the first is out when the converter hangs.
+    settings.joinAtMost = 1;
     PrintSpool spool(settings);
     QElapsedTimer clock;
     clock.start();
@@ -636,4 +639,44 @@ TEST_F(Spool, AOneShotConverterThatHangsIsEndedWithWhatItStartedAndTheRestIsName
             EXPECT_FALSE(ProcessoInVita(pid.trimmed().toLongLong())) << pid.toStdString();
         }
     }
+}
+
+// A profile the office has not made yet records the version of the office's installation, as
+// the office records it after its first start; one already made, or an installation whose
+// version cannot be read, is left alone.
+TEST_F(Spool, ANewOfficeProfileRecordsTheInstalledOfficesVersion)
+{
+    const QDir installazione(dir.filePath(QStringLiteral("ufficio")));
+    ASSERT_TRUE(installazione.mkpath(QStringLiteral("program")) && installazione.mkpath(QStringLiteral("share/registry")));
+    const QString programma = installazione.filePath(QStringLiteral("program/soffice.bin"));
+    QFile(programma).open(QIODevice::WriteOnly);
+    QFile impostazioni(installazione.filePath(QStringLiteral("share/registry/main.xcd")));
+    ASSERT_TRUE(impostazioni.open(QIODevice::WriteOnly));
+    impostazioni.write("<oor:data><prop oor:name=\"ooSetupVersion\" oor:type=\"xs:string\"/>\n<node oor:name=\"Product\">"
+                       "<prop oor:name=\"ooSetupVersion\">\n<value>7.4</value>\n</prop></node></oor:data>");
+    impostazioni.close();
+    const auto registro = [](const QString &profilo) {
+        QFile f(QDir(profilo).filePath(QStringLiteral("user/registrymodifications.xcu")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    const QString nuovo = dir.filePath(QStringLiteral("nuovo"));
+    print::prepareOfficeProfile(nuovo, programma);
+    EXPECT_TRUE(registro(nuovo).contains("<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\""
+                                         "ooSetupLastVersion\" oor:op=\"fuse\"><value>7.4</value></prop></item>"))
+        << registro(nuovo).toStdString();
+
+    const QString fatto = dir.filePath(QStringLiteral("fatto"));
+    QDir().mkpath(fatto + QStringLiteral("/user"));
+    QFile gia(fatto + QStringLiteral("/user/registrymodifications.xcu"));
+    ASSERT_TRUE(gia.open(QIODevice::WriteOnly));
+    gia.write("<oor:items/>");
+    gia.close();
+    print::prepareOfficeProfile(fatto, programma);
+    EXPECT_EQ(registro(fatto), QByteArray("<oor:items/>"));
+
+    QFile::remove(impostazioni.fileName());
+    const QString senza = dir.filePath(QStringLiteral("senza"));
+    print::prepareOfficeProfile(senza, programma);
+    EXPECT_FALSE(QFileInfo::exists(senza + QStringLiteral("/user/registrymodifications.xcu")));
 }

@@ -221,13 +221,15 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
 
 TEST_F(WarmSpool, AnOfficeKilledTwiceInAClassRunNamesEveryCardMissingAndTheNextPrintWorks)
 {
+    // The cards go to the office joined three by three: it dies under a joined document.
+    settings.joinAtMost = 3;
     auto owner = std::make_unique<PrintSpool>(settings);
     PrintSpool &spool = *owner;
     spool.startOffice();
     std::atomic<bool> stop{false};
     std::atomic<int> kills{0};
     QList<QPair<qint64, QStringList>> killed; // read once the killer has ended
-    // Kills the office once it has converted a card, and its restarted successor likewise. The
+    // Kills the office once it has converted a document, and its restarted successor likewise. The
     // office is looked for among the running ones (a first start on a new profile ends by itself to
     // start again), so that the kill comes at once.
     std::thread killer([&] {
@@ -310,19 +312,22 @@ TEST_F(WarmSpool, AnOfficeKilledTwiceInAClassRunNamesEveryCardMissingAndTheNextP
 
 TEST_F(WarmSpool, AnOfficeStoppedDuringAClassRunIsEndedAndEveryCardComesOut)
 {
-    // Past its time on a card the office is taken for hung: seconds here, not half a minute.
+    // Past its time on a document the office is taken for hung: seconds here, not half a minute.
     settings.officeLimits.documentMs = 2000;
+    // The cards go to the office joined three by three: it is stopped under a joined document.
+    settings.joinAtMost = 3;
     PrintSpool spool(settings);
     spool.startOffice();
     const int pupils = 25;
-    const int stopAfter = 1 + int(QRandomGenerator::global()->bounded(pupils - 5));
+    const int documents = (pupils + settings.joinAtMost - 1) / settings.joinAtMost;
+    const int stopAfter = 1 + int(QRandomGenerator::global()->bounded(documents - 3));
     std::atomic<bool> stop{false};
     std::atomic<qint64> stopped{0};
     std::thread stopper([&] {
         while (!stop && stopped == 0) {
             const QList<qint64> offices = UfficiSu(profiles());
             if (offices.size() == 1 && convertedSoFar(spool.temporaryFolder()) >= stopAfter) {
-                // Anywhere in the card under way.
+                // Anywhere in the document under way.
                 QThread::usleep(QRandomGenerator::global()->bounded(40000));
                 ::kill(pid_t(offices[0]), SIGSTOP);
                 stopped = offices[0];
@@ -401,4 +406,40 @@ TEST_F(WarmSpool, OfficeSessionsLeaveNoPipeOrTemporaryFolderBehind)
         EXPECT_FALSE(ProcessoInVita(office));
         EXPECT_EQ(tracesOf(office, pipes), QStringList()) << session << " " << pipes.join(' ').toStdString();
     }
+}
+
+// A new profile is made ready before the office first starts on it, so that the office does not
+// take itself for just updated and run its graphics self-tests (which leave their log in the
+// profile) before the first print.
+TEST_F(WarmSpool, ANewProfileSparesTheFirstPrintTheOfficesSelfTests)
+{
+    QTemporaryDir nuovi;
+    settings.officeProfiles = nuovi.path();
+    PrintSpool spool(settings);
+    spool.addDocument(rtf(QStringLiteral("PRIMA STAMPA")), QStringLiteral("Pag1.doc"));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(spool.delivered().size(), 1);
+    const QDir user(QDir(nuovi.path()).filePath(QStringLiteral("profilo-1/user")));
+    EXPECT_TRUE(user.exists(QStringLiteral("registrymodifications.xcu")));
+    EXPECT_FALSE(user.exists(QStringLiteral("GraphicsRenderTests.log")));
+}
+
+// An office that has grown past its limit by the end of a delivery is ended, and another started
+// for the next.
+TEST_F(WarmSpool, AnOfficeGrownPastItsLimitIsStartedAfreshAfterTheDelivery)
+{
+    settings.officeLimits.memoryMb = 1;
+    PrintSpool spool(settings);
+    spool.startOffice();
+    const qint64 grown = spool.officeProcessId();
+    ASSERT_GT(grown, 0);
+    spool.addDocument(rtf(QStringLiteral("UNO")), QStringLiteral("Pag1.doc"));
+    const qint64 next = spool.officeProcessId();
+    EXPECT_GT(next, 0);
+    EXPECT_NE(next, grown);
+    EXPECT_TRUE(FinisceEntro(grown, 5000));
+    spool.addDocument(rtf(QStringLiteral("DUE")), QStringLiteral("Pag1.doc"));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(spool.delivered().size(), 2);
+    EXPECT_EQ(TestoPdf(spool.delivered()[1]).simplified(), QStringLiteral("DUE"));
 }

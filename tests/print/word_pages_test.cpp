@@ -1,5 +1,6 @@
 #include "print_fixture.h"
 
+#include "common/office.h"
 #include "common/programs.h"
 #include "platform/db/database.h"
 #include "platform/db/fielddef.h"
@@ -13,7 +14,9 @@
 #include "print/word_pages/pagine_word.h"
 #include "print/word_pages/righe_voti.h"
 #include "print/word_pages/segnalibri.h"
+#include "platform/word/rtf_join.h"
 #include "platform/word/stampa_modello_word.h"
+#include "print/spool/print_spool.h"
 
 #include <QDate>
 #include <QDir>
@@ -315,6 +318,63 @@ TEST_F(PagineWord, ModeZeroPrintsTheFourPagesInOnePdf)
                                   "Comportamento", "Giudizio del periodo 1.", "29/01/2009", "I Quadrimestre"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
     ExpectDueCapoversi(parole(file[0]), 4, "Giudizio", "Secondo");
+}
+
+// A class printed in mode 0 goes to the office joined into one document and comes out page for
+// page as it did document by document.
+TEST_F(PagineWord, AClassInModeZeroComesOutJoinedPageForPageAsDocumentByDocument)
+{
+    creaClasseStampa({sofia(1), sofia(1, {{"cognome", "Bianchi"}, {"nome", "Luca"}, {"sex", "M"}}),
+                      sofia(1, {{"cognome", "Rossi"}, {"giudizio", "Un giudizio di due capoversi.\nIl secondo."}})});
+    apriTermine(1);
+    modalita(0);
+    // The documents the class run gives the office, kept by a converter that converts nothing.
+    const QString documenti = dati.filePath("documenti");
+    ASSERT_TRUE(QDir().mkpath(documenti));
+    QFile tieni(dati.filePath("tieni"));
+    ASSERT_TRUE(tieni.open(QIODevice::WriteOnly));
+    tieni.write(QStringLiteral("#!/bin/sh\nfor a; do case \"$a\" in *.rtf) cp \"$a\" '%1/' ;; esac; done\n")
+                    .arg(documenti)
+                    .toUtf8());
+    tieni.close();
+    tieni.setPermissions(tieni.permissions() | QFileDevice::ExeOwner);
+    m.ImpostazioniSpool.office.reset();
+    m.ImpostazioniSpool.officeProgram = tieni.fileName();
+    m.ImpostazioniSpool.joinAtMost = 1;
+    FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+    w.ApriScheda();
+    w.CmdStampaTutto->click();
+    QList<QByteArray> classe;
+    for (const QString &nome : QDir(documenti).entryList({"*.rtf"}, QDir::Files, QDir::Name)) {
+        QFile f(QDir(documenti).filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        classe.append(f.readAll());
+    }
+    ASSERT_EQ(classe.size(), 12);
+    word::rtf::JoinedDocument unione;
+    for (const QByteArray &d : classe)
+        EXPECT_TRUE(unione.add(d));
+
+    dialogs->clear();
+    QStringList stampati;
+    for (const int insieme : {print::SpoolSettings().joinAtMost, 1}) {
+        print::SpoolSettings impostazioni;
+        impostazioni.outputFolder = dati.filePath(QStringLiteral("Stampe-%1").arg(insieme));
+        impostazioni.office = UfficioDeiTest();
+        impostazioni.joinAtMost = insieme;
+        print::PrintSpool spool(impostazioni);
+        {
+            print::PrintJob lavoro(spool, QStringLiteral("Scheda"), Classe);
+            for (const QByteArray &d : classe)
+                spool.addDocument(d, QStringLiteral("Pag.doc"));
+        }
+        ASSERT_EQ(spool.delivered().size(), 1);
+        stampati.append(spool.delivered()[0]);
+    }
+    EXPECT_EQ(dialogs->texts(), QStringList());
+    EXPECT_EQ(PaginePdf(stampati[0]), 12);
+    StessePagine(stampati[0], stampati[1]);
+    ConservaPdf(stampati);
 }
 
 // The grades filled by Word stand where the values of a later term are drawn: each row's top

@@ -11,6 +11,9 @@ namespace print {
 struct OfficeLimits {
     int startMs = 60000;    // to start, and (one-shot) to bring out its first document
     int documentMs = 30000; // for each document after that
+    // An office that has grown past this (MB resident) by the end of a delivery is ended and started
+    // afresh, ready for the next: it keeps some of every document it converts. 0 keeps it as it is.
+    int memoryMb = 200;
 };
 
 // What turning a delivery's documents into PDF gave.

@@ -1,5 +1,6 @@
 #include "print/spool/office_converter.h"
 
+#include "print/spool/office_profile.h"
 #include "print/spool/process_group.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
     // an office that is ended leaves them behind.
     const QString temporary = QDir(m_profile.path()).filePath(QStringLiteral("tmp"));
     QDir().mkpath(temporary);
+    prepareOfficeProfile(m_profile.path(), m_program);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), temporary);
 

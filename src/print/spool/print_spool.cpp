@@ -1,6 +1,7 @@
 #include "print/spool/print_spool.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/word/rtf_join.h"
 #include "print/spool/process_group.h"
 #include "print/spool/progress_dialog.h"
 #include "print/spool/warm_office.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <cerrno>
@@ -126,6 +128,11 @@ void PrintSpool::startOffice()
 qint64 PrintSpool::officeProcessId() const
 {
     return m_warm ? m_warm->processId() : 0;
+}
+
+qint64 PrintSpool::officeMemoryMb() const
+{
+    return m_warm ? m_warm->memoryMb() : 0;
 }
 
 PrintSpool::~PrintSpool()
@@ -258,14 +265,81 @@ PrintSpool::Sent PrintSpool::sendToPrinter(const QString &pdf, const QString &ti
     return lp.ok ? Sent::ToPrinter : Sent::Failed;
 }
 
-ConversionResult PrintSpool::convert(const QStringList &documents, const QString &folder)
+namespace {
+
+// The progress of the documents the user printed, while the office converts them joined.
+class PartsProgress : public ConversionProgress {
+public:
+    PartsProgress(ConversionProgress &shown, QList<int> partsBefore) : m_shown(shown), m_before(std::move(partsBefore)) {}
+    bool update(int done, int) override { return m_shown.update(m_before.value(done), m_before.last()); }
+
+private:
+    ConversionProgress &m_shown;
+    QList<int> m_before; // the documents in the units before each, and all of them last
+};
+
+} // namespace
+
+ConversionResult PrintSpool::convert(const QList<Unit> &units, const QString &folder)
 {
-    ProgressDialog progress;
+    QStringList documents;
+    QList<int> before = {0};
+    for (const Unit &u : units) {
+        documents.append(u.path);
+        before.append(before.last() + int(u.items.size()));
+    }
+    ProgressDialog shown;
+    PartsProgress progress(shown, before);
     if (m_warm) {
         if (std::optional<ConversionResult> r = m_warm->convert(documents, folder, progress))
             return *r;
     }
     return m_converter.convert(documents, folder, &progress);
+}
+
+// The documents of the items as the office is to convert them: each run of documents joined into
+// one as far as they join (drawn pages between them end a run, so that the pages keep their order).
+QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items)
+{
+    QList<Unit> units;
+    auto join = std::make_unique<word::rtf::JoinedDocument>();
+    QList<qsizetype> run;
+    const auto endRun = [&] {
+        if (run.size() > 1) {
+            const QString path = tempFile(QStringLiteral("d.rtf"));
+            QFile file(path);
+            const QByteArray joined = join->document();
+            if (file.open(QIODevice::WriteOnly) && file.write(joined) == joined.size()) {
+                units.append({path, run});
+            } else {
+                // Not written: each alone, as without joining.
+                file.remove();
+                for (const qsizetype i : run)
+                    units.append({items[i].path, {i}});
+            }
+        } else if (run.size() == 1) {
+            units.append({items[run[0]].path, run});
+        }
+        run.clear();
+        join = std::make_unique<word::rtf::JoinedDocument>();
+    };
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].kind == Item::Kind::Drawn)
+            endRun();
+        if (items[i].kind != Item::Kind::Document)
+            continue;
+        QFile file(items[i].path);
+        const QByteArray rtf = m_settings.joinAtMost > 1 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (run.size() >= m_settings.joinAtMost || (!run.isEmpty() && !join->add(rtf)))
+            endRun();
+        if (run.isEmpty() && !join->add(rtf)) {
+            units.append({items[i].path, {i}});
+            continue;
+        }
+        run.append(i);
+    }
+    endRun();
+    return units;
 }
 
 void PrintSpool::removeFiles(const QList<Item> &items)
@@ -285,45 +359,78 @@ void PrintSpool::cancelled(const QList<Item> &items)
                ui::Buttons::Ok, ui::Icon::Information);
 }
 
-// One PDF for each item, "" where there is none; the documents of the batch go through one
-// conversion. Nothing when the user cancelled it.
-std::optional<QStringList> PrintSpool::pdfsOf(const QList<Item> &items, const QString &folder)
+// The PDFs of the items, in order, and which items they hold; the documents of the batch go through
+// one conversion. A joined document that the office cannot convert is converted again document by
+// document, so that what is missing is named exactly. Nothing when the user cancelled it.
+std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items, const QString &folder)
 {
-    QStringList documents;
-    for (const Item &i : items) {
-        if (i.kind == Item::Kind::Document)
-            documents.append(i.path);
-    }
-    ConversionResult converted;
-    if (!documents.isEmpty()) {
+    QList<Unit> units = this->units(items);
+    QList<QString> unitPdfs(units.size());
+    QList<bool> explained(units.size(), false); // a failure of the conversion as a whole says why
+    if (!units.isEmpty()) {
         QDir().mkpath(folder);
-        converted = convert(documents, folder);
-        if (converted.cancelled)
-            return std::nullopt;
+        ConversionResult converted = convert(units, folder);
+        bool cancelled = converted.cancelled;
         if (!converted.error.isEmpty())
             m_report.failure(converted.error);
+        QList<Unit> again;
+        for (qsizetype u = 0; u < units.size(); ++u) {
+            unitPdfs[u] = converted.pdfs.value(u);
+            explained[u] = !converted.error.isEmpty();
+            if (unitPdfs[u].isEmpty() && units[u].items.size() > 1 && converted.error.isEmpty()) {
+                for (const qsizetype i : units[u].items)
+                    again.append({items[i].path, {i}});
+            }
+        }
+        for (const Unit &u : units) {
+            if (u.items.size() > 1)
+                QFile::remove(u.path);
+        }
+        if (!cancelled && !again.isEmpty()) {
+            converted = convert(again, folder);
+            cancelled = converted.cancelled;
+            if (!converted.error.isEmpty())
+                m_report.failure(converted.error);
+            for (qsizetype k = 0; k < again.size(); ++k) {
+                units.append(again[k]);
+                unitPdfs.append(converted.pdfs.value(k));
+                explained.append(!converted.error.isEmpty());
+            }
+        }
+        if (cancelled)
+            return std::nullopt;
     }
-    QStringList pdfs;
-    qsizetype next = 0;
-    for (const Item &i : items) {
-        switch (i.kind) {
+    // Each item's own unit: the last that holds it, the one converted alone after a failed join.
+    QHash<qsizetype, qsizetype> unitOf;
+    for (qsizetype u = 0; u < units.size(); ++u) {
+        for (const qsizetype i : units[u].items)
+            unitOf.insert(i, u);
+    }
+    Converted result;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Item &item = items[i];
+        switch (item.kind) {
         case Item::Kind::Drawn:
-            pdfs.append(i.path);
+            result.pdfs.append(item.path);
+            result.out.append(true);
             break;
         case Item::Kind::Failed:
-            pdfs.append(QString());
+            result.out.append(false);
             break;
         case Item::Kind::Document: {
-            const QString pdf = converted.pdfs.value(next++);
+            const qsizetype u = unitOf.value(i);
+            const QString &pdf = unitPdfs[u];
             // Without a reason for the whole batch, this document's own.
-            if (pdf.isEmpty() && converted.error.isEmpty())
-                m_report.failure(QStringLiteral("Non è stato possibile convertire in PDF il documento %1.").arg(i.name));
-            pdfs.append(pdf);
+            if (pdf.isEmpty() && !explained[u])
+                m_report.failure(QStringLiteral("Non è stato possibile convertire in PDF il documento %1.").arg(item.name));
+            if (!pdf.isEmpty() && units[u].items.first() == i)
+                result.pdfs.append(pdf);
+            result.out.append(!pdf.isEmpty());
             break;
         }
         }
     }
-    return pdfs;
+    return result;
 }
 
 // The PDFs as one, in a temporary file unless there is only one; "" when they cannot be joined.
@@ -331,11 +438,11 @@ QString PrintSpool::unite(const QStringList &pdfs)
 {
     if (pdfs.size() <= 1)
         return pdfs.value(0);
-    const QString joined = tempFile(QStringLiteral("j.pdf"));
-    const Run unite = run(m_settings.pdfuniteProgram, QStringList(pdfs) << joined);
+    const QString united = tempFile(QStringLiteral("j.pdf"));
+    const Run unite = run(m_settings.pdfuniteProgram, QStringList(pdfs) << united);
     if (unite.ok)
-        return joined;
-    QFile::remove(joined);
+        return united;
+    QFile::remove(united);
     m_report.failure(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(unite.output));
     return QString();
 }
@@ -431,27 +538,23 @@ void PrintSpool::deliver()
     }
 
     const QString convertFolder = tempFile(QStringLiteral("c"));
-    const std::optional<QStringList> pdfs = pdfsOf(items, convertFolder);
+    const std::optional<Converted> pdfs = pdfsOf(items, convertFolder);
     if (!pdfs) {
         QDir(convertFolder).removeRecursively();
         cancelled(items);
         m_delivering = false;
         return;
     }
-    QStringList ready;
-    for (const QString &pdf : *pdfs) {
-        if (!pdf.isEmpty())
-            ready.append(pdf);
-    }
+    const QStringList &ready = pdfs->pdfs;
     const Item &first = items.first();
     const QString fallbackName = first.kind == Item::Kind::Drawn ? QStringLiteral("Stampa")
                                                                  : QFileInfo(first.name).completeBaseName();
-    const QString joined = unite(ready);
-    const bool out = !joined.isEmpty() && send(joined, fallbackName);
+    const QString united = unite(ready);
+    const bool out = !united.isEmpty() && send(united, fallbackName);
     if (out)
         ++m_runDeliveries;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        if (out && !pdfs->at(i).isEmpty())
+        if (out && pdfs->out[i])
             m_report.printed(items[i].pupil);
         else
             m_report.notPrinted(items[i].pupil, items[i].name);
@@ -459,7 +562,7 @@ void PrintSpool::deliver()
 
     removeFiles(items);
     if (ready.size() > 1)
-        QFile::remove(joined);
+        QFile::remove(united);
     QDir(convertFolder).removeRecursively();
     m_delivering = false;
     if (!inJob())

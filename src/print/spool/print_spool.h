@@ -24,6 +24,9 @@ struct SpoolSettings {
     QString warmOfficeProgram;   // "": soffice.bin of the office the program was built against
     QString officeProfiles;      // "": the warm office's profiles go under the user's cache folder
     OfficeLimits officeLimits;   // past these an office is taken for hung (a shared office has its own)
+    // Consecutive documents of a delivery joined into one for the office, at most: it opens one
+    // where it opened many, which is most of its time. 1 converts each document alone.
+    int joinAtMost = 25;
     // A warm office shared with other spools, used instead of one of this spool's own (the tests keep
     // one for all the states of a test program).
     std::shared_ptr<WarmOffice> office;
@@ -56,6 +59,8 @@ public:
     void startOffice();
     // The warm office's process, 0 when none runs.
     qint64 officeProcessId() const;
+    // The memory it holds (MB), 0 when none runs.
+    qint64 officeMemoryMb() const;
 
     // A print run, named by the document and the class it prints, with the lp options its sheets
     // need ("sides=two-sided-short-edge", ...). Runs may nest: the outermost names the job and
@@ -95,13 +100,24 @@ private:
         QString name;  // the template's name; "" for drawn pages
         QString pupil;
     };
+    // A document the office converts: one of the items' or several joined into one.
+    struct Unit {
+        QString path;
+        QList<qsizetype> items;
+    };
+    // What became of a delivery's items: the PDFs to unite in order, and which items are in them.
+    struct Converted {
+        QStringList pdfs;
+        QList<bool> out;
+    };
     void add(const Item &item);
     QString tempFile(const QString &suffix);
     QString outputName(const QString &fallback) const;
     enum class Sent { ToPrinter, NoPrinter, Failed };
     Sent sendToPrinter(const QString &pdf, const QString &title, QString &failure);
-    ConversionResult convert(const QStringList &documents, const QString &folder);
-    std::optional<QStringList> pdfsOf(const QList<Item> &items, const QString &folder);
+    QList<Unit> units(const QList<Item> &items);
+    ConversionResult convert(const QList<Unit> &units, const QString &folder);
+    std::optional<Converted> pdfsOf(const QList<Item> &items, const QString &folder);
     QString unite(const QStringList &pdfs);
     QString keep(const QString &pdf, const QString &fallbackName, QString &why);
     bool send(const QString &pdf, const QString &fallbackName);

@@ -1,5 +1,6 @@
 #include "print/spool/warm_office.h"
 
+#include "print/spool/office_profile.h"
 #include "print/spool/process_group.h"
 
 #include <QCoreApplication>
@@ -239,6 +240,7 @@ void WarmOffice::start()
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
     QDir().mkpath(profileTemporary(m_profile));
+    prepareOfficeProfile(m_profile, m_program);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), profileTemporary(m_profile));
     m_process->setProcessEnvironment(env);
@@ -283,6 +285,27 @@ void WarmOffice::quit()
 qint64 WarmOffice::processId() const
 {
     return m_process && m_process->state() != QProcess::NotRunning ? m_process->processId() : 0;
+}
+
+qint64 WarmOffice::memoryMb() const
+{
+    const qint64 pid = processId();
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (pid == 0 || !status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    }
+    return 0;
+}
+
+void WarmOffice::renewIfGrown()
+{
+    if (m_limits.memoryMb <= 0 || memoryMb() <= m_limits.memoryMb)
+        return;
+    quit();
+    start();
 }
 
 bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool &cancelled)
@@ -426,6 +449,8 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
         if (from == total && !attempt.lost) {
             if (!cause.isEmpty())
                 end(); // gone after its last document: the next delivery starts another
+            else
+                renewIfGrown();
             break;
         }
         end();

@@ -44,6 +44,8 @@ public:
 
     // The office process, 0 when none runs.
     qint64 processId() const;
+    // The memory the office holds (resident, MB), 0 when none runs.
+    qint64 memoryMb() const;
 
 private:
     bool takeSlot();
@@ -54,6 +56,8 @@ private:
     void end();
     // Asks the office to end, and ends it if it does not.
     void quit();
+    // Ends an office grown past its limit and starts another.
+    void renewIfGrown();
 
     QString m_program;
     QString m_profileRoot;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <memory>
+
+namespace word::rtf {
+
+// Documents joined into one, so that the office opens one document where it opened many. Each
+// document is a part of its own that starts a new page with its own paper, orientation, margins,
+// headers and page numbers; the fonts, colours and styles of all are gathered into one table each
+// and the parts' references renumbered into them.
+//
+// A document is refused, and is to be printed alone, when joining it to those before could change
+// how it prints: another code page, default font or document setting (default tabs, widow control,
+// default formatting, ...), a style of the same name defined otherwise, headers or footers that it
+// would take over from the part before, or what counts through a whole document (numbered lists,
+// notes, fields other than the page number and the date); also what is not RTF the join can read.
+class JoinedDocument {
+public:
+    JoinedDocument();
+    ~JoinedDocument();
+    JoinedDocument(const JoinedDocument &) = delete;
+    JoinedDocument &operator=(const JoinedDocument &) = delete;
+
+    // Adds the document after the others; false, leaving the join as it was, when it cannot join.
+    bool add(const QByteArray &document);
+    int parts() const;
+    // The joined document: the first part unchanged when it is the only one.
+    QByteArray document() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m;
+};
+
+} // namespace word::rtf
