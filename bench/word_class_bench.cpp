@@ -160,11 +160,10 @@ struct Figures {
 Figures RunTurn(const char *self, const char *way, const QString &profiles, int classes)
 {
     QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(QString::fromLocal8Bit(self),
             {QStringLiteral("--turn"), QString::fromLatin1(way), profiles, QString::number(classes)});
     if (!p.waitForFinished(600000) || p.exitCode() != 0)
-        fail(QStringLiteral("a turn failed"));
+        fail(QStringLiteral("a turn failed: ") + QString::fromLocal8Bit(p.readAllStandardError()));
     const QStringList halves = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(QLatin1Char('|'));
     Figures f;
     for (const QString &s : halves.value(0).split(QLatin1Char(' '), Qt::SkipEmptyParts))
@@ -211,7 +210,7 @@ int main(int argc, char **argv)
         return Turn(argc, argv);
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
-    const int classes = argc > 2 ? QByteArray(argv[2]).toInt() : 8;
+    const int classes = argc > 2 ? QByteArray(argv[2]).toInt() : 16;
     const char *ways[] = {"now", "before"};
     QTemporaryDir dir;
     const QString loadBefore = Load();

@@ -209,13 +209,16 @@ TEST_F(SpoolThroughLibreOffice, AMixedDeliveryComesOutJoinedPageForPageAsDocumen
             + testo + "\\par}";
     };
     const QByteArray salvata = Leggi(QStringLiteral(SCHEDE_TESTDATA_DIR "/rtf/Pag2_salvata_da_un_word_processor.rtf"));
+    const QByteArray senza = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\pard SENZA INTESTAZIONE\\par}";
     QList<Stampato> consegna = riempiti.fatti;
     consegna.insert(1, {"PAGINA DISEGNATA", QString()});
-    consegna += {{salvata, "Pag2.doc"},   {salvata, "Pag2.doc"},    {primo, "A.rtf"},
-                 {secondo, "B.rtf"},      {intestato("UNO\\page DUE"), "C.rtf"},
+    consegna += {{salvata, "Pag2.doc"},
+                 {salvata, "Pag2.doc"},
+                 {primo, "A.rtf"},
+                 {secondo, "B.rtf"},
+                 {intestato("UNO\\page DUE"), "C.rtf"},
                  {intestato("TRE"), "D.rtf"},
-                 {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New "
-                                                                     "Roman;}}\\pard SENZA INTESTAZIONE\\par}", "E.rtf"}};
+                 {senza, "E.rtf"}};
 
     // Which of them the office gets joined: each run of them that prints as it would alone.
     QList<int> uniti;
@@ -265,6 +268,6 @@ TEST_F(SpoolThroughLibreOffice, AMixedDeliveryComesOutJoinedPageForPageAsDocumen
                                                   lettera, lettera, lettera}));
     EXPECT_EQ(TestoPaginaPdf(pdf[0], 13).simplified(), QStringLiteral("INTESTAZIONE pagina 1 TRE"));
     EXPECT_EQ(TestoPaginaPdf(pdf[0], 14).simplified(), QStringLiteral("SENZA INTESTAZIONE"));
-    ConservaPdf(pdf);
     EXPECT_TRUE(TestoPaginaPdf(pdf[0], 5).contains(QStringLiteral("SOLO QUESTO SI VEDE")));
+    ConservaPdf(pdf);
 }

@@ -300,6 +300,9 @@ void readStyles(Part &p, qsizetype open, qsizetype close)
         for (qsizetype k = j + 1; k < end; ++k) {
             const Token &tok = p.t[k];
             depth += tok.kind == Token::Open ? 1 : tok.kind == Token::Close ? -1 : 0;
+            // A style that numbers its paragraphs counts through the document.
+            if (tok.is("ls"))
+                p.alone = true;
             if (depth != 0)
                 continue;
             if (!numbered && tok.kind == Token::Word && among(tok.word, {"s", "cs", "ts", "ds"})) {
@@ -326,7 +329,7 @@ void readStyles(Part &p, qsizetype open, qsizetype close)
 // colour or style its tables do not have (which the joined tables might).
 void checkText(Part &p)
 {
-    bool hasColourTable = p.colourTable >= 0;
+    const bool hasColourTable = p.colourTable >= 0;
     for (qsizetype i = p.body; i < p.close && !p.alone; ++i) {
         const Token &tok = p.t[i];
         if (tok.kind == Token::Open && destination(p.groupName(i)) != Destination::None) {
@@ -357,8 +360,6 @@ void checkText(Part &p)
         else if ((kind & StyleWord) && !tok.is("sbasedon") && !tok.is("snext") && !tok.is("slink"))
             p.alone = !p.hasStyleNumber(tok.parameter());
     }
-    for (const Style &s : p.styles)
-        p.alone = p.alone || s.entry.contains("\\ls");
 }
 
 void readPage(Part &p, const Token &tok)

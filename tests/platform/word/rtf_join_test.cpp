@@ -119,6 +119,8 @@ TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItW
         {"a header of its own after none", ours("A"), ours(header + "B"), true},
         {"a numbered list", ours("A"), ours("\\ls1 B", lists + "\\widowctrl\n"), false},
         {"the lists' tables unused", ours("A"), ours("B", lists + "\\widowctrl\n"), true},
+        {"a numbered style", ours("A"), ours("\\s1 B", lists + "{\\stylesheet{\\s1\\ls1 Elenco;}}\\widowctrl\n"), false},
+        {"a style of its own", ours("A"), ours("\\s1 B", "{\\stylesheet{\\s1\\b Forte;}}\\widowctrl\n"), true},
         {"a footnote", ours("A"), ours("B{\\super\\chftn}{\\footnote\\pard\\plain NOTA}"), false},
         {"the number of pages", ours("A"), ours("B {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}"), false},
         {"after the number of pages", ours("A {\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}"), ours("B"), false},
