@@ -1,87 +1,13 @@
 #include "platform/word/rtf.h"
 
+#include "platform/word/rtf_tokens.h"
+
 #include <algorithm>
 #include <initializer_list>
-#include <vector>
 
 namespace word::rtf {
 
 namespace {
-
-// A token of the document. Its word views the document (or a literal), so that reading a document
-// allocates only the list: a template is read again for every bookmark written into it.
-struct Token {
-    enum Kind { Open, Close, Word, Symbol, Text, Newline };
-    Kind kind;
-    qsizetype begin;
-    qsizetype end;
-    QByteArrayView word = {}; // control word without backslash, or the symbol's character
-    bool delimited = false;   // a control word that swallowed the blank after it
-};
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-std::vector<Token> tokenize(const QByteArray &s)
-{
-    std::vector<Token> out;
-    const qsizetype n = s.size();
-    out.reserve(std::size_t(n / 4));
-    const char *d = s.constData();
-    qsizetype i = 0;
-    while (i < n) {
-        const char c = d[i];
-        if (c == '{' || c == '}') {
-            out.push_back({c == '{' ? Token::Open : Token::Close, i, i + 1});
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            out.push_back({Token::Newline, i, i + 1});
-            ++i;
-        } else if (c == '\\') {
-            const qsizetype b = i++;
-            if (i >= n)
-                break;
-            if (isLetter(d[i])) {
-                const qsizetype w = i;
-                while (i < n && isLetter(d[i]))
-                    ++i;
-                Token t{Token::Word, b, i, QByteArrayView(d + w, i - w)};
-                if (i < n && d[i] == '-' && i + 1 < n && isDigit(d[i + 1]))
-                    ++i;
-                while (i < n && isDigit(d[i]))
-                    ++i;
-                if (i < n && d[i] == ' ') {
-                    ++i;
-                    t.delimited = true;
-                }
-                t.end = i;
-                out.push_back(t);
-            } else if (d[i] == '\'') {
-                out.push_back({Token::Symbol, b, qMin(n, i + 3), QByteArrayView(d + i, 1)});
-                i = qMin(n, i + 3);
-            } else if (d[i] == '\r' || d[i] == '\n') {
-                ++i;
-                out.push_back({Token::Word, b, i, "par"});
-            } else {
-                out.push_back({Token::Symbol, b, i + 1, QByteArrayView(d + i, 1)});
-                ++i;
-            }
-        } else {
-            const qsizetype b = i;
-            while (i < n && d[i] != '{' && d[i] != '}' && d[i] != '\\' && d[i] != '\r' && d[i] != '\n')
-                ++i;
-            out.push_back({Token::Text, b, i});
-        }
-    }
-    return out;
-}
 
 // Control words that stand for characters of the text.
 bool isOneOf(QByteArrayView w, std::initializer_list<QByteArrayView> list)

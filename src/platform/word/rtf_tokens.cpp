@@ -1,0 +1,98 @@
+#include "platform/word/rtf_tokens.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+namespace word::rtf {
+
+namespace {
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::vector<Token> tokenize(const QByteArray &s)
+{
+    std::vector<Token> out;
+    const qsizetype n = s.size();
+    out.reserve(std::size_t(n / 4));
+    const char *d = s.constData();
+    qsizetype i = 0;
+    while (i < n) {
+        const char c = d[i];
+        if (c == '{' || c == '}') {
+            out.push_back({c == '{' ? Token::Open : Token::Close, i, i + 1});
+            ++i;
+        } else if (c == '\r' || c == '\n') {
+            out.push_back({Token::Newline, i, i + 1});
+            ++i;
+        } else if (c == '\\') {
+            const qsizetype b = i++;
+            if (i >= n)
+                break;
+            if (isLetter(d[i])) {
+                const qsizetype w = i;
+                while (i < n && isLetter(d[i]))
+                    ++i;
+                Token t{Token::Word, b, i, QByteArrayView(d + w, i - w)};
+                const qsizetype numberStart = i;
+                if (i < n && d[i] == '-' && i + 1 < n && isDigit(d[i + 1]))
+                    ++i;
+                while (i < n && isDigit(d[i]))
+                    ++i;
+                if (i > numberStart) {
+                    t.hasNumber = true;
+                    t.number = QByteArrayView(d + numberStart, i - numberStart).toInt();
+                }
+                if (i < n && d[i] == ' ') {
+                    ++i;
+                    t.delimited = true;
+                }
+                t.end = i;
+                out.push_back(t);
+            } else if (d[i] == '\'') {
+                out.push_back({Token::Symbol, b, qMin(n, i + 3), QByteArrayView(d + i, 1)});
+                i = qMin(n, i + 3);
+            } else if (d[i] == '\r' || d[i] == '\n') {
+                ++i;
+                out.push_back({Token::Word, b, i, "par"});
+            } else {
+                out.push_back({Token::Symbol, b, i + 1, QByteArrayView(d + i, 1)});
+                ++i;
+            }
+        } else {
+            const qsizetype b = i;
+            while (i < n && d[i] != '{' && d[i] != '}' && d[i] != '\\' && d[i] != '\r' && d[i] != '\n')
+                ++i;
+            out.push_back({Token::Text, b, i});
+        }
+    }
+    return out;
+}
+
+QChar fromCp1252(uchar byte)
+{
+    static QStringDecoder decoder("windows-1252");
+    const QString s = decoder.decode(QByteArray(1, char(byte)));
+    return s.isEmpty() ? QChar(byte) : s.at(0);
+}
+
+bool isHiddenDestination(QByteArrayView word)
+{
+    static const QSet<QByteArray> words = {
+        "fonttbl", "colortbl", "stylesheet", "info", "pict", "listtable", "listoverridetable",
+        "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
+        "xmlnstbl", "mmathPr", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "footerr", "footerf", "object", "nonshppict", "fldinst"};
+    return words.contains(word.toByteArray());
+}
+
+} // namespace word::rtf

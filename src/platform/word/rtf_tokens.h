@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <vector>
+
+// The tokens of an RTF document, which the engine's readers share.
+namespace word::rtf {
+
+// A token of the document. Its word views the document (or a literal), so that reading a document
+// allocates only the list: a template is read again for every bookmark written into it.
+struct Token {
+    enum Kind { Open, Close, Word, Symbol, Text, Newline };
+    Kind kind;
+    qsizetype begin;
+    qsizetype end;
+    QByteArrayView word = {}; // control word without backslash, or the symbol's character
+    bool delimited = false;   // a control word that swallowed the blank after it
+    bool hasNumber = false;   // a control word with a number after it ("\fs22")
+    int number = 0;
+};
+
+std::vector<Token> tokenize(const QByteArray &s);
+
+// The character of a byte in the Windows western code page, the one the templates are written in.
+QChar fromCp1252(uchar byte);
+
+// Groups whose content the document does not show (font table, pictures, headers, field codes...),
+// by the control word that opens them.
+bool isHiddenDestination(QByteArrayView word);
+
+} // namespace word::rtf
