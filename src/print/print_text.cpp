@@ -97,8 +97,12 @@ TextBlock PrintText(printer::Printer &printer, const PrintTextInput &input)
     }
     printer.setCurrentX(block.BordoSinistro);
     printer.setCurrentY(input.AltoTesto);
-    for (const QString &paragraph : paragraphs(input.text))
+    block.Fondo = input.AltoTesto;
+    for (const QString &paragraph : paragraphs(input.text)) {
         printParagraph(printer, block, paragraph, input.alignment);
+        if (!paragraph.trimmed().isEmpty())
+            block.Fondo = printer.currentY();
+    }
     return block;
 }
 

@@ -12,6 +12,7 @@ struct TextBlock {
     double BordoSinistro = 0; // X where every line starts
     double BordoDestro = 0;   // taken off the page width on the right
     double LarghezzaRiga = 0; // usable line width
+    double Fondo = 0;         // Y below the last line that holds text; the top when none does
 };
 
 // The paragraphs of a text: what lies between line ends, whichever the text holds (CR LF from the
@@ -56,7 +57,7 @@ struct PrintTextInput {
 };
 
 // Prints a block of running text on the page being drawn, from AltoTesto down, without ever
-// starting a new page; the caller ends the page. Returns the edges it used.
+// starting a new page; the caller ends the page. Returns the edges it used and where its text ends.
 TextBlock PrintText(printer::Printer &printer, const PrintTextInput &input);
 
 } // namespace print

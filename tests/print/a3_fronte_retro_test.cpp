@@ -414,7 +414,8 @@ TEST_F(CartaA3, ModeTwelveAsksForAMissingFirstQuadrimester)
 }
 
 // Filled with the same values, the cards put every bookmark where the one-sided A3 sheets put it,
-// the overprint where its twins do; over-long values are cut, so each card stays two pages.
+// the overprint where its twins do; over-long values are cut, so each card stays two pages, and the
+// run's one message names them.
 TEST_F(CartaA3, CardSidesStandWhereTheOneSidedSheetsPrint)
 {
     const QString coda = QStringLiteral(" parola").repeated(400);
@@ -445,7 +446,9 @@ TEST_F(CartaA3, CardSidesStandWhereTheOneSidedSheetsPrint)
                 run.print();
             }
     }
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    for (const QString &riga : dialogs->texts()[0].split('\n'))
+        EXPECT_TRUE(riga.contains("non entra nel suo riquadro")) << riga.toStdString();
     ASSERT_EQ(pdf().size(), 1);
     const QList<Parola> tutte = parole(pdf()[0]);
     int totale = 0;

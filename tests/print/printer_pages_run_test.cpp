@@ -157,6 +157,53 @@ TEST_F(PrinterPagesRun, AJudgementKeepsItsParagraphsOnTheDrawnPage)
     }
 }
 
+// A judgement too long for the drawn page 4 runs off the paper as it did, and after the class run
+// one message names each pupil whose judgement did so; a judgement that fits is not named.
+TEST_F(PrinterPagesRun, JudgementsTooLongForThePageAreNamedAfterTheRun)
+{
+    for (const char *nome : {"Ada", "Ugo"})
+        m.DBValutazioni->execute(QStringLiteral("UPDATE %1 SET giudizio = ? WHERE nome = ? AND quadrimestre = 1")
+                                     .arg(db::quoteIdentifier(Classe)),
+                                 {QString::fromUtf8("%1 partecipa con interesse alle attività proposte e si impegna. ")
+                                      .arg(QLatin1String(nome)).repeated(80).left(5000),
+                                  QLatin1String(nome)});
+    modalita(2);
+    apriTermine(1);
+    stampaClasse();
+    EXPECT_EQ(pagineStampate(), 3);
+    const QString nota = QString::fromUtf8(
+        ", pagina 4: il testo «%1 partecipa con interesse alle…» non entra nel suo riquadro: accorcialo e stampa di nuovo.");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Bianchi Ada" + nota.arg("Ada") + "\nVerdi Ugo" + nota.arg("Ugo")});
+    // The pages print as they did: each judgement from its area's top at the left margin, the long
+    // ones down to the paper's edge.
+    ASSERT_EQ(m.Stampa().spool().delivered().size(), 1);
+    const QList<Parola> tutte = parole(m.Stampa().spool().delivered()[0]);
+    for (const auto &[pagina, primo, lungo] : {std::tuple(1, "Ada", true), std::tuple(2, "Eva", false), std::tuple(3, "Ugo", true)}) {
+        double fondo = 0;
+        const Parola *inizio = nullptr;
+        for (const Parola &p : tutte)
+            if (p.pagina == pagina) {
+                fondo = qMax(fondo, p.y1);
+                if (!inizio)
+                    inizio = &p;
+            }
+        ASSERT_TRUE(inizio);
+        EXPECT_EQ(inizio->testo, primo);
+        EXPECT_NEAR(inizio->x, m.MargineSin, 0.5);
+        EXPECT_EQ(fondo > 285, lungo) << primo;
+    }
+
+    // Eva alone: her judgement fits, and nothing is said.
+    dialogs->clear();
+    FimpostaSTAMPA &w = finestra();
+    m.RstAlunni->moveFirst();
+    m.RstAlunni->moveNext();
+    w.MuoviRST();
+    ASSERT_EQ(w.LabAlun->text(), "Neri Eva");
+    w.CMDSTAMPA->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+}
+
 TEST_F(PrinterPagesRun, ModeFifteenPrintsEveryTermOnTheA3Sheet)
 {
     modalita(15);

@@ -494,3 +494,44 @@ TEST_F(PrinterPages, JudgementOnlyPagesAreTheSameOnA3)
     EXPECT_EQ(scritte(0).first().y, 148);
     EXPECT_EQ(scritte(0).first().x, 20);
 }
+
+// A judgement whose text runs below the paper's edge, or into the next judgement down the sheet,
+// is named; every sheet prints all its lines as before, wherever they fall (1 mm a character, 5 mm
+// a line, A4 portrait: 297 mm).
+TEST_F(PrinterPages, AJudgementPastItsRoomIsNamedAndPrintsAsBefore)
+{
+    const auto righe = [](int n) { return QStringList(n, QStringLiteral("riga")).join('\n'); };
+    struct Giudizio {
+        QString testo;
+        double alto;
+    };
+    struct Caso {
+        const char *cosa;
+        QList<Giudizio> giudizi;
+        QStringList nominati;
+        int scritte;
+    };
+    const Caso casi[] = {
+        {"fits", {{"uno due", 100}}, {}, 1},
+        {"its last line ends on the edge", {{righe(39), 100}}, {}, 39},
+        {"one line more runs off the paper", {{righe(40), 100}}, {righe(40)}, 40},
+        {"empty lines past the edge are no text", {{righe(39) + "\n\n\n", 100}}, {}, 42},
+        {"into the next judgement", {{righe(10), 100}, {"dopo", 140}}, {righe(10)}, 11},
+        {"up to the next judgement", {{righe(10), 100}, {"dopo", 150}}, {}, 11},
+        {"the next judgement above does not bound it", {{righe(10), 100}, {"prima", 20}}, {}, 11},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.cosa);
+        FoglioDisegnato f;
+        for (const Giudizio &g : c.giudizi) {
+            PrintTextInput in;
+            in.text = g.testo;
+            in.AltoTesto = g.alto;
+            in.MargineSin = 20;
+            in.MargineDes = 20;
+            f.giudizi << in;
+        }
+        EXPECT_EQ(DisegnaFoglio(stampante, f), c.nominati);
+        EXPECT_EQ(scritte().size(), c.scritte);
+    }
+}

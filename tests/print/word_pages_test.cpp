@@ -377,6 +377,33 @@ TEST_F(PagineWord, AClassInModeZeroComesOutJoinedPageForPageAsDocumentByDocument
     ConservaPdf(stampati);
 }
 
+// A judgement longer than its box on the Word page 4 is cut there as it was, and the class run's
+// one message names its pupil and the page; the pupil whose judgement fits is not named.
+TEST_F(PagineWord, AJudgementCutByItsBoxIsNamedAfterTheRun)
+{
+    const QString lungo = QString::fromUtf8("Sofia partecipa con interesse alle attività proposte e si impegna. ")
+                              .repeated(80).left(4990) + QStringLiteral(" ULTIMA");
+    creaClasseStampa({sofia(1, {{"giudizio", lungo}}),
+                      sofia(1, {{"cognome", "Bruno"}, {"nome", "Luca"}, {"sex", "M"}, {"giudizio", "Luca è attento."}})});
+    apriTermine(1);
+    modalita(0);
+    FimpostaSTAMPA &w = m.finestra<FimpostaSTAMPA>();
+    w.ApriScheda();
+    w.CmdStampaTutto->click();
+    const QStringList pagine = {"Stampo pag. 2", "Stampo pag. 3", "Stampo pag. 4"};
+    EXPECT_EQ(dialogs->texts(),
+              pagine + pagine
+                  + QStringList{QString::fromUtf8("D'Angelo Sofia, Pag4Q.doc: il testo «Sofia partecipa con interesse "
+                                                  "alle…» non entra nel suo riquadro: accorcialo e stampa di nuovo.")});
+    // The pages as they were: four for each pupil, the long judgement cut at its box.
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_EQ(PaginePdf(pdf()[0]), 8);
+    const QString testo = TestoPdf(pdf()[0]);
+    EXPECT_TRUE(testo.contains("Sofia partecipa con interesse"));
+    EXPECT_TRUE(testo.contains(QString::fromUtf8("Luca è attento.")));
+    EXPECT_FALSE(testo.contains("ULTIMA"));
+}
+
 // The grades filled by Word stand where the values of a later term are drawn: each row's top
 // within 1 mm of its place, on A4 and on both halves of the A3 side, the page-3 half 210 mm right.
 TEST_F(PagineWord, GradesStandOnTheRowsOfTheDrawnValues)

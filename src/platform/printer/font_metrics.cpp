@@ -20,9 +20,9 @@ const QPaintDevice &measureDevice()
     return image;
 }
 
-QFontMetricsF metrics(const Font &font)
+QFontMetricsF metrics(const QFont &font)
 {
-    return QFontMetricsF(qtFont(font), &measureDevice());
+    return QFontMetricsF(font, &measureDevice());
 }
 
 double toMm(qreal pixels)
@@ -44,17 +44,27 @@ QFont qtFont(const Font &font)
 
 double measureTextWidth(const QString &text, const Font &font)
 {
-    return toMm(metrics(font).horizontalAdvance(text));
+    return measureTextWidth(text, qtFont(font));
 }
 
 double measureLineHeight(const Font &font)
+{
+    return measureLineHeight(qtFont(font));
+}
+
+double measureTextWidth(const QString &text, const QFont &font)
+{
+    return toMm(metrics(font).horizontalAdvance(text));
+}
+
+double measureLineHeight(const QFont &font)
 {
     return toMm(metrics(font).lineSpacing());
 }
 
 double measureAscent(const Font &font)
 {
-    return toMm(metrics(font).ascent());
+    return toMm(metrics(qtFont(font)).ascent());
 }
 
 } // namespace printer

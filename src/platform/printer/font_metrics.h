@@ -15,5 +15,8 @@ QFont qtFont(const Font &font);
 double measureTextWidth(const QString &text, const Font &font);
 double measureLineHeight(const Font &font);
 double measureAscent(const Font &font);
+// The same for a Qt font, for text laid out elsewhere than on the drawn pages.
+double measureTextWidth(const QString &text, const QFont &font);
+double measureLineHeight(const QFont &font);
 
 } // namespace printer

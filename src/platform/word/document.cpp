@@ -1,6 +1,7 @@
 #include "platform/word/document.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/word/fixed_box.h"
 #include "platform/word/rtf.h"
 
 #include <QDate>
@@ -15,6 +16,23 @@ namespace word {
 void DocumentSink::templateFailed(const QString &, const QString &message)
 {
     ui::MsgBox(message, ui::Buttons::Ok, ui::Icon::Critical);
+}
+
+void DocumentSink::note(const QString &templateName, const QString &text)
+{
+    ui::MsgBox(templateName + QStringLiteral(": ") + text, ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+QString textCutNote(const QString &text)
+{
+    // Enough words to tell one text of the document from another.
+    constexpr qsizetype Shown = 40;
+    QString start = text.simplified();
+    if (start.size() > Shown) {
+        const qsizetype blank = start.lastIndexOf(QLatin1Char(' '), Shown);
+        start = start.left(blank > 0 ? blank : Shown) + QChar(0x2026);
+    }
+    return QStringLiteral("il testo «%1» non entra nel suo riquadro: accorcialo e stampa di nuovo.").arg(start);
 }
 
 QString valueText(const QVariant &value)
@@ -55,15 +73,41 @@ void Document::setBookmark(const QString &bookmark, const QVariant &value)
     if (value.isNull())
         throw WordError(err::InvalidUseOfNull,
                         QStringLiteral("Manca il valore per il segnalibro %1.").arg(bookmark));
-    if (!rtf::replaceBookmarkText(m_rtf, bookmark, valueText(value)))
+    const QString text = valueText(value);
+    if (!rtf::replaceBookmarkText(m_rtf, bookmark, text))
         throw WordError(err::NoSuchBookmark,
                         QStringLiteral("Il modello %1 non contiene il segnalibro %2.").arg(m_name, bookmark));
+    for (auto &written : m_written)
+        if (written.first.compare(bookmark, Qt::CaseInsensitive) == 0) {
+            written.second = text;
+            return;
+        }
+    m_written.append({bookmark, text});
+}
+
+// The longest text written into each box that it does not fit, in the document's order.
+QStringList Document::textsCut() const
+{
+    QStringList out;
+    if (m_written.isEmpty())
+        return out;
+    for (const FixedBox &box : fixedBoxes(m_rtf)) {
+        QString longest;
+        for (const auto &[bookmark, text] : m_written)
+            if (box.bookmarks.contains(bookmark, Qt::CaseInsensitive) && text.size() > longest.size())
+                longest = text;
+        if (!longest.isEmpty() && textHeight(box) > box.height)
+            out.append(longest);
+    }
+    return out;
 }
 
 void Document::printOut(DocumentSink &sink)
 {
     checkOpen();
     sink.addDocument(m_rtf, m_name);
+    for (const QString &text : textsCut())
+        sink.note(m_name, textCutNote(text));
 }
 
 Application::Application(DocumentSink &sink, const QString &dataFolder)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <stdexcept>
@@ -40,7 +43,13 @@ public:
     // A template that could not be opened, in print order where its copy would have been. Shown
     // at once here; the print spool names it once in the run's report.
     virtual void templateFailed(const QString &templateName, const QString &message);
+    // Something the user should know of a printed document, such as a text cut at the edge of its
+    // box. Shown at once here; the print spool tells it with the run's report.
+    virtual void note(const QString &templateName, const QString &text);
 };
+
+// What the user is told of a text that does not fit its box, named by its first words.
+QString textCutNote(const QString &text);
 
 // The text a value becomes in a document: dates as dd/MM/yyyy, numbers with the decimal comma.
 QString valueText(const QVariant &value);
@@ -54,14 +63,19 @@ public:
     // Replaces the bookmark's text with the value's text, keeping its formatting; "" clears it.
     // A null value, a missing bookmark or a closed document throw WordError.
     void setBookmark(const QString &bookmark, const QVariant &value);
+    // Hands the document to the sink, with a note for each box of fixed size (a cell of a row of
+    // exact height) where a written text does not fit, as far as the text's layout can be
+    // foreseen: the office cuts it at the box's edge.
     void printOut(DocumentSink &sink);
     void close() { m_open = false; }
 
 private:
     void checkOpen() const;
+    QStringList textsCut() const;
 
     QString m_name;
     QByteArray m_rtf;
+    QList<QPair<QString, QString>> m_written; // bookmark, text
     bool m_open = true;
 };
 

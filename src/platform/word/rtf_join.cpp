@@ -235,7 +235,7 @@ void readFonts(Part &p, qsizetype open, qsizetype close)
             for (qsizetype k = j + 1; k < end; ++k) {
                 depth += p.t[k].kind == Token::Open ? 1 : p.t[k].kind == Token::Close ? -1 : 0;
                 if (number < 0 && depth == 0 && p.t[k].is("f"))
-                    number = p.t[k].parameter();
+                    number = p.t[k].number;
                 else
                     text += p.bytes(k, k);
             }
@@ -244,7 +244,7 @@ void readFonts(Part &p, qsizetype open, qsizetype close)
             j = end;
         } else if (tok.is("f")) {
             // \fN\fswiss Helvetica; without a group of its own
-            const int number = tok.parameter();
+            const int number = tok.number;
             QByteArray text;
             qsizetype k = j + 1;
             for (; k < close; ++k) {
@@ -307,7 +307,7 @@ void readStyles(Part &p, qsizetype open, qsizetype close)
                 continue;
             if (!numbered && tok.kind == Token::Word && among(tok.word, {"s", "cs", "ts", "ds"})) {
                 s.type = tok.word.toByteArray();
-                s.number = tok.parameter();
+                s.number = tok.number;
                 numbered = true;
             } else if (tok.kind == Token::Text) {
                 text += p.bytes(k, k);
@@ -352,19 +352,19 @@ void checkText(Part &p)
         if (kind & CountingWord)
             p.alone = true;
         else if (kind & FontWord)
-            p.alone = !p.font(tok.parameter());
+            p.alone = !p.font(tok.number);
         else if (kind & ColourWord)
-            p.alone = tok.parameter() != 0 && (!hasColourTable || tok.parameter() >= p.colours.size());
+            p.alone = tok.number != 0 && (!hasColourTable || tok.number >= p.colours.size());
         else if ((kind & StyleWord) && tok.is("s"))
-            p.alone = tok.parameter() != 0 && !p.style("s", tok.parameter());
+            p.alone = tok.number != 0 && !p.style("s", tok.number);
         else if ((kind & StyleWord) && !tok.is("sbasedon") && !tok.is("snext") && !tok.is("slink"))
-            p.alone = !p.hasStyleNumber(tok.parameter());
+            p.alone = !p.hasStyleNumber(tok.number);
     }
 }
 
 void readPage(Part &p, const Token &tok)
 {
-    const int value = tok.parameter();
+    const int value = tok.number;
     if (tok.is("paperw"))
         p.paperw = value;
     else if (tok.is("paperh"))
@@ -459,9 +459,9 @@ std::optional<Part> read(const QByteArray &document)
                     p.settings.append(p.bytes(i, i).trimmed().toByteArray());
             } else if (!inText && (kind & OpeningWord)) {
                 if (tok.is("deff"))
-                    p.deff = tok.parameter();
+                    p.deff = tok.number;
                 else if (tok.is("uc"))
-                    p.uc = tok.parameter();
+                    p.uc = tok.number;
                 else if (!tok.is("rtf") && !(kind & OpeningFontWord))
                     p.settings.append(p.bytes(i, i).trimmed().toByteArray()); // the fonts go by their entries
             } else {
@@ -504,7 +504,7 @@ QByteArray signature(const Part &p)
     for (qsizetype i = 2; i < p.body; ++i) {
         const Token &tok = p.t[i];
         if (tok.kind == Token::Word && (kindOf(tok.word) & OpeningFontWord))
-            settings.append(tok.word.toByteArray() + ':' + p.fontText(tok.parameter()));
+            settings.append(tok.word.toByteArray() + ':' + p.fontText(tok.number));
     }
     std::sort(settings.begin(), settings.end());
     return "font:" + p.fontText(p.deff) + "\nuc:" + QByteArray::number(p.uc) + '\n' + settings.join('\n');
@@ -522,13 +522,13 @@ struct Numbers {
         QByteArray out;
         for (qsizetype i = from; i <= to; ++i) {
             const Token &tok = p.t[i];
-            const unsigned kind = tok.kind == Token::Word && !tok.number.isEmpty() ? kindOf(tok.word) : 0;
+            const unsigned kind = tok.kind == Token::Word && tok.hasNumber ? kindOf(tok.word) : 0;
             const QHash<int, int> *map = kind & FontWord     ? &fonts
                                        : kind & ColourWord   ? &colours
                                        : kind & StyleWord    ? &styles
                                                              : nullptr;
             if (map)
-                out += word(tok.word, map->value(tok.parameter(), tok.parameter())) + (tok.delimited ? " " : "");
+                out += word(tok.word, map->value(tok.number, tok.number)) + (tok.delimited ? " " : "");
             else
                 out += p.bytes(i, i);
         }

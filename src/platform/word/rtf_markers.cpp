@@ -1,10 +1,9 @@
 #include "platform/word/rtf_markers.h"
 
 #include "platform/word/rtf.h"
+#include "platform/word/rtf_tokens.h"
 
 #include <QList>
-#include <QSet>
-#include <QStringDecoder>
 
 namespace word::rtf {
 
@@ -25,24 +24,6 @@ bool lettera(char c)
 bool cifra(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// Groups whose content is not shown.
-bool destinazioneNascosta(const QByteArray &parola)
-{
-    static const QSet<QByteArray> parole = {
-        "fonttbl", "colortbl", "stylesheet", "info", "pict", "listtable", "listoverridetable",
-        "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
-        "xmlnstbl", "mmathPr", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-        "footerr", "footerf", "object", "nonshppict", "fldinst"};
-    return parole.contains(parola);
-}
-
-QChar daCp1252(uchar b)
-{
-    static QStringDecoder decoder("windows-1252");
-    const QString s = decoder.decode(QByteArray(1, char(b)));
-    return s.isEmpty() ? QChar(b) : s.at(0);
 }
 
 QList<Carattere> caratteri(const QByteArray &s)
@@ -107,7 +88,7 @@ QList<Carattere> caratteri(const QByteArray &s)
                 const int numero = s.mid(numeroInizio, i - numeroInizio).toInt();
                 if (i < n && s[i] == ' ')
                     ++i;
-                if (primo && destinazioneNascosta(parola))
+                if (primo && isHiddenDestination(parola))
                     gruppi.last().nascosto = true;
                 if (parola == "uc") {
                     gruppi.last().uc = numero;
@@ -139,7 +120,7 @@ QList<Carattere> caratteri(const QByteArray &s)
                 const uchar valore = uchar(s.mid(i + 1, 2).toInt(nullptr, 16));
                 i = fine;
                 if (!salta(fine))
-                    aggiungi(daCp1252(valore), b, fine);
+                    aggiungi(fromCp1252(valore), b, fine);
             } else if (s[i] == '\r' || s[i] == '\n') {
                 ++i;
                 aggiungi(QLatin1Char('\n'), b, i);
@@ -157,7 +138,7 @@ QList<Carattere> caratteri(const QByteArray &s)
         } else {
             ++i;
             if (!salta(i))
-                aggiungi(daCp1252(uchar(c)), i - 1, i);
+                aggiungi(fromCp1252(uchar(c)), i - 1, i);
         }
     }
     return out;

@@ -1,5 +1,8 @@
 #include "platform/word/rtf_tokens.h"
 
+#include <QSet>
+#include <QStringDecoder>
+
 namespace word::rtf {
 
 namespace {
@@ -40,12 +43,15 @@ std::vector<Token> tokenize(const QByteArray &s)
                 while (i < n && isLetter(d[i]))
                     ++i;
                 Token t{Token::Word, b, i, QByteArrayView(d + w, i - w)};
-                const qsizetype number = i;
+                const qsizetype numberStart = i;
                 if (i < n && d[i] == '-' && i + 1 < n && isDigit(d[i + 1]))
                     ++i;
                 while (i < n && isDigit(d[i]))
                     ++i;
-                t.number = QByteArrayView(d + number, i - number);
+                if (i > numberStart) {
+                    t.hasNumber = true;
+                    t.number = QByteArrayView(d + numberStart, i - numberStart).toInt();
+                }
                 if (i < n && d[i] == ' ') {
                     ++i;
                     t.delimited = true;
@@ -83,6 +89,23 @@ qsizetype groupEnd(const std::vector<Token> &t, qsizetype open)
             return i;
     }
     return count - 1;
+}
+
+QChar fromCp1252(uchar byte)
+{
+    static QStringDecoder decoder("windows-1252");
+    const QString s = decoder.decode(QByteArray(1, char(byte)));
+    return s.isEmpty() ? QChar(byte) : s.at(0);
+}
+
+bool isHiddenDestination(QByteArrayView word)
+{
+    static const QSet<QByteArray> words = {
+        "fonttbl", "colortbl", "stylesheet", "info", "pict", "listtable", "listoverridetable",
+        "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
+        "xmlnstbl", "mmathPr", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+        "footerr", "footerf", "object", "nonshppict", "fldinst"};
+    return words.contains(word.toByteArray());
 }
 
 } // namespace word::rtf

@@ -1,15 +1,38 @@
 #include "print/printer_pages/drawn_sheet.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/word/document.h"
+#include "print/stampanti.h"
 #include "shared/state.h"
 
 namespace print {
 
+const QString DocumentoGiudizio = QStringLiteral("pagina 4");
+
 const QString TestoNonSeiNelSecondoPeriodo =
     QStringLiteral("Hai sbagliato la selezione delle opzioni di stampa.... Non sei nel 2°T/Q o 3°T");
 
-void DisegnaFoglio(printer::Printer &stampante, const FoglioDisegnato &foglio)
+namespace {
+
+// Where a judgement's room on the sheet ends: at the paper's bottom edge, or where the next
+// judgement down the sheet starts.
+double fondoGiudizio(const FoglioDisegnato &foglio, const PrintTextInput &giudizio)
 {
+    printer::PageSetup pagina;
+    pagina.paperSize = foglio.carta;
+    pagina.orientation = foglio.orientamento;
+    double fondo = printer::pageHeightMm(pagina);
+    for (const PrintTextInput &altro : foglio.giudizi)
+        if (altro.AltoTesto > giudizio.AltoTesto)
+            fondo = qMin(fondo, altro.AltoTesto);
+    return fondo;
+}
+
+} // namespace
+
+QStringList DisegnaFoglio(printer::Printer &stampante, const FoglioDisegnato &foglio)
+{
+    QStringList troppoLunghi;
     stampante.setPaperSize(foglio.carta);
     stampante.setOrientation(foglio.orientamento);
     if (foglio.carattere)
@@ -18,7 +41,8 @@ void DisegnaFoglio(printer::Printer &stampante, const FoglioDisegnato &foglio)
         stampante.setFontBold(*foglio.grassetto);
     try {
         for (const PrintTextInput &giudizio : foglio.giudizi)
-            PrintText(stampante, giudizio);
+            if (PrintText(stampante, giudizio).Fondo > fondoGiudizio(foglio, giudizio))
+                troppoLunghi << giudizio.text;
         if (foglio.dimensione)
             stampante.setFontSize(*foglio.dimensione);
         for (const VoceFoglio &voce : foglio.voci) {
@@ -35,6 +59,7 @@ void DisegnaFoglio(printer::Printer &stampante, const FoglioDisegnato &foglio)
         throw;
     }
     stampante.endDoc();
+    return troppoLunghi;
 }
 
 std::optional<double> Posizione(const QVariant &valore)
@@ -83,7 +108,8 @@ void ContestoPagina::disegna(const FoglioDisegnato &foglio)
 {
     if (vuote)
         vuote->aggiungi(foglio.posizioniVuote);
-    DisegnaFoglio(stampante, foglio);
+    for (const QString &testo : DisegnaFoglio(stampante, foglio))
+        m.Stampa().spool().addNote(m.NomeAlunno, DocumentoGiudizio, word::textCutNote(testo));
 }
 
 } // namespace print

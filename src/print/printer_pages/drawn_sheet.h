@@ -41,8 +41,9 @@ struct FoglioDisegnato {
 };
 
 // Sets the printer up, prints the sheet and ends its document. A printer failure after the
-// set-up still ends the document, then goes to the caller.
-void DisegnaFoglio(printer::Printer &stampante, const FoglioDisegnato &foglio);
+// set-up still ends the document, then goes to the caller. Returns the judgement texts that run
+// past their room: below the paper's edge, or into the next judgement down the sheet.
+QStringList DisegnaFoglio(printer::Printer &stampante, const FoglioDisegnato &foglio);
 
 // A stored position read as a number: none when it is empty or does not read as a number.
 std::optional<double> Posizione(const QVariant &valore);
@@ -65,7 +66,8 @@ QString TestoPosizioniVuote(const QStringList &campi);
 
 // What a page procedure works on: the shared state, the print window's per-run state, the printer,
 // the judgement box's text and alignment (the pages of every term put each judgement in it in
-// turn) and where the positions left out go.
+// turn) and where the positions left out go. A judgement that runs past its room is named in the
+// run's report.
 struct ContestoPagina {
     Modscheda2 &m;
     StatoStampa &s;
@@ -80,5 +82,7 @@ struct ContestoPagina {
 
 // The message of the pages that print earlier terms, when they are run in the first term.
 extern const QString TestoNonSeiNelSecondoPeriodo;
+// How the run's report names the drawn page that carries the judgements.
+extern const QString DocumentoGiudizio;
 
 } // namespace print

@@ -85,6 +85,7 @@ public:
     void addPdf(const QString &path) override;
     void addDocument(const QByteArray &rtf, const QString &templateName) override;
     void templateFailed(const QString &templateName, const QString &message) override;
+    void note(const QString &templateName, const QString &text) override { addNote(m_pupil, templateName, text); }
 
     // Files written into the output folder, oldest first.
     const QStringList &delivered() const { return m_delivered; }

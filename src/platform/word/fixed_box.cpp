@@ -1,0 +1,521 @@
+#include "platform/word/fixed_box.h"
+
+#include "platform/printer/font_metrics.h"
+#include "platform/printer/printer.h"
+#include "platform/word/rtf_tokens.h"
+
+#include <QHash>
+#include <cmath>
+#include <map>
+
+namespace word {
+
+namespace {
+
+constexpr double MmPerTwip = 25.4 / 1440;
+// Fonts are measured at this size and scaled to theirs, so that the whole pixels of a font's size at
+// the measuring resolution (0.2 % at 10 points) do not show in the widths; much larger sizes
+// overflow the font engine's arithmetic.
+constexpr double MeasuredPoints = 200;
+// The office's default tab stops.
+constexpr double TabStopMm = 12.5;
+
+struct RunFormat {
+    int font = 0;
+    int halfPoints = 24;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const RunFormat &) const = default;
+};
+
+struct ParagraphFormat {
+    int left = 0, right = 0, firstLine = 0, before = 0, after = 0, spacing = 0; // twips
+    bool multiple = false;
+    bool inTable = false;
+};
+
+struct ReaderGroup {
+    RunFormat chars;
+    ParagraphFormat par;
+    int uc = 1;
+    bool hidden = false;    // its text is not shown
+    bool fontTable = false; // it names fonts
+    bool bookmark = false;  // it names a bookmark that starts here
+};
+
+bool switchedOn(const rtf::Token &t)
+{
+    return !t.hasNumber || t.number != 0;
+}
+
+// Reads the document once, keeping the row definition and the text of the cell being read.
+class BoxReader {
+public:
+    explicit BoxReader(const QByteArray &document) : m_doc(document) {}
+
+    QList<FixedBox> read()
+    {
+        bool groupStart = false;
+        for (const rtf::Token &t : rtf::tokenize(m_doc)) {
+            const bool first = std::exchange(groupStart, false);
+            switch (t.kind) {
+            case rtf::Token::Open:
+                m_groups.append(m_groups.last());
+                m_skip = 0;
+                groupStart = true;
+                break;
+            case rtf::Token::Close:
+                close();
+                break;
+            case rtf::Token::Word:
+                word(t, first);
+                break;
+            case rtf::Token::Symbol:
+                // {\* opens a destination that the document does not show; its word follows.
+                if (t.word == "*" && first) {
+                    group().hidden = true;
+                    group().fontTable = false;
+                    groupStart = true;
+                } else {
+                    symbol(t);
+                }
+                break;
+            case rtf::Token::Text:
+                text(m_doc.mid(t.begin, t.end - t.begin));
+                break;
+            case rtf::Token::Newline:
+                break;
+            }
+        }
+        return m_boxes;
+    }
+
+private:
+    ReaderGroup &group() { return m_groups.last(); }
+
+    void close()
+    {
+        if (m_groups.size() < 2)
+            return;
+        if (group().bookmark)
+            m_bookmarks.append(QString::fromLatin1(m_bookmarkName).trimmed());
+        m_groups.removeLast();
+        m_skip = 0;
+    }
+
+    void word(const rtf::Token &t, bool first)
+    {
+        const QByteArrayView w = t.word;
+        ReaderGroup &g = group();
+        if (first && w == "fonttbl") {
+            g.hidden = g.fontTable = true;
+            return;
+        }
+        if (first && w == "bkmkstart" && g.hidden) {
+            g.bookmark = true;
+            m_bookmarkName.clear();
+            return;
+        }
+        if (first && rtf::isHiddenDestination(w))
+            g.hidden = true;
+        if (g.fontTable && w == "f") {
+            m_fontEntry = t.number;
+            m_fontName.clear();
+            return;
+        }
+        if (g.hidden)
+            return;
+        RunFormat &c = g.chars;
+        ParagraphFormat &p = g.par;
+        if (w == "par") {
+            endParagraph();
+        } else if (w == "cell") {
+            endParagraph();
+            endCell();
+        } else if (w == "row") {
+            m_cell = 0;
+            clearCell();
+        } else if (w == "line") {
+            character(QLatin1Char('\n'));
+        } else if (w == "tab") {
+            character(QLatin1Char('\t'));
+        } else if (w == "u") {
+            character(QChar(char16_t(t.number < 0 ? t.number + 65536 : t.number)));
+            m_skip = g.uc;
+        } else if (w == "uc") {
+            g.uc = t.number;
+        } else if (const QChar s = special(w); !s.isNull()) {
+            character(s);
+        } else if (w == "deff") {
+            m_defaultFont = c.font = t.number;
+        } else if (w == "plain") {
+            c = RunFormat{m_defaultFont};
+        } else if (w == "f") {
+            c.font = t.number;
+        } else if (w == "fs") {
+            c.halfPoints = t.number;
+        } else if (w == "b") {
+            c.bold = switchedOn(t);
+        } else if (w == "i") {
+            c.italic = switchedOn(t);
+        } else if (w == "pard") {
+            p = ParagraphFormat{};
+        } else if (w == "intbl") {
+            p.inTable = true;
+        } else if (w == "itap" || w == "nestcell") {
+            m_nested = m_nested || w == "nestcell" || t.number > 1;
+        } else if (w == "li") {
+            p.left = t.number;
+        } else if (w == "ri") {
+            p.right = t.number;
+        } else if (w == "fi") {
+            p.firstLine = t.number;
+        } else if (w == "sb") {
+            p.before = t.number;
+        } else if (w == "sa") {
+            p.after = t.number;
+        } else if (w == "sl") {
+            p.spacing = t.number;
+        } else if (w == "slmult") {
+            p.multiple = switchedOn(t);
+        } else {
+            rowWord(t);
+        }
+    }
+
+    // The words of a row's definition.
+    void rowWord(const rtf::Token &t)
+    {
+        const QByteArrayView w = t.word;
+        if (w == "trowd") {
+            m_row = Row{};
+        } else if (w == "trgaph") {
+            m_row.gap = t.number;
+        } else if (w == "trleft") {
+            m_row.left = t.number;
+        } else if (w == "trrh") {
+            m_row.height = t.number;
+        } else if (w == "trpaddl") {
+            m_row.padLeft = t.number;
+        } else if (w == "trpaddr") {
+            m_row.padRight = t.number;
+        } else if (w == "trpaddt") {
+            m_row.padTop = t.number;
+        } else if (w == "trpaddb") {
+            m_row.padBottom = t.number;
+        } else if (w == "clvmgf" || w == "clvmrg" || w == "clmgf" || w == "clmrg") {
+            m_row.merging = true;
+        } else if (w == "cellx") {
+            m_row.rights.append(t.number);
+            m_row.merged.append(std::exchange(m_row.merging, false));
+        }
+    }
+
+    static QChar special(QByteArrayView w)
+    {
+        static const std::pair<QByteArrayView, char16_t> words[] = {
+            {"emdash", 0x2014}, {"endash", 0x2013}, {"lquote", 0x2018}, {"rquote", 0x2019},
+            {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022}, {"emspace", 0x2003},
+            {"enspace", 0x2002}, {"qmspace", 0x2005}};
+        for (const auto &[word, c] : words)
+            if (w == word)
+                return QChar(c);
+        return QChar();
+    }
+
+    void symbol(const rtf::Token &t)
+    {
+        if (group().hidden)
+            return;
+        const char s = t.word.at(0);
+        if (s == '\'')
+            byte(uchar(m_doc.mid(t.begin + 2, 2).toInt(nullptr, 16)));
+        else if (s == '\\' || s == '{' || s == '}')
+            character(QLatin1Char(s));
+        else if (s == '~')
+            character(QChar(0xA0));
+        else if (s == '_')
+            character(QLatin1Char('-'));
+    }
+
+    void text(const QByteArray &bytes)
+    {
+        ReaderGroup &g = group();
+        if (g.bookmark) {
+            m_bookmarkName += bytes;
+        } else if (g.fontTable && !bytes.contains(';')) {
+            m_fontName += bytes;
+        } else if (g.fontTable) {
+            m_fontName += bytes.left(bytes.indexOf(';'));
+            m_fonts.insert(m_fontEntry, QString::fromLatin1(m_fontName).trimmed());
+            m_fontName.clear();
+        } else if (!g.hidden) {
+            for (const char b : bytes)
+                byte(uchar(b));
+        }
+    }
+
+    void byte(uchar b)
+    {
+        if (m_skip > 0)
+            --m_skip;
+        else
+            character(rtf::fromCp1252(b));
+    }
+
+    QFont font(const RunFormat &c) const
+    {
+        printer::Font f;
+        f.name = m_fonts.value(c.font, QStringLiteral("Times New Roman"));
+        f.size = c.halfPoints / 2.0;
+        f.bold = c.bold;
+        QFont q = printer::qtFont(f);
+        q.setItalic(c.italic);
+        return q;
+    }
+
+    void character(QChar c)
+    {
+        const RunFormat &format = group().chars;
+        if (m_paragraph.runs.isEmpty() || m_lastRun != format) {
+            m_paragraph.runs.append({QString(), font(format)});
+            m_lastRun = format;
+        }
+        m_paragraph.runs.last().text += c;
+    }
+
+    void endParagraph()
+    {
+        const ReaderGroup &g = group();
+        if (!g.par.inTable) {
+            clearCell();
+            return;
+        }
+        const ParagraphFormat &p = g.par;
+        m_paragraph.mark = font(g.chars);
+        m_paragraph.before = p.before * MmPerTwip;
+        m_paragraph.after = p.after * MmPerTwip;
+        m_paragraph.left = p.left * MmPerTwip;
+        m_paragraph.right = p.right * MmPerTwip;
+        m_paragraph.firstLine = p.firstLine * MmPerTwip;
+        m_paragraph.spacing = p.spacing;
+        m_paragraph.multiple = p.multiple;
+        m_paragraphs.append(std::exchange(m_paragraph, {}));
+    }
+
+    void endCell()
+    {
+        // A merged cell is as large as the cells it spans, which this reading does not follow.
+        if (m_row.height < 0 && !m_bookmarks.isEmpty() && !m_nested && m_cell < m_row.rights.size()
+            && !m_row.merged[m_cell]) {
+            const int left = m_cell == 0 ? m_row.left : m_row.rights[m_cell - 1];
+            const int padLeft = m_row.padLeft >= 0 ? m_row.padLeft : m_row.gap;
+            const int padRight = m_row.padRight >= 0 ? m_row.padRight : m_row.gap;
+            FixedBox box;
+            box.width = (m_row.rights[m_cell] - left - padLeft - padRight) * MmPerTwip;
+            box.height = (-m_row.height - m_row.padTop - m_row.padBottom) * MmPerTwip;
+            box.paragraphs = m_paragraphs;
+            box.bookmarks = m_bookmarks;
+            m_boxes.append(box);
+        }
+        ++m_cell;
+        clearCell();
+    }
+
+    void clearCell()
+    {
+        m_paragraphs.clear();
+        m_paragraph = {};
+        m_bookmarks.clear();
+        m_nested = false;
+    }
+
+    struct Row {
+        int gap = 0, left = 0, height = 0; // twips; a negative height is exact
+        int padLeft = -1, padRight = -1, padTop = 0, padBottom = 0;
+        QList<int> rights;
+        QList<bool> merged;   // by cell: merged with others
+        bool merging = false; // the next cell is
+    };
+
+    const QByteArray &m_doc;
+    QList<ReaderGroup> m_groups = {ReaderGroup{}};
+    int m_skip = 0; // fallback characters of a \u still to pass over
+    QHash<int, QString> m_fonts;
+    int m_defaultFont = 0;
+    int m_fontEntry = 0;
+    QByteArray m_fontName;
+    QByteArray m_bookmarkName;
+    Row m_row;
+    int m_cell = 0;
+    // The cell being read.
+    QList<BoxParagraph> m_paragraphs;
+    BoxParagraph m_paragraph;
+    RunFormat m_lastRun;
+    QStringList m_bookmarks;
+    bool m_nested = false;
+    QList<FixedBox> m_boxes;
+};
+
+// A piece of a paragraph as the office breaks it into lines.
+struct Piece {
+    enum Kind { Word, Blank, Tab, Break } kind;
+    double width = 0;
+    double height = 0; // of the line that holds it
+};
+
+// A font's character advances and line height, measured once for the program's life: a class run
+// measures the same few fonts over and over. The fonts draw without kerning, so a word is as wide
+// as its characters together.
+class FontMeasures {
+public:
+    explicit FontMeasures(const QFont &font)
+    {
+        // A map, so that what a FontMeasures points to stays where it is as other fonts come in.
+        static thread_local std::map<QString, Measures> known;
+        const QString key = font.key();
+        auto it = known.find(key);
+        if (it == known.end()) {
+            QFont measured = font;
+            measured.setPointSizeF(MeasuredPoints);
+            const double scale = font.pointSizeF() / MeasuredPoints;
+            it = known.emplace(key, Measures{measured, scale, printer::measureLineHeight(measured) * scale, {}}).first;
+        }
+        m = &it->second;
+    }
+
+    double lineHeight() const { return m->lineHeight; }
+
+    double width(QStringView text) const
+    {
+        double w = 0;
+        for (const QChar c : text) {
+            auto it = m->advances.constFind(c.unicode());
+            if (it == m->advances.constEnd())
+                it = m->advances.insert(c.unicode(), printer::measureTextWidth(QString(c), m->measured) * m->scale);
+            w += *it;
+        }
+        return w;
+    }
+
+private:
+    struct Measures {
+        QFont measured;
+        double scale;
+        double lineHeight;
+        QHash<char16_t, double> advances;
+    };
+    Measures *m;
+};
+
+QList<Piece> pieces(const BoxParagraph &p)
+{
+    QList<Piece> out;
+    for (const BoxRun &run : p.runs) {
+        const FontMeasures measures(run.font);
+        const double height = measures.lineHeight();
+        qsizetype i = 0;
+        while (i < run.text.size()) {
+            const QChar c = run.text[i];
+            if (c == QLatin1Char('\n') || c == QLatin1Char('\t')) {
+                out.append({c == QLatin1Char('\n') ? Piece::Break : Piece::Tab, 0, height});
+                ++i;
+                continue;
+            }
+            const bool blank = c == QLatin1Char(' ');
+            qsizetype j = i;
+            while (j < run.text.size() && (run.text[j] == QLatin1Char(' ')) == blank
+                   && run.text[j] != QLatin1Char('\n') && run.text[j] != QLatin1Char('\t'))
+                ++j;
+            const Piece piece{blank ? Piece::Blank : Piece::Word,
+                              measures.width(QStringView(run.text).mid(i, j - i)), height};
+            // A word that goes on in another font is one word.
+            if (!blank && !out.isEmpty() && out.last().kind == Piece::Word && i == 0) {
+                out.last().width += piece.width;
+                out.last().height = qMax(out.last().height, height);
+            } else {
+                out.append(piece);
+            }
+            i = j;
+        }
+    }
+    return out;
+}
+
+double lineHeight(const BoxParagraph &p, double natural)
+{
+    const double given = std::abs(p.spacing) * MmPerTwip;
+    if (p.spacing == 0)
+        return natural;
+    if (p.multiple)
+        return natural * p.spacing / 240.0;
+    return p.spacing > 0 ? qMax(natural, given) : given;
+}
+
+} // namespace
+
+QList<FixedBox> fixedBoxes(const QByteArray &document)
+{
+    return BoxReader(document).read();
+}
+
+double textHeight(const FixedBox &box)
+{
+    double y = 0;
+    double bottom = 0;
+    for (const BoxParagraph &p : box.paragraphs) {
+        y += p.before;
+        const double width = box.width - p.left - p.right;
+        double x = p.firstLine;
+        double height = 0;
+        bool empty = true;   // nothing on the line yet
+        bool written = false; // the line holds text
+        const auto endLine = [&] {
+            y += lineHeight(p, height > 0 ? height : FontMeasures(p.mark).lineHeight());
+            if (written)
+                bottom = y;
+            x = 0;
+            height = 0;
+            empty = true;
+            written = false;
+        };
+        for (const Piece &piece : pieces(p)) {
+            switch (piece.kind) {
+            case Piece::Word:
+                if (!empty && x + piece.width > width)
+                    endLine();
+                // A word wider than the line is broken where the line ends.
+                for (double rest = piece.width;;) {
+                    height = qMax(height, piece.height);
+                    written = true;
+                    empty = false;
+                    if (x + rest <= width || width <= 0) {
+                        x += rest;
+                        break;
+                    }
+                    rest -= width - x;
+                    endLine();
+                }
+                break;
+            case Piece::Blank:
+                x += piece.width;
+                height = qMax(height, piece.height);
+                break;
+            case Piece::Tab:
+                x = (std::floor(x / TabStopMm) + 1) * TabStopMm;
+                height = qMax(height, piece.height);
+                empty = false;
+                break;
+            case Piece::Break:
+                height = qMax(height, piece.height);
+                endLine();
+                break;
+            }
+        }
+        endLine();
+        y += p.after;
+    }
+    return bottom;
+}
+
+} // namespace word
