@@ -328,6 +328,7 @@ QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items)
             endRun();
         if (items[i].kind != Item::Kind::Document)
             continue;
+        // Not read when nothing is to be joined: "" joins nothing.
         QFile file(items[i].path);
         const QByteArray rtf = m_settings.joinAtMost > 1 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         if (run.size() >= m_settings.joinAtMost || (!run.isEmpty() && !join->add(rtf)))
@@ -364,42 +365,40 @@ void PrintSpool::cancelled(const QList<Item> &items)
 // document, so that what is missing is named exactly. Nothing when the user cancelled it.
 std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items, const QString &folder)
 {
-    QList<Unit> units = this->units(items);
-    QList<QString> unitPdfs(units.size());
-    QList<bool> explained(units.size(), false); // a failure of the conversion as a whole says why
-    if (!units.isEmpty()) {
+    const QList<Unit> joined = this->units(items);
+    QList<Unit> units = joined;
+    QStringList unitPdfs;
+    QList<bool> explained; // a failure of the conversion as a whole says why a unit's PDF is missing
+    // Converts the units from `first` on; false when the user cancelled.
+    const auto convertFrom = [&](qsizetype first) {
         QDir().mkpath(folder);
-        ConversionResult converted = convert(units, folder);
-        bool cancelled = converted.cancelled;
+        const ConversionResult converted = convert(units.mid(first), folder);
+        if (converted.cancelled)
+            return false;
         if (!converted.error.isEmpty())
             m_report.failure(converted.error);
-        QList<Unit> again;
-        for (qsizetype u = 0; u < units.size(); ++u) {
-            unitPdfs[u] = converted.pdfs.value(u);
-            explained[u] = !converted.error.isEmpty();
-            if (unitPdfs[u].isEmpty() && units[u].items.size() > 1 && converted.error.isEmpty()) {
-                for (const qsizetype i : units[u].items)
-                    again.append({items[i].path, {i}});
+        for (qsizetype k = first; k < units.size(); ++k) {
+            unitPdfs.append(converted.pdfs.value(k - first));
+            explained.append(!converted.error.isEmpty());
+        }
+        return true;
+    };
+    bool cancelled = !units.isEmpty() && !convertFrom(0);
+    if (!cancelled) {
+        for (qsizetype u = 0; u < joined.size(); ++u) {
+            if (joined[u].items.size() > 1 && unitPdfs[u].isEmpty() && !explained[u]) {
+                for (const qsizetype i : joined[u].items)
+                    units.append({items[i].path, {i}});
             }
         }
-        for (const Unit &u : units) {
-            if (u.items.size() > 1)
-                QFile::remove(u.path);
-        }
-        if (!cancelled && !again.isEmpty()) {
-            converted = convert(again, folder);
-            cancelled = converted.cancelled;
-            if (!converted.error.isEmpty())
-                m_report.failure(converted.error);
-            for (qsizetype k = 0; k < again.size(); ++k) {
-                units.append(again[k]);
-                unitPdfs.append(converted.pdfs.value(k));
-                explained.append(!converted.error.isEmpty());
-            }
-        }
-        if (cancelled)
-            return std::nullopt;
+        cancelled = units.size() > joined.size() && !convertFrom(joined.size());
     }
+    for (const Unit &u : joined) {
+        if (u.items.size() > 1)
+            QFile::remove(u.path);
+    }
+    if (cancelled)
+        return std::nullopt;
     // Each item's own unit: the last that holds it, the one converted alone after a failed join.
     QHash<qsizetype, qsizetype> unitOf;
     for (qsizetype u = 0; u < units.size(); ++u) {
