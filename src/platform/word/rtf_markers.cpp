@@ -36,8 +36,6 @@ QList<Carattere> caratteri(const QByteArray &s)
     };
     QList<Gruppo> gruppi = {{false, 1}};
     int daSaltare = 0; // fallback characters still to pass over after a \u
-    const qsizetype n = s.size();
-    qsizetype i = 0;
     bool inizioGruppo = false;
     const auto aggiungi = [&](QChar c, qsizetype b, qsizetype e) {
         if (gruppi.last().nascosto)
@@ -53,92 +51,77 @@ QList<Carattere> caratteri(const QByteArray &s)
             out.last().fine = e;
         return true;
     };
-    while (i < n) {
-        const char c = s[i];
-        if (c == '{') {
+    for (const Token &t : tokenize(s)) {
+        if (t.kind == Token::Open) {
             gruppi.append(gruppi.last());
             inizioGruppo = true;
             daSaltare = 0;
-            ++i;
             continue;
         }
         const bool primo = inizioGruppo;
         inizioGruppo = false;
-        if (c == '}') {
+        switch (t.kind) {
+        case Token::Open:
+        case Token::Newline:
+            break;
+        case Token::Close:
             if (gruppi.size() > 1)
                 gruppi.removeLast();
             daSaltare = 0;
-            ++i;
-        } else if (c == '\r' || c == '\n') {
-            ++i;
-        } else if (c == '\\') {
-            const qsizetype b = i++;
-            if (i >= n)
-                break;
-            if (lettera(s[i])) {
-                const qsizetype w = i;
-                while (i < n && lettera(s[i]))
-                    ++i;
-                const QByteArray parola = s.mid(w, i - w);
-                qsizetype numeroInizio = i;
-                if (i < n && s[i] == '-')
-                    ++i;
-                while (i < n && cifra(s[i]))
-                    ++i;
-                const int numero = s.mid(numeroInizio, i - numeroInizio).toInt();
-                if (i < n && s[i] == ' ')
-                    ++i;
-                if (primo && isHiddenDestination(parola))
-                    gruppi.last().nascosto = true;
-                if (parola == "uc") {
-                    gruppi.last().uc = numero;
-                } else if (parola == "u") {
-                    aggiungi(QChar(char16_t(numero < 0 ? numero + 65536 : numero)), b, i);
-                    daSaltare = gruppi.last().uc;
-                } else if (parola == "par" || parola == "line" || parola == "row" || parola == "sect"
-                           || parola == "page") {
-                    aggiungi(QLatin1Char('\n'), b, i);
-                } else if (parola == "tab" || parola == "cell") {
-                    aggiungi(QLatin1Char('\t'), b, i);
-                } else if (parola == "lquote") {
-                    aggiungi(QChar(0x2018), b, i);
-                } else if (parola == "rquote") {
-                    aggiungi(QChar(0x2019), b, i);
-                } else if (parola == "ldblquote") {
-                    aggiungi(QChar(0x201C), b, i);
-                } else if (parola == "rdblquote") {
-                    aggiungi(QChar(0x201D), b, i);
-                } else if (parola == "emdash") {
-                    aggiungi(QChar(0x2014), b, i);
-                } else if (parola == "endash") {
-                    aggiungi(QChar(0x2013), b, i);
-                } else if (parola == "bullet") {
-                    aggiungi(QChar(0x2022), b, i);
-                }
-            } else if (s[i] == '\'') {
-                const qsizetype fine = qMin(n, i + 3);
-                const uchar valore = uchar(s.mid(i + 1, 2).toInt(nullptr, 16));
-                i = fine;
-                if (!salta(fine))
-                    aggiungi(fromCp1252(valore), b, fine);
-            } else if (s[i] == '\r' || s[i] == '\n') {
-                ++i;
-                aggiungi(QLatin1Char('\n'), b, i);
-            } else {
-                const char simbolo = s[i++];
-                if (simbolo == '*' && primo)
-                    gruppi.last().nascosto = true;
-                else if (simbolo == '\\' || simbolo == '{' || simbolo == '}')
-                    aggiungi(QLatin1Char(simbolo), b, i);
-                else if (simbolo == '~')
-                    aggiungi(QChar(0xA0), b, i);
-                else if (simbolo == '_')
-                    aggiungi(QLatin1Char('-'), b, i);
+            break;
+        case Token::Word: {
+            const QByteArrayView parola = t.word;
+            if (primo && isHiddenDestination(parola))
+                gruppi.last().nascosto = true;
+            if (parola == "uc") {
+                gruppi.last().uc = t.number;
+            } else if (parola == "u") {
+                aggiungi(QChar(char16_t(t.number < 0 ? t.number + 65536 : t.number)), t.begin, t.end);
+                daSaltare = gruppi.last().uc;
+            } else if (parola == "par" || parola == "line" || parola == "row" || parola == "sect"
+                       || parola == "page") {
+                aggiungi(QLatin1Char('\n'), t.begin, t.end);
+            } else if (parola == "tab" || parola == "cell") {
+                aggiungi(QLatin1Char('\t'), t.begin, t.end);
+            } else if (parola == "lquote") {
+                aggiungi(QChar(0x2018), t.begin, t.end);
+            } else if (parola == "rquote") {
+                aggiungi(QChar(0x2019), t.begin, t.end);
+            } else if (parola == "ldblquote") {
+                aggiungi(QChar(0x201C), t.begin, t.end);
+            } else if (parola == "rdblquote") {
+                aggiungi(QChar(0x201D), t.begin, t.end);
+            } else if (parola == "emdash") {
+                aggiungi(QChar(0x2014), t.begin, t.end);
+            } else if (parola == "endash") {
+                aggiungi(QChar(0x2013), t.begin, t.end);
+            } else if (parola == "bullet") {
+                aggiungi(QChar(0x2022), t.begin, t.end);
             }
-        } else {
-            ++i;
-            if (!salta(i))
-                aggiungi(fromCp1252(uchar(c)), i - 1, i);
+            break;
+        }
+        case Token::Symbol: {
+            const char simbolo = t.word.front();
+            if (simbolo == '\'') {
+                if (!salta(t.end))
+                    aggiungi(fromCp1252(uchar(s.mid(t.begin + 2, 2).toInt(nullptr, 16))), t.begin, t.end);
+            } else if (simbolo == '*' && primo) {
+                gruppi.last().nascosto = true;
+            } else if (simbolo == '\\' || simbolo == '{' || simbolo == '}') {
+                aggiungi(QLatin1Char(simbolo), t.begin, t.end);
+            } else if (simbolo == '~') {
+                aggiungi(QChar(0xA0), t.begin, t.end);
+            } else if (simbolo == '_') {
+                aggiungi(QLatin1Char('-'), t.begin, t.end);
+            }
+            break;
+        }
+        case Token::Text:
+            for (qsizetype k = t.begin; k < t.end; ++k) {
+                if (!salta(k + 1))
+                    aggiungi(fromCp1252(uchar(s[k])), k, k + 1);
+            }
+            break;
         }
     }
     return out;
