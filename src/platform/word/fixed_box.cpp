@@ -139,13 +139,12 @@ private:
             character(QLatin1Char('\n'));
         } else if (w == "tab") {
             character(QLatin1Char('\t'));
-        } else if (w == "u") {
-            character(QChar(char16_t(t.number < 0 ? t.number + 65536 : t.number)));
-            m_skip = g.uc;
         } else if (w == "uc") {
             g.uc = t.number;
-        } else if (const QChar s = special(w); !s.isNull()) {
+        } else if (const QChar s = rtf::characterOf(m_doc, t); !s.isNull()) {
             character(s);
+            if (w == "u")
+                m_skip = g.uc;
         } else if (w == "deff") {
             m_defaultFont = c.font = t.number;
         } else if (w == "plain") {
@@ -211,31 +210,14 @@ private:
         }
     }
 
-    static QChar special(QByteArrayView w)
-    {
-        static const std::pair<QByteArrayView, char16_t> words[] = {
-            {"emdash", 0x2014}, {"endash", 0x2013}, {"lquote", 0x2018}, {"rquote", 0x2019},
-            {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022}, {"emspace", 0x2003},
-            {"enspace", 0x2002}, {"qmspace", 0x2005}};
-        for (const auto &[word, c] : words)
-            if (w == word)
-                return QChar(c);
-        return QChar();
-    }
-
     void symbol(const rtf::Token &t)
     {
         if (group().hidden)
             return;
-        const char s = t.word.at(0);
-        if (s == '\'')
-            byte(uchar(m_doc.mid(t.begin + 2, 2).toInt(nullptr, 16)));
-        else if (s == '\\' || s == '{' || s == '}')
-            character(QLatin1Char(s));
-        else if (s == '~')
-            character(QChar(0xA0));
-        else if (s == '_')
-            character(QLatin1Char('-'));
+        if (t.word == "'" && m_skip > 0)
+            --m_skip; // the fallback of a \u
+        else if (const QChar c = rtf::characterOf(m_doc, t); !c.isNull())
+            character(c);
     }
 
     void text(const QByteArray &bytes)

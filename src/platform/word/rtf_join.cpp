@@ -156,6 +156,15 @@ struct Style {
     QByteArray entry; // the whole entry, in the joined document's numbers once taken in
 };
 
+// The number after the highest of a table's entries; `first` for an empty table.
+template <class Entry> int nextNumber(const QList<Entry> &entries, int first)
+{
+    int n = first;
+    for (const Entry &e : entries)
+        n = qMax(n, e.number + 1);
+    return n;
+}
+
 // One document read for joining.
 struct Part {
     QByteArray source;
@@ -549,20 +558,6 @@ struct JoinedDocument::State {
     bool endsWithTable = false; // the last part
     QByteArray rest;        // the parts after the first
 
-    int nextFont() const
-    {
-        int n = 0;
-        for (const Font &f : fonts)
-            n = qMax(n, f.number + 1);
-        return n;
-    }
-    int nextStyle() const
-    {
-        int n = 1;
-        for (const Style &s : styles)
-            n = qMax(n, s.number + 1);
-        return n;
-    }
     const Style *style(QByteArrayView type, const QByteArray &name, int number = -1) const
     {
         for (const Style &s : styles)
@@ -615,11 +610,8 @@ bool JoinedDocument::add(const QByteArray &document)
         }
         if (number < 0) {
             number = f.number;
-            if (std::any_of(fonts.begin(), fonts.end(), [number](const Font &g) { return g.number == number; })) {
-                number = 0;
-                for (const Font &g : fonts)
-                    number = qMax(number, g.number + 1);
-            }
+            if (std::any_of(fonts.begin(), fonts.end(), [number](const Font &g) { return g.number == number; }))
+                number = nextNumber(fonts, 0);
             fonts.append({number, f.text});
         }
         numbers.fonts.insert(f.number, number);
@@ -639,7 +631,7 @@ bool JoinedDocument::add(const QByteArray &document)
     }
 
     // Styles go by name: one of the same name must be the same style, and a new one gets a new number.
-    int next = m->nextStyle();
+    int next = nextNumber(m->styles, 1);
     for (const Style &s : p.styles) {
         const Style *same = s.type == "s" && s.number == 0 ? m->style("s", QByteArray(), 0) : m->style(s.type, s.name);
         numbers.styles.insert(s.number, same ? same->number : next++);

@@ -75,47 +75,27 @@ QList<Carattere> caratteri(const QByteArray &s)
                 gruppi.last().nascosto = true;
             if (parola == "uc") {
                 gruppi.last().uc = t.number;
-            } else if (parola == "u") {
-                aggiungi(QChar(char16_t(t.number < 0 ? t.number + 65536 : t.number)), t.begin, t.end);
-                daSaltare = gruppi.last().uc;
             } else if (parola == "par" || parola == "line" || parola == "row" || parola == "sect"
                        || parola == "page") {
                 aggiungi(QLatin1Char('\n'), t.begin, t.end);
             } else if (parola == "tab" || parola == "cell") {
                 aggiungi(QLatin1Char('\t'), t.begin, t.end);
-            } else if (parola == "lquote") {
-                aggiungi(QChar(0x2018), t.begin, t.end);
-            } else if (parola == "rquote") {
-                aggiungi(QChar(0x2019), t.begin, t.end);
-            } else if (parola == "ldblquote") {
-                aggiungi(QChar(0x201C), t.begin, t.end);
-            } else if (parola == "rdblquote") {
-                aggiungi(QChar(0x201D), t.begin, t.end);
-            } else if (parola == "emdash") {
-                aggiungi(QChar(0x2014), t.begin, t.end);
-            } else if (parola == "endash") {
-                aggiungi(QChar(0x2013), t.begin, t.end);
-            } else if (parola == "bullet") {
-                aggiungi(QChar(0x2022), t.begin, t.end);
+            } else if (const QChar c = characterOf(s, t); !c.isNull()) {
+                aggiungi(c, t.begin, t.end);
+                if (parola == "u")
+                    daSaltare = gruppi.last().uc;
             }
             break;
         }
-        case Token::Symbol: {
-            const char simbolo = t.word.front();
-            if (simbolo == '\'') {
-                if (!salta(t.end))
-                    aggiungi(fromCp1252(uchar(s.mid(t.begin + 2, 2).toInt(nullptr, 16))), t.begin, t.end);
-            } else if (simbolo == '*' && primo) {
+        case Token::Symbol:
+            if (t.word == "*" && primo) {
                 gruppi.last().nascosto = true;
-            } else if (simbolo == '\\' || simbolo == '{' || simbolo == '}') {
-                aggiungi(QLatin1Char(simbolo), t.begin, t.end);
-            } else if (simbolo == '~') {
-                aggiungi(QChar(0xA0), t.begin, t.end);
-            } else if (simbolo == '_') {
-                aggiungi(QLatin1Char('-'), t.begin, t.end);
+            } else if (t.word == "'" && salta(t.end)) {
+                // the fallback of a \u
+            } else if (const QChar c = characterOf(s, t); !c.isNull()) {
+                aggiungi(c, t.begin, t.end);
             }
             break;
-        }
         case Token::Text:
             for (qsizetype k = t.begin; k < t.end; ++k) {
                 if (!salta(k + 1))

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QStringDecoder>
+#include <utility>
 
 namespace word::rtf {
 
@@ -96,6 +97,38 @@ QChar fromCp1252(uchar byte)
     static QStringDecoder decoder("windows-1252");
     const QString s = decoder.decode(QByteArray(1, char(byte)));
     return s.isEmpty() ? QChar(byte) : s.at(0);
+}
+
+QChar characterOf(const QByteArray &document, const Token &t)
+{
+    if (t.kind == Token::Word) {
+        static const std::pair<QByteArrayView, char16_t> words[] = {
+            {"emdash", 0x2014}, {"endash", 0x2013}, {"lquote", 0x2018}, {"rquote", 0x2019},
+            {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022}, {"emspace", 0x2003},
+            {"enspace", 0x2002}, {"qmspace", 0x2005}};
+        if (t.word == "u")
+            return QChar(char16_t(t.number < 0 ? t.number + 65536 : t.number));
+        for (const auto &[word, c] : words)
+            if (t.word == word)
+                return QChar(c);
+        return QChar();
+    }
+    if (t.kind != Token::Symbol)
+        return QChar();
+    switch (t.word.front()) {
+    case '\'':
+        return fromCp1252(uchar(document.mid(t.begin + 2, 2).toInt(nullptr, 16)));
+    case '\\':
+    case '{':
+    case '}':
+        return QLatin1Char(t.word.front());
+    case '~':
+        return QChar(0xA0);
+    case '_':
+        return QLatin1Char('-');
+    default:
+        return QChar();
+    }
 }
 
 bool isHiddenDestination(QByteArrayView word)

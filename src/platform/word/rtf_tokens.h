@@ -31,6 +31,11 @@ qsizetype groupEnd(const std::vector<Token> &tokens, qsizetype open);
 // The character of a byte in the Windows western code page, the one the templates are written in.
 QChar fromCp1252(uchar byte);
 
+// The character a token of the text stands for: a \u, \'hh (in the templates' code page), \emdash,
+// \lquote, \bullet and the like, \\, \{, \}, \~ and \_. None for the others, among them the ends of
+// lines, paragraphs and cells and the tabs, which each reader takes as it needs.
+QChar characterOf(const QByteArray &document, const Token &t);
+
 // Groups whose content the document does not show (font table, pictures, headers, field codes...),
 // by the control word that opens them.
 bool isHiddenDestination(QByteArrayView word);

@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QUrl>
 
 namespace print {
@@ -61,17 +60,9 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
         QStringLiteral("--outdir"), outputFolder};
     args += documents;
 
-    // The office's own temporary files go into the profile's folder, which goes with the converter:
-    // an office that is ended leaves them behind.
-    const QString temporary = QDir(m_profile.path()).filePath(QStringLiteral("tmp"));
-    QDir().mkpath(temporary);
-    prepareOfficeProfile(m_profile.path(), m_program);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), temporary);
-
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.setProcessEnvironment(env);
+    runOnProfile(process, m_profile.path(), m_program);
     inOwnGroup(process);
     process.start(m_program, args);
     if (!process.waitForStarted()) {

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -55,6 +57,20 @@ void prepareOfficeProfile(const QString &profile, const QString &program)
                    .arg(version)
                    .toUtf8());
     file.commit();
+}
+
+QString profileTemporary(const QString &profile)
+{
+    return QDir(profile).filePath(QStringLiteral("tmp"));
+}
+
+void runOnProfile(QProcess &process, const QString &profile, const QString &program)
+{
+    QDir().mkpath(profileTemporary(profile));
+    prepareOfficeProfile(profile, program);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TMPDIR"), profileTemporary(profile));
+    process.setProcessEnvironment(env);
 }
 
 } // namespace print

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QUrl>
 #include <atomic>
@@ -52,13 +51,6 @@ QString slotProfile(const QString &root, int slot)
 QString slotLock(const QString &root, int slot)
 {
     return QDir(root).filePath(QStringLiteral("profilo-%1.lock").arg(slot));
-}
-
-// Where the office of a profile keeps its temporary files (TMPDIR), instead of the shared
-// temporary folder: a killed office leaves them behind.
-QString profileTemporary(const QString &profile)
-{
-    return QDir(profile).filePath(QStringLiteral("tmp"));
 }
 
 // The lock of a slot, held while the descriptor is open (and by nobody once its holder has died).
@@ -239,11 +231,7 @@ void WarmOffice::start()
                              QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(m_pipe)});
     m_process->setStandardOutputFile(QProcess::nullDevice());
     m_process->setStandardErrorFile(QProcess::nullDevice());
-    QDir().mkpath(profileTemporary(m_profile));
-    prepareOfficeProfile(m_profile, m_program);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("TMPDIR"), profileTemporary(m_profile));
-    m_process->setProcessEnvironment(env);
+    runOnProfile(*m_process, m_profile, m_program);
     inOwnGroup(*m_process, true);
     m_process->start();
     if (!m_process->waitForStarted()) {
