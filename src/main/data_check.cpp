@@ -212,6 +212,8 @@ namespace {
 const QString FileChiusura = QStringLiteral("chiusura-regolare.txt");
 
 // What tells one state of Valutazioni.mdb from another without reading it; "" when it is missing.
+// The time of change is the inode's: a copy that keeps times or a restore tool can set the
+// modification time back, but no program can set that one.
 QString impronta(const QString &cartellaDati)
 {
     struct stat dati {};
@@ -221,8 +223,8 @@ QString impronta(const QString &cartellaDati)
     return QStringLiteral("%1 %2 %3.%4 %5")
         .arg(archivi::Valutazioni)
         .arg(qint64(dati.st_size))
-        .arg(qint64(dati.st_mtim.tv_sec))
-        .arg(qint64(dati.st_mtim.tv_nsec), 9, 10, QLatin1Char('0'))
+        .arg(qint64(dati.st_ctim.tv_sec))
+        .arg(qint64(dati.st_ctim.tv_nsec), 9, 10, QLatin1Char('0'))
         .arg(quint64(dati.st_ino));
 }
 

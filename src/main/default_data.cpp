@@ -156,19 +156,23 @@ TableSource readTableSource(const QString &csvPath, const QString &tableName)
     return out;
 }
 
+QStringList missingDatabases(const QString &sourceFolder, const QString &dataFolder)
+{
+    QStringList missing;
+    for (const QString &name : QDir(sourceFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString file = name + QStringLiteral(".mdb");
+        if (!QFileInfo::exists(db::resolveFile(dataFolder, file)))
+            missing.append(file);
+    }
+    return missing;
+}
+
 QStringList createMissingDatabases(const QString &sourceFolder, const QString &dataFolder)
 {
-    QStringList created;
-    const QDir sources(sourceFolder);
-    for (const QString &name : sources.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString file = name + QStringLiteral(".mdb");
-        const QString target = db::resolveFile(dataFolder, file);
-        if (QFileInfo::exists(target))
-            continue;
-        loadDatabase(sources.filePath(name), target);
-        created.append(file);
-    }
-    return created;
+    const QStringList missing = missingDatabases(sourceFolder, dataFolder);
+    for (const QString &file : missing)
+        loadDatabase(QDir(sourceFolder).filePath(QFileInfo(file).completeBaseName()), db::resolveFile(dataFolder, file));
+    return missing;
 }
 
 } // namespace defaultdata

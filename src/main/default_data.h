@@ -22,6 +22,10 @@ struct TableSource {
 // Reads one table's CSV source; throws std::runtime_error naming the file and line on bad input.
 TableSource readTableSource(const QString &csvPath, const QString &tableName);
 
+// The databases of sourceFolder that dataFolder lacks (names compared without regard to letter
+// case), as createMissingDatabases would name them.
+QStringList missingDatabases(const QString &sourceFolder, const QString &dataFolder);
+
 // Creates, in dataFolder, every database of sourceFolder that dataFolder lacks (names compared
 // without regard to letter case) and fills it. Databases already there are never touched. Returns
 // the names of the databases created.

@@ -5,6 +5,7 @@
 #include "main/backup.h"
 #include "main/backup_frame.h"
 #include "main/data_check.h"
+#include "main/default_data.h"
 #include "main/go_on.h"
 #include "main/password_frame.h"
 #include "main/site_frame.h"
@@ -193,6 +194,11 @@ bool Favvio::Form_Load()
         return false;
     }
     const bool primoAvvio = NessunArchivio(cartellaDati);
+    // Nothing is made or written in the data folder before the pages left for later are known to
+    // be sound: a DBscuola.mdb made again writes the classes it names into Valutazioni.mdb.
+    if (m_controlloPagine && !defaultdata::missingDatabases(m_cartellaSorgenti, cartellaDati).isEmpty() &&
+        !PagineControllate())
+        return false;
     QStringList creati;
     try {
         creati = PreparaCartellaDati(m, m_cartellaSorgenti);
@@ -249,15 +255,19 @@ bool Favvio::AVVIO()
     DisabilitaMenu(m);
     SedeDaVerificare = false;
     try {
-        ApriArchivi(m);
-        // Nothing is written into a file whose pages are not known to be sound.
+        // Nothing is written into a file whose pages are not known to be sound, nor anything read
+        // from it into another.
+        std::function<void()> primaDiScrivere;
         if (m_controlloPagine)
-            m.DBValutazioni->setWriteGuard([controllo = m_controlloPagine] {
+            primaDiScrivere = [controllo = m_controlloPagine] {
                 if (const QString problema = controllo->esito(); !problema.isEmpty())
                     throw db::DbError(db::err::NotADatabase, problema);
-            });
+            };
+        ApriArchivi(m, primaDiScrivere);
     } catch (const std::exception &e) {
         ChiudiArchivi(m);
+        if (!PagineControllate())
+            return m_avviato = false;
         m.Risposta = ui::MsgBox(QStringLiteral("Il programma non può partire: %1\n\nCartella dei dati: %2")
                                     .arg(QString::fromStdString(e.what()), QDir::toNativeSeparators(m.cartellaDati())));
         return m_avviato = false;

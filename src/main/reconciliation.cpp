@@ -48,10 +48,37 @@ void elimina(db::Database &scuola, const QString &tabella, qint64 rowid)
     scuola.execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(tabella), {rowid});
 }
 
-// Pass 1 and pass 2 on the register read once; returns the register as it is then.
-QList<RigaRegistro> allineaRegistro(db::Database &scuola, const QStringList &tabelle)
+// What the reconciliation would write, found by reading alone, so that a start with nothing to
+// bring into line writes nothing.
+struct Piano {
+    QList<RigaRegistro> nuove;          // pass 1: class tables to register
+    QList<qint64> registroSenzaTabella; // pass 2
+    QList<qint64> sediSenzaClassi;      // pass 3
+    QList<qint64> stampaSenzaClassi;    // passes 4 and 5: at most one row each
+    QList<qint64> stampaVotiSenzaClassi;
+    QList<RigaRegistro> sediMancanti;   // pass 6: the first register row of each missing alias
+
+    bool vuoto() const
+    {
+        return nuove.isEmpty() && registroSenzaTabella.isEmpty() && sediSenzaClassi.isEmpty() &&
+               stampaSenzaClassi.isEmpty() && stampaVotiSenzaClassi.isEmpty() && sediMancanti.isEmpty();
+    }
+};
+
+// The first row of the table whose site has no registered class, as one row per start has always
+// gone.
+QList<qint64> primaSenzaClassi(db::Database &scuola, const QString &tabella, const QSet<QString> &aliasRegistrati)
 {
-    QList<RigaRegistro> registro = leggiRegistro(scuola);
+    for (const auto &[rowid, alias] : aliasDelleRighe(scuola, tabella, QStringLiteral("aliasscuola")))
+        if (!aliasRegistrati.contains(chiave(alias)))
+            return {rowid};
+    return {};
+}
+
+Piano pianifica(db::Database &scuola, const QStringList &tabelle)
+{
+    Piano piano;
+    const QList<RigaRegistro> registro = leggiRegistro(scuola);
     QSet<QString> registrate;
     for (const RigaRegistro &r : registro)
         registrate.insert(r.classe);
@@ -59,81 +86,86 @@ QList<RigaRegistro> allineaRegistro(db::Database &scuola, const QStringList &tab
         // A name outside the class-table rule is never a class: the start-up names it as ignored.
         if (!db::isClassTableName(tabella) || registrate.contains(tabella))
             continue;
-        scuola.execute(QStringLiteral("INSERT INTO TabClassi (classe, alias) VALUES (?, ?)"),
-                       {tabella, AliasSedeDi(tabella)});
-        registro.append({-1, tabella, AliasSedeDi(tabella)});
+        piano.nuove.append({-1, tabella, AliasSedeDi(tabella)});
         registrate.insert(tabella);
     }
     const QSet<QString> esistenti(tabelle.cbegin(), tabelle.cend());
-    for (auto r = registro.begin(); r != registro.end();) {
-        if (r->rowid < 0 || esistenti.contains(r->classe)) {
-            ++r;
-            continue;
-        }
-        elimina(scuola, QStringLiteral("TabClassi"), r->rowid);
-        r = registro.erase(r);
+    QList<RigaRegistro> restano;
+    for (const RigaRegistro &r : registro) {
+        if (esistenti.contains(r.classe))
+            restano.append(r);
+        else
+            piano.registroSenzaTabella.append(r.rowid);
     }
-    return registro;
-}
+    restano += piano.nuove;
+    // With an empty register the data is outside what the reconciliation can judge.
+    if (restano.isEmpty())
+        return piano;
 
-void eliminaSediSenzaClassi(db::Database &scuola, const QSet<QString> &aliasRegistrati)
-{
-    for (const auto &[rowid, alias] : aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede")))
+    QSet<QString> aliasRegistrati;
+    for (const RigaRegistro &r : restano)
+        aliasRegistrati.insert(chiave(r.alias));
+    QSet<QString> aliasSedi;
+    for (const auto &[rowid, alias] : aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"))) {
+        aliasSedi.insert(chiave(alias));
         if (!aliasRegistrati.contains(chiave(alias)))
-            elimina(scuola, QStringLiteral("scuola"), rowid);
-}
-
-// One row per start, as the layout rows of a site without classes have always gone.
-void eliminaUnaRigaSenzaClassi(db::Database &scuola, const QString &tabella, const QSet<QString> &aliasRegistrati)
-{
-    for (const auto &[rowid, alias] : aliasDelleRighe(scuola, tabella, QStringLiteral("aliasscuola")))
-        if (!aliasRegistrati.contains(chiave(alias))) {
-            elimina(scuola, tabella, rowid);
-            return;
+            piano.sediSenzaClassi.append(rowid);
+    }
+    piano.stampaSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampa"), aliasRegistrati);
+    piano.stampaVotiSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampavoti"), aliasRegistrati);
+    for (const RigaRegistro &r : restano)
+        if (!aliasSedi.contains(chiave(r.alias))) {
+            piano.sediMancanti.append(r);
+            aliasSedi.insert(chiave(r.alias));
         }
+    return piano;
 }
 
-void creaSediMancanti(Modscheda2 &m, const QList<RigaRegistro> &registro)
+// The site takes the alias the register knows, so that the next start finds it again; the grade
+// comes from the class's first row, when it has one.
+void creaSede(Modscheda2 &m, db::Recordset &sedi, const RigaRegistro &registrata, const QString &password)
+{
+    QVariant grado;
+    const auto righe = m.DBValutazioni->openRecordset(registrata.classe);
+    if (!righe->eof() && righe->hasField(QStringLiteral("scuola")))
+        grado = righe->value(QStringLiteral("scuola"));
+    sedi.addNew();
+    sedi.setValue(QStringLiteral("titolosc"), QStringLiteral("*"));
+    sedi.setValue(QStringLiteral("nomesc"), QStringLiteral("*"));
+    sedi.setValue(QStringLiteral("indirizzosc"), QStringLiteral("*"));
+    sedi.setValue(QStringLiteral("cittascuola"), QStringLiteral("*"));
+    sedi.setValue(QStringLiteral("camponullo"), password);
+    sedi.setValue(QStringLiteral("trimquad"), QStringLiteral("QUADRIMESTRE"));
+    sedi.setValue(QStringLiteral("nrtriqua"), 1);
+    sedi.setValue(QStringLiteral("grado"), grado);
+    sedi.setValue(QStringLiteral("dirigentesc"), QStringLiteral("*"));
+    sedi.setValue(QStringLiteral("aliassede"), registrata.alias);
+    sedi.setValue(QStringLiteral("classe"), registrata.classe);
+    sedi.setValue(QStringLiteral("religio"), QStringLiteral("si"));
+    sedi.setValue(QStringLiteral("comport"), QStringLiteral("si"));
+    sedi.setValue(QStringLiteral("elmecon"), QStringLiteral("AttestatoCON"));
+    sedi.setValue(QStringLiteral("stampacome"), 9);
+    sedi.setValue(QStringLiteral("qualita"), -1);
+    sedi.update();
+}
+
+void esegui(Modscheda2 &m, const Piano &piano)
 {
     db::Database &scuola = *m.DBScuola;
+    for (const RigaRegistro &r : piano.nuove)
+        scuola.execute(QStringLiteral("INSERT INTO TabClassi (classe, alias) VALUES (?, ?)"), {r.classe, r.alias});
+    for (const auto &[tabella, righe] : {std::pair{QStringLiteral("TabClassi"), &piano.registroSenzaTabella},
+                                        std::pair{QStringLiteral("scuola"), &piano.sediSenzaClassi},
+                                        std::pair{QStringLiteral("stampa"), &piano.stampaSenzaClassi},
+                                        std::pair{QStringLiteral("stampavoti"), &piano.stampaVotiSenzaClassi}})
+        for (const qint64 rowid : *righe)
+            elimina(scuola, tabella, rowid);
+    if (piano.sediMancanti.isEmpty())
+        return;
     const auto sedi = scuola.openRecordset(QStringLiteral(" SELECT * FROM scuola"));
-    QSet<QString> aliasSedi;
-    for (const auto &sede : aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede")))
-        aliasSedi.insert(chiave(sede.second));
-    QString password; // hashed once, when a site is missing
-    for (const RigaRegistro &registrata : registro) {
-        const QString &alias = registrata.alias;
-        if (aliasSedi.contains(chiave(alias)))
-            continue;
-        const QString &classe = registrata.classe;
-        // The site takes the alias the register knows, so that the next start finds it again; the
-        // grade comes from the class's first row, when it has one.
-        QVariant grado;
-        const auto righe = m.DBValutazioni->openRecordset(classe);
-        if (!righe->eof() && righe->hasField(QStringLiteral("scuola")))
-            grado = righe->value(QStringLiteral("scuola"));
-        if (password.isEmpty())
-            password = HashPassword(PasswordPredefinita(m.cartellaDati()));
-        sedi->addNew();
-        sedi->setValue(QStringLiteral("titolosc"), QStringLiteral("*"));
-        sedi->setValue(QStringLiteral("nomesc"), QStringLiteral("*"));
-        sedi->setValue(QStringLiteral("indirizzosc"), QStringLiteral("*"));
-        sedi->setValue(QStringLiteral("cittascuola"), QStringLiteral("*"));
-        sedi->setValue(QStringLiteral("camponullo"), password);
-        sedi->setValue(QStringLiteral("trimquad"), QStringLiteral("QUADRIMESTRE"));
-        sedi->setValue(QStringLiteral("nrtriqua"), 1);
-        sedi->setValue(QStringLiteral("grado"), grado);
-        sedi->setValue(QStringLiteral("dirigentesc"), QStringLiteral("*"));
-        sedi->setValue(QStringLiteral("aliassede"), alias);
-        sedi->setValue(QStringLiteral("classe"), classe);
-        sedi->setValue(QStringLiteral("religio"), QStringLiteral("si"));
-        sedi->setValue(QStringLiteral("comport"), QStringLiteral("si"));
-        sedi->setValue(QStringLiteral("elmecon"), QStringLiteral("AttestatoCON"));
-        sedi->setValue(QStringLiteral("stampacome"), 9);
-        sedi->setValue(QStringLiteral("qualita"), -1);
-        sedi->update();
-        aliasSedi.insert(chiave(alias));
-    }
+    const QString password = HashPassword(PasswordPredefinita(m.cartellaDati()));
+    for (const RigaRegistro &registrata : piano.sediMancanti)
+        creaSede(m, *sedi, registrata, password);
 }
 
 } // namespace
@@ -141,18 +173,12 @@ void creaSediMancanti(Modscheda2 &m, const QList<RigaRegistro> &registro)
 void ConfrontaArchivi(Modscheda2 &m)
 {
     db::Database &scuola = *m.DBScuola;
+    if (pianifica(scuola, m.DBValutazioni->tableNames()).vuoto())
+        return;
+    // Read again inside the transaction, which keeps another program's writes out until the commit.
     scuola.beginTransaction();
     try {
-        const QList<RigaRegistro> registro = allineaRegistro(scuola, m.DBValutazioni->tableNames());
-        if (!registro.isEmpty()) {
-            QSet<QString> aliasRegistrati;
-            for (const RigaRegistro &r : registro)
-                aliasRegistrati.insert(chiave(r.alias));
-            eliminaSediSenzaClassi(scuola, aliasRegistrati);
-            eliminaUnaRigaSenzaClassi(scuola, QStringLiteral("stampa"), aliasRegistrati);
-            eliminaUnaRigaSenzaClassi(scuola, QStringLiteral("stampavoti"), aliasRegistrati);
-            creaSediMancanti(m, registro);
-        }
+        esegui(m, pianifica(scuola, m.DBValutazioni->tableNames()));
         scuola.commit();
     } catch (...) {
         scuola.rollback();

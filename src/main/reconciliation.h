@@ -12,6 +12,8 @@ class Modscheda2;
 // 6. every registered alias without a site row gets one with default values.
 // Aliases of sites, register and print rows are compared without regard to letter case, so a site
 // that has classes is never dropped. With an empty register nothing is dropped: the data is then
-// outside what the reconciliation can judge. All of it is one transaction: a failure changes
-// nothing and reaches the caller.
+// outside what the reconciliation can judge. It reads first and writes only when something is out
+// of line: a start with nothing to bring into line begins no transaction on DBscuola.mdb, so its
+// write guard is not called. What it writes is one transaction: a failure changes nothing and
+// reaches the caller.
 void ConfrontaArchivi(Modscheda2 &m);

@@ -193,16 +193,19 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle)
         .arg(archivi::Valutazioni, elenco(nomi));
 }
 
-void ApriArchivi(Modscheda2 &m)
+void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere)
 {
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
+    m.DBValutazioni->setWriteGuard(primaDiScrivere);
     m.DBObiettivi = db::openDatabase(m.percorsoDati(archivi::Obiettivi));
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));
     m.RstIndicatori =
         m.DBIndicatori->openRecordset(QStringLiteral(" select * from classeAq1 where tipo = 1 ORDER BY ordine ASC;"));
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
 
+    m.DBScuola->setWriteGuard(primaDiScrivere);
     ConfrontaArchivi(m);
+    m.DBScuola->setWriteGuard({});
 
     m.RstUltSede = m.DBScuola->openRecordset(QStringLiteral("ultsede"));
     if (m.RstUltSede->eof()) {

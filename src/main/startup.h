@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Modscheda2;
 namespace db {
@@ -54,7 +55,10 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 // The start-up's work on the databases: opens the four databases and RstIndicatori, reconciles
 // the class register, and sets AliasSede to the last site used (the first site, stored in
 // ultsede, when it names none). Throws when the start-up cannot go on.
-void ApriArchivi(Modscheda2 &m);
+// `primaDiScrivere`, when given, is Valutazioni.mdb's write guard (db::Database::setWriteGuard)
+// from its opening on, and DBscuola.mdb's while the reconciliation, which writes there what it
+// reads in Valutazioni.mdb, runs.
+void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere = {});
 
 // Closes every record set and the four databases, so that their files can be copied or replaced;
 // the windows are told first (AvvisiArchivi::chiusura).

@@ -114,6 +114,23 @@ void guastaDiNascosto(const QString &file, const QString &tabella)
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), tempi, 0), 0);
 }
 
+// A write the disk lost, as it leaves the list of tables: the root page of the schema loses its
+// first child pointer, so that the tables on that child are no longer listed and reading the list
+// gives no error. The file keeps its size.
+void perdiPaginaDelloSchema(const QString &file)
+{
+    QByteArray contenuto = leggiTutto(file);
+    ASSERT_EQ(quint8(contenuto[100]), 0x05) << "the list of tables must span several pages";
+    const int celle = (quint8(contenuto[103]) << 8) | quint8(contenuto[104]);
+    ASSERT_GE(celle, 1);
+    // The cell pointers follow the interior page's 12-byte header.
+    contenuto.remove(112, 2);
+    contenuto.insert(112 + 2 * (celle - 1), QByteArray(2, '\0'));
+    contenuto[103] = char((celle - 1) >> 8);
+    contenuto[104] = char((celle - 1) & 0xff);
+    scriviTutto(file, contenuto);
+}
+
 // The names and contents of every file under a folder.
 QByteArray impronte(const QString &cartella)
 {
@@ -246,6 +263,13 @@ TEST(DataCheck, TheCleanEndHoldsForTheFileAsItWasLeftAndOnce)
              QFile::rename(archivio + ".copia", archivio);
          }},
         {"a stopped save's journal beside it", [&] { scriviTutto(archivio + "-journal", "giornale"); }},
+        {"written, its times set back", [&] {
+             struct stat prima {};
+             ::stat(QFile::encodeName(archivio).constData(), &prima);
+             db::openDatabase(archivio)->execute("UPDATE [1A_2026_27_Nord] SET cognome = 'y'");
+             const timespec tempi[2] = {prima.st_atim, prima.st_mtim};
+             ::utimensat(AT_FDCWD, QFile::encodeName(archivio).constData(), tempi, 0);
+         }},
     };
     for (const auto &[caso, cambia] : cambi) {
         RegistraChiusuraRegolare(cartella.path());
@@ -269,6 +293,14 @@ protected:
         return riavvia();
     }
     QString percorso(const QString &archivio) const { return db::resolveFile(dati, archivio); }
+    // The bytes of each database of the data folder (none for one that is missing).
+    QList<QByteArray> contenutoArchivi() const
+    {
+        QList<QByteArray> contenuti;
+        for (const QString &archivio : ArchiviDelProgramma())
+            contenuti.append(leggiTutto(percorso(archivio)));
+        return contenuti;
+    }
 };
 
 TEST_F(DamagedDataTest, EachDamagedDatabaseIsNamedAndNothingOnDiskChanges)
@@ -312,8 +344,10 @@ TEST_F(DamagedDataTest, PagesCheckedAfterTheStartRefuseADamagedFileBeforeAnyWrit
     const QString valutazioni = percorso(archivi::Valutazioni);
     db::openDatabase(valutazioni)->execute("CREATE TABLE [2A_2026_27_ScuolaDiRiserva] AS SELECT * FROM "
                                            "[1A_2026_27_ScuolaDiRiserva]");
-    RegistraChiusuraRegolare(dati);
+    db::openDatabase(percorso(archivi::Scuola))
+        ->execute("INSERT INTO TabClassi (classe, alias) VALUES ('2A_2026_27_ScuolaDiRiserva', 'ScuolaDiRiserva')");
     guastaDiNascosto(valutazioni, "2A_2026_27_ScuolaDiRiserva"); // a class the start does not open
+    RegistraChiusuraRegolare(dati); // as a write the disk lost leaves it: the file as the run left it
     const QByteArray prima = leggiTutto(valutazioni);
 
     Favvio &f = avviaDiNuovo();
@@ -343,14 +377,75 @@ TEST_F(DamagedDataTest, PagesCheckedAfterTheStartRefuseADamagedFileBeforeAnyWrit
     EXPECT_FALSE(avviato);
 }
 
+// A lost page of the list of tables after a clean end: the file opens and lists fewer classes. The
+// start would drop their register rows and their sites from DBscuola.mdb, or make a missing
+// DBscuola.mdb from the classes left: it waits for the check instead, and nothing is written.
+TEST_F(DamagedDataTest, ATableListThatLostAPageAfterACleanEndChangesNoDatabase)
+{
+    for (const bool senzaScuola : {false, true}) {
+        SCOPED_TRACE(senzaScuola ? "DBscuola.mdb missing" : "DBscuola.mdb there");
+        prepara();
+        ASSERT_TRUE(CopiaDiSicurezza(dati, backup).riuscita());
+        for (int sede = 0; sede < 3; ++sede)
+            for (int classe = 1; classe <= 5; ++classe)
+                aggiungiSedeConClasse(QStringLiteral("Sede%1").arg(sede),
+                                      QStringLiteral("%1A_2026_27_Sede%2").arg(classe).arg(sede));
+        ChiudiArchivi(*m);
+        const QString valutazioni = percorso(archivi::Valutazioni);
+        const qint64 lunghezza = QFileInfo(valutazioni).size();
+        perdiPaginaDelloSchema(valutazioni);
+        ASSERT_EQ(QFileInfo(valutazioni).size(), lunghezza);
+        ASSERT_FALSE(db::openDatabase(valutazioni)->hasTable("1A_2026_27_ScuolaDiRiserva")); // a site's only class
+        if (senzaScuola) {
+            ASSERT_TRUE(QFile::remove(percorso(archivi::Scuola)));
+        }
+        RegistraChiusuraRegolare(dati);
+        const QList<QByteArray> prima = contenutoArchivi();
+
+        avviaDiNuovo();
+        EXPECT_FALSE(avviato);
+        ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+        const QString testo = dialogs->texts()[0];
+        EXPECT_TRUE(testo.contains("questi archivi non si possono usare:\n- Valutazioni.mdb: è danneggiato"))
+            << testo.toStdString();
+        EXPECT_TRUE(testo.contains("In questi archivi non è stato scritto nulla.")) << testo.toStdString();
+        ChiudiArchivi(*m);
+        EXPECT_TRUE(contenutoArchivi() == prima);
+        EXPECT_EQ(QFileInfo::exists(percorso(archivi::Scuola)), !senzaScuola);
+        QDir(dati).removeRecursively();
+        QDir(backup).removeRecursively();
+    }
+}
+
+// A copy that keeps times, or a tool that sets them back, leaves a changed file with the time of
+// modification recorded at the clean end: the pages are checked first, before anything is written.
+TEST_F(DamagedDataTest, AChangedFileWithItsTimesSetBackIsCheckedBeforeTheStart)
+{
+    preparaConCopia();
+    const QString valutazioni = percorso(archivi::Valutazioni);
+    ChiudiArchivi(*m);
+    RegistraChiusuraRegolare(dati);
+    guastaDiNascosto(valutazioni, "1A_2026_27_ScuolaDiRiserva");
+    const QList<QByteArray> prima = contenutoArchivi();
+
+    avviaDiNuovo();
+    EXPECT_FALSE(avviato);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Il programma non può partire"));
+    EXPECT_TRUE(dialogs->texts()[0].contains("- Valutazioni.mdb: è danneggiato"));
+    EXPECT_TRUE(dialogs->texts()[0].contains("Non è stato cambiato nulla."));
+    ChiudiArchivi(*m);
+    EXPECT_TRUE(contenutoArchivi() == prima);
+}
+
 // When the start itself reads a damaged page, the check is made there and then, and its answer is
 // the one message.
 TEST_F(DamagedDataTest, PagesLeftForLaterAreCheckedAtOnceWhenTheStartMeetsTheDamage)
 {
     preparaConCopia();
     const QString valutazioni = percorso(archivi::Valutazioni);
-    RegistraChiusuraRegolare(dati);
     guastaDiNascosto(valutazioni, "1A_2026_27_ScuolaDiRiserva");
+    RegistraChiusuraRegolare(dati);
     const QByteArray prima = leggiTutto(valutazioni);
 
     avviaDiNuovo();
