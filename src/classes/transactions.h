@@ -3,16 +3,49 @@
 #include "platform/db/database.h"
 
 #include <QList>
+#include <QStringList>
+#include <exception>
 #include <initializer_list>
 #include <memory>
 #include <vector>
+
+// Rethrows the error being handled with the reasons why databases that had committed were not put
+// back added to its message.
+[[noreturn]] inline void RilanciaConNonRimessi(const QStringList &nonRimessi)
+{
+    int numero = db::err::SqlError;
+    QString messaggio;
+    try {
+        throw;
+    } catch (const db::DbError &e) {
+        numero = e.number();
+        messaggio = e.message();
+    } catch (const std::exception &e) {
+        messaggio = QString::fromStdString(e.what());
+    }
+    throw db::DbError(numero, messaggio + QStringLiteral("\n\n") + nonRimessi.join(QLatin1Char('\n')));
+}
 
 // Runs the work inside one transaction on each of the databases, so that what it writes into them
 // stays all together or not at all: a failure rolls every one of them back and reaches the caller.
 // The databases commit one after the other in the order given; as a commit can still fail once an
 // earlier one has gone through, each database but the last is first copied whole into memory and
-// put back from that copy should a later commit fail. Name the largest database last: it is never
-// copied.
+// put back from that copy should a later commit fail. A copy is not put back over a file another
+// program committed to since it was taken: that file keeps this work, and the error says so. Name
+// the largest database last when the order leaves the choice: it is never copied.
+//
+// A program killed between two commits leaves the first database written and the second not; the
+// next start's reconciliation (ConfrontaArchivi) then brings DBscuola.mdb into line with the class
+// tables of Valutazioni.mdb. What that leaves, for each caller:
+// - class creation, promotion, class import, pupil-list import ({DBScuola, DBValutazioni}): register
+//   rows without their class tables (a class an import replaces keeps its old table and its row);
+//   the reconciliation drops them, and the classes are as they were before the work.
+// - class deletion ({DBScuola, DBValutazioni}): the class table without its register row; the
+//   reconciliation registers it again under its site, which still has its row and password.
+// - site deletion ({DBValutazioni, DBScuola}): the class tables gone, the site's rows still there;
+//   the reconciliation drops the register rows, then the site's row and its print rows, as the
+//   deletion would have. The other order would leave the classes without their site, and the
+//   reconciliation would bring the site back with the shipped password.
 template <class F> void InTransazione(std::initializer_list<db::Database *> archivi, F &&lavoro)
 {
     const QList<db::Database *> elenco(archivi);
@@ -30,8 +63,16 @@ template <class F> void InTransazione(std::initializer_list<db::Database *> arch
     } catch (...) {
         for (qsizetype i = confermati; i < aperti; ++i)
             elenco.at(i)->rollback();
-        for (qsizetype i = 0; i < confermati; ++i)
-            copie.at(size_t(i))->putBack();
+        QStringList nonRimessi;
+        for (qsizetype i = 0; i < confermati; ++i) {
+            try {
+                copie.at(size_t(i))->putBack();
+            } catch (const db::DbError &e) {
+                nonRimessi.append(e.message());
+            }
+        }
+        if (!nonRimessi.isEmpty())
+            RilanciaConNonRimessi(nonRimessi);
         throw;
     }
 }

@@ -146,7 +146,9 @@ void EliminaSede(Modscheda2 &m, const QString &alias)
 
     db::Database &scuola = *m.DBScuola;
     db::Database &valutazioni = *m.DBValutazioni;
-    InTransazione({&scuola, &valutazioni}, [&] {
+    // The class tables go first: a crash before the second commit leaves the site's rows without
+    // classes, which the next start drops, never classes without their site (transactions.h).
+    InTransazione({&valutazioni, &scuola}, [&] {
         eliminaRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"), alias);
         eliminaClassi(scuola, valutazioni, alias);
         eliminaRighe(scuola, QStringLiteral("Stampa"), QStringLiteral("aliasscuola"), alias);

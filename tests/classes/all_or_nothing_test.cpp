@@ -5,6 +5,7 @@
 #include "classes/new_class.h"
 #include "classes/open_class.h"
 #include "classes/promotion.h"
+#include "classes/transactions.h"
 #include "common/write_failures.h"
 #include "main/reconciliation.h"
 #include "main/sites.h"
@@ -106,7 +107,42 @@ TEST_P(TuttoONienteTest, AFailedCommitOfEitherDatabaseLeavesBothAsTheyWere)
         db::Database &guasto = scuola ? *m.DBScuola : *m.DBValutazioni;
         if (GetParam().scuola != scuola && !GetParam().dueArchivi)
             continue;
-        fallisce(guasto, GuastaConferma);
+        fallisce(guasto, [](db::Database &archivio) { GuastaConferma(archivio); });
+    }
+}
+
+// Another program on the same folder commits to DBscuola.mdb after this one copied it, before this
+// one's commit of Valutazioni.mdb fails: putting the copy back would erase that commit, so the file
+// keeps both and the error says so.
+TEST_F(ClassiTest, ACopyIsNotPutBackOverAnotherProgramsCommit)
+{
+    sede("Nord");
+    const db::DatabasePtr altroProgramma = db::openDatabase(m.DBScuola->path());
+    const auto scriveAltroProgramma = [&] {
+        altroProgramma->execute("INSERT INTO StampaVoti (aliasscuola) VALUES ('Altro')");
+    };
+    for (const bool mentreAttende : {true, false}) {
+        SCOPED_TRACE(mentreAttende ? "while the second commit waits" : "before this work writes");
+        altroProgramma->execute("DELETE FROM StampaVoti WHERE aliasscuola IN ('Altro', 'Nord')");
+        GuastaConferma(*m.DBValutazioni, mentreAttende ? std::function<void()>(scriveAltroProgramma) : nullptr);
+        try {
+            InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
+                if (!mentreAttende)
+                    scriveAltroProgramma();
+                m.DBScuola->execute("INSERT INTO StampaVoti (aliasscuola) VALUES ('Nord')");
+                m.DBValutazioni->execute("DELETE FROM [1A_2026_27_ScuolaDiRiserva]");
+            });
+            ADD_FAILURE() << "the refused commit did not reach the caller";
+        } catch (const db::DbError &e) {
+            EXPECT_TRUE(e.message().contains("non è stato rimesso com'era: dopo la copia presa prima di questo "
+                                             "lavoro un altro programma vi ha scritto"))
+                << e.message().toStdString();
+        }
+        RiparaScrittura(*m.DBValutazioni);
+        const auto altro = altroProgramma->openRecordset("SELECT * FROM StampaVoti WHERE aliasscuola = 'Altro'");
+        EXPECT_EQ(altro->recordCount(), 1);
+        const auto nord = altroProgramma->openRecordset("SELECT * FROM StampaVoti WHERE aliasscuola = 'Nord'");
+        EXPECT_EQ(nord->recordCount(), 1); // this work's part, left where it committed
     }
 }
 

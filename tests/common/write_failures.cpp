@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <csignal>
 #include <sqlite3.h>
 
 namespace {
@@ -16,7 +17,25 @@ sqlite3 *motore(db::Database &archivio)
 }
 
 // A commit hook that answers non-zero turns the commit into a rollback.
-int rifiuta(void *) { return 1; }
+int rifiuta(void *primaDiRifiutare)
+{
+    if (const auto &azione = *static_cast<std::function<void()> *>(primaDiRifiutare))
+        azione();
+    return 1;
+}
+
+struct Conferme {
+    int fatte = 0;
+    int fatale = 0;
+};
+
+int contaConferme(void *dati)
+{
+    auto *conferme = static_cast<Conferme *>(dati);
+    if (++conferme->fatte == conferme->fatale)
+        ::raise(SIGKILL);
+    return 0;
+}
 
 QString quotato(const QString &nome)
 {
@@ -40,9 +59,19 @@ void GuastaScrittura(db::Database &archivio, const QString &tabella, int ennesim
                              .arg(ennesima));
 }
 
-void GuastaConferma(db::Database &archivio)
+void GuastaConferma(db::Database &archivio, std::function<void()> primaDiRifiutare)
 {
-    sqlite3_commit_hook(motore(archivio), rifiuta, nullptr);
+    static std::function<void()> azione; // one refusing connection at a time
+    azione = std::move(primaDiRifiutare);
+    sqlite3_commit_hook(motore(archivio), rifiuta, &azione);
+}
+
+void UccidiAllaConferma(const QList<db::Database *> &archivi, int ennesima)
+{
+    static Conferme conferme; // the process ends with it
+    conferme = {0, ennesima};
+    for (db::Database *archivio : archivi)
+        sqlite3_commit_hook(motore(*archivio), contaConferme, &conferme);
 }
 
 void RiparaScrittura(db::Database &archivio)

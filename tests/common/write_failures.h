@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db {
 class Database;
@@ -13,8 +15,12 @@ class Database;
 void GuastaScrittura(db::Database &archivio, const QString &tabella, int ennesima = 1);
 // Makes the engine refuse to commit, as a disk that fills up at the last moment would: every
 // commit of a transaction that wrote something on this connection fails, and what it wrote is
-// rolled back.
-void GuastaConferma(db::Database &archivio);
+// rolled back. `primaDiRifiutare`, when given, runs first at each refused commit: another
+// program's work done while this commit waits for its lock.
+void GuastaConferma(db::Database &archivio, std::function<void()> primaDiRifiutare = {});
+// Kills this process (SIGKILL), as a power cut would, when the n-th commit over these connections
+// begins: the commits before it are on disk, that one and the later ones are not.
+void UccidiAllaConferma(const QList<db::Database *> &archivi, int ennesima);
 // Ends both kinds of failure.
 void RiparaScrittura(db::Database &archivio);
 

@@ -1,8 +1,15 @@
 #include "main/main_fixture.h"
+
+#include "common/write_failures.h"
+#include "main/password.h"
 #include "main/sites.h"
+#include "main/startup.h"
 #include "platform/db/database.h"
 
 #include <QFile>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -79,6 +86,44 @@ TEST_F(SitesTest, DeletingASiteClearsEveryTableOfItAndOnlyOfIt)
         EXPECT_EQ(righe(archivio, tabella, campo, "NORD"), 1) << tabella;
     }
     EXPECT_EQ(m->DBValutazioni->tableNames(), QStringList({"1A_2026_27_ScuolaDiRiserva", "2B_2025_26_NORD"}));
+}
+
+// The program killed between the deletion's two commits, in a process of its own: the next start
+// finds what one commit left without the other, and no site is left that the shipped password
+// opens but the reserved one, which ships with it.
+TEST_F(SitesTest, ADeletionKilledBetweenItsCommitsLeavesNoSiteUnderTheShippedPassword)
+{
+    aggiungiSedeConClasse("Nord", "1A_2025_26_Nord");
+    aggiungiSedeConClasse("Nord", "2A_2025_26_Nord");
+    ChiudiArchivi(*m);
+    const pid_t figlio = ::fork();
+    ASSERT_NE(figlio, -1);
+    if (figlio == 0) {
+        Modscheda2 altro(dati);
+        altro.DBScuola = db::openDatabase(altro.percorsoDati(archivi::Scuola));
+        altro.DBValutazioni = db::openDatabase(altro.percorsoDati(archivi::Valutazioni));
+        UccidiAllaConferma({altro.DBScuola.get(), altro.DBValutazioni.get()}, 2);
+        try {
+            EliminaSede(altro, "Nord");
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int esito = 0;
+    ASSERT_EQ(::waitpid(figlio, &esito, 0), figlio);
+    ASSERT_TRUE(WIFSIGNALED(esito) && WTERMSIG(esito) == SIGKILL) << "the deletion was not stopped between its commits";
+
+    riavvia();
+    ASSERT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
+    const auto sedi = m->DBScuola->openRecordset("SELECT aliassede, camponullo FROM scuola");
+    for (sedi->moveFirst(); !sedi->eof(); sedi->moveNext()) {
+        if (sedi->text("aliassede") != ScuolaDiRiserva) {
+            EXPECT_FALSE(PasswordCorrisponde(sedi->text("camponullo"), false, PasswordPredefinita(dati)))
+                << sedi->text("aliassede").toStdString();
+        }
+    }
+    for (const auto &[tabella, campo] : {std::pair{"scuola", "aliassede"}, std::pair{"TabClassi", "alias"}})
+        EXPECT_EQ(righe(archivi::Scuola, tabella, campo, "Nord"), 0) << tabella;
 }
 
 TEST_F(SitesTest, DeletionWithoutAveragesDatabaseStillDeletesTheSite)

@@ -19,7 +19,8 @@ class KeptCopy {
 public:
     virtual ~KeptCopy() = default;
     // Makes the database hold again what it held when the copy was taken, in one write; throws
-    // DbError when it cannot.
+    // DbError when it cannot, or when another connection (another program's) committed to it since
+    // the copy was taken: putting it back would erase that commit, so the file is left as it is.
     virtual void putBack() = 0;
 };
 

@@ -204,6 +204,19 @@ int copyWhole(sqlite3 *from, sqlite3 *to)
     return sqlite3_backup_finish(backup);
 }
 
+// How many times other connections (of this program or another) committed to the file, as this
+// connection has seen it.
+qint64 dataVersion(sqlite3 *raw)
+{
+    sqlite3_stmt *statement = nullptr;
+    qint64 version = -1;
+    if (sqlite3_prepare_v2(raw, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        version = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return version;
+}
+
 struct Connection {
     QString name;
     QString path;
@@ -241,11 +254,15 @@ struct Connection {
 
 using ConnectionPtr = std::shared_ptr<Connection>;
 
-// The copy lives in an in-memory database of its own.
+// The copy lives in an in-memory database of its own. It is put back only over the file as this
+// connection left it: another program's commit since the copy was taken would be erased.
 class MemoryCopy : public KeptCopy {
 public:
     explicit MemoryCopy(ConnectionPtr c) : m_conn(std::move(c))
     {
+        // Read before the copy: a commit of another program in between makes the copy refuse to be
+        // put back, never the other way round.
+        m_version = dataVersion(source());
         int code = sqlite3_open(":memory:", &m_copy);
         if (code == SQLITE_OK)
             code = copyWhole(source(), m_copy);
@@ -258,6 +275,13 @@ public:
 
     void putBack() override
     {
+        if (m_version < 0 || dataVersion(source()) != m_version)
+            throw DbError(err::SqlError,
+                          QStringLiteral("Il file %1 non è stato rimesso com'era: dopo la copia presa prima di questo "
+                                         "lavoro un altro programma vi ha scritto, e rimetterlo com'era "
+                                         "cancellerebbe quello che ha scritto. Quello che questo lavoro vi ha "
+                                         "scritto è rimasto.")
+                              .arg(shownPath(m_conn->path)));
         const int code = copyWhole(m_copy, source());
         wrote();
         if (code != SQLITE_OK)
@@ -281,6 +305,7 @@ private:
 
     ConnectionPtr m_conn;
     sqlite3 *m_copy = nullptr;
+    qint64 m_version = -1;
 };
 
 QList<FieldDef> tableFields(const Connection &c, const QString &table)
