@@ -218,4 +218,57 @@ TEST_F(RiaperturaTest, ANewRowTheDatabaseRefusedOutlivesTheBackupAndTheImport)
         conservata(n, "Prima dell'importazione: ");
 }
 
+// Judgements typed into the admission window and not saved, through the backup and two
+// previous-version imports: while its candidate is there they stay, and every field not typed
+// into is read again from the files opened anew; when he is not, the user is given them.
+TEST_F(RiaperturaTest, TheAdmissionWindowKeepsWhatWasTypedOrGivesItBack)
+{
+    FAmmissione &a = m->finestra<FAmmissione>();
+    ASSERT_EQ(a.Label3->text(), "Rossi Anna");
+    const QString dove = " WHERE quadrimestre = 2 AND cognome = 'Rossi'";
+    const QString rossi = "UPDATE " + db::quoteClassTable(Classe) + " SET %1" + dove;
+    a.Text1->setPlainText("Ammessa con impegno.");
+
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(a.Label3->text(), "Rossi Anna");
+    EXPECT_EQ(a.Text1->toPlainText(), "Ammessa con impegno.");
+    EXPECT_EQ(a.Text2->text(), "*");
+
+    dialogs->clear();
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute(rossi.arg("ammissione = 'Ammessa.', nomeopz5 = 'Liceo classico', giudizio = 'Costante.', "
+                                "colloquioesame = 'Sereno.', finaleesame = 'Buono.', esame = 'Otto'"));
+    });
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(a.Label3->text(), "Rossi Anna");
+    EXPECT_EQ(a.Text1->toPlainText(), "Ammessa con impegno.");
+    const QStringList letti = {a.Text2->text(), a.Label1->text(), a.LabGiudizioColloquio->text(),
+                               a.LabGiudizioEsame->text(), a.LabVotoEsame->text()};
+    EXPECT_EQ(letti, QStringList({"Liceo classico", "Costante.", "Sereno.", "Buono.", "Otto"}));
+    dialogs->clear();
+    a.CmdSALVA->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString(); // the advice as read
+    const QString riga = "SELECT %1 FROM " + db::quoteClassTable(Classe) + dove;
+    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("ammissione")), QVariant("Ammessa con impegno."));
+    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("nomeopz5")), QVariant("Liceo classico"));
+
+    a.Text1->setPlainText("Ammessa, da rivedere.");
+    a.Text2->setText("Liceo scientifico");
+    dialogs->clear();
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute("DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'");
+    });
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3],
+              "Gli archivi sono stati riaperti e Rossi Anna non si trova più al suo posto tra gli alunni della classe: "
+              "quello che avevi scritto per Rossi Anna senza salvarlo non è stato conservato. Eccolo, da copiare se ti "
+              "serve:\n\nGiudizio di ammissione: Ammessa, da rivedere.\n\nConsiglio orientativo: Liceo scientifico");
+    EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
+    EXPECT_EQ(a.Text1->toPlainText(), "*");
+    EXPECT_EQ(a.Text2->text(), "*");
+}
+
 } // namespace
