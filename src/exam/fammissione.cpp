@@ -97,8 +97,7 @@ FAmmissione::FAmmissione(Modscheda2 &m)
         connect(spostamenti[i], &QPushButton::clicked, this, [this, i] { Sposta(i); });
     for (int i = 0; i < int(Option1.size()); ++i)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { SceltaVerbale = qint16(i); });
-    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this,
-            [this] { m_candidato = giudizi::RigaCorrente(this->m.NomeClasse, RstAmmissione.get()); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FAmmissione::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FAmmissione::archiviRiaperti);
 }
 
@@ -211,20 +210,57 @@ bool FAmmissione::ApriRSTammissione()
     return true;
 }
 
+void FAmmissione::archiviInChiusura()
+{
+    m_primaDellaChiusura.reset();
+    const std::optional<giudizi::RigaMostrata> riga = giudizi::RigaCorrente(m.NomeClasse, RstAmmissione.get());
+    if (!riga)
+        return;
+    try {
+        m_primaDellaChiusura = PrimaDellaChiusura{*riga, RstAmmissione->text(QStringLiteral("ammissione")),
+                                                  RstAmmissione->text(QStringLiteral("nomeopz5"))};
+    } catch (const db::DbError &) {
+    }
+}
+
 void FAmmissione::archiviRiaperti()
 {
     if (!RstAmmissione)
         return;
-    const std::optional<giudizi::RigaMostrata> candidato = std::exchange(m_candidato, std::nullopt);
+    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
+    std::optional<QString> ammissione;
+    std::optional<QString> orientamento;
+    if (prima && Text1->toPlainText() != prima->ammissione)
+        ammissione = Text1->toPlainText();
+    if (prima && Text2->text() != prima->orientamento)
+        orientamento = Text2->text();
     try {
-        RstAmmissione = ApriRigheTermine(*m.DBValutazioni, candidato ? candidato->tabella : m.NomeClasse,
+        RstAmmissione = ApriRigheTermine(*m.DBValutazioni, prima ? prima->riga.tabella : m.NomeClasse,
                                          PeriodoFinale(m.TrimQuad));
-        if (candidato && giudizi::TornaSullaRigaMostrata(*candidato, *RstAmmissione))
+        if (prima && giudizi::TornaSullaRigaMostrata(prima->riga, *RstAmmissione)) {
+            MostraCampi(ammissione, orientamento);
+            // The reference of SALVA's question follows the stored advice when the files brought another.
+            if (const QString salvato = RstAmmissione->text(QStringLiteral("nomeopz5")); salvato != prima->orientamento)
+                OrientamentoCaricato = salvato.left(LunghezzaOrientamento);
             return;
+        }
     } catch (const db::DbError &) {
         RstAmmissione.reset();
     }
+    const QString candidato = Label3->text();
     MuoviRST9();
+    if (!ammissione && !orientamento)
+        return;
+    QStringList testi;
+    if (ammissione)
+        testi << QStringLiteral("Giudizio di ammissione: ") + *ammissione;
+    if (orientamento)
+        testi << QStringLiteral("Consiglio orientativo: ") + *orientamento;
+    m.Risposta = ui::MsgBox(QStringLiteral("Gli archivi sono stati riaperti e %1 non si trova più al suo posto tra gli "
+                                           "alunni della classe: quello che avevi scritto per %1 senza salvarlo non è "
+                                           "stato conservato. Eccolo, da copiare se ti serve:\n\n%2")
+                                .arg(candidato, testi.join(QStringLiteral("\n\n"))),
+                            ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 QString FAmmissione::Presente(const QString &campo)
@@ -255,10 +291,17 @@ void FAmmissione::MuoviRST9()
     m.SessoAlunno = RstAmmissione->text(QStringLiteral("sex"));
     Label3->setText(m.NomeAlunno);
     AggiornaBarraStato(m);
-    Text1->setPlainText(Presente(QStringLiteral("ammissione")));
-    Label1->setText(Presente(QStringLiteral("giudizio")));
-    Text2->setText(Presente(QStringLiteral("nomeopz5")));
+    MostraCampi(std::nullopt, std::nullopt);
     OrientamentoCaricato = Text2->text();
+}
+
+void FAmmissione::MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento)
+{
+    const QString ammissioneSalvata = Presente(QStringLiteral("ammissione"));
+    Text1->setPlainText(ammissione.value_or(ammissioneSalvata));
+    Label1->setText(Presente(QStringLiteral("giudizio")));
+    const QString orientamentoSalvato = Presente(QStringLiteral("nomeopz5"));
+    Text2->setText(orientamento.value_or(orientamentoSalvato));
     LabGiudizioColloquio->setText(Presente(QStringLiteral("colloquioesame")));
     LabGiudizioEsame->setText(Presente(QStringLiteral("finaleesame")));
     LabVotoEsame->setText(Presente(QStringLiteral("esame")));

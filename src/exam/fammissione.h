@@ -114,10 +114,24 @@ private:
     void StampaModello(const QString &modello, bool pagine14, bool pagine23, bool esiti);
     // The judgements alone onto minutes printed earlier.
     void Completa(const QString &modello, bool pagine14, bool pagine23);
+    // The six fields of the current row shown; a box given a text shows that text, typed and not
+    // saved, instead of its field.
+    void MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento);
+    // The databases about to close: the candidate shown, and his two texts as stored.
+    void archiviInChiusura();
     // The databases closed and opened again: the rows read anew, on the candidate shown, whose
-    // boxes keep what they hold.
+    // fields are read again; what the boxes hold unsaved stays there. When that candidate is no
+    // longer where he was, the first one is shown and the user is given what was not saved.
     void archiviRiaperti();
 
+    // The candidate shown when the databases closed, with his two texts as they were stored then:
+    // a box that holds something else holds what the user typed and has not saved.
+    struct PrimaDellaChiusura {
+        giudizi::RigaMostrata riga;
+        QString ammissione;
+        QString orientamento;
+    };
+
     Modscheda2 &m;
-    std::optional<giudizi::RigaMostrata> m_candidato; // the row shown when the databases closed
+    std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 };

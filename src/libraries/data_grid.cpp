@@ -104,6 +104,8 @@ bool ModelloTabella::scriviModifiche()
 
 bool ModelloTabella::submit()
 {
+    if (m_senzaScrivere)
+        return true;
     const bool ok = QSqlTableModel::submit();
     if (!ok) {
         segnalaErrore();
@@ -192,6 +194,45 @@ bool ModelloTabella::eliminaRighe(const QList<int> &righe)
     return leggi() && ok;
 }
 
+QList<ModelloTabella::ValoreInSospeso> ModelloTabella::rigaInSospeso() const
+{
+    QList<ValoreInSospeso> valori;
+    const int riga = rowCount() - 1;
+    if (!rigaNuova(riga))
+        return valori;
+    const QSqlRecord r = record(riga);
+    for (int c = 0; c < r.count(); ++c)
+        if (c != ColonnaRowid && isDirty(index(riga, c)) && r.isGenerated(c) && !r.isNull(c))
+            valori.append({r.fieldName(c), headerData(c, Qt::Horizontal).toString(), r.value(c)});
+    return valori;
+}
+
+void ModelloTabella::riprendiRigaInSospeso(const QList<ValoreInSospeso> &valori, const QString &tabella)
+{
+    const int riga = rowCount() - 1;
+    QStringList persi;
+    m_senzaScrivere = true;
+    for (const ValoreInSospeso &v : valori) {
+        const db::FieldDef *definizione = campo(v.campo);
+        const int c = colonna(v.campo);
+        bool ripreso = false;
+        if (rigaNuova(riga) && definizione && c > ColonnaRowid) {
+            try {
+                ripreso = QSqlTableModel::setData(index(riga, c), db::convertForField(*definizione, v.valore));
+            } catch (const db::DbError &) {
+            }
+        }
+        if (!ripreso)
+            persi.append(QStringLiteral("%1: «%2»").arg(v.intestazione, v.valore.toString()));
+    }
+    m_senzaScrivere = false;
+    if (!persi.isEmpty())
+        ui::MsgBox(QStringLiteral("La riga nuova della tabella '%1' non era stata accettata dal database e, ora che "
+                                  "gli archivi sono stati riaperti, questi suoi valori non si possono più scrivere "
+                                  "nella tabella: non sono stati conservati.\n\n%2")
+                       .arg(tabella, persi.join(QLatin1Char('\n'))));
+}
+
 int ModelloTabella::righeDati() const
 {
     return rowCount() - (m_conRigaNuova ? 1 : 0);
@@ -211,6 +252,14 @@ int ModelloTabella::colonna(const QString &campo) const
     return -1;
 }
 
+const db::FieldDef *ModelloTabella::campo(const QString &nome) const
+{
+    const auto trovato = std::find_if(m_campi.cbegin(), m_campi.cend(), [&](const db::FieldDef &f) {
+        return f.name.compare(nome, Qt::CaseInsensitive) == 0;
+    });
+    return trovato == m_campi.cend() ? nullptr : &*trovato;
+}
+
 void ModelloTabella::setIntestazione(const QString &campo, const QString &testo)
 {
     m_intestazioni.insert(campo.toLower(), testo);
@@ -220,17 +269,14 @@ bool ModelloTabella::setData(const QModelIndex &index, const QVariant &value, in
 {
     if (role != Qt::EditRole || !index.isValid())
         return QSqlTableModel::setData(index, value, role);
-    const QString nome = record().fieldName(index.column());
-    const auto campo = std::find_if(m_campi.cbegin(), m_campi.cend(), [&](const db::FieldDef &f) {
-        return f.name.compare(nome, Qt::CaseInsensitive) == 0;
-    });
-    if (index.column() == ColonnaRowid || campo == m_campi.cend())
+    const db::FieldDef *definizione = campo(record().fieldName(index.column()));
+    if (index.column() == ColonnaRowid || !definizione)
         return false;
     QVariant valore = value;
     if (valore.typeId() == QMetaType::QString && valore.toString().isEmpty())
         valore = QVariant();
     try {
-        valore = db::convertForField(*campo, valore);
+        valore = db::convertForField(*definizione, valore);
     } catch (const db::DbError &e) {
         ui::MsgBox(e.message());
         return false;
@@ -333,11 +379,16 @@ ModelloTabella *GrigliaDati::riapri(db::DatabasePtr database)
 {
     const QModelIndex corrente = currentIndex();
     ModelloTabella *vecchio = m_modello;
+    const QList<ModelloTabella::ValoreInSospeso> inSospeso = vecchio->rigaInSospeso();
+    const QString tabella = vecchio->tableName();
     setModello(vecchio->copiaSu(std::move(database)));
     delete vecchio;
     m_modello->leggi();
     if (corrente.isValid() && corrente.row() < m_modello->rowCount())
         setCurrentIndex(m_modello->index(corrente.row(), corrente.column()));
+    // Only now: a change of the current row writes what the model holds.
+    if (!inSospeso.isEmpty())
+        m_modello->riprendiRigaInSospeso(inSospeso, tabella);
     return m_modello;
 }
 

@@ -38,6 +38,20 @@ public:
     // Deletes the rows from the table and reads it again.
     bool eliminaRighe(const QList<int> &righe);
 
+    // A value typed into the new row and not in the table (the database refused the row).
+    struct ValoreInSospeso {
+        QString campo;
+        QString intestazione; // the column's heading
+        QVariant valore;
+    };
+    // What the new row holds that is not written yet; nothing when it waits for no write.
+    QList<ValoreInSospeso> rigaInSospeso() const;
+    // The new row takes back what another model's new row held unwritten (`tabella` was its
+    // table) and holds it unwritten as that one did: the next edit, or a move to another row,
+    // writes it. What finds no field here, or does not fit its field, is named in a message: it is
+    // not kept.
+    void riprendiRigaInSospeso(const QList<ValoreInSospeso> &valori, const QString &tabella);
+
     // Rows of the table on show, the new row left out.
     int righeDati() const;
     bool rigaNuova(int riga) const;
@@ -59,6 +73,8 @@ protected:
 private:
     void aggiungiRigaNuova();
     void segnalaErrore();
+    // The table's field of that name (found without regard to case); nullptr when there is none.
+    const db::FieldDef *campo(const QString &nome) const;
 
     db::DatabasePtr m_db;
     QList<db::FieldDef> m_campi;
@@ -68,6 +84,7 @@ private:
     std::optional<qint64> m_inserita; // rowid of the row just inserted, until it is read back
     std::optional<qint64> m_rileggi;  // rowid that selectStatement reads instead of the filter
     bool m_rigaAggiunta = false;      // the new row became a stored row: another one follows
+    bool m_senzaScrivere = false;     // values put into the new row stay unwritten
 };
 
 // Hands every cell to a plain line editor and keeps track of the one that is open.
@@ -99,7 +116,8 @@ public:
     // Writes what the open cell editor holds and what the model still keeps pending.
     bool scriviModifiche();
     // The rows read again from a database opened anew, the one the grid read having been closed: a
-    // new model takes the place of the old one, and the current cell stays where it was.
+    // new model takes the place of the old one, and the current cell stays where it was. A new row
+    // that the old database refused is typed into the new model's new row again, unwritten.
     ModelloTabella *riapri(db::DatabasePtr database);
     // Makes the cell current, as a click on it does.
     void vaiACella(int riga, const QString &campo);

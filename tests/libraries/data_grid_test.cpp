@@ -1,4 +1,5 @@
 #include "common/fixtures.h"
+#include "common/write_failures.h"
 #include "libraries/data_grid.h"
 #include "library_tables.h"
 
@@ -143,6 +144,73 @@ TEST_F(DataGridTest, DeletingTheSelectedRowsRemovesThemFromTheTable)
     griglia.vaiACella(0, "indicatore");
     QTest::keyClick(&griglia, Qt::Key_Delete);
     EXPECT_EQ(tabella().size(), 5);
+}
+
+// The databases closed and opened again (the backup, the previous-version import) while the new
+// row holds what the database refused: it is typed there again, unwritten, and written into the
+// file opened anew when the user leaves the cell again.
+TEST_F(DataGridTest, ANewRowTheDatabaseRefusedOutlivesTheDatabaseOpenedAgain)
+{
+    GuastaScrittura(*m.DBIndicatori, "frasi");
+    griglia.vaiACella(5, "indicatore");
+    griglia.edit(griglia.currentIndex());
+    QTest::keyClicks(editorAperto(griglia), "nuova");
+    EXPECT_FALSE(griglia.scriviModifiche()); // what the windows do when the databases close
+    ASSERT_FALSE(dialogs->shown().isEmpty());
+    for (const QString &testo : dialogs->texts())
+        EXPECT_TRUE(testo.startsWith("Il database non ha accettato la modifica.")) << testo.toStdString();
+    const QStringList prima = tabella();
+    dialogs->clear();
+
+    ModelloTabella *nuovo = griglia.riapri(db::openDatabase(m.DBIndicatori->path()));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(colonna("indicatore"), QStringList({"uno", "uno bis", "due", "uguale", "uguale", "nuova"}));
+    EXPECT_EQ(nuovo->headerData(5, Qt::Vertical).toString(), "*");
+    EXPECT_EQ(tabella(), prima);
+
+    scrivi(5, "indicatore", "nuova frase", 0, "tipo");
+    EXPECT_EQ(tabella(), prima + QStringList({"  - nuova frase"}));
+    EXPECT_EQ(nuovo->righeDati(), 6);
+    EXPECT_EQ(nuovo->headerData(6, Qt::Vertical).toString(), "*");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+// What the table opened anew cannot take (a field it no longer has, a value too long for its
+// field, the whole table gone) is named under the column's heading, since it is lost.
+TEST_F(DataGridTest, WhatTheTableOpenedAgainCannotTakeIsNamed)
+{
+    const struct {
+        const char *nome;
+        QList<db::FieldDef> campi; // the table in the file opened anew; none: no table
+    } casi[] = {
+        {"field gone", {db::IntegerField("tipo"), db::MemoField("area")}},
+        {"field narrower", {db::IntegerField("tipo"), db::TextField("indicatore", 3)}},
+        {"table gone", {}},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QTemporaryDir cartella;
+        const db::DatabasePtr prima = db::createDatabase(cartella.filePath("prima.mdb"));
+        prima->createTable("frasi", {db::IntegerField("tipo"), db::MemoField("indicatore")});
+        auto *vecchio = new ModelloTabella(prima, &griglia);
+        vecchio->imposta("frasi");
+        vecchio->setIntestazione("indicatore", "la frase");
+        griglia.setModello(vecchio);
+        vecchio->leggi();
+        GuastaScrittura(*prima, "frasi");
+        scrivi(0, "indicatore", "nuova", 0, "tipo");
+        dialogs->clear();
+
+        const db::DatabasePtr dopo = db::createDatabase(cartella.filePath("dopo.mdb"));
+        if (!caso.campi.isEmpty())
+            dopo->createTable("frasi", caso.campi);
+        griglia.riapri(dopo);
+        EXPECT_EQ(dialogs->texts(),
+                  QStringList({"La riga nuova della tabella 'frasi' non era stata accettata dal database e, ora che "
+                               "gli archivi sono stati riaperti, questi suoi valori non si possono più scrivere "
+                               "nella tabella: non sono stati conservati.\n\nla frase: «nuova»"}));
+        dialogs->clear();
+    }
 }
 
 } // namespace

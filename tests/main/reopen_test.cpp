@@ -1,3 +1,4 @@
+#include "common/write_failures.h"
 #include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
 #include "libraries/data_grid.h"
@@ -5,6 +6,7 @@
 #include "libraries/grid_modifica_fles.h"
 #include "libraries/grid_modifica_rig.h"
 #include "libraries/library_menus.h"
+#include "main/backup.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
 #include "platform/db/database.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -104,6 +107,22 @@ protected:
                   QVariant("Ammessa."));
     }
 
+    // The backup from the menu.
+    void copiaDiSicurezza() { emit m->finestra<Favvio>().voceMenu("mnSicurezza")->triggered(false); }
+
+    // The previous-version import from the menu, the folder it offers holding a copy of the data
+    // folder as it is now, changed first by `cambia` (given that folder).
+    void importa(const std::function<void(const QString &)> &cambia)
+    {
+        const QString vecchia = radice.filePath("Programmi/Zezezavo/perschedafine");
+        QDir().mkpath(vecchia);
+        ASSERT_TRUE(CopiaDiSicurezza(dati, vecchia).riuscita());
+        cambia(vecchia);
+        emit m->finestra<Favvio>().voceMenu("MnIndirizzi")->triggered(false);
+        ASSERT_TRUE(dialogs->texts().join('\n').contains("OK: l'archivio OLD è stato copiato."))
+            << dialogs->texts().join('\n').toStdString();
+    }
+
     QList<Griglia> griglie;
     QList<int> righe;
 };
@@ -132,6 +151,124 @@ TEST_F(RiaperturaTest, AfterALibraryIsCopiedInEveryOpenWindowShowsItsRowsAndSave
     dialogs->clear();
     tuttoComePrima();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+// A new row that the database refused in each editor's grid, through the backup and then the
+// previous-version import: each is still in its grid and goes into the file opened anew, and one
+// that the imported file has no table for is named, since it cannot be kept.
+TEST_F(RiaperturaTest, ANewRowTheDatabaseRefusedOutlivesTheBackupAndTheImport)
+{
+    struct Nuova {
+        libraries::GrigliaDati *griglia;
+        QString archivio;
+        QString campo;
+    };
+    const QList<Nuova> nuove = {{griglie[0].griglia, archivi::Indicatori, "indicatore"},
+                                {griglie[1].griglia, archivi::Indicatori, "descrittori"},
+                                {griglie[2].griglia, archivi::Obiettivi, "obiettivi"}};
+    const auto rifiutate = [&](const QString &testo) {
+        for (const Nuova &n : nuove) {
+            db::Database &archivio = *(n.archivio == archivi::Indicatori ? m->DBIndicatori : m->DBObiettivi);
+            libraries::ModelloTabella &modello = *n.griglia->modello();
+            GuastaScrittura(archivio, modello.tableName());
+            const QModelIndex nuova = modello.index(modello.rowCount() - 1, modello.colonna(n.campo));
+            EXPECT_FALSE(modello.setData(nuova, testo + n.campo));
+        }
+        ASSERT_EQ(dialogs->texts().size(), 3);
+        dialogs->clear();
+    };
+    // Shown in the grid, and in the file once the grid has written what it holds.
+    const auto conservata = [&](const Nuova &n, const QString &testo) {
+        libraries::GrigliaDati &g = *n.griglia;
+        QStringList colonna;
+        for (int r = 0; r < g.modello()->rowCount(); ++r)
+            colonna << g.modello()->index(r, g.modello()->colonna(n.campo)).data().toString();
+        EXPECT_TRUE(colonna.contains(testo + n.campo)) << colonna.join('|').toStdString();
+        EXPECT_TRUE(g.scriviModifiche());
+        EXPECT_EQ(nelFile(n.archivio,
+                          QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(g.modello()->tableName(), n.campo),
+                          {testo + n.campo}),
+                  QVariant(1));
+    };
+    const QString rifiuto = "Il database non ha accettato la modifica.";
+
+    rifiutate("Prima della copia: ");
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 4) << dialogs->texts().join('\n').toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(dialogs->texts()[i].startsWith(rifiuto)) << dialogs->texts()[i].toStdString();
+    EXPECT_TRUE(dialogs->texts()[3].startsWith("Copia di sicurezza creata"));
+    for (const Nuova &n : nuove)
+        conservata(n, "Prima della copia: ");
+
+    const libraries::ModelloTabella &elenco = *nuove[2].griglia->modello();
+    const QString obiettivi = elenco.tableName();
+    const QString intestazione = elenco.headerData(elenco.colonna("obiettivi"), Qt::Horizontal).toString();
+    dialogs->clear();
+    rifiutate("Prima dell'importazione: ");
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Obiettivi))->dropTable(obiettivi);
+    });
+    EXPECT_EQ(dialogs->texts().last(),
+              "La riga nuova della tabella '" + obiettivi
+                  + "' non era stata accettata dal database e, ora che gli archivi sono stati riaperti, questi suoi "
+                    "valori non si possono più scrivere nella tabella: non sono stati conservati.\n\n"
+                  + intestazione + ": «Prima dell'importazione: obiettivi»");
+    for (const Nuova &n : nuove.mid(0, 2))
+        conservata(n, "Prima dell'importazione: ");
+}
+
+// Judgements typed into the admission window and not saved, through the backup and two
+// previous-version imports: while its candidate is there they stay, and every field not typed
+// into is read again from the files opened anew; when he is not, the user is given them.
+TEST_F(RiaperturaTest, TheAdmissionWindowKeepsWhatWasTypedOrGivesItBack)
+{
+    FAmmissione &a = m->finestra<FAmmissione>();
+    ASSERT_EQ(a.Label3->text(), "Rossi Anna");
+    const QString dove = " WHERE quadrimestre = 2 AND cognome = 'Rossi'";
+    const QString rossi = "UPDATE " + db::quoteClassTable(Classe) + " SET %1" + dove;
+    a.Text1->setPlainText("Ammessa con impegno.");
+
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(a.Label3->text(), "Rossi Anna");
+    EXPECT_EQ(a.Text1->toPlainText(), "Ammessa con impegno.");
+    EXPECT_EQ(a.Text2->text(), "*");
+
+    dialogs->clear();
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute(rossi.arg("ammissione = 'Ammessa.', nomeopz5 = 'Liceo classico', giudizio = 'Costante.', "
+                                "colloquioesame = 'Sereno.', finaleesame = 'Buono.', esame = 'Otto'"));
+    });
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(a.Label3->text(), "Rossi Anna");
+    EXPECT_EQ(a.Text1->toPlainText(), "Ammessa con impegno.");
+    const QStringList letti = {a.Text2->text(), a.Label1->text(), a.LabGiudizioColloquio->text(),
+                               a.LabGiudizioEsame->text(), a.LabVotoEsame->text()};
+    EXPECT_EQ(letti, QStringList({"Liceo classico", "Costante.", "Sereno.", "Buono.", "Otto"}));
+    dialogs->clear();
+    a.CmdSALVA->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString(); // the advice as read
+    const QString riga = "SELECT %1 FROM " + db::quoteClassTable(Classe) + dove;
+    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("ammissione")), QVariant("Ammessa con impegno."));
+    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("nomeopz5")), QVariant("Liceo classico"));
+
+    a.Text1->setPlainText("Ammessa, da rivedere.");
+    a.Text2->setText("Liceo scientifico");
+    dialogs->clear();
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute("DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'");
+    });
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3],
+              "Gli archivi sono stati riaperti e Rossi Anna non si trova più al suo posto tra gli alunni della classe: "
+              "quello che avevi scritto per Rossi Anna senza salvarlo non è stato conservato. Eccolo, da copiare se ti "
+              "serve:\n\nGiudizio di ammissione: Ammessa, da rivedere.\n\nConsiglio orientativo: Liceo scientifico");
+    EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
+    EXPECT_EQ(a.Text1->toPlainText(), "*");
+    EXPECT_EQ(a.Text2->text(), "*");
 }
 
 } // namespace
