@@ -339,6 +339,10 @@ void readStyles(Part &p, qsizetype open, qsizetype close)
 void checkText(Part &p)
 {
     const bool hasColourTable = p.colourTable >= 0;
+    // Colour 0 stands for no colour (the automatic one, no highlight, no shading) by the empty entry
+    // that opens the table; a table without it would have colour 0 renumbered to a colour.
+    if (hasColourTable && !p.colours.isEmpty() && !p.colours.first().isEmpty())
+        p.alone = true;
     for (qsizetype i = p.body; i < p.close && !p.alone; ++i) {
         const Token &tok = p.t[i];
         if (tok.kind == Token::Open && destination(p.groupName(i)) != Destination::None) {

@@ -128,6 +128,10 @@ TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItW
          ours("B {\\field{\\*\\fldinst { PAGE }}{\\fldrslt 1}} {\\field{\\*\\fldinst DATE \\\\@ \"dd/MM/yyyy\"}}"), true},
         {"a font its table lacks", ours("A"), ours("\\f3 B"), false},
         {"a colour its table lacks", ours("A"), ours("\\cf2 B"), false},
+        {"a colour table without its empty first entry", ours("A"),
+         ours("\\cf1 B", "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\\widowctrl\n"), false},
+        {"a colour table with its empty first entry", ours("A"),
+         ours("\\cf1 B", "{\\colortbl;\\red255\\green0\\blue0;}\\widowctrl\n"), true},
         {"not RTF", ours("A"), "PK\x03\x04 non un documento", false},
         {"a group not closed", ours("A"), ours("{\\b B"), false},
         {"text after its end", ours("A"), ours("B") + "C", false},
@@ -141,6 +145,19 @@ TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItW
             EXPECT_EQ(join.document(), c.first) << c.what;
         }
     }
+}
+
+// What follows \binN is data, not RTF: copied as it is, whatever it looks like.
+TEST(RtfJoin, CopiesBinaryDataAsItIs)
+{
+    const QByteArray first = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}\\pard A\\par}";
+    const QByteArray data = "\\f1\\cf1}{\\'"; // a font, a colour, two groups and a character cut short
+    const QByteArray second = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fmodern Courier New;}}"
+                              "\\pard {\\f1 B}{\\*\\shppict{\\pict\\wmetafile8\\bin" + QByteArray::number(data.size()) + " " +
+                              data + "}}\\par}";
+    const QByteArray document = joined({first, second});
+    EXPECT_TRUE(document.contains("{\\f2 B}")) << document.toStdString();
+    EXPECT_TRUE(document.contains("\\bin11 " + data + "}}\\par}")) << document.toStdString();
 }
 
 TEST(RtfJoin, EveryShippedTemplateJoinsTheOthers)
