@@ -15,7 +15,8 @@ namespace word::rtf {
 // default formatting, ...), a style of the same name defined otherwise, headers or footers that it
 // would take over from the part before, or what counts through a whole document (numbered lists,
 // notes, fields other than the page number and the date); also what is not RTF the join can read,
-// and a colour table without its empty first entry.
+// a colour table without its empty first entry, and an end the next part would not follow as a
+// new page (inside an unfinished row, right after a section break).
 class JoinedDocument {
 public:
     JoinedDocument();
