@@ -1,5 +1,6 @@
 #include "documents/competence_fixture.h"
 
+#include "common/pdf_words.h"
 #include "common/programs.h"
 #include "documents/fcertificazione.h"
 #include "platform/db/database.h"
@@ -190,7 +191,10 @@ TEST_F(CertificatePrint, TheClassFromTheThirdPupilIsOneJobAndASiteWithoutItsRowU
     EXPECT_EQ(f().LabAlun->text(), "Rossi Anna");
     const QStringList pdf = m.Stampa().spool().delivered();
     ASSERT_EQ(pdf.size(), 1);
+    conserva(pdf, "CertificazioneClasse");
     EXPECT_EQ(pagine(pdf[0]), std::pair(3, A4));
+    // Each pupil's certificate on a page of its own under its heading, as printed one at a time.
+    UnAlunnoPerPagina(pdf[0], "Ministero dell'istruzione e del merito", {"Conti Pia", "Dini Pia", "Rossi Anna"});
     const QString t = testoPdf(pdf[0]);
     EXPECT_EQ(t.count("CERTIFICAZIONE DELLE COMPETENZE"), 3);
     EXPECT_LT(t.indexOf("Conti Pia"), t.indexOf("Dini Pia"));

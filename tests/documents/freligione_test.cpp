@@ -1,5 +1,6 @@
 #include "documents/documents_fixture.h"
 
+#include "common/pdf_words.h"
 #include "common/programs.h"
 #include "common/screens.h"
 #include "documents/freligione.h"
@@ -22,6 +23,7 @@ namespace {
 
 const QString Secondaria = "Scuola Secondaria di I grado";
 const QString Classe = "3A_2009_10_Nord";
+const QString Ministero = "Ministero dell'istruzione e del merito";
 const QString Sesso = "Non hai indicato se si tratta di Maschio o Femmina. Devi tornare al menù 'Gestione alunni' "
                       "--> 'Aggiorna dati personali alunni'";
 
@@ -167,6 +169,9 @@ TEST_F(FReligioneTest, ClassRunFromTheThirdPupilPassesOverThoseWhoTakeNeither)
     const QStringList pdf = m.Stampa().spool().delivered();
     ASSERT_EQ(pdf.size(), 1);
     EXPECT_EQ(PaginePdf(pdf.first()), 7);
+    // Each pupil's note on a page of its own under its heading, as printed one at a time.
+    UnAlunnoPerPagina(pdf.first(), Ministero,
+                      {"Alunno03", "Alunno04", "Alunno06", "Alunno07", "Alunno08", "Alunno09", "Alunno10"});
     const QString t = stampati().first();
     EXPECT_FALSE(t.contains("Alunno05")) << qPrintable(t);
     EXPECT_FALSE(t.contains("Alunno02")) << qPrintable(t);
@@ -276,6 +281,24 @@ TEST_F(FReligioneTest, OrientationAdviceFillsEveryMarker)
     EXPECT_TRUE(r.contains("all'alunno Rossi Luca")) << qPrintable(r);
     EXPECT_FALSE(r.contains(QRegularExpression("\\d+aa"))) << qPrintable(r);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
+}
+
+// The whole class's advice: a page a pupil, each under its heading, as printed one at a time.
+TEST_F(FReligioneTest, OrientationAdviceOfTheClassIsAPageAPupil)
+{
+    sede(Secondaria, "TRIMESTRE");
+    QList<QVariantMap> alunni;
+    for (const auto &[cognome, sesso] : {std::pair{"Bianchi", "F"}, std::pair{"Neri", "M"}, std::pair{"Rossi", "M"}})
+        alunni.append(alunno(cognome, "Pia", sesso, 3,
+                             {{"classe", 3}, {"sezione", "B"}, {"anno", "2009_10"}, {"natoa", "Prato"},
+                              {"data_nascita", QDate(1996, 4, 5)}, {"nomeopz5", "Liceo"}}));
+    classe(Classe, alunni, 3);
+    FReligione &w = apri("Orienta");
+    PremiPulsante(*w.CmdStampatuttoOrient);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
+    const QStringList pdf = m.Stampa().spool().delivered();
+    ASSERT_EQ(pdf.size(), 1);
+    UnAlunnoPerPagina(pdf.first(), Ministero, {"Bianchi Pia", "Neri Pia", "Rossi Pia"});
 }
 
 TEST_F(FReligioneTest, OrientationModelWithoutAMarkerPrintsNothing)

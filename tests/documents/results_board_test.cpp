@@ -1,5 +1,6 @@
 #include "documents/documents_fixture.h"
 
+#include "common/pdf_words.h"
 #include "common/programs.h"
 #include "documents/orientation_advice.h"
 #include "documents/results_board.h"
@@ -95,6 +96,9 @@ TEST_F(BoardTest, AFurtherCopyNumbersOn)
     EXPECT_EQ(numeri(TestoPaginaPdf(pdf, 1, {"-layout"})), primi);
     const QString seconda = TestoPaginaPdf(pdf, 2, {"-layout"});
     EXPECT_EQ(numeri(seconda), (QStringList{"33=33", "34=34"}));
+    // The further copy starts its page with the heading, as the first does.
+    EXPECT_TRUE(ParolePagine(pdf).value(1).startsWith("Ministero dell'istruzione e del merito"))
+        << qPrintable(ParolePagine(pdf).value(1).left(200));
     EXPECT_FALSE(seconda.contains(QRegularExpression("\\n\\s*(3|32)\\s*\\n"))) << qPrintable(seconda);
 
     ASSERT_TRUE(ScriviModelloCambiato(dati.path(), "TabelloneA4.tpl", {{QRegularExpression("\\[NR\\d+:(\\d+)\\]"), "\\1"}}));

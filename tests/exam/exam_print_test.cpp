@@ -284,6 +284,9 @@ TEST_F(ExamPrintTest, BoardOnA4)
     EXPECT_EQ(valore("Aaa", "dataesame").toDate(), QDate(2009, 6, 20));
     ASSERT_EQ(pdf().size(), 1);
     EXPECT_EQ(PaginePdf(pdf()[0]), 2);
+    // The further copy starts its page with the heading, as the first does.
+    EXPECT_TRUE(ParolePagine(pdf()[0]).value(1).startsWith("Ministero dell'istruzione e del merito"))
+        << ParolePagine(pdf()[0]).value(1).left(200).toStdString();
     const QString testo = testoPdf(pdf()[0], true);
     EXPECT_TRUE(testo.contains("Aaa Sei LICENZIATA")) << testo.toStdString();
     EXPECT_TRUE(testo.contains("Aab Quattro NON LICENZIATA"));

@@ -5,7 +5,9 @@
 #include "platform/word/rtf_tokens.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace word {
@@ -448,6 +450,12 @@ double textHeight(const FixedBox &box)
     for (const BoxParagraph &p : box.paragraphs) {
         y += p.before;
         const double width = box.width - p.left - p.right;
+        const QList<Piece> all = pieces(p);
+        // Widths are whole twips: less than half of one is none (indents that fill the cell leave
+        // a rounding error), and a line without room holds no text.
+        if (width < MmPerTwip / 2
+            && std::any_of(all.begin(), all.end(), [](const Piece &piece) { return piece.kind == Piece::Word; }))
+            return std::numeric_limits<double>::infinity();
         double x = p.firstLine;
         double height = 0;
         bool empty = true;   // nothing on the line yet
@@ -461,21 +469,22 @@ double textHeight(const FixedBox &box)
             empty = true;
             written = false;
         };
-        for (const Piece &piece : pieces(p)) {
+        for (const Piece &piece : all) {
             switch (piece.kind) {
             case Piece::Word:
                 if (!empty && x + piece.width > width)
                     endLine();
-                // A word wider than the line is broken where the line ends.
+                // A word wider than the line is broken where the line ends; a first line indented past
+                // the width holds none of it.
                 for (double rest = piece.width;;) {
                     height = qMax(height, piece.height);
                     written = true;
                     empty = false;
-                    if (x + rest <= width || width <= 0) {
+                    if (x + rest <= width) {
                         x += rest;
                         break;
                     }
-                    rest -= width - x;
+                    rest -= qMax(0.0, width - x);
                     endLine();
                 }
                 break;

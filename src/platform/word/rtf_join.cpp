@@ -184,7 +184,9 @@ struct Part {
     int gutter = 0;
     bool landscape = false;
     bool alone = false; // cannot share a document with others
+    bool startsWithTable = false;
     bool endsWithTable = false;
+    QList<qsizetype> tableSections; // the \sect of each section after the first that starts with a table
     QSet<QByteArray> firstKinds; // headers and footers of its first section
     QSet<QByteArray> allKinds;
 
@@ -339,6 +341,10 @@ void readStyles(Part &p, qsizetype open, qsizetype close)
 void checkText(Part &p)
 {
     const bool hasColourTable = p.colourTable >= 0;
+    // Colour 0 stands for no colour (the automatic one, no highlight, no shading) by the empty entry
+    // that opens the table; a table without it would have colour 0 renumbered to a colour.
+    if (hasColourTable && !p.colours.isEmpty() && !p.colours.first().isEmpty())
+        p.alone = true;
     for (qsizetype i = p.body; i < p.close && !p.alone; ++i) {
         const Token &tok = p.t[i];
         if (tok.kind == Token::Open && destination(p.groupName(i)) != Destination::None) {
@@ -369,6 +375,116 @@ void checkText(Part &p)
         else if ((kind & StyleWord) && !tok.is("sbasedon") && !tok.is("snext") && !tok.is("slink"))
             p.alone = !p.hasStyleNumber(tok.number);
     }
+}
+
+// What a group of the text is to the flow of the pages.
+enum class Flow {
+    Inside, // its content is in the flow: read into it
+    Object, // a picture or drawing, which stands in a line as a character does
+    Aside,  // nothing in the flow: headers, footers, bookmarks, field codes, the document's tables
+};
+
+Flow flowOf(const Part &p, qsizetype open)
+{
+    const QByteArrayView name = p.groupName(open);
+    if (among(name, {"pict", "shppict", "object", "shp", "do"}))
+        return Flow::Object;
+    const bool ignorable = p.t[open + 1].kind == Token::Symbol && p.t[open + 1].word == "*";
+    if (ignorable || isHeaderOrFooter(name) || isHiddenDestination(name) || destination(name) != Destination::None)
+        return Flow::Aside;
+    return Flow::Inside;
+}
+
+// How the part's sections start and how it ends, as the office lays them out: whether a section's
+// first paragraph is in a table, whether the last is. A part that ends in a row not finished or
+// right after a section break would not end where it ends alone: it is refused, as is one whose
+// sections after the first start with a table when the first does (the office runs those on, alone).
+void readFlow(Part &p)
+{
+    qsizetype sect = -1;        // the \sect that started the section being read, -1 for the first
+    int sectDepth = 0;          // the groups it stands in
+    bool started = false;       // the section has shown something
+    bool inTable = false;       // the paragraph is a table's
+    bool rowOpen = false;       // what a table shows since its last row ended
+    bool afterBreak = false;    // nothing since a section break
+    int depth = 0;
+    const auto show = [&](bool table) {
+        if (!started) {
+            started = true;
+            if (table && sect < 0)
+                p.startsWithTable = true;
+            else if (table) {
+                p.tableSections.append(sect);
+                // Its paragraph goes where the \sect stands, which the join copies whole inside a group.
+                p.alone = p.alone || sectDepth > 0;
+            }
+        }
+        afterBreak = false;
+        if (table) {
+            rowOpen = true;
+            return;
+        }
+        p.alone = p.alone || rowOpen;
+        p.endsWithTable = false;
+    };
+    for (qsizetype i = p.body; i < p.close; ++i) {
+        const Token &tok = p.t[i];
+        switch (tok.kind) {
+        case Token::Open:
+            switch (flowOf(p, i)) {
+            case Flow::Inside:
+                ++depth;
+                break;
+            case Flow::Object:
+                show(inTable);
+                i = groupEnd(p.t, i);
+                break;
+            case Flow::Aside:
+                i = groupEnd(p.t, i);
+                break;
+            }
+            break;
+        case Token::Close:
+            --depth;
+            break;
+        case Token::Text:
+            if (!isBlank(p.bytes(i, i)))
+                show(inTable);
+            break;
+        case Token::Symbol:
+            show(inTable);
+            break;
+        case Token::Newline:
+            break;
+        case Token::Word:
+            if (tok.is("pard"))
+                inTable = false;
+            else if (tok.is("intbl"))
+                inTable = true;
+            else if (tok.is("itap"))
+                inTable = tok.number > 0;
+            else if (tok.is("cell") || tok.is("nestcell"))
+                show(true);
+            else if (tok.is("row")) {
+                show(true);
+                rowOpen = inTable = false;
+                p.endsWithTable = true;
+            } else if (tok.is("sect")) {
+                p.alone = p.alone || rowOpen;
+                p.endsWithTable = false;
+                afterBreak = true;
+                started = false;
+                sect = i;
+                sectDepth = depth;
+            } else if (among(tok.word, {"par", "page", "line", "tab", "column", "chpgn", "chdate", "chtime"})
+                       || !characterOf(p.source, tok).isNull()) {
+                show(inTable);
+            }
+            break;
+        }
+    }
+    if (rowOpen || afterBreak || (p.startsWithTable && !p.tableSections.isEmpty()))
+        p.alone = true;
 }
 
 void readPage(Part &p, const Token &tok)
@@ -447,8 +563,6 @@ std::optional<Part> read(const QByteArray &document)
                 break;
             case Destination::None:
                 text(i);
-                if (!(p.t[i + 1].kind == Token::Symbol && p.t[i + 1].word == "*"))
-                    p.endsWithTable = false;
                 if (isHeaderOrFooter(name)) {
                     p.allKinds.insert(name.toByteArray());
                     if (section == 0)
@@ -477,22 +591,15 @@ std::optional<Part> read(const QByteArray &document)
                 text(i);
                 if (tok.is("sect"))
                     ++section;
-                if (tok.is("row"))
-                    p.endsWithTable = true;
-                else if (among(tok.word, {"par", "sect", "page", "line", "tab", "column"}))
-                    p.endsWithTable = false;
             }
             break;
         }
         case Token::Text:
-            if (!isBlank(p.bytes(i, i))) {
+            if (!isBlank(p.bytes(i, i)))
                 text(i);
-                p.endsWithTable = false;
-            }
             break;
         case Token::Symbol:
             text(i);
-            p.endsWithTable = false;
             break;
         case Token::Close:
         case Token::Newline:
@@ -502,6 +609,7 @@ std::optional<Part> read(const QByteArray &document)
     if (!inText)
         p.body = p.close;
     checkText(p);
+    readFlow(p);
     return p;
 }
 
@@ -544,6 +652,11 @@ struct Numbers {
         return out;
     }
 };
+
+// Put before a section that starts with a table: in a document that starts with a table the office
+// does not start a new page, nor take the section's paper, for a section that starts with one. A
+// hidden paragraph takes no room on the page: the table stands where it stands alone.
+constexpr char HiddenParagraph[] = "{\\pard\\plain\\v\\par}";
 
 } // namespace
 
@@ -664,6 +777,8 @@ bool JoinedDocument::add(const QByteArray &document)
     // alone, the office drops the empty paragraph it keeps after a table at the end.
     QByteArray text = m->endsWithTable ? "\\pard\\plain\\sl-1\\slmult0\\sb0\\sa0\\fs2\\par" : "";
     text += "\\sect\\sectd" + page + "\\pgnrestart\\pard\\plain" + word("uc", p.uc) + ' ';
+    if (p.startsWithTable)
+        text += HiddenParagraph;
     bool firstSection = true;
     for (qsizetype i = p.body; i < p.close; ++i) {
         const Token &tok = p.t[i];
@@ -688,6 +803,8 @@ bool JoinedDocument::add(const QByteArray &document)
                 firstSection = false;
         }
         text += numbers.text(p, i, i);
+        if (p.tableSections.contains(i))
+            text += HiddenParagraph;
     }
 
     m->fonts = fonts;

@@ -14,7 +14,9 @@ namespace word::rtf {
 // how it prints: another code page, default font or document setting (default tabs, widow control,
 // default formatting, ...), a style of the same name defined otherwise, headers or footers that it
 // would take over from the part before, or what counts through a whole document (numbered lists,
-// notes, fields other than the page number and the date); also what is not RTF the join can read.
+// notes, fields other than the page number and the date); also what is not RTF the join can read,
+// a colour table without its empty first entry, and an end the next part would not follow as a
+// new page (inside an unfinished row, right after a section break).
 class JoinedDocument {
 public:
     JoinedDocument();

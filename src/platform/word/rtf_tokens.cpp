@@ -57,6 +57,9 @@ std::vector<Token> tokenize(const QByteArray &s)
                     ++i;
                     t.delimited = true;
                 }
+                // \binN: N bytes of binary data follow, which are no RTF.
+                if (t.word == "bin" && t.number > 0)
+                    i = i + qMin<qsizetype>(t.number, n - i);
                 t.end = i;
                 out.push_back(t);
             } else if (d[i] == '\'') {

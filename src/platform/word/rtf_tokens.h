@@ -14,7 +14,7 @@ struct Token {
     enum Kind { Open, Close, Word, Symbol, Text, Newline };
     Kind kind;
     qsizetype begin;
-    qsizetype end;
+    qsizetype end; // past the token, and past the binary data that follows a \binN
     QByteArrayView word = {}; // control word without backslash, or the symbol's character
     bool delimited = false;   // a control word that swallowed the blank after it
     bool hasNumber = false;   // a control word with a number after it ("\fs22")

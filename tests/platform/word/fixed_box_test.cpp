@@ -1,5 +1,6 @@
 #include "common/office.h"
 #include "common/pdf_words.h"
+#include "platform/word/document.h"
 #include "platform/word/fixed_box.h"
 #include "platform/word/rtf.h"
 #include "print/spool/warm_office.h"
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace word;
 
@@ -29,6 +32,13 @@ QByteArray riquadro(const QByteArray &testo, int alta = -1134)
     return documento("\\trowd\\trgaph57\\trleft0\\trrh" + QByteArray::number(alta) + "\\cellx9638\n"
                      "\\pard\\plain\\intbl\\sb0\\sa0\\f0\\fs22 {\\*\\bkmkstart G}" + testo + "{\\*\\bkmkend G}\\cell\\row\n");
 }
+
+class NoteRaccolte : public DocumentSink {
+public:
+    void addDocument(const QByteArray &, const QString &) override {}
+    void note(const QString &, const QString &text) override { testi.append(text); }
+    QStringList testi;
+};
 
 class AvanzamentoMuto : public print::ConversionProgress {
 public:
@@ -118,6 +128,38 @@ TEST(FixedBoxes, TextHeightLineByLine)
         const QList<FixedBox> b = fixedBoxes(riquadro(c.testo));
         ASSERT_EQ(b.size(), 1) << c.cosa;
         EXPECT_NEAR(textHeight(b[0]), c.altezza, 0.01) << c.cosa;
+    }
+}
+
+// A box whose indents leave no room, filling its width (up to the rounding of their millimetres) or
+// passing it, is named with any text written into it; a first line indented past the width leaves
+// the text to the next lines. The layout runs on the window's thread: each case must end.
+TEST(FixedBoxes, ABoxWithoutRoomForTextIsNamed)
+{
+    struct Caso {
+        const char *cosa;
+        QByteArray riga;
+        bool nominato;
+    };
+    const Caso casi[] = {
+        {"indents that fill the cell", "\\trrh-600\\cellx100\\pard\\intbl\\li13\\ri87", true},
+        {"indents past the cell", "\\trrh-600\\cellx100\\pard\\intbl\\li200", true},
+        {"a first line indented past the cell", "\\trrh-600\\cellx2000\\pard\\intbl\\fi3000", false},
+    };
+    for (const Caso &c : casi) {
+        std::promise<QStringList> esito;
+        std::future<QStringList> note = esito.get_future();
+        // On a thread of its own, so that a layout that never ends fails the test instead of hanging it.
+        std::thread([rtf = documento("\\trowd" + c.riga + " {\\*\\bkmkstart G}{\\*\\bkmkend G}\\cell\\row\n"),
+                     esito = std::move(esito)]() mutable {
+            Document d(QStringLiteral("Prova.doc"), rtf);
+            d.setBookmark(QStringLiteral("G"), QStringLiteral("10"));
+            NoteRaccolte raccolte;
+            d.printOut(raccolte);
+            esito.set_value(raccolte.testi);
+        }).detach();
+        ASSERT_EQ(note.wait_for(std::chrono::seconds(10)), std::future_status::ready) << c.cosa << ": the layout does not end";
+        EXPECT_EQ(note.get().size(), c.nominato ? 1 : 0) << c.cosa;
     }
 }
 

@@ -61,6 +61,47 @@ TEST(RtfJoin, EachPartStartsAPageOfItsOwnPaperMarginsAndPageNumbers)
                              "Times New Roman;}}\\widowctrl\\trowd\\cellx500\\pard\\intbl T\\cell\\row\n}";
     EXPECT_TRUE(joined({table, ours("DOPO")}).contains("\\row\n\\pard\\plain\\sl-1\\slmult0\\sb0\\sa0\\fs2\\par\\sect\\sectd"));
     EXPECT_TRUE(joined({ours("PRIMA"), table}).endsWith("\\row\n}"));
+    // Also when its last row is in a group of its own.
+    const QByteArray grouped = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1{\\fonttbl{\\f0\\froman\\fcharset0 "
+                               "Times New Roman;}}\\widowctrl{\\trowd\\cellx500\\pard\\intbl T\\cell\\row}\n}";
+    EXPECT_TRUE(joined({grouped, ours("DOPO")}).contains("\\row}\n\\pard\\plain\\sl-1\\slmult0\\sb0\\sa0\\fs2\\par\\sect\\sectd"));
+}
+
+// The office does not start a page, nor take the section's paper, for a section that starts with a
+// table in a document that starts with one: such a section of a part after the first gets a hidden
+// paragraph before its table, which takes no room; a table after a paragraph gets none.
+TEST(RtfJoin, APartThatStartsWithATableStartsWithAHiddenParagraph)
+{
+    const QByteArray hidden = "{\\pard\\plain\\v\\par}";
+    const QByteArray row = "\\trowd\\cellx500\\pard\\intbl T\\cell\\row\n";
+    struct Case {
+        const char *what;
+        QByteArray text;
+        QByteArray around; // the hidden paragraph ("H") where it stands, "" for none
+    };
+    const QList<Case> cases = {
+        {"a row", row, "\\uc1 H\\sectd\\pgwsxn"},
+        {"a bookmark and a row", "{\\*\\bkmkstart a}{\\*\\bkmkend a}" + row, "\\uc1 H\\sectd\\pgwsxn"},
+        {"a cell's paragraph before its row's definition", "\\pard\\intbl T\\cell{\\trowd\\cellx500\\row}",
+         "\\uc1 H\\sectd\\pgwsxn"},
+        {"a paragraph, then a row", "P\\par " + row, ""},
+        {"a paragraph, then a section of a row", "P\\par\\sect\\sectd " + row, "P\\par\\sectH\\sectd"},
+        {"a row's definition, then a paragraph", "\\trowd\\cellx500\\pard\\plain P\\par", ""},
+    };
+    for (const Case &c : cases) {
+        const QByteArray document = joined({ours("PRIMA"), ours(c.text)});
+        if (c.around.isEmpty()) {
+            EXPECT_FALSE(document.contains(hidden)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(document.count(hidden), 1) << c.what;
+        QByteArray around = c.around;
+        EXPECT_TRUE(document.contains(around.replace("H", hidden))) << c.what << ": " << document.toStdString();
+    }
+    // The first part is as it is alone.
+    const QByteArray twice = joined({ours(row), ours(row)});
+    EXPECT_EQ(twice.count(hidden), 1);
+    EXPECT_GT(twice.indexOf(hidden), twice.indexOf("\\sect\\sectd"));
 }
 
 TEST(RtfJoin, GathersFontsColoursAndStylesAndRenumbersEachPartsUses)
@@ -90,6 +131,8 @@ TEST(RtfJoin, GathersFontsColoursAndStylesAndRenumbersEachPartsUses)
 TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItWas)
 {
     const QByteArray header = "{\\header\\pard\\plain INTESTAZIONE\\par}";
+    // The text of a document of ours, to be ended as each case ends it.
+    const QByteArray text = ours("").chopped(QByteArray("\\par\n}").size());
     const QByteArray lists = "{\\*\\listtable{\\list\\listid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}}}"
                              "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
     struct Case {
@@ -128,6 +171,22 @@ TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItW
          ours("B {\\field{\\*\\fldinst { PAGE }}{\\fldrslt 1}} {\\field{\\*\\fldinst DATE \\\\@ \"dd/MM/yyyy\"}}"), true},
         {"a font its table lacks", ours("A"), ours("\\f3 B"), false},
         {"a colour its table lacks", ours("A"), ours("\\cf2 B"), false},
+        {"a colour table without its empty first entry", ours("A"),
+         ours("\\cf1 B", "{\\colortbl\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\\widowctrl\n"), false},
+        {"a colour table with its empty first entry", ours("A"),
+         ours("\\cf1 B", "{\\colortbl;\\red255\\green0\\blue0;}\\widowctrl\n"), true},
+        {"a row not finished at its end", ours("A"), text + "\\trowd\\cellx500\\pard\\intbl B\\cell}", false},
+        {"a row not finished before a paragraph", ours("A"), text + "\\trowd\\cellx500\\pard\\intbl B\\cell\\pard C\\par}",
+         false},
+        {"after a row not finished", text + "\\trowd\\cellx500\\pard\\intbl A\\cell}", ours("B"), false},
+        {"a section break at its end", ours("A"), text + "B\\par\\sect\\sectd\\pard\\plain}", false},
+        {"a section break, then a paragraph", ours("A"), text + "B\\par\\sect\\sectd\\pard C\\par}", true},
+        {"a row's definition before a section break, as the office writes", ours("A"),
+         text + "B\\par\\trowd\\cellx500\\sect\\sectd\\pard\\intbl C\\cell\\row\\pard D\\par}", true},
+        {"a section that starts with a table after one that does", ours("A"),
+         text + "\\trowd\\cellx500\\pard\\intbl B\\cell\\row\\pard C\\par\\sect\\sectd"
+                "\\trowd\\cellx500\\pard\\intbl D\\cell\\row\\pard E\\par}",
+         false},
         {"not RTF", ours("A"), "PK\x03\x04 non un documento", false},
         {"a group not closed", ours("A"), ours("{\\b B"), false},
         {"text after its end", ours("A"), ours("B") + "C", false},
@@ -141,6 +200,19 @@ TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItW
             EXPECT_EQ(join.document(), c.first) << c.what;
         }
     }
+}
+
+// What follows \binN is data, not RTF: copied as it is, whatever it looks like.
+TEST(RtfJoin, CopiesBinaryDataAsItIs)
+{
+    const QByteArray first = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fswiss Arial;}}\\pard A\\par}";
+    const QByteArray data = "\\f1\\cf1}{\\'"; // a font, a colour, two groups and a character cut short
+    const QByteArray second = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fmodern Courier New;}}"
+                              "\\pard {\\f1 B}{\\*\\shppict{\\pict\\wmetafile8\\bin" + QByteArray::number(data.size()) + " " +
+                              data + "}}\\par}";
+    const QByteArray document = joined({first, second});
+    EXPECT_TRUE(document.contains("{\\f2 B}")) << document.toStdString();
+    EXPECT_TRUE(document.contains("\\bin11 " + data + "}}\\par}")) << document.toStdString();
 }
 
 TEST(RtfJoin, EveryShippedTemplateJoinsTheOthers)

@@ -1,4 +1,7 @@
+#include "common/fixtures.h"
 #include "common/office.h"
+#include "common/pdf_words.h"
+#include "platform/word/rtf_join.h"
 #include "platform/word/rtf.h"
 #include "platform/word/rtf_markers.h"
 #include "platform/word/template_source.h"
@@ -48,20 +51,83 @@ QList<Fatto> ModelliDescritti()
     return out;
 }
 
-// The pages of a PDF the office wrote: its page objects (pdfinfo costs a process per file).
-int Pagine(const QString &pdf)
-{
-    QFile file(pdf);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page(?!s)"));
-    return int(QString::fromLatin1(file.readAll()).count(pagina));
-}
-
 class SenzaAttese : public print::ConversionProgress {
 public:
     bool update(int, int) override { return true; }
 };
+
+// The documents converted by the test's office into the folder, in their order; "" where one failed.
+QStringList Converti(const QStringList &documenti, const QTemporaryDir &cartella)
+{
+    SenzaAttese avanzamento;
+    const std::optional<print::ConversionResult> pdf =
+        UfficioDeiTest()->convert(documenti, cartella.filePath(QStringLiteral("pdf")), avanzamento);
+    EXPECT_TRUE(pdf.has_value());
+    if (pdf) {
+        EXPECT_EQ(pdf->pdfs.size(), documenti.size()) << pdf->error.toStdString();
+    }
+    return pdf ? pdf->pdfs : QStringList();
+}
+
+// Every template its description makes, and the PDF the office makes of it alone: converted once
+// for the test program, as the tests that lay them out share it.
+struct Soli {
+    QList<Fatto> fatti;
+    QStringList pdf;
+};
+
+const Soli &ConvertitiDaSoli()
+{
+    static QTemporaryDir cartella;
+    static std::optional<Soli> soli;
+    if (soli)
+        return *soli;
+    soli.emplace();
+    soli->fatti = ModelliDescritti();
+    QStringList documenti;
+    for (const Fatto &f : soli->fatti) {
+        QFile file(cartella.filePath(f.modello.fileName));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(f.modello.rtf);
+        documenti << file.fileName();
+    }
+    soli->pdf = Converti(documenti, cartella);
+    return *soli;
+}
+
+// Whether the pages of a joined document from `da` are those of the part alone: the same paper, and
+// every word where it stands alone; fails the test at the first that is not.
+bool StampaComeDaSola(const QList<PaginaPdf> &sola, const QList<PaginaPdf> &unite, qsizetype da, const std::string &quale)
+{
+    for (qsizetype i = 0; i < sola.size(); ++i) {
+        const std::string pagina = quale + ", page " + std::to_string(i + 1) + " of " + std::to_string(sola.size());
+        if (da + i >= unite.size()) {
+            ADD_FAILURE() << pagina << " is missing";
+            return false;
+        }
+        const PaginaPdf &a = sola[i];
+        const PaginaPdf &b = unite[da + i];
+        if (qAbs(a.larghezza - b.larghezza) > 0.5 || qAbs(a.altezza - b.altezza) > 0.5) {
+            ADD_FAILURE() << pagina << ": " << b.larghezza << " x " << b.altezza << " mm instead of " << a.larghezza
+                          << " x " << a.altezza << " mm";
+            return false;
+        }
+        for (qsizetype k = 0; k < qMax(a.parole.size(), b.parole.size()); ++k) {
+            const auto parola = [k](const PaginaPdf &p) {
+                if (k >= p.parole.size())
+                    return std::string("nothing");
+                const Parola &w = p.parole[k];
+                return "\"" + w.testo.toStdString() + "\" at " + std::to_string(w.x) + ", " + std::to_string(w.y) + " mm";
+            };
+            if (k >= a.parole.size() || k >= b.parole.size() || a.parole[k].testo != b.parole[k].testo
+                || qAbs(a.parole[k].x - b.parole[k].x) > 0.1 || qAbs(a.parole[k].y - b.parole[k].y) > 0.1) {
+                ADD_FAILURE() << pagina << ", word " << k + 1 << ": " << parola(b) << " instead of " << parola(a);
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -92,23 +158,62 @@ TEST(ShippedTemplates, FillTheirPages)
 {
     if (!UfficioInstallato())
         return;
+    const Soli &soli = ConvertitiDaSoli();
+    ASSERT_EQ(soli.pdf.size(), soli.fatti.size());
+    for (qsizetype i = 0; i < soli.fatti.size(); ++i)
+        EXPECT_EQ(PagineScritte(soli.pdf[i]), soli.fatti[i].modello.pages)
+            << soli.fatti[i].modello.fileName.toStdString() << " of " << soli.fatti[i].descrizione.toStdString();
+}
+
+// Joined, every template prints page for page what it prints alone: after itself, and before the
+// next template of another paper (an A4 certificate after an A3 board, ...). Each joined document
+// starts with the template: the office runs a section that starts with a table onto the page before
+// in a document that starts with one, where the page has room for its first rows.
+TEST(ShippedTemplates, PrintAsAloneWhenJoined)
+{
+    if (!UfficioInstallato())
+        return;
+    const Soli &soli = ConvertitiDaSoli();
+    ASSERT_EQ(soli.pdf.size(), soli.fatti.size());
+    const QList<QList<PaginaPdf>> sole = PagineLette(soli.pdf);
+    const auto carta = [&sole](qsizetype i) {
+        return sole[i].isEmpty() ? std::pair(0, 0) : std::pair(qRound(sole[i][0].larghezza), qRound(sole[i][0].altezza));
+    };
     QTemporaryDir cartella;
-    const QList<Fatto> fatti = ModelliDescritti();
     QStringList documenti;
-    for (const Fatto &f : fatti) {
-        QFile file(cartella.filePath(f.modello.fileName));
+    QList<QList<qsizetype>> parti;
+    for (qsizetype i = 0; i < soli.fatti.size(); ++i) {
+        qsizetype altra = (i + 1) % soli.fatti.size();
+        while (altra != i && carta(altra) == carta(i))
+            altra = (altra + 1) % soli.fatti.size();
+        parti.append({i, i, altra});
+        word::rtf::JoinedDocument unito;
+        for (const qsizetype k : parti.last())
+            EXPECT_TRUE(unito.add(soli.fatti[k].modello.rtf)) << soli.fatti[k].modello.fileName.toStdString();
+        QFile file(cartella.filePath(QStringLiteral("%1_uniti.rtf").arg(i)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(f.modello.rtf);
+        file.write(unito.document());
         documenti << file.fileName();
     }
-    SenzaAttese avanzamento;
-    const std::optional<print::ConversionResult> pdf =
-        UfficioDeiTest()->convert(documenti, cartella.filePath(QStringLiteral("pdf")), avanzamento);
-    ASSERT_TRUE(pdf.has_value());
-    ASSERT_EQ(pdf->pdfs.size(), fatti.size()) << pdf->error.toStdString();
-    for (qsizetype i = 0; i < fatti.size(); ++i)
-        EXPECT_EQ(Pagine(pdf->pdfs[i]), fatti[i].modello.pages)
-            << fatti[i].modello.fileName.toStdString() << " of " << fatti[i].descrizione.toStdString();
+    const QStringList pdf = Converti(documenti, cartella);
+    ASSERT_EQ(pdf.size(), documenti.size());
+    ConservaPdf(pdf);
+    const QList<QList<PaginaPdf>> letti = PagineLette(pdf);
+    for (qsizetype d = 0; d < pdf.size(); ++d) {
+        const QList<PaginaPdf> &unite = letti[d];
+        qsizetype pagina = 0;
+        bool uguali = true;
+        for (qsizetype k = 0; uguali && k < parti[d].size(); ++k) {
+            const QString &nome = soli.fatti[parti[d][k]].modello.fileName;
+            const std::string quale = soli.fatti[d].modello.fileName.toStdString() + " joined, part " +
+                                      std::to_string(k + 1) + " (" + nome.toStdString() + ")";
+            uguali = StampaComeDaSola(sole[parti[d][k]], unite, pagina, quale);
+            pagina += sole[parti[d][k]].size();
+        }
+        if (uguali) {
+            EXPECT_EQ(unite.size(), pagina) << soli.fatti[d].modello.fileName.toStdString() << " joined has pages more";
+        }
+    }
 }
 
 // Every heading is the one piece, in one order: the ministry line, the school's title and name, its
