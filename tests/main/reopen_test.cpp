@@ -271,4 +271,31 @@ TEST_F(RiaperturaTest, TheAdmissionWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(a.Text2->text(), "*");
 }
 
+// A judgement the earlier program stored breaks its lines with "\r\n", which the box shows as one
+// line break: not typed into, it is read again like any other, and it is nothing to give back.
+TEST_F(RiaperturaTest, TheAdmissionWindowTakesNoStoredLineBreaksForTyping)
+{
+    FAmmissione &a = m->finestra<FAmmissione>();
+    ASSERT_EQ(a.Label3->text(), "Rossi Anna");
+    const QString rossi = "UPDATE " + db::quoteClassTable(Classe) + " SET ammissione = '%1' WHERE cognome = 'Rossi'";
+    for (const auto &[salvata, mostrata] : {std::pair{"Ammessa.\r\nCon merito.", "Ammessa.\nCon merito."},
+                                            std::pair{"Ammessa.", "Ammessa."}}) {
+        importa([&](const QString &vecchia) {
+            db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))->execute(rossi.arg(salvata));
+        });
+        EXPECT_EQ(a.Text1->toPlainText(), mostrata);
+    }
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute(rossi.arg("Ammessa.\r\nCon merito."));
+    });
+    dialogs->clear();
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute("DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'");
+    });
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
+}
+
 } // namespace
