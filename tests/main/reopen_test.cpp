@@ -1,6 +1,7 @@
 #include "common/write_failures.h"
 #include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
+#include "judgements/fesame.h"
 #include "libraries/data_grid.h"
 #include "libraries/fobiettivi.h"
 #include "libraries/grid_modifica_fles.h"
@@ -296,6 +297,71 @@ TEST_F(RiaperturaTest, TheAdmissionWindowTakesNoStoredLineBreaksForTyping)
     });
     EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
     EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
+}
+
+// The exam judgement window through the backup and previous-version imports, as the admission
+// window: the judgement typed and not saved stays while its pupil is there, and the vote and a
+// judgement not typed into are read again (also one the earlier program stored with its own line
+// breaks); when the pupil is not where he was, the user is given what was typed.
+TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
+{
+    emit m->finestra<Favvio>().voceMenu("giudizfinale")->triggered(false);
+    Fesame &e = m->finestra<Fesame>();
+    dialogs->answer(ui::No); // "Vuoi salvare?" leaving the first pupil
+    e.CmdSucc->click();
+    ASSERT_EQ(e.Label2->text(), "Rossi Anna");
+    const QString tabella = db::quoteClassTable(Classe);
+    const QString rossi = "UPDATE " + tabella + " SET %1 WHERE quadrimestre = 2 AND cognome = 'Rossi'";
+    const QString riga = "SELECT %1 FROM " + tabella + " WHERE quadrimestre = 2 AND cognome = 'Rossi'";
+    const auto cambiaRossi = [&](const QString &campi) {
+        return [&, campi](const QString &vecchia) {
+            db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))->execute(rossi.arg(campi));
+        };
+    };
+    e.RTextB1->setPlainText("La candidata ha lavorato con impegno.");
+
+    dialogs->clear();
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(e.Label2->text(), "Rossi Anna");
+    EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
+
+    dialogs->clear();
+    importa(cambiaRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'"));
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(e.Label2->text(), "Rossi Anna");
+    EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
+    EXPECT_EQ(e.Combo1->currentText(), "Otto");
+    dialogs->clear();
+    e.cmdmaiuscole->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("finaleesame")), QVariant("La candidata ha lavorato con impegno."));
+    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("colloquioesame")), QVariant("Sereno."));
+    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("esame")), QVariant("Otto"));
+
+    // Saved, so not typed: what each import brings is shown.
+    for (const auto &[finale, mostrato] : {std::pair{"Ottimo.\r\nMaturo.", "Ottimo.\nMaturo."},
+                                           std::pair{"Distinto.", "Distinto."}}) {
+        dialogs->clear();
+        importa(cambiaRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale)));
+        EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString();
+        EXPECT_EQ(e.RTextB1->toPlainText(), mostrato);
+        EXPECT_EQ(e.Combo1->currentText(), "Nove");
+    }
+
+    e.RTextB1->setPlainText("La candidata ha lavorato con passione.");
+    dialogs->clear();
+    importa([&](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute("DELETE FROM " + tabella + " WHERE cognome = 'Rossi'");
+    });
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3],
+              "Gli archivi sono stati riaperti e Rossi Anna non si trova più al suo posto tra gli alunni della classe: "
+              "quello che avevi scritto per Rossi Anna senza salvarlo non è stato conservato. Eccolo, da copiare se ti "
+              "serve:\n\nGiudizio finale: La candidata ha lavorato con passione.");
+    EXPECT_EQ(e.Label2->text(), "Bianchi Anna");
+    EXPECT_EQ(e.RTextB1->toPlainText(), "*");
 }
 
 } // namespace
