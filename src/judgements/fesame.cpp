@@ -213,8 +213,8 @@ void Fesame::archiviRiaperti()
     try {
         RSTesami = ApriRigheTermine(*m.DBValutazioni, m_tabellaEsami, PeriodoFinale(m.TrimQuad));
         if (prima && TornaSullaRigaMostrata(prima->riga, *RSTesami)) {
-            // Only what the files hold now is shown: a text shown again unchanged is left alone,
-            // so that neither the saved flag nor the last insertion is touched.
+            // A judgement that reads the same is not written into the box again, so that neither
+            // the saved flag nor the last insertion changes.
             if (const QString giudizio = prima->scritto ? *prima->scritto : GiudizioSalvato(*RSTesami);
                 giudizio != RTextB1->toPlainText())
                 MostraGiudizio(giudizio);
@@ -227,10 +227,10 @@ void Fesame::archiviRiaperti()
     }
     const QString alunno = Label2->text();
     MuoviRSTesami();
-    if (prima && prima->scritto)
-        DaiNonConservati(m, alunno,
-                         {(GiudizioFinale ? QStringLiteral("Giudizio finale: ") : QStringLiteral("Giudizio colloquio: "))
-                          + *prima->scritto});
+    if (prima && prima->scritto) {
+        const QString giudizio = GiudizioFinale ? QStringLiteral("Giudizio finale") : QStringLiteral("Giudizio colloquio");
+        DaiNonConservati(m, alunno, {giudizio + QStringLiteral(": ") + *prima->scritto});
+    }
 }
 
 bool Fesame::AlunnoMostrato()

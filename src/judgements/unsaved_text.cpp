@@ -24,15 +24,17 @@ std::optional<QString> NonSalvato(const QLineEdit &casella, const QString &salva
     return testo == salvato.left(casella.maxLength()) ? std::nullopt : std::optional<QString>(testo);
 }
 
-void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi)
+void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &perche)
 {
     if (testi.isEmpty())
         return;
-    m.Risposta = ui::MsgBox(QStringLiteral("Gli archivi sono stati riaperti e %1 non si trova più al suo posto tra gli "
-                                           "alunni della classe: quello che avevi scritto per %1 senza salvarlo non è "
-                                           "stato conservato. Eccolo, da copiare se ti serve:\n\n%2")
-                                .arg(alunno, testi.join(QStringLiteral("\n\n"))),
-                            ui::Buttons::Ok, ui::Icon::Warning);
+    const QString motivo =
+        perche.isEmpty() ? QStringLiteral("%1 non si trova più al suo posto tra gli alunni della classe") : perche;
+    const QString messaggio = QStringLiteral("Gli archivi sono stati riaperti e ") + motivo
+                              + QStringLiteral(": quello che avevi scritto per %1 senza salvarlo non è stato "
+                                               "conservato. Eccolo, da copiare se ti serve:\n\n%2");
+    m.Risposta = ui::MsgBox(messaggio.arg(alunno, testi.join(QStringLiteral("\n\n"))), ui::Buttons::Ok,
+                            ui::Icon::Warning);
 }
 
 } // namespace giudizi

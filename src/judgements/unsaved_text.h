@@ -19,9 +19,12 @@ namespace giudizi {
 std::optional<QString> NonSalvato(const QPlainTextEdit &casella, const QString &salvato);
 std::optional<QString> NonSalvato(const QLineEdit &casella, const QString &salvato);
 
-// The pupil a window showed, `alunno`, is no longer where he was among the class's pupils once the
-// databases are opened again, and the window shows another: the user is given `testi`, what was
-// typed for him and not saved (each "what it is: the text"), to copy. Nothing when there is none.
-void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi);
+// The window that showed pupil `alunno` cannot keep, once the databases are opened again, what was
+// typed for him and not saved: the user is given `testi` (each "what it is: the text") to copy.
+// `perche` says why, after "Gli archivi sono stati riaperti e " ("%1" stands for the pupil); by
+// default he is no longer where he was among the class's pupils, and the window shows another.
+// Nothing is shown when there is nothing to give.
+void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi,
+                      const QString &perche = QString());
 
 } // namespace giudizi

@@ -124,6 +124,28 @@ protected:
             << dialogs->texts().join('\n').toStdString();
     }
 
+    // The import whose files had each statement run first on its database.
+    void importaDopo(const QList<std::pair<QString, QString>> &istruzioni)
+    {
+        importa([&](const QString &vecchia) {
+            for (const auto &[archivio, sql] : istruzioni)
+                db::openDatabase(db::resolveFile(vecchia, archivio))->execute(sql);
+        });
+    }
+    void importaSenzaRossi()
+    {
+        importaDopo(
+            {{archivi::Valutazioni, "DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'"}});
+    }
+    // What the user is given of what was typed for Rossi Anna once the import took her away.
+    static QString rossiNonConservata(const QString &testi)
+    {
+        return "Gli archivi sono stati riaperti e Rossi Anna non si trova più al suo posto tra gli alunni della "
+               "classe: quello che avevi scritto per Rossi Anna senza salvarlo non è stato conservato. Eccolo, da "
+               "copiare se ti serve:\n\n"
+               + testi;
+    }
+
     QList<Griglia> griglie;
     QList<int> righe;
 };
@@ -280,23 +302,93 @@ TEST_F(RiaperturaTest, TheAdmissionWindowTakesNoStoredLineBreaksForTyping)
     ASSERT_EQ(a.Label3->text(), "Rossi Anna");
     const QString rossi = "UPDATE " + db::quoteClassTable(Classe) + " SET ammissione = '%1' WHERE cognome = 'Rossi'";
     for (const auto &[salvata, mostrata] : {std::pair{"Ammessa.\r\nCon merito.", "Ammessa.\nCon merito."},
-                                            std::pair{"Ammessa.", "Ammessa."}}) {
-        importa([&](const QString &vecchia) {
-            db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))->execute(rossi.arg(salvata));
-        });
+                                            std::pair{"Ammessa.", "Ammessa."},
+                                            std::pair{"Ammessa.\r\nCon merito.", "Ammessa.\nCon merito."}}) {
+        importaDopo({{archivi::Valutazioni, rossi.arg(salvata)}});
         EXPECT_EQ(a.Text1->toPlainText(), mostrata);
     }
-    importa([&](const QString &vecchia) {
-        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
-            ->execute(rossi.arg("Ammessa.\r\nCon merito."));
-    });
     dialogs->clear();
-    importa([&](const QString &vecchia) {
-        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
-            ->execute("DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'");
-    });
+    importaSenzaRossi();
     EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
     EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
+}
+
+// Levels, vote, areas, hours and a row's description entered in the certificate window and not
+// saved, through the backup and previous-version imports: while the pupil and the site's row are
+// there they stay, the walk through the rows goes on where it was, and everything else is read
+// again and saved as read; what the window cannot keep is given to the user.
+TEST_F(RiaperturaTest, TheCertificateWindowKeepsWhatWasEnteredOrGivesItBack)
+{
+    FCertificazione &c = m->finestra<FCertificazione>();
+    ASSERT_EQ(c.LabAlun->text(), "Rossi Anna");
+    const QString tabella = db::quoteClassTable(Classe);
+    const auto mostrati = [&] {
+        return QStringList{c.Label2[0]->text(), c.Label2[1]->text(), c.Label2[2]->text(), c.VotoEsame,
+                           c.Text1->text(),     c.Combo2->currentText(), c.Combo3->currentText(),
+                           c.Text2[0]->text(),  c.Text2[2]->text()};
+    };
+    c.Command1[7]->click(); // the first row's level; the walk moves to the second
+    c.Command3[2]->click(); // the exam vote
+    c.Text1->setText("Lingue");
+    c.Text2[0]->setText("Competenze linguistiche");
+
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(mostrati(), QStringList({"7", "-", "-", "Otto", "Lingue", "", "0", "Competenze linguistiche",
+                                       "Competenze matematiche"}));
+    EXPECT_EQ(c.RigaCorrente, 1);
+
+    dialogs->clear();
+    importaDopo({{archivi::Valutazioni, "UPDATE " + tabella
+                                            + " SET itali = 'A', lstra = 'B', matem = 'C', esame = 'Sei', ambiti = "
+                                              "'Storia', oresett = 36, oreopzsett = 3 WHERE cognome = 'Rossi'"},
+                 {archivi::Indicatori,
+                  "UPDATE TabTrasvers SET txttrasv0 = 'Italiano', txttrasv2 = 'Competenze logiche'"}});
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(c.LabAlun->text(), "Rossi Anna");
+    const QStringList attesi = {"7", "B", "C", "Otto", "Lingue", "36", "3", "Competenze linguistiche",
+                                "Competenze logiche"};
+    EXPECT_EQ(mostrati(), attesi);
+    EXPECT_EQ(c.RigaCorrente, 1);
+    dialogs->clear();
+    EXPECT_TRUE(c.Command2_Click());
+    c.Label11_Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    QStringList salvati;
+    for (const char *campo : {"itali", "lstra", "matem", "esame", "ambiti", "oresett", "oreopzsett"})
+        salvati << nelFile(archivi::Valutazioni, QStringLiteral("SELECT %1 FROM %2 WHERE quadrimestre = 2 AND "
+                                                                "cognome = 'Rossi'")
+                                                     .arg(campo, tabella))
+                       .toString();
+    for (const char *campo : {"txttrasv0", "txttrasv2"})
+        salvati << nelFile(archivi::Indicatori,
+                           QStringLiteral("SELECT %1 FROM TabTrasvers WHERE alias = 'ScuolaDiRiserva'").arg(campo))
+                       .toString();
+    EXPECT_EQ(salvati, attesi);
+
+    // Rossi gone: the description, the site's, stays; her own entries are given.
+    c.Command1[5]->click(); // the save took the walk back to the first row
+    c.Text1->setText("Arte");
+    c.Text2[1]->setText("Inglese");
+    dialogs->clear();
+    importaSenzaRossi();
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3],
+              rossiNonConservata("Livello di «Competenze linguistiche»: 5\n\nAmbiti disciplinari: Arte"));
+    EXPECT_EQ(c.LabAlun->text(), "Bianchi Anna");
+    EXPECT_EQ(c.Text2[1]->text(), "Inglese");
+    EXPECT_EQ(c.Text1->text(), "-");
+
+    // The site's row gone: all that was entered is given.
+    c.Command1[3]->click();
+    dialogs->clear();
+    importaDopo({{archivi::Indicatori, "DELETE FROM TabTrasvers"}});
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3],
+              "Gli archivi sono stati riaperti e la tabella delle competenze non ha più la riga della sede (riapri la "
+              "certificazione dal menù): quello che avevi scritto per Bianchi Anna senza salvarlo non è stato "
+              "conservato. Eccolo, da copiare se ti serve:\n\nLivello di «Competenze linguistiche»: 3\n\nDescrizione "
+              "al posto di «Competenze in inglese e seconda lingua»: Inglese");
 }
 
 // The exam judgement window through the backup and previous-version imports, as the admission
@@ -311,12 +403,12 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     e.CmdSucc->click();
     ASSERT_EQ(e.Label2->text(), "Rossi Anna");
     const QString tabella = db::quoteClassTable(Classe);
-    const QString rossi = "UPDATE " + tabella + " SET %1 WHERE quadrimestre = 2 AND cognome = 'Rossi'";
-    const QString riga = "SELECT %1 FROM " + tabella + " WHERE quadrimestre = 2 AND cognome = 'Rossi'";
     const auto cambiaRossi = [&](const QString &campi) {
-        return [&, campi](const QString &vecchia) {
-            db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))->execute(rossi.arg(campi));
-        };
+        importaDopo({{archivi::Valutazioni, "UPDATE " + tabella + " SET " + campi + " WHERE cognome = 'Rossi'"}});
+    };
+    const auto salvato = [&](const QString &campo) {
+        return nelFile(archivi::Valutazioni,
+                       "SELECT " + campo + " FROM " + tabella + " WHERE quadrimestre = 2 AND cognome = 'Rossi'");
     };
     e.RTextB1->setPlainText("La candidata ha lavorato con impegno.");
 
@@ -327,7 +419,7 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
 
     dialogs->clear();
-    importa(cambiaRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'"));
+    cambiaRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'");
     EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
     EXPECT_EQ(e.Label2->text(), "Rossi Anna");
     EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
@@ -335,15 +427,15 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     dialogs->clear();
     e.cmdmaiuscole->click();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("finaleesame")), QVariant("La candidata ha lavorato con impegno."));
-    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("colloquioesame")), QVariant("Sereno."));
-    EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("esame")), QVariant("Otto"));
+    EXPECT_EQ(salvato("finaleesame"), QVariant("La candidata ha lavorato con impegno."));
+    EXPECT_EQ(salvato("colloquioesame"), QVariant("Sereno."));
+    EXPECT_EQ(salvato("esame"), QVariant("Otto"));
 
     // Saved, so not typed: what each import brings is shown.
     for (const auto &[finale, mostrato] : {std::pair{"Ottimo.\r\nMaturo.", "Ottimo.\nMaturo."},
                                            std::pair{"Distinto.", "Distinto."}}) {
         dialogs->clear();
-        importa(cambiaRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale)));
+        cambiaRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale));
         EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString();
         EXPECT_EQ(e.RTextB1->toPlainText(), mostrato);
         EXPECT_EQ(e.Combo1->currentText(), "Nove");
@@ -351,15 +443,9 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
 
     e.RTextB1->setPlainText("La candidata ha lavorato con passione.");
     dialogs->clear();
-    importa([&](const QString &vecchia) {
-        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
-            ->execute("DELETE FROM " + tabella + " WHERE cognome = 'Rossi'");
-    });
+    importaSenzaRossi();
     ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
-    EXPECT_EQ(dialogs->texts()[3],
-              "Gli archivi sono stati riaperti e Rossi Anna non si trova più al suo posto tra gli alunni della classe: "
-              "quello che avevi scritto per Rossi Anna senza salvarlo non è stato conservato. Eccolo, da copiare se ti "
-              "serve:\n\nGiudizio finale: La candidata ha lavorato con passione.");
+    EXPECT_EQ(dialogs->texts()[3], rossiNonConservata("Giudizio finale: La candidata ha lavorato con passione."));
     EXPECT_EQ(e.Label2->text(), "Bianchi Anna");
     EXPECT_EQ(e.RTextB1->toPlainText(), "*");
 }
