@@ -75,8 +75,6 @@ const QString MancaTabTrasvers = QStringLiteral(
 const QString ArchivioVecchio = QStringLiteral(
     "Attenzione l'archivio delle certificazioni non è aggiornato. Vai al menù 'File' --> 'Update-Aggiorna' --> e "
     "clicca su 'Aggiorna il numero dei campi");
-// The site's row of TabTrasvers.
-const QString RigaSede = QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?");
 
 // Width and height of the window's design, in twips; 15 twips make a pixel at the design's scale.
 constexpr double LarghezzaTwip = 11900;
@@ -317,6 +315,7 @@ FCertificazione::FCertificazione(Modscheda2 &modscheda)
     connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Verso::Ultimo); });
     connect(CmdAnnulla, &QPushButton::clicked, this, &FCertificazione::CmdAnnulla_Click);
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(m); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FCertificazione::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FCertificazione::archiviRiaperti);
     Label11->cliccata = [this] { Label11_Click(); };
     Label11->premuta = [this] { colora(Label11, Bianco); };
@@ -413,6 +412,15 @@ int FCertificazione::nummatopz() const
     } catch (const db::DbError &) {
     }
     return 0;
+}
+
+bool FCertificazione::RigaInUso(int riga) const
+{
+    if (riga < PrimaOpzionale)
+        return true;
+    if (riga < PrimaTrasversale)
+        return opz1siono() && riga - PrimaOpzionale < nummatopz();
+    return siono();
 }
 
 void FCertificazione::ColoraRiga(int riga, const QColor &colore)
@@ -529,7 +537,12 @@ bool FCertificazione::Form_Load()
     }
     RstTrasvers = std::move(riga);
     m_sede = m.AliasSede;
+    MostraSede();
+    return true;
+}
 
+void FCertificazione::MostraSede()
+{
     if (siono()) {
         for (int k = 0; k < 4; ++k)
             Text2[size_t(PrimaTrasversale + k)]->setText(RstTrasvers->text(QStringLiteral("trasvers%1").arg(k + 1)));
@@ -550,7 +563,6 @@ bool FCertificazione::Form_Load()
             Text2[size_t(i)]->clear();
         }
     }
-    return true;
 }
 
 bool FCertificazione::caricata() const
@@ -585,29 +597,6 @@ void FCertificazione::ApriRstCERT()
     }
 }
 
-void FCertificazione::archiviRiaperti()
-{
-    if (!RstTrasvers)
-        return;
-    try {
-        RstTrasvers = m.DBIndicatori->openRecordset(RigaSede, {m_sede});
-        if (!RstTrasvers->eof()) {
-            RstTrasvers->moveFirst();
-            if (!m_tabella.isEmpty())
-                m.RstCertificazione = ApriRigheTermine(*m.DBValutazioni, m_tabella, PeriodoFinale(m.TrimQuad));
-            if (!m_alunno || !m.RstCertificazione || !giudizi::TornaSullaRigaMostrata(*m_alunno, *m.RstCertificazione))
-                MuoviRst4();
-            return;
-        }
-    } catch (const db::DbError &) {
-    }
-    // The site's row or the class went with the old files: the window is loaded afresh when it is
-    // opened again.
-    RstTrasvers.reset();
-    m.RstCertificazione.reset();
-    MuoviRst4();
-}
-
 void FCertificazione::MuoviRst4()
 {
     m_alunno.reset();
@@ -615,89 +604,17 @@ void FCertificazione::MuoviRst4()
     db::Recordset *r = m.RstCertificazione.get();
     if (!r || r->bof() || r->eof())
         return;
-    if (r->fieldCount() < 85) {
+    if (r->fieldCount() < CampiCertificazione) {
         m.Risposta = ui::MsgBox(ArchivioVecchio);
         m.RstCertificazione.reset();
         return;
     }
-    Label10->clear();
-    Text1->clear();
-
-    // Empty certificate fields get their mark of no value at once, without a save; the judgements
-    // that share the block (ammissione, colloquioesame, finaleesame) are the exam windows' and stay.
-    QList<QPair<QString, QVariant>> riempimenti;
-    auto vuoto = [](const QVariant &v) { return v.isNull() || v.toString().isEmpty(); };
-    QStringList campi = CampiLivello();
-    campi.removeOne(QStringLiteral("matnuova3"));
-    campi.prepend(QStringLiteral("esame"));
-    try {
-        for (const QString &c : campi)
-            if (vuoto(r->value(c)))
-                riempimenti.append({c, QStringLiteral("-")});
-        const QVariant ambiti = r->value(QStringLiteral("ambiti"));
-        if (vuoto(ambiti) || ambiti.toString() == QLatin1String("*"))
-            riempimenti.append({QStringLiteral("ambiti"), QStringLiteral("-")});
-        for (const QString &c : {QStringLiteral("oresett"), QStringLiteral("oreopzsett")})
-            if (r->value(c).isNull())
-                riempimenti.append({c, 0});
-        const QVariant matnuova3 = r->value(QStringLiteral("matnuova3"));
-        if (vuoto(matnuova3) || matnuova3.toString() == QLatin1String("Nessuna"))
-            riempimenti.append({QStringLiteral("matnuova3"), QStringLiteral("-")});
-        if (!riempimenti.isEmpty()) {
-            r->edit();
-            for (const auto &[campo, valore] : riempimenti)
-                r->setValue(campo, valore);
-            r->update();
-        }
-    } catch (const db::DbError &e) {
-        if (r->editMode() != db::Recordset::EditMode::None)
-            r->cancelUpdate();
-        m.Risposta = ui::MsgBox(QStringLiteral("Non riesco a completare i dati della certificazione di ") + nomeDi(*r)
-                                    + QStringLiteral(": ") + QString::fromStdString(e.what()),
-                                ui::Buttons::Ok, ui::Icon::Warning);
-    }
-
-    for (int i = 0; i <= 8; ++i)
-        Label2[size_t(i)]->setText(r->text(CampiLivello()[i]));
-    if (siono())
-        for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
-            Label2[size_t(i)]->setText(r->text(CampiLivello()[i]));
-    for (int i = PrimaOpzionale; i < PrimaTrasversale; ++i) {
-        Text2[size_t(i)]->hide();
-        Text2[size_t(i)]->setText(QStringLiteral("-"));
-        Label2[size_t(i)]->hide();
-        Label2[size_t(i)]->setText(QStringLiteral("-"));
-    }
+    CompletaRiga(*r);
+    MostraRiga(*r);
     m.NomeAlunno = nomeDi(*r);
     LabAlun->setText(m.NomeAlunno);
     m.SessoAlunno = r->text(QStringLiteral("sex"));
     AggiornaBarraStato(m);
-
-    VotoEsame = r->text(QStringLiteral("esame"));
-    VotoScelto = PulsanteDelVoto(VotoEsame);
-    ColoraVoti();
-
-    const int n = NumeroOpzionali(r->value(QStringLiteral("nummatopz")));
-    if (n >= 1) {
-        QStringList nomi;
-        for (int k = 1; k <= n; ++k)
-            nomi.append(r->text(QStringLiteral("nomeopz%1").arg(k)));
-        Label10->setText(nomi.join(QLatin1Char(' ')));
-        if (opz1siono()) {
-            for (int k = 1; k <= n; ++k) {
-                const int riga = 8 + k;
-                Text2[size_t(riga)]->show();
-                Label2[size_t(riga)]->show();
-                Label2[size_t(riga)]->setText(r->text(CampiLivello()[riga]));
-                Text2[size_t(riga)]->setText(RstTrasvers->text(QStringLiteral("txtopz%1").arg(k)) + QLatin1Char(' ')
-                                             + r->text(QStringLiteral("nomeopz%1").arg(k)));
-            }
-        }
-    }
-    Text1->setText(r->text(QStringLiteral("ambiti")));
-    const qint16 ore = Intero16(r->value(QStringLiteral("oresett")));
-    Combo2->setEditText(ore == 0 ? OreSett : QString::number(ore));
-    Combo3->setEditText(r->text(QStringLiteral("oreopzsett")));
 
     m_alunno = giudizi::RigaCorrente(m_tabella, r);
     AbilitaAlunno(true);
@@ -708,4 +625,82 @@ void FCertificazione::MuoviRst4()
     ColoraRiga(0, Evidenziata);
     Salvato = true;
     CMDSTAMPA->setText(QStringLiteral("STAMPA certificazione di ") + m.NomeAlunno);
+}
+
+void FCertificazione::CompletaRiga(db::Recordset &r)
+{
+    // Empty certificate fields get their mark of no value at once, without a save; the judgements
+    // that share the block (ammissione, colloquioesame, finaleesame) are the exam windows' and stay.
+    QList<QPair<QString, QVariant>> riempimenti;
+    auto vuoto = [](const QVariant &v) { return v.isNull() || v.toString().isEmpty(); };
+    QStringList campi = CampiLivello();
+    campi.removeOne(QStringLiteral("matnuova3"));
+    campi.prepend(QStringLiteral("esame"));
+    try {
+        for (const QString &c : campi)
+            if (vuoto(r.value(c)))
+                riempimenti.append({c, QStringLiteral("-")});
+        const QVariant ambiti = r.value(QStringLiteral("ambiti"));
+        if (vuoto(ambiti) || ambiti.toString() == QLatin1String("*"))
+            riempimenti.append({QStringLiteral("ambiti"), QStringLiteral("-")});
+        for (const QString &c : {QStringLiteral("oresett"), QStringLiteral("oreopzsett")})
+            if (r.value(c).isNull())
+                riempimenti.append({c, 0});
+        const QVariant matnuova3 = r.value(QStringLiteral("matnuova3"));
+        if (vuoto(matnuova3) || matnuova3.toString() == QLatin1String("Nessuna"))
+            riempimenti.append({QStringLiteral("matnuova3"), QStringLiteral("-")});
+        if (!riempimenti.isEmpty()) {
+            r.edit();
+            for (const auto &[campo, valore] : riempimenti)
+                r.setValue(campo, valore);
+            r.update();
+        }
+    } catch (const db::DbError &e) {
+        if (r.editMode() != db::Recordset::EditMode::None)
+            r.cancelUpdate();
+        m.Risposta = ui::MsgBox(QStringLiteral("Non riesco a completare i dati della certificazione di ") + nomeDi(r)
+                                    + QStringLiteral(": ") + QString::fromStdString(e.what()),
+                                ui::Buttons::Ok, ui::Icon::Warning);
+    }
+}
+
+void FCertificazione::MostraRiga(const db::Recordset &r)
+{
+    for (int i = 0; i <= 8; ++i)
+        Label2[size_t(i)]->setText(r.text(CampiLivello()[i]));
+    if (siono())
+        for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
+            Label2[size_t(i)]->setText(r.text(CampiLivello()[i]));
+    for (int i = PrimaOpzionale; i < PrimaTrasversale; ++i) {
+        Text2[size_t(i)]->hide();
+        Text2[size_t(i)]->setText(QStringLiteral("-"));
+        Label2[size_t(i)]->hide();
+        Label2[size_t(i)]->setText(QStringLiteral("-"));
+    }
+    VotoEsame = r.text(QStringLiteral("esame"));
+    VotoScelto = PulsanteDelVoto(VotoEsame);
+    ColoraVoti();
+
+    Label10->clear();
+    const int n = NumeroOpzionali(r.value(QStringLiteral("nummatopz")));
+    if (n >= 1) {
+        QStringList nomi;
+        for (int k = 1; k <= n; ++k)
+            nomi.append(r.text(QStringLiteral("nomeopz%1").arg(k)));
+        Label10->setText(nomi.join(QLatin1Char(' ')));
+        if (opz1siono()) {
+            for (int k = 1; k <= n; ++k) {
+                const int riga = 8 + k;
+                Text2[size_t(riga)]->show();
+                Label2[size_t(riga)]->show();
+                Label2[size_t(riga)]->setText(r.text(CampiLivello()[riga]));
+                Text2[size_t(riga)]->setText(RstTrasvers->text(QStringLiteral("txtopz%1").arg(k)) + QLatin1Char(' ')
+                                             + r.text(QStringLiteral("nomeopz%1").arg(k)));
+            }
+        }
+    }
+    Text1->setText(r.text(QStringLiteral("ambiti")));
+    const qint16 ore = Intero16(r.value(QStringLiteral("oresett")));
+    Combo2->setEditText(ore == 0 ? OreSett : QString::number(ore));
+    Combo3->setEditText(r.text(QStringLiteral("oreopzsett")));
 }

@@ -144,8 +144,37 @@ private:
     void ColoraVoti();
     void Interruttore(EtichettaCliccabile *acceso, EtichettaCliccabile *spento);
     void AbilitaAlunno(bool c);
-    // The databases were closed and opened again: the site's row and the class rows read anew,
-    // on the pupil shown, whose entries stay on screen as they were.
+    // The site's texts of the rows and its two switches, as RstTrasvers holds them.
+    void MostraSede();
+    // The pupil's empty certificate fields get their mark of no value, in his row.
+    void CompletaRiga(db::Recordset &r);
+    // The pupil's levels, exam vote, disciplinary areas and hours, and his optional rows, from his row.
+    void MostraRiga(const db::Recordset &r);
+    // Whether competence row `riga` is in use: its level is saved into the pupil's row, its
+    // description into the site's (the optional rows need a pupil who has that many subjects).
+    bool RigaInUso(int riga) const;
+
+    // An entry that one of the window's two saves writes, as typed and not saved.
+    struct Voce {
+        enum class Tipo { Livello, Descrizione, Voto, Ambiti, Ore, OreOpzionali };
+        Tipo tipo;
+        int riga = -1; // the competence row of a level or a description
+        QString testo;
+        QString nome; // how the user is told of it
+        // The pupil's: all but the descriptions that are the site's alone (subjects, transversal).
+        bool dellAlunno() const;
+    };
+    // Every entry whose text on screen is not what the window shows for the stored field: the
+    // pupil's only while the window stands on his row.
+    QList<Voce> NonSalvate() const;
+    void Rimetti(const Voce &voce);
+    // The databases about to close: the pupil shown, and what the window holds typed and not saved.
+    void archiviInChiusura();
+    // The databases were closed and opened again: the site's row and the class rows read anew, on
+    // the pupil shown, whose row and the site's are shown again; only what was typed and not saved
+    // stays on screen. When that pupil is no longer where he was, or the window cannot show him
+    // (the site's row is gone, the class table lacks the certificate's fields), the user is given
+    // what cannot be kept.
     void archiviRiaperti();
     bool AlunnoMostrato();
     bool siono() const;
@@ -158,5 +187,11 @@ private:
     QString m_tabella; // the class table RstCertificazione was opened on
     QString m_sede;    // the site whose row RstTrasvers stands on
     std::optional<giudizi::RigaMostrata> m_alunno;
+    // The pupil shown when the databases closed, and what was typed and not saved.
+    struct PrimaDellaChiusura {
+        std::optional<giudizi::RigaMostrata> alunno;
+        QList<Voce> scritte;
+    };
+    std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
     std::vector<QWidget *> m_posti; // controls placed by Disponi, with their twips in property "twip"
 };

@@ -5,8 +5,8 @@
 
 class QWidget;
 
-// What the files of the certificate window share: its colours, the captions of the advance switch
-// and the painting of a control's background.
+// What the files of the certificate window share: its colours, the captions of the advance switch,
+// the painting of a control's background, and where it reads the site's row.
 namespace certificato {
 
 inline const QColor Evidenziata(255, 192, 255);
@@ -28,6 +28,11 @@ inline const QString Label3Riacceso = QStringLiteral(
 inline const QString Label3Spento = QStringLiteral(
     "Clicca sui testi per inserire, accanto, le valutazioni. Oppure clicca qui per rimettere in funzione "
     "l'avanzamento automatico.");
+
+// The site's row of TabTrasvers.
+inline const QString RigaSede = QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?");
+// The fields of a class table that holds the certificate's; an older one has fewer.
+constexpr int CampiCertificazione = 85;
 
 // A control's background, kept as its property "sfondo" and painted through the palette; without
 // one the control shows its ordinary colour.

@@ -107,24 +107,16 @@ bool FCertificazione::Command2_Click()
     if (!AlunnoMostrato())
         return false;
     db::Recordset &r = *m.RstCertificazione;
-    const bool trasversali = siono();
-    if (trasversali)
+    if (siono())
         for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
             if (Label2[size_t(i)]->text().isEmpty())
                 Label2[size_t(i)]->setText(QStringLiteral("-"));
     if (Text1->text().isEmpty())
         Text1->setText(QStringLiteral("*"));
     try {
-        const int n = NumeroOpzionali(r.value(QStringLiteral("nummatopz")));
         r.edit();
-        for (int i = 0; i <= 8; ++i)
-            r.setValue(CampiLivello()[i], Label2[size_t(i)]->text());
-        if (opz1siono())
-            for (int k = 1; k <= 4; ++k)
-                if (n > k - 1)
-                    r.setValue(CampiLivello()[8 + k], Label2[size_t(8 + k)]->text());
-        if (trasversali)
-            for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
+        for (int i = 0; i < NumeroRighe; ++i)
+            if (RigaInUso(i))
                 r.setValue(CampiLivello()[i], Label2[size_t(i)]->text());
         r.setValue(QStringLiteral("esame"), VotoEsame);
         r.setValue(QStringLiteral("ambiti"), Text1->text());

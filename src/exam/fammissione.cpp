@@ -3,6 +3,7 @@
 #include "exam/exam_texts.h"
 #include "judgements/fesame.h"
 #include "judgements/fschedarigid.h"
+#include "judgements/unsaved_text.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
@@ -230,10 +231,10 @@ void FAmmissione::archiviRiaperti()
     const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
     std::optional<QString> ammissione;
     std::optional<QString> orientamento;
-    if (prima && Text1->toPlainText() != prima->ammissione)
-        ammissione = Text1->toPlainText();
-    if (prima && Text2->text() != prima->orientamento)
-        orientamento = Text2->text();
+    if (prima) {
+        ammissione = giudizi::NonSalvato(*Text1, prima->ammissione);
+        orientamento = giudizi::NonSalvato(*Text2, prima->orientamento);
+    }
     try {
         RstAmmissione = ApriRigheTermine(*m.DBValutazioni, prima ? prima->riga.tabella : m.NomeClasse,
                                          PeriodoFinale(m.TrimQuad));
@@ -249,18 +250,12 @@ void FAmmissione::archiviRiaperti()
     }
     const QString candidato = Label3->text();
     MuoviRST9();
-    if (!ammissione && !orientamento)
-        return;
     QStringList testi;
     if (ammissione)
         testi << QStringLiteral("Giudizio di ammissione: ") + *ammissione;
     if (orientamento)
         testi << QStringLiteral("Consiglio orientativo: ") + *orientamento;
-    m.Risposta = ui::MsgBox(QStringLiteral("Gli archivi sono stati riaperti e %1 non si trova più al suo posto tra gli "
-                                           "alunni della classe: quello che avevi scritto per %1 senza salvarlo non è "
-                                           "stato conservato. Eccolo, da copiare se ti serve:\n\n%2")
-                                .arg(candidato, testi.join(QStringLiteral("\n\n"))),
-                            ui::Buttons::Ok, ui::Icon::Warning);
+    giudizi::DaiNonConservati(m, candidato, testi);
 }
 
 QString FAmmissione::Presente(const QString &campo)

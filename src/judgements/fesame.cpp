@@ -4,6 +4,7 @@
 #include "judgements/judgement_box.h"
 #include "judgements/judgement_store.h"
 #include "judgements/judgement_text.h"
+#include "judgements/unsaved_text.h"
 #include "judgements/window_helpers.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
@@ -59,6 +60,7 @@ Fesame::Fesame(Modscheda2 &m)
         AbilitaMenu(this->m);
     });
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &Fesame::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &Fesame::archiviRiaperti);
 }
 
@@ -169,19 +171,36 @@ void Fesame::MuoviRSTesami()
         m.NomeAlunno = nomeAlunno(riga);
         Label2->setText(m.NomeAlunno);
         m.SessoAlunno = riga.text(QStringLiteral("sex"));
-        const QString campo = CampoGiudizio();
-        if (riga.value(campo).isNull()) {
-            IgnoraErrori([&] {
-                riga.edit();
-                riga.setValue(campo, QStringLiteral(" "));
-                riga.update();
-            });
-            if (riga.editMode() != db::Recordset::EditMode::None)
-                riga.cancelUpdate();
-        }
-        MostraGiudizio(riga.text(campo));
+        MostraGiudizio(GiudizioSalvato(riga));
         m_alunno = RigaCorrente(m_tabellaEsami, &riga);
         Combo1->setEditText(VotoEsameMostrato(riga.value(QStringLiteral("esame"))));
+    } catch (const db::DbError &) {
+    }
+}
+
+QString Fesame::GiudizioSalvato(db::Recordset &riga)
+{
+    const QString campo = CampoGiudizio();
+    if (riga.value(campo).isNull()) {
+        IgnoraErrori([&] {
+            riga.edit();
+            riga.setValue(campo, QStringLiteral(" "));
+            riga.update();
+        });
+        if (riga.editMode() != db::Recordset::EditMode::None)
+            riga.cancelUpdate();
+    }
+    return riga.text(campo);
+}
+
+void Fesame::archiviInChiusura()
+{
+    m_primaDellaChiusura.reset();
+    if (!m_alunno || !StaSullaRigaMostrata(m_alunno, m_tabellaEsami, RSTesami.get()))
+        return;
+    try {
+        m_primaDellaChiusura =
+            PrimaDellaChiusura{*m_alunno, NonSalvato(*RTextB1, RSTesami->text(CampoGiudizio()))};
     } catch (const db::DbError &) {
     }
 }
@@ -190,14 +209,28 @@ void Fesame::archiviRiaperti()
 {
     if (!RSTesami)
         return;
+    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
     try {
         RSTesami = ApriRigheTermine(*m.DBValutazioni, m_tabellaEsami, PeriodoFinale(m.TrimQuad));
-        if (m_alunno && giudizi::TornaSullaRigaMostrata(*m_alunno, *RSTesami))
+        if (prima && TornaSullaRigaMostrata(prima->riga, *RSTesami)) {
+            // A judgement that reads the same is not written into the box again, so that neither
+            // the saved flag nor the last insertion changes.
+            if (const QString giudizio = prima->scritto ? *prima->scritto : GiudizioSalvato(*RSTesami);
+                giudizio != RTextB1->toPlainText())
+                MostraGiudizio(giudizio);
+            Combo1->setEditText(VotoEsameMostrato(RSTesami->value(QStringLiteral("esame"))));
+            m_alunno = RigaCorrente(m_tabellaEsami, RSTesami.get());
             return;
+        }
     } catch (const db::DbError &) {
         RSTesami.reset();
     }
+    const QString alunno = Label2->text();
     MuoviRSTesami();
+    if (prima && prima->scritto) {
+        const QString giudizio = GiudizioFinale ? QStringLiteral("Giudizio finale") : QStringLiteral("Giudizio colloquio");
+        DaiNonConservati(m, alunno, {giudizio + QStringLiteral(": ") + *prima->scritto});
+    }
 }
 
 bool Fesame::AlunnoMostrato()

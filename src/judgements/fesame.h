@@ -60,10 +60,24 @@ private:
     QString CampoGiudizio() const;
     // Whether RSTesami still stands on the pupil shown; otherwise the user is told.
     bool AlunnoMostrato();
-    // The databases closed and opened again: the rows read anew, on the pupil shown, whose text
-    // stays as it is.
+    // The judgement of the current kind as `riga` holds it; a field without a value is given one
+    // blank first.
+    QString GiudizioSalvato(db::Recordset &riga);
+    // The databases about to close: the pupil shown, and what his box holds unsaved.
+    void archiviInChiusura();
+    // The databases closed and opened again: the rows read anew, on the pupil shown, whose
+    // judgement and vote are read again unless the box holds what was typed and not saved, which
+    // stays. When that pupil is no longer where he was, the first one is shown and the user is
+    // given what was not saved.
     void archiviRiaperti();
+
+    // The pupil shown when the databases closed, with the judgement typed for him and not saved.
+    struct PrimaDellaChiusura {
+        giudizi::RigaMostrata riga;
+        std::optional<QString> scritto;
+    };
 
     QString m_tabellaEsami; // the class table RSTesami was opened on
     std::optional<giudizi::RigaMostrata> m_alunno;
+    std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 };

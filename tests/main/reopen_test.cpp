@@ -1,6 +1,7 @@
 #include "common/write_failures.h"
 #include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
+#include "judgements/fesame.h"
 #include "libraries/data_grid.h"
 #include "libraries/fobiettivi.h"
 #include "libraries/grid_modifica_fles.h"
@@ -121,6 +122,28 @@ protected:
         emit m->finestra<Favvio>().voceMenu("MnIndirizzi")->triggered(false);
         ASSERT_TRUE(dialogs->texts().join('\n').contains("OK: l'archivio OLD è stato copiato."))
             << dialogs->texts().join('\n').toStdString();
+    }
+
+    // The import whose files had each statement run first on its database.
+    void importaDopo(const QList<std::pair<QString, QString>> &istruzioni)
+    {
+        importa([&](const QString &vecchia) {
+            for (const auto &[archivio, sql] : istruzioni)
+                db::openDatabase(db::resolveFile(vecchia, archivio))->execute(sql);
+        });
+    }
+    void importaSenzaRossi()
+    {
+        importaDopo(
+            {{archivi::Valutazioni, "DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'"}});
+    }
+    // What the user is given of what was typed for Rossi Anna once the import took her away.
+    static QString rossiNonConservata(const QString &testi)
+    {
+        return "Gli archivi sono stati riaperti e Rossi Anna non si trova più al suo posto tra gli alunni della "
+               "classe: quello che avevi scritto per Rossi Anna senza salvarlo non è stato conservato. Eccolo, da "
+               "copiare se ti serve:\n\n"
+               + testi;
     }
 
     QList<Griglia> griglie;
@@ -269,6 +292,162 @@ TEST_F(RiaperturaTest, TheAdmissionWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
     EXPECT_EQ(a.Text1->toPlainText(), "*");
     EXPECT_EQ(a.Text2->text(), "*");
+}
+
+// A judgement the earlier program stored breaks its lines with "\r\n", which the box shows as one
+// line break: not typed into, it is read again like any other, and it is nothing to give back.
+TEST_F(RiaperturaTest, TheAdmissionWindowTakesNoStoredLineBreaksForTyping)
+{
+    FAmmissione &a = m->finestra<FAmmissione>();
+    ASSERT_EQ(a.Label3->text(), "Rossi Anna");
+    const QString rossi = "UPDATE " + db::quoteClassTable(Classe) + " SET ammissione = '%1' WHERE cognome = 'Rossi'";
+    for (const auto &[salvata, mostrata] : {std::pair{"Ammessa.\r\nCon merito.", "Ammessa.\nCon merito."},
+                                            std::pair{"Ammessa.", "Ammessa."},
+                                            std::pair{"Ammessa.\r\nCon merito.", "Ammessa.\nCon merito."}}) {
+        importaDopo({{archivi::Valutazioni, rossi.arg(salvata)}});
+        EXPECT_EQ(a.Text1->toPlainText(), mostrata);
+    }
+    dialogs->clear();
+    importaSenzaRossi();
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
+}
+
+// Levels, vote, areas, hours and a row's description entered in the certificate window and not
+// saved, through the backup and previous-version imports: while the pupil and the site's row are
+// there they stay, the walk through the rows goes on where it was, and everything else is read
+// again and saved as read; what the window cannot keep is given to the user.
+TEST_F(RiaperturaTest, TheCertificateWindowKeepsWhatWasEnteredOrGivesItBack)
+{
+    FCertificazione &c = m->finestra<FCertificazione>();
+    ASSERT_EQ(c.LabAlun->text(), "Rossi Anna");
+    const QString tabella = db::quoteClassTable(Classe);
+    const auto mostrati = [&] {
+        return QStringList{c.Label2[0]->text(), c.Label2[1]->text(), c.Label2[2]->text(), c.VotoEsame,
+                           c.Text1->text(),     c.Combo2->currentText(), c.Combo3->currentText(),
+                           c.Text2[0]->text(),  c.Text2[2]->text()};
+    };
+    c.Command1[7]->click(); // the first row's level; the walk moves to the second
+    c.Command3[2]->click(); // the exam vote
+    c.Text1->setText("Lingue");
+    c.Text2[0]->setText("Competenze linguistiche");
+
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(mostrati(), QStringList({"7", "-", "-", "Otto", "Lingue", "", "0", "Competenze linguistiche",
+                                       "Competenze matematiche"}));
+    EXPECT_EQ(c.RigaCorrente, 1);
+
+    dialogs->clear();
+    importaDopo({{archivi::Valutazioni, "UPDATE " + tabella
+                                            + " SET itali = 'A', lstra = 'B', matem = 'C', esame = 'Sei', ambiti = "
+                                              "'Storia', oresett = 36, oreopzsett = 3 WHERE cognome = 'Rossi'"},
+                 {archivi::Indicatori,
+                  "UPDATE TabTrasvers SET txttrasv0 = 'Italiano', txttrasv2 = 'Competenze logiche'"}});
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(c.LabAlun->text(), "Rossi Anna");
+    const QStringList attesi = {"7", "B", "C", "Otto", "Lingue", "36", "3", "Competenze linguistiche",
+                                "Competenze logiche"};
+    EXPECT_EQ(mostrati(), attesi);
+    EXPECT_EQ(c.RigaCorrente, 1);
+    dialogs->clear();
+    EXPECT_TRUE(c.Command2_Click());
+    c.Label11_Click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    QStringList salvati;
+    for (const char *campo : {"itali", "lstra", "matem", "esame", "ambiti", "oresett", "oreopzsett"})
+        salvati << nelFile(archivi::Valutazioni, QStringLiteral("SELECT %1 FROM %2 WHERE quadrimestre = 2 AND "
+                                                                "cognome = 'Rossi'")
+                                                     .arg(campo, tabella))
+                       .toString();
+    for (const char *campo : {"txttrasv0", "txttrasv2"})
+        salvati << nelFile(archivi::Indicatori,
+                           QStringLiteral("SELECT %1 FROM TabTrasvers WHERE alias = 'ScuolaDiRiserva'").arg(campo))
+                       .toString();
+    EXPECT_EQ(salvati, attesi);
+
+    // Rossi gone: the description, the site's, stays; her own entries are given.
+    c.Command1[5]->click(); // the save took the walk back to the first row
+    c.Text1->setText("Arte");
+    c.Text2[1]->setText("Inglese");
+    dialogs->clear();
+    importaSenzaRossi();
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3],
+              rossiNonConservata("Livello di «Competenze linguistiche»: 5\n\nAmbiti disciplinari: Arte"));
+    EXPECT_EQ(c.LabAlun->text(), "Bianchi Anna");
+    EXPECT_EQ(c.Text2[1]->text(), "Inglese");
+    EXPECT_EQ(c.Text1->text(), "-");
+
+    // The site's row gone: all that was entered is given.
+    c.Command1[3]->click();
+    dialogs->clear();
+    importaDopo({{archivi::Indicatori, "DELETE FROM TabTrasvers"}});
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3],
+              "Gli archivi sono stati riaperti e la tabella delle competenze non ha più la riga della sede (riapri la "
+              "certificazione dal menù): quello che avevi scritto per Bianchi Anna senza salvarlo non è stato "
+              "conservato. Eccolo, da copiare se ti serve:\n\nLivello di «Competenze linguistiche»: 3\n\nDescrizione "
+              "al posto di «Competenze in inglese e seconda lingua»: Inglese");
+}
+
+// The exam judgement window through the backup and previous-version imports, as the admission
+// window: the judgement typed and not saved stays while its pupil is there, and the vote and a
+// judgement not typed into are read again (also one the earlier program stored with its own line
+// breaks); when the pupil is not where he was, the user is given what was typed.
+TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
+{
+    emit m->finestra<Favvio>().voceMenu("giudizfinale")->triggered(false);
+    Fesame &e = m->finestra<Fesame>();
+    dialogs->answer(ui::No); // "Vuoi salvare?" leaving the first pupil
+    e.CmdSucc->click();
+    ASSERT_EQ(e.Label2->text(), "Rossi Anna");
+    const QString tabella = db::quoteClassTable(Classe);
+    const auto cambiaRossi = [&](const QString &campi) {
+        importaDopo({{archivi::Valutazioni, "UPDATE " + tabella + " SET " + campi + " WHERE cognome = 'Rossi'"}});
+    };
+    const auto salvato = [&](const QString &campo) {
+        return nelFile(archivi::Valutazioni,
+                       "SELECT " + campo + " FROM " + tabella + " WHERE quadrimestre = 2 AND cognome = 'Rossi'");
+    };
+    e.RTextB1->setPlainText("La candidata ha lavorato con impegno.");
+
+    dialogs->clear();
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(e.Label2->text(), "Rossi Anna");
+    EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
+
+    dialogs->clear();
+    cambiaRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'");
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(e.Label2->text(), "Rossi Anna");
+    EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
+    EXPECT_EQ(e.Combo1->currentText(), "Otto");
+    dialogs->clear();
+    e.cmdmaiuscole->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(salvato("finaleesame"), QVariant("La candidata ha lavorato con impegno."));
+    EXPECT_EQ(salvato("colloquioesame"), QVariant("Sereno."));
+    EXPECT_EQ(salvato("esame"), QVariant("Otto"));
+
+    // Saved, so not typed: what each import brings is shown.
+    for (const auto &[finale, mostrato] : {std::pair{"Ottimo.\r\nMaturo.", "Ottimo.\nMaturo."},
+                                           std::pair{"Distinto.", "Distinto."}}) {
+        dialogs->clear();
+        cambiaRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale));
+        EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString();
+        EXPECT_EQ(e.RTextB1->toPlainText(), mostrato);
+        EXPECT_EQ(e.Combo1->currentText(), "Nove");
+    }
+
+    e.RTextB1->setPlainText("La candidata ha lavorato con passione.");
+    dialogs->clear();
+    importaSenzaRossi();
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3], rossiNonConservata("Giudizio finale: La candidata ha lavorato con passione."));
+    EXPECT_EQ(e.Label2->text(), "Bianchi Anna");
+    EXPECT_EQ(e.RTextB1->toPlainText(), "*");
 }
 
 } // namespace
