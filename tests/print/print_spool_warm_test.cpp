@@ -353,6 +353,46 @@ TEST_F(WarmSpool, AnOfficeStoppedDuringAClassRunIsEndedAndEveryCardComesOut)
     EXPECT_TRUE(FinisceEntro(stopped, 5000));
 }
 
+// An office started ahead of need and left waiting past its start limit converts the print: one
+// started as the print window opens, and one started afresh after a delivery past its memory limit.
+TEST_F(WarmSpool, AnOfficeWaitingPastItsStartLimitConvertsThePrint)
+{
+    // On profiles the office has made: on a new one it ends once by itself, to be started again.
+    {
+        PrintSpool first(settings);
+        PrintSpool second(settings);
+        first.addDocument(rtf(QStringLiteral("PROFILO")), QStringLiteral("Pag1.doc"));
+        second.addDocument(rtf(QStringLiteral("PROFILO")), QStringLiteral("Pag1.doc"));
+    }
+    settings.officeLimits.startMs = 3000;
+    const int wait = 5000;
+    PrintSpool window(settings);
+    window.startOffice();
+    settings.officeLimits.memoryMb = 1;
+    PrintSpool renewing(settings);
+    renewing.startOffice();
+    const qint64 office = window.officeProcessId();
+    ASSERT_GT(office, 0);
+
+    QThread::msleep(wait);
+    window.addDocument(rtf(QStringLiteral("DOPO LA LETTURA")), QStringLiteral("Pag1.doc"));
+    EXPECT_EQ(window.officeProcessId(), office);
+    // Grown past its limit by the delivery: another starts at once, and waits.
+    renewing.addDocument(rtf(QStringLiteral("PRIMA")), QStringLiteral("Pag1.doc"));
+    const qint64 fresh = renewing.officeProcessId();
+    ASSERT_GT(fresh, 0);
+
+    QThread::msleep(wait);
+    renewing.addDocument(rtf(QStringLiteral("DOPO IL RINNOVO")), QStringLiteral("Pag1.doc"));
+    // It converted the print, and was then renewed in turn.
+    EXPECT_TRUE(FinisceEntro(fresh, 5000));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(window.delivered().size(), 1);
+    EXPECT_EQ(TestoPdf(window.delivered()[0]).simplified(), QStringLiteral("DOPO LA LETTURA"));
+    ASSERT_EQ(renewing.delivered().size(), 2);
+    EXPECT_EQ(TestoPdf(renewing.delivered()[1]).simplified(), QStringLiteral("DOPO IL RINNOVO"));
+}
+
 TEST_F(WarmSpool, ADocumentTheOfficeCannotLoadIsNamedAndTheOthersComeOut)
 {
     PrintSpool spool(settings);

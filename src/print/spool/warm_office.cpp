@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -315,11 +316,15 @@ bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool
             }
             finished = true;
         });
+        // Counted from the office's start, or from now for one started well before it was needed
+        // (as the print window opens): that one has had its time and, running, answers at once.
+        QElapsedTimer waiting;
+        waiting.start();
         bool timedOut = false;
         while (!finished) {
             if (!progress.update(done, total))
                 cancelled = true;
-            else if (m_startedAt.elapsed() > m_limits.startMs)
+            else if (std::min(m_startedAt.elapsed(), waiting.elapsed()) > m_limits.startMs)
                 timedOut = true;
             else if (m_process->state() == QProcess::NotRunning)
                 stop = true;
