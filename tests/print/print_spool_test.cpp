@@ -641,6 +641,42 @@ TEST_F(Spool, AOneShotConverterThatHangsIsEndedWithWhatItStartedAndTheRestIsName
     }
 }
 
+// On the one-shot road too a joined document has a document's time for each it holds: a converter
+// slowed by every document joined brings them out, where one document's time would not do.
+TEST_F(Spool, AOneShotConverterHasADocumentsTimeForEachDocumentJoined)
+{
+    const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A")});
+    // Converts the documents one after another, each after a fifth of a second for every document
+    // joined into it past the first.
+    const QString slow = QDir(dir.path()).filePath(QStringLiteral("soffice-lento"));
+    QFile script(slow);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nout=''; next=''\nfor a; do\n  [ -n \"$next\" ] && out=\"$a\"; next=''\n"
+                                "  [ \"$a\" = --outdir ] && next=1\ndone\nfor a; do\n  case \"$a\" in *.rtf)\n"
+                                "    sleep $(grep -o pgnrestart \"$a\" | wc -l | awk '{ print $1 / 5 }')\n"
+                                "    \"%1\" --outdir \"$out\" \"$a\" ;;\n  esac\ndone\n")
+                     .arg(converter.program)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    settings.officeProgram = slow;
+    settings.officeLimits.documentMs = 400;
+    PrintSpool spool(settings);
+    printer::PdfDevice device(spool);
+    printer::Printer p(device);
+    {
+        PrintJob job(spool, QStringLiteral("Scheda"));
+        // Out first, within the office's start: the six joined then have a document's time each.
+        spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("A.doc"));
+        drawPage(p, QStringLiteral("DISEGNATA"));
+        for (int i = 0; i < 6; ++i)
+            spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("A.doc"));
+    }
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(spool.delivered().size(), 1);
+    EXPECT_EQ(PaginePdf(spool.delivered()[0]), 8);
+}
+
 // A profile the office has not made yet records the version of the office's installation, as
 // the office records it after its first start; one already made, or an installation whose
 // version cannot be read, is left alone.

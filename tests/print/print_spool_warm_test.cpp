@@ -42,17 +42,6 @@ QByteArray rtf(const QString &text)
     return QStringLiteral("{\\rtf1\\ansi %1\\par}").arg(text).toLatin1();
 }
 
-int convertedSoFar(const QString &folder)
-{
-    int n = 0;
-    QDirIterator it(folder, {QStringLiteral("*d.pdf")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        ++n;
-    }
-    return n;
-}
-
 // The pupils of a class run, each with a one-page card that says whose it is.
 QString alunno(int i)
 {
@@ -104,6 +93,89 @@ QStringList tracesOf(qint64 pid, const QStringList &pipes)
     return traces;
 }
 
+// Breaks the offices of the test's profiles as they convert: an office is given the signal as soon as
+// it has a document of the spool open (one that holds `holding`, when given), after a moment of up to
+// `withinMs` (anywhere in the document), up to `times` offices. A stopped office is let go again after
+// `resumeAfterMs`, or left for the spool to end when its time is up.
+struct Breaking {
+    int signal = SIGKILL;
+    int times = 1;
+    QByteArray holding;
+    int withinMs = 0;
+    int resumeAfterMs = 0;
+};
+
+class Breaker {
+public:
+    struct Broken {
+        qint64 office;
+        QStringList pipes; // those it had open
+        int cards;         // those the document it had open held
+    };
+    Breaker(const QString &folder, const Breaking &how) : m_thread([this, folder, how] { run(folder, how); }) {}
+    ~Breaker() { stop(); }
+    Breaker(const Breaker &) = delete;
+    Breaker &operator=(const Breaker &) = delete;
+
+    // The offices broken, in order.
+    const QList<Broken> &stop()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_broken;
+    }
+
+private:
+    bool broken(qint64 office) const
+    {
+        return std::any_of(m_broken.begin(), m_broken.end(), [office](const Broken &b) { return b.office == office; });
+    }
+    void run(const QString &folder, const Breaking &how)
+    {
+        while (!m_stop && m_broken.size() < how.times) {
+            // Looked for before the locks: an office started after one killed left its lock behind
+            // (for the spool to remove before it starts another) is not taken for the killed one.
+            const QList<qint64> offices = UfficiSu(profiles());
+            // The office marks each document it has open with a lock file beside it.
+            const QStringList locks = QDir(folder).entryList({QStringLiteral(".~lock.*#")}, QDir::Files | QDir::Hidden);
+            for (const QString &lock : locks) {
+                QFile document(QDir(folder).filePath(lock.mid(7).chopped(1)));
+                const QByteArray text = document.open(QIODevice::ReadOnly) ? document.readAll() : QByteArray();
+                if (text.isEmpty() || (!how.holding.isEmpty() && !text.contains(how.holding)))
+                    continue;
+                for (const qint64 office : offices) {
+                    if (broken(office))
+                        continue;
+                    if (how.withinMs > 0)
+                        QThread::usleep(QRandomGenerator::global()->bounded(how.withinMs * 1000));
+                    m_broken.append({office, pipesOf(office), int(text.count("SCHEDA DI "))});
+                    ::kill(pid_t(office), how.signal);
+                    if (how.resumeAfterMs > 0) {
+                        QThread::msleep(how.resumeAfterMs);
+                        ::kill(pid_t(office), SIGCONT);
+                    }
+                    break;
+                }
+            }
+            QThread::usleep(500);
+        }
+    }
+
+    std::atomic<bool> m_stop{false};
+    QList<Broken> m_broken;
+    std::thread m_thread; // last: it starts once the rest stands
+};
+
+// How many cards each broken office had open.
+QList<int> cardsOf(const QList<Breaker::Broken> &broken)
+{
+    QList<int> cards;
+    for (const Breaker::Broken &b : broken)
+        cards.append(b.cards);
+    return cards;
+}
+
 class WarmSpool : public ::testing::Test {
 protected:
     void SetUp() override
@@ -115,6 +187,18 @@ protected:
         settings.officeProfiles = profiles();
         // The one-shot road must not hide a warm office that fails.
         settings.officeProgram = QDir(dir.path()).filePath(QStringLiteral("manca-soffice"));
+    }
+    // Prints a class of 25 pupils, a card each, in one run; the text of the cards, in order.
+    static QStringList printClass(PrintSpool &spool)
+    {
+        QStringList cards;
+        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
+        for (int i = 1; i <= 25; ++i) {
+            spool.setPupil(alunno(i));
+            spool.addDocument(scheda(i), QStringLiteral("Pag1423_7QMEDIE.doc"));
+            cards.append(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
+        }
+        return cards;
     }
     std::shared_ptr<ui::ScriptedDialogs> dialogs = std::make_shared<ui::ScriptedDialogs>();
     QTemporaryDir dir;
@@ -219,138 +303,147 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
-TEST_F(WarmSpool, AnOfficeKilledTwiceInAClassRunNamesEveryCardMissingAndTheNextPrintWorks)
+// The office killed under the class's joined document, and in the second case its successor under the
+// first piece it was given: every card comes out all the same, in order, and nothing is said.
+TEST_F(WarmSpool, AnOfficeKilledUnderTheJoinedClassCostsNoCard)
 {
-    // The cards go to the office joined three by three: it dies under a joined document.
-    settings.joinAtMost = 3;
+    for (const int kills : {1, 2}) {
+        SCOPED_TRACE(kills);
+        dialogs->clear();
+        PrintSpool spool(settings);
+        spool.startOffice();
+        Breaker breaker(spool.temporaryFolder(), {SIGKILL, kills, QByteArray(), 40});
+        const QStringList cards = printClass(spool);
+        // The class joined, then in pieces half as large.
+        EXPECT_EQ(cardsOf(breaker.stop()), QList<int>({25, 13}).mid(0, kills));
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        ASSERT_EQ(spool.delivered().size(), 1);
+        EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
+    }
+}
+
+// An office that dies whenever it opens one pupil's card: the card goes in ever smaller pieces down to
+// alone and, when the office has died under it alone twice, is given up; every other card comes out,
+// and the one message names the pupil. The offices killed left nothing behind, and the next print works.
+TEST_F(WarmSpool, AnOfficeThatDiesUnderOneCardCostsThatCardAloneAndTheNextPrintWorks)
+{
     auto owner = std::make_unique<PrintSpool>(settings);
     PrintSpool &spool = *owner;
     spool.startOffice();
-    std::atomic<bool> stop{false};
-    std::atomic<int> kills{0};
-    QList<QPair<qint64, QStringList>> killed; // read once the killer has ended
-    // Kills the office once it has converted a document, and its restarted successor likewise. The
-    // office is looked for among the running ones (a first start on a new profile ends by itself to
-    // start again), so that the kill comes at once.
-    std::thread killer([&] {
-        int seen = 0;
-        qint64 office = 0;
-        while (!stop && kills < 2) {
-            if (office == 0 || !ProcessoInVita(office)) {
-                office = 0;
-                for (const qint64 pid : UfficiSu(profiles())) {
-                    if (std::none_of(killed.begin(), killed.end(), [pid](const auto &k) { return k.first == pid; }))
-                        office = pid;
-                }
-            }
-            // The second waits for two more: the first may have finished one as it died.
-            const int converted = convertedSoFar(spool.temporaryFolder());
-            if (office != 0 && converted >= seen + (kills == 0 ? 1 : 2)) {
-                killed.append({office, pipesOf(office)});
-                ::kill(pid_t(office), SIGKILL);
-                office = 0;
-                seen = converted;
-                ++kills;
-            }
-            QThread::msleep(2);
-        }
-    });
-    const int pupils = 25;
-    {
-        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
-        for (int i = 1; i <= pupils; ++i) {
-            spool.setPupil(alunno(i));
-            spool.addDocument(scheda(i), QStringLiteral("Pag1423_7QMEDIE.doc"));
-        }
-    }
-    stop = true;
-    killer.join();
-    ASSERT_EQ(kills, 2);
+    Breaker breaker(spool.temporaryFolder(), {SIGKILL, 10, "SCHEDA DI ALUNNO 07"});
+    QStringList cards = printClass(spool);
+    const QList<Breaker::Broken> killed = breaker.stop();
+    // 1-25, 1-13, 1-7, then 5-8 after 1-4, 7-8 after 5-6, and 7 alone twice.
+    EXPECT_EQ(cardsOf(killed), QList<int>({25, 13, 7, 4, 2, 1, 1}));
     ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
     const QString message = dialogs->texts()[0];
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^LibreOffice si è (chiuso|interrotto) durante la conversione, "
-                                                  "anche dopo essere stato riavviato.\n"))
+                                                  "anche dopo essere stato riavviato.\n"
+                                                  "Stampati per intero: 24 alunni su 25. Da stampare di nuovo:\n"
+                                                  "Alunno 07: Pag1423_7QMEDIE.doc$"))
                     .match(message)
                     .hasMatch())
         << message.toStdString();
-    // Every card is in the PDF or named, never both.
-    const QString printed = spool.delivered().isEmpty() ? QString() : TestoPdf(spool.delivered()[0]).simplified();
-    const QStringList lines = message.split(QLatin1Char('\n'));
-    int missing = 0;
-    for (int i = 1; i <= pupils; ++i) {
-        const bool out = printed.contains(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
-        missing += out ? 0 : 1;
-        if (!printed.isEmpty()) {
-            EXPECT_NE(out, lines.contains(alunno(i) + QStringLiteral(": Pag1423_7QMEDIE.doc")))
-                << i << "\n" << message.toStdString();
-        }
-    }
-    EXPECT_GT(missing, 0);
-    EXPECT_EQ(lines.value(1), printed.isEmpty() ? QStringLiteral("Non è stato stampato nulla.")
-                                                : QStringLiteral("Stampati per intero: %1 alunni su 25. Da stampare "
-                                                                 "di nuovo:")
-                                                      .arg(pupils - missing));
-    // The offices killed left nothing behind.
-    for (const auto &[office, pipes] : killed) {
-        EXPECT_FALSE(pipes.isEmpty());
-        EXPECT_EQ(tracesOf(office, pipes), QStringList()) << office;
+    ASSERT_EQ(spool.delivered().size(), 1);
+    cards.removeAt(6);
+    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
+    // The offices killed left nothing behind, but for the pipe that the one running on the same
+    // profile makes again.
+    const QStringList running = pipesOf(spool.officeProcessId());
+    for (const Breaker::Broken &office : killed) {
+        EXPECT_FALSE(office.pipes.isEmpty());
+        QStringList left = tracesOf(office.office, office.pipes);
+        for (const QString &pipe : running)
+            left.removeAll(pipe);
+        EXPECT_EQ(left, QStringList()) << office.office;
     }
 
     dialogs->clear();
-    const qint64 before = spool.officeProcessId();
     spool.addDocument(rtf(QStringLiteral("DI NUOVO")), QStringLiteral("Pag1.doc"));
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(TestoPdf(spool.delivered().last()).simplified().contains(QStringLiteral("DI NUOVO")));
     const qint64 office = spool.officeProcessId();
     EXPECT_GT(office, 0);
-    EXPECT_NE(office, before);
 
     // The office ends with its spool, as at the program's end.
     owner.reset();
     EXPECT_TRUE(FinisceEntro(office, 5000));
 }
 
+// Stopped under the class's joined document past its time, the office is ended, and so is its
+// successor stopped under the first piece it was given; in pieces, every card comes out.
 TEST_F(WarmSpool, AnOfficeStoppedDuringAClassRunIsEndedAndEveryCardComesOut)
 {
-    // Past its time on a document the office is taken for hung: seconds here, not half a minute.
-    settings.officeLimits.documentMs = 2000;
-    // The cards go to the office joined three by three: it is stopped under a joined document.
-    settings.joinAtMost = 3;
+    // Past its time on a document the office is taken for hung: a fraction of a second a card here.
+    settings.officeLimits.documentMs = 300;
     PrintSpool spool(settings);
     spool.startOffice();
-    const int pupils = 25;
-    const int documents = (pupils + settings.joinAtMost - 1) / settings.joinAtMost;
-    const int stopAfter = 1 + int(QRandomGenerator::global()->bounded(documents - 3));
-    std::atomic<bool> stop{false};
-    std::atomic<qint64> stopped{0};
-    std::thread stopper([&] {
-        while (!stop && stopped == 0) {
-            const QList<qint64> offices = UfficiSu(profiles());
-            if (offices.size() == 1 && convertedSoFar(spool.temporaryFolder()) >= stopAfter) {
-                // Anywhere in the document under way.
-                QThread::usleep(QRandomGenerator::global()->bounded(40000));
-                ::kill(pid_t(offices[0]), SIGSTOP);
-                stopped = offices[0];
-            }
-            QThread::usleep(500);
-        }
-    });
-    QStringList expected;
-    {
-        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
-        for (int i = 1; i <= pupils; ++i) {
-            spool.setPupil(alunno(i));
-            spool.addDocument(scheda(i), QStringLiteral("Pag1423_7QMEDIE.doc"));
-            expected.append(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
-        }
-    }
-    stop = true;
-    stopper.join();
-    ASSERT_GT(stopped, 0);
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << stopAfter << ": " << dialogs->texts().join('\n').toStdString();
+    Breaker breaker(spool.temporaryFolder(), {SIGSTOP, 2, QByteArray(), 40});
+    const QStringList cards = printClass(spool);
+    const QList<Breaker::Broken> stopped = breaker.stop();
+    EXPECT_EQ(cardsOf(stopped), QList<int>({25, 13}));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     ASSERT_EQ(spool.delivered().size(), 1);
-    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), expected.join(QLatin1Char(' '))) << stopAfter;
-    EXPECT_TRUE(FinisceEntro(stopped, 5000));
+    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
+    for (const Breaker::Broken &office : stopped)
+        EXPECT_TRUE(FinisceEntro(office.office, 5000));
+}
+
+// A joined document has a document's time for each card it holds: the office, slowed under the class's
+// for three times a document's time, converts it and is kept.
+TEST_F(WarmSpool, AJoinedDocumentHasADocumentsTimeForEachCardItHolds)
+{
+    settings.officeLimits.documentMs = 1000;
+    PrintSpool spool(settings);
+    spool.startOffice();
+    const qint64 office = spool.officeProcessId();
+    Breaker breaker(spool.temporaryFolder(), {SIGSTOP, 1, QByteArray(), 0, 3 * settings.officeLimits.documentMs});
+    const QStringList cards = printClass(spool);
+    EXPECT_EQ(cardsOf(breaker.stop()), QList<int>{25});
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(spool.delivered().size(), 1);
+    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
+    EXPECT_EQ(spool.officeProcessId(), office);
+}
+
+// An office started ahead of need and left waiting past its start limit converts the print: one
+// started as the print window opens, and one started afresh after a delivery past its memory limit.
+TEST_F(WarmSpool, AnOfficeWaitingPastItsStartLimitConvertsThePrint)
+{
+    // On profiles the office has made: on a new one it ends once by itself, to be started again.
+    {
+        PrintSpool first(settings);
+        PrintSpool second(settings);
+        first.addDocument(rtf(QStringLiteral("PROFILO")), QStringLiteral("Pag1.doc"));
+        second.addDocument(rtf(QStringLiteral("PROFILO")), QStringLiteral("Pag1.doc"));
+    }
+    settings.officeLimits.startMs = 3000;
+    const int wait = 5000;
+    PrintSpool window(settings);
+    window.startOffice();
+    settings.officeLimits.memoryMb = 1;
+    PrintSpool renewing(settings);
+    renewing.startOffice();
+    const qint64 office = window.officeProcessId();
+    ASSERT_GT(office, 0);
+
+    QThread::msleep(wait);
+    window.addDocument(rtf(QStringLiteral("DOPO LA LETTURA")), QStringLiteral("Pag1.doc"));
+    EXPECT_EQ(window.officeProcessId(), office);
+    // Grown past its limit by the delivery: another starts at once, and waits.
+    renewing.addDocument(rtf(QStringLiteral("PRIMA")), QStringLiteral("Pag1.doc"));
+    const qint64 fresh = renewing.officeProcessId();
+    ASSERT_GT(fresh, 0);
+
+    QThread::msleep(wait);
+    renewing.addDocument(rtf(QStringLiteral("DOPO IL RINNOVO")), QStringLiteral("Pag1.doc"));
+    // It converted the print, and was then renewed in turn.
+    EXPECT_TRUE(FinisceEntro(fresh, 5000));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(window.delivered().size(), 1);
+    EXPECT_EQ(TestoPdf(window.delivered()[0]).simplified(), QStringLiteral("DOPO LA LETTURA"));
+    ASSERT_EQ(renewing.delivered().size(), 2);
+    EXPECT_EQ(TestoPdf(renewing.delivered()[1]).simplified(), QStringLiteral("DOPO IL RINNOVO"));
 }
 
 TEST_F(WarmSpool, ADocumentTheOfficeCannotLoadIsNamedAndTheOthersComeOut)

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <algorithm>
 
 namespace print {
 
@@ -19,12 +20,23 @@ QString pdfOf(const QDir &out, const QString &document)
     return out.filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
 }
 
-int ready(const QDir &out, const QStringList &documents)
+// The documents out so far, and the most any of the others holds joined: the one under way is among
+// them (those the office could not read are too), so that no joined document is ended before its time.
+struct Ready {
+    int done = 0;
+    int largestLeft = 1;
+};
+
+Ready ready(const QDir &out, const QStringList &documents, const QList<int> &parts)
 {
-    int n = 0;
-    for (const QString &doc : documents)
-        n += QFileInfo::exists(pdfOf(out, doc)) ? 1 : 0;
-    return n;
+    Ready r;
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (QFileInfo::exists(pdfOf(out, documents[i])))
+            ++r.done;
+        else
+            r.largestLeft = std::max(r.largestLeft, parts.value(i, 1));
+    }
+    return r;
 }
 
 } // namespace
@@ -42,7 +54,7 @@ QString OfficeConverter::profilePrefix(qint64 pid)
 }
 
 ConversionResult OfficeConverter::convert(const QStringList &documents, const QString &outputFolder,
-                                          ConversionProgress *progress)
+                                          ConversionProgress *progress, const QList<int> &parts)
 {
     ConversionResult result;
     if (documents.isEmpty())
@@ -76,9 +88,9 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
     QElapsedTimer quiet;
     quiet.start();
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(50)) {
-        const int now = ready(out, documents);
-        if (now != done) {
-            done = now;
+        const Ready now = ready(out, documents, parts);
+        if (now.done != done) {
+            done = now.done;
             quiet.restart();
         }
         if (progress && !progress->update(done, total)) {
@@ -86,7 +98,11 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
             result.cancelled = true;
             return result;
         }
-        if (quiet.elapsed() > (done == 0 ? m_limits.startMs : m_limits.documentMs)) {
+        // Before the first document, the office's start stands for the time of one document alone.
+        qint64 limit = m_limits.documentLimitMs(now.largestLeft);
+        if (done == 0)
+            limit += m_limits.startMs - m_limits.documentMs;
+        if (quiet.elapsed() > limit) {
             endGroup(process);
             result.error = QStringLiteral("LibreOffice non ha terminato la conversione in tempo.");
             break;

@@ -2,6 +2,7 @@
 
 #include "print/spool/conversion.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,9 +18,9 @@ public:
 
     // Converts every document in one process, into the output folder. A process that stops
     // bringing out documents is ended with all it started: the time allowed follows the documents,
-    // not the whole.
+    // not the whole, and grows with the documents each holds joined (`parts`; none: one each).
     ConversionResult convert(const QStringList &documents, const QString &outputFolder,
-                             ConversionProgress *progress = nullptr);
+                             ConversionProgress *progress = nullptr, const QList<int> &parts = {});
 
     // The name of the profile folder, under the temporary folder, of the program `pid`.
     static QString profilePrefix(qint64 pid);

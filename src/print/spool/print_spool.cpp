@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <unistd.h>
@@ -270,36 +272,50 @@ namespace {
 // The progress of the documents the user printed, while the office converts them joined.
 class PartsProgress : public ConversionProgress {
 public:
-    PartsProgress(ConversionProgress &shown, QList<int> partsBefore) : m_shown(shown), m_before(std::move(partsBefore)) {}
-    bool update(int done, int) override { return m_shown.update(m_before.value(done), m_before.last()); }
+    PartsProgress(ConversionProgress &shown, QList<int> finishedBefore, int total)
+        : m_shown(shown), m_before(std::move(finishedBefore)), m_total(total)
+    {
+    }
+    bool update(int done, int) override { return m_shown.update(m_before.value(done), m_total); }
 
 private:
     ConversionProgress &m_shown;
-    QList<int> m_before; // the documents in the units before each, and all of them last
+    QList<int> m_before; // the documents finished before each unit, and after the last
+    int m_total;
 };
+
+// The most documents a piece is joined from after `failed` failed: half as many, down to one.
+int halfOf(const QList<qsizetype> &failed)
+{
+    return int((failed.size() + 1) / 2);
+}
 
 } // namespace
 
-ConversionResult PrintSpool::convert(const QList<Unit> &units, const QString &folder)
+// Converts the units, of a delivery of `total` documents of which `finished` are done with.
+ConversionResult PrintSpool::convert(const QList<Unit> &units, const QString &folder, ConversionProgress &shown,
+                                     int finished, int total)
 {
     QStringList documents;
-    QList<int> before = {0};
+    QList<int> parts;
+    QList<int> before = {finished};
     for (const Unit &u : units) {
         documents.append(u.path);
-        before.append(before.last() + int(u.items.size()));
+        parts.append(int(u.items.size()));
+        before.append(before.last() + parts.last());
     }
-    ProgressDialog shown;
-    PartsProgress progress(shown, before);
+    PartsProgress progress(shown, before, total);
     if (m_warm) {
-        if (std::optional<ConversionResult> r = m_warm->convert(documents, folder, progress))
+        if (std::optional<ConversionResult> r = m_warm->convert(documents, folder, progress, parts))
             return *r;
     }
-    return m_converter.convert(documents, folder, &progress);
+    return m_converter.convert(documents, folder, &progress, parts);
 }
 
-// The documents of the items as the office is to convert them: each run of documents joined into
-// one as far as they join (drawn pages between them end a run, so that the pages keep their order).
-QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items)
+// The documents (of the items) as the office is to convert them: each run of them joined into one as
+// far as they join, at most `atMost`. Anything printed between two documents ends a run (drawn pages,
+// documents converted already), so that the pages keep their order.
+QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost)
 {
     QList<Unit> units;
     auto join = std::make_unique<word::rtf::JoinedDocument>();
@@ -323,15 +339,17 @@ QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items)
         run.clear();
         join = std::make_unique<word::rtf::JoinedDocument>();
     };
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items[i].kind == Item::Kind::Drawn)
+    qsizetype previous = -1;
+    for (const qsizetype i : documents) {
+        const bool apart = std::any_of(items.begin() + previous + 1, items.begin() + i,
+                                       [](const Item &between) { return between.kind != Item::Kind::Failed; });
+        previous = i;
+        if (apart)
             endRun();
-        if (items[i].kind != Item::Kind::Document)
-            continue;
         // Not read when nothing is to be joined: "" joins nothing.
         QFile file(items[i].path);
-        const QByteArray rtf = m_settings.joinAtMost > 1 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (run.size() >= m_settings.joinAtMost || (!run.isEmpty() && !join->add(rtf)))
+        const QByteArray rtf = atMost > 1 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (run.size() >= atMost || (!run.isEmpty() && !join->add(rtf)))
             endRun();
         if (run.isEmpty() && !join->add(rtf)) {
             units.append({items[i].path, {i}});
@@ -360,74 +378,88 @@ void PrintSpool::cancelled(const QList<Item> &items)
                ui::Buttons::Ok, ui::Icon::Information);
 }
 
-// The PDFs of the items, in order, and which items they hold; the documents of the batch go through
-// one conversion. A joined document that the office cannot convert is converted again document by
-// document, so that what is missing is named exactly. Nothing when the user cancelled it.
+// The PDFs of the items, in order, and which items they hold; nothing when the user cancelled.
+//
+// The documents go to the office in pieces of consecutive documents joined, at most `joinAtMost`.
+// When a piece fails (the office died under it, took longer than its limit and was ended, or could
+// not read it joined), that piece and every one after it not yet converted are cut again, at most
+// half as large, down to one document alone, and go to an office started afresh if the last one
+// failed: a failure costs no document. A document alone that the office fails under twice is
+// missing, with why, as is one it cannot read; after two lost in a row to failures, with nothing
+// converted between, the office is given up and the rest is missing. What came out is delivered,
+// and the run's report names exactly what did not.
 std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items, const QString &folder)
 {
-    const QList<Unit> joined = this->units(items);
-    QList<Unit> units = joined;
-    QStringList unitPdfs;
-    QList<bool> explained; // a failure of the conversion as a whole says why a unit's PDF is missing
-    // Converts the units from `first` on; false when the user cancelled.
-    const auto convertFrom = [&](qsizetype first) {
+    QList<qsizetype> waiting; // the documents neither converted nor given up, in order
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (items[i].kind == Item::Kind::Document)
+            waiting.append(i);
+    }
+    const int total = int(waiting.size());
+    QHash<qsizetype, QString> pdfFrom; // a converted piece's PDF, by its first item
+    QSet<qsizetype> out;               // the items in those PDFs
+    QHash<qsizetype, int> failedAlone; // how often the office failed under an item converted alone
+    int atMost = m_settings.joinAtMost;
+    int lostInARow = 0;
+    ProgressDialog shown;
+    if (!waiting.isEmpty())
         QDir().mkpath(folder);
-        const ConversionResult converted = convert(units.mid(first), folder);
-        if (converted.cancelled)
-            return false;
-        if (!converted.error.isEmpty())
-            m_report.failure(converted.error);
-        for (qsizetype k = first; k < units.size(); ++k) {
-            unitPdfs.append(converted.pdfs.value(k - first));
-            explained.append(!converted.error.isEmpty());
+    while (!waiting.isEmpty()) {
+        const QList<Unit> pieces = units(items, waiting, atMost);
+        const ConversionResult converted = convert(pieces, folder, shown, total - int(waiting.size()), total);
+        for (const Unit &u : pieces) {
+            if (u.items.size() > 1)
+                QFile::remove(u.path);
         }
-        return true;
-    };
-    bool cancelled = !units.isEmpty() && !convertFrom(0);
-    if (!cancelled) {
-        for (qsizetype u = 0; u < joined.size(); ++u) {
-            if (joined[u].items.size() > 1 && unitPdfs[u].isEmpty() && !explained[u]) {
-                for (const qsizetype i : joined[u].items)
-                    units.append({items[i].path, {i}});
+        if (converted.cancelled)
+            return std::nullopt;
+        const auto drop = [&](const Unit &u) {
+            for (const qsizetype i : u.items)
+                waiting.removeOne(i);
+        };
+        const bool failed = converted.failedAt >= 0;
+        // A converter that gave up says why what it left is missing.
+        const bool gaveUp = !failed && !converted.error.isEmpty();
+        if (gaveUp)
+            m_report.failure(converted.error);
+        for (qsizetype k = 0; k < (failed ? converted.failedAt : pieces.size()); ++k) {
+            const Unit &u = pieces[k];
+            const QString pdf = converted.pdfs.value(k);
+            if (!pdf.isEmpty()) {
+                pdfFrom.insert(u.items.first(), pdf);
+                for (const qsizetype i : u.items)
+                    out.insert(i);
+                drop(u);
+                lostInARow = 0;
+            } else if (u.items.size() > 1 && !gaveUp) {
+                atMost = std::min(atMost, halfOf(u.items)); // the office could not read them joined
+            } else {
+                if (!gaveUp)
+                    m_report.failure(QStringLiteral("Non è stato possibile convertire in PDF il documento %1.")
+                                         .arg(items[u.items.first()].name));
+                drop(u);
             }
         }
-        cancelled = units.size() > joined.size() && !convertFrom(joined.size());
-    }
-    for (const Unit &u : joined) {
-        if (u.items.size() > 1)
-            QFile::remove(u.path);
-    }
-    if (cancelled)
-        return std::nullopt;
-    // Each item's own unit: the last that holds it, the one converted alone after a failed join.
-    QHash<qsizetype, qsizetype> unitOf;
-    for (qsizetype u = 0; u < units.size(); ++u) {
-        for (const qsizetype i : units[u].items)
-            unitOf.insert(i, u);
+        if (!failed)
+            continue;
+        const Unit &under = pieces[converted.failedAt];
+        atMost = std::min(atMost, halfOf(under.items));
+        if (under.items.size() > 1 || ++failedAlone[under.items.first()] < 2)
+            continue;
+        m_report.failure(QStringLiteral("%1, anche dopo essere stato riavviato.").arg(converted.error));
+        drop(under);
+        // An office that fails whatever it is given is not given the rest.
+        if (++lostInARow == 2)
+            waiting.clear();
     }
     Converted result;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item &item = items[i];
-        switch (item.kind) {
-        case Item::Kind::Drawn:
+        if (item.kind == Item::Kind::Drawn)
             result.pdfs.append(item.path);
-            result.out.append(true);
-            break;
-        case Item::Kind::Failed:
-            result.out.append(false);
-            break;
-        case Item::Kind::Document: {
-            const qsizetype u = unitOf.value(i);
-            const QString &pdf = unitPdfs[u];
-            // Without a reason for the whole batch, this document's own.
-            if (pdf.isEmpty() && !explained[u])
-                m_report.failure(QStringLiteral("Non è stato possibile convertire in PDF il documento %1.").arg(item.name));
-            if (!pdf.isEmpty() && units[u].items.first() == i)
-                result.pdfs.append(pdf);
-            result.out.append(!pdf.isEmpty());
-            break;
-        }
-        }
+        else if (pdfFrom.contains(i))
+            result.pdfs.append(pdfFrom.value(i));
+        result.out.append(item.kind == Item::Kind::Drawn || out.contains(i));
     }
     return result;
 }

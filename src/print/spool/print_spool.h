@@ -101,7 +101,8 @@ private:
         QString name;  // the template's name; "" for drawn pages
         QString pupil;
     };
-    // A document the office converts: one of the items' or several joined into one.
+    // A piece of a delivery that the office converts as one document: one of the items' or several
+    // joined into one.
     struct Unit {
         QString path;
         QList<qsizetype> items;
@@ -116,8 +117,9 @@ private:
     QString outputName(const QString &fallback) const;
     enum class Sent { ToPrinter, NoPrinter, Failed };
     Sent sendToPrinter(const QString &pdf, const QString &title, QString &failure);
-    QList<Unit> units(const QList<Item> &items);
-    ConversionResult convert(const QList<Unit> &units, const QString &folder);
+    QList<Unit> units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost);
+    ConversionResult convert(const QList<Unit> &units, const QString &folder, ConversionProgress &shown, int finished,
+                             int total);
     std::optional<Converted> pdfsOf(const QList<Item> &items, const QString &folder);
     QString unite(const QStringList &pdfs);
     QString keep(const QString &pdf, const QString &fallbackName, QString &why);

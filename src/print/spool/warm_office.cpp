@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cerrno>
@@ -136,10 +137,12 @@ bool restartAsked(const QProcess &office)
 // What a worker thread did with a delivery's documents, read once it has ended.
 struct Attempt {
     enum class State { Converted, NotLoaded };
-    explicit Attempt(int total) : states(std::size_t(total), State::NotLoaded) {}
+    Attempt(int total, int from) : states(std::size_t(total), State::NotLoaded), done(from), since(nowMs()) {}
     std::vector<State> states;
-    std::atomic<int> done{0};        // documents finished, loaded or not
-    std::atomic<qint64> since{0};    // when the document under way started
+    // Documents finished, loaded or not: the next is under way. Read before `since`, which the worker
+    // sets first, so that a document is never timed from the start of the one before.
+    std::atomic<int> done;
+    std::atomic<qint64> since;       // when the document under way started
     std::atomic<bool> lost{false};   // the office went away under a call
     std::atomic<bool> finished{false};
 };
@@ -315,11 +318,15 @@ bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool
             }
             finished = true;
         });
+        // Counted from the office's start, or from now for one started well before it was needed
+        // (as the print window opens): that one has had its time and, running, answers at once.
+        QElapsedTimer waiting;
+        waiting.start();
         bool timedOut = false;
         while (!finished) {
             if (!progress.update(done, total))
                 cancelled = true;
-            else if (m_startedAt.elapsed() > m_limits.startMs)
+            else if (std::min(m_startedAt.elapsed(), waiting.elapsed()) > m_limits.startMs)
                 timedOut = true;
             else if (m_process->state() == QProcess::NotRunning)
                 stop = true;
@@ -352,7 +359,7 @@ bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool
 }
 
 std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents, const QString &outputFolder,
-                                                    ConversionProgress &progress)
+                                                    ConversionProgress &progress, const QList<int> &parts)
 {
     const int total = int(documents.size());
     ConversionResult result;
@@ -380,15 +387,11 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
         pdfs.append(out.filePath(QFileInfo(doc).completeBaseName() + QStringLiteral(".pdf")));
 
     int from = 0;
-    bool restarted = false;
     int restartsAsked = 0;
     while (from < total) {
-        Attempt attempt(total);
-        attempt.done = from;
-        attempt.since = nowMs();
+        Attempt attempt(total, from);
         std::thread worker([&] {
             for (int i = from; i < total; ++i) {
-                attempt.since = nowMs();
                 QString error;
                 const OfficeSession::Outcome o = m_session.convert(documents[i], pdfs[i], error);
                 if (o == OfficeSession::Outcome::OfficeLost) {
@@ -397,6 +400,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 }
                 attempt.states[std::size_t(i)] = o == OfficeSession::Outcome::Converted ? Attempt::State::Converted
                                                                                          : Attempt::State::NotLoaded;
+                attempt.since = nowMs();
                 attempt.done = i + 1;
             }
             attempt.finished = true;
@@ -415,7 +419,8 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 askedRestart = cause.isEmpty();
                 break;
             }
-            if (nowMs() - attempt.since > m_limits.documentMs) {
+            const int underWay = attempt.done;
+            if (underWay < total && nowMs() - attempt.since > m_limits.documentLimitMs(parts.value(underWay, 1))) {
                 cause = QStringLiteral("LibreOffice non ha risposto in tempo");
                 kill();
                 break;
@@ -442,10 +447,11 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
             break;
         }
         end();
-        // The document under way when the office went is converted again, by an office that must
-        // not find it held by the one that is gone.
+        // The document under way is for another office, which must not find it held by the one
+        // that is gone, nor take what this one left half written for its PDF.
         removeLock(documents[from]);
         removeLock(pdfs[from]);
+        QFile::remove(pdfs[from]);
         if (askedRestart && restartsAsked++ < StartTries) {
             // The office ended to start again (a profile just made): not a failure.
             if (!connect(progress, from, total, cancelled)) {
@@ -457,20 +463,9 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
             }
             continue;
         }
-        if (cause.isEmpty())
-            cause = QStringLiteral("LibreOffice si è interrotto durante la conversione");
-        if (restarted) {
-            result.error = cause + QStringLiteral(", anche dopo essere stato riavviato.");
-            return result;
-        }
-        restarted = true;
-        if (!connect(progress, from, total, cancelled)) {
-            if (cancelled)
-                result.cancelled = true;
-            else
-                result.error = cause + QStringLiteral(", e non è stato possibile riavviarlo.");
-            return result;
-        }
+        result.error = cause.isEmpty() ? QStringLiteral("LibreOffice si è interrotto durante la conversione") : cause;
+        result.failedAt = from;
+        return result;
     }
     return result;
 }

@@ -4,6 +4,7 @@
 #include "print/spool/office_session.h"
 
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -36,11 +37,13 @@ public:
 
     // Starts the office ahead of need; returns at once.
     void start();
-    // Converts every document in the office. Nothing (std::nullopt) when the office cannot start
-    // or answer: the caller takes the one-shot road. An office that dies or hangs is ended and
-    // started again once; if it fails again the result says why.
+    // Converts the documents in the office, in order; `parts` tells how many documents each holds
+    // joined, which its time limit grows with (none: one each). Nothing (std::nullopt) when the
+    // office cannot start or answer: the caller takes the one-shot road. An office that dies under
+    // a document, or takes longer over it than its limit allows, is ended there: the result says
+    // under which and why, and the next call starts another office.
     std::optional<ConversionResult> convert(const QStringList &documents, const QString &outputFolder,
-                                            ConversionProgress &progress);
+                                            ConversionProgress &progress, const QList<int> &parts = {});
 
     // The office process, 0 when none runs.
     qint64 processId() const;
