@@ -2,6 +2,8 @@
 #include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
 #include "libraries/data_grid.h"
 #include "libraries/fobiettivi.h"
 #include "libraries/grid_modifica_fles.h"
@@ -136,6 +138,20 @@ protected:
     {
         importaDopo(
             {{archivi::Valutazioni, "DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'"}});
+    }
+    // The import whose Rossi Anna had `campi` (an SQL SET list) written into her rows first.
+    void importaCambiandoRossi(const QString &campi)
+    {
+        importaDopo({{archivi::Valutazioni,
+                      "UPDATE " + db::quoteClassTable(Classe) + " SET " + campi + " WHERE cognome = 'Rossi'"}});
+    }
+    // A field of a pupil's final-term row as the file holds it.
+    QVariant nellaRiga(const QString &campo, const QString &cognome = QStringLiteral("Rossi"))
+    {
+        return nelFile(archivi::Valutazioni,
+                       "SELECT " + campo + " FROM " + db::quoteClassTable(Classe)
+                           + " WHERE quadrimestre = 2 AND cognome = ?",
+                       {cognome});
     }
     // What the user is given of what was typed for Rossi Anna once the import took her away.
     static QString rossiNonConservata(const QString &testi)
@@ -402,14 +418,6 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     dialogs->answer(ui::No); // "Vuoi salvare?" leaving the first pupil
     e.CmdSucc->click();
     ASSERT_EQ(e.Label2->text(), "Rossi Anna");
-    const QString tabella = db::quoteClassTable(Classe);
-    const auto cambiaRossi = [&](const QString &campi) {
-        importaDopo({{archivi::Valutazioni, "UPDATE " + tabella + " SET " + campi + " WHERE cognome = 'Rossi'"}});
-    };
-    const auto salvato = [&](const QString &campo) {
-        return nelFile(archivi::Valutazioni,
-                       "SELECT " + campo + " FROM " + tabella + " WHERE quadrimestre = 2 AND cognome = 'Rossi'");
-    };
     e.RTextB1->setPlainText("La candidata ha lavorato con impegno.");
 
     dialogs->clear();
@@ -419,7 +427,7 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
 
     dialogs->clear();
-    cambiaRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'");
+    importaCambiandoRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'");
     EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
     EXPECT_EQ(e.Label2->text(), "Rossi Anna");
     EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
@@ -427,15 +435,15 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     dialogs->clear();
     e.cmdmaiuscole->click();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-    EXPECT_EQ(salvato("finaleesame"), QVariant("La candidata ha lavorato con impegno."));
-    EXPECT_EQ(salvato("colloquioesame"), QVariant("Sereno."));
-    EXPECT_EQ(salvato("esame"), QVariant("Otto"));
+    EXPECT_EQ(nellaRiga("finaleesame"), QVariant("La candidata ha lavorato con impegno."));
+    EXPECT_EQ(nellaRiga("colloquioesame"), QVariant("Sereno."));
+    EXPECT_EQ(nellaRiga("esame"), QVariant("Otto"));
 
     // Saved, so not typed: what each import brings is shown.
     for (const auto &[finale, mostrato] : {std::pair{"Ottimo.\r\nMaturo.", "Ottimo.\nMaturo."},
                                            std::pair{"Distinto.", "Distinto."}}) {
         dialogs->clear();
-        cambiaRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale));
+        importaCambiandoRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale));
         EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString();
         EXPECT_EQ(e.RTextB1->toPlainText(), mostrato);
         EXPECT_EQ(e.Combo1->currentText(), "Nove");
@@ -448,6 +456,78 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(dialogs->texts()[3], rossiNonConservata("Giudizio finale: La candidata ha lavorato con passione."));
     EXPECT_EQ(e.Label2->text(), "Bianchi Anna");
     EXPECT_EQ(e.RTextB1->toPlainText(), "*");
+}
+
+// The two global judgement windows write through RstAlunni, which the main window puts back on its
+// pupil: while he is there, the judgement typed and not saved stays, and one not typed into (also
+// one stored with the earlier program's line breaks, or none) is read again with the pupil's sex,
+// so that a save writes what the import brought; when he is gone, the window keeps its text and its
+// save is refused, as for any pupil no longer selected.
+TEST_F(RiaperturaTest, TheGlobalJudgementWindowsKeepWhatWasTypedAndReadTheRestAgain)
+{
+    struct Finestra {
+        const char *voce;
+        QPlainTextEdit *testo;
+        QLabel *nome;
+        QPushButton *salva;
+    };
+    emit m->finestra<Favvio>().voceMenu("mnFL1M1")->triggered(false);
+    Fscheda2 &flessibile = m->finestra<Fscheda2>();
+    flessibile.CmdPrec->click(); // from Verdi, where the admission window's walk left RstAlunni
+    emit m->finestra<Favvio>().voceMenu("mnRL1M1")->triggered(false);
+    FschedaRIGID &rigida = m->finestra<FschedaRIGID>();
+    const QList<Finestra> finestre = {{"mnFL1M1", flessibile.RTextB1, flessibile.Label2, flessibile.cmdmaiuscole},
+                                      {"mnRL1M1", rigida.RTextB1, rigida.Label2, rigida.cmdmaiuscole}};
+    for (const Finestra &f : finestre) {
+        SCOPED_TRACE(f.voce);
+        emit m->finestra<Favvio>().voceMenu(f.voce)->triggered(false);
+        ASSERT_EQ(f.nome->text(), "Rossi Anna");
+        f.testo->setPlainText("Lavora con impegno.");
+        dialogs->clear();
+        copiaDiSicurezza();
+        ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+        EXPECT_EQ(f.testo->toPlainText(), "Lavora con impegno.");
+
+        dialogs->clear();
+        importaCambiandoRossi("giudizio = 'Costante.'");
+        EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+        EXPECT_EQ(f.nome->text(), "Rossi Anna");
+        EXPECT_EQ(f.testo->toPlainText(), "Lavora con impegno.");
+        f.salva->click();
+        EXPECT_EQ(nellaRiga("giudizio"), QVariant("Lavora con impegno."));
+
+        // Saved, so not typed: what each import brings is shown, and saved as it was brought.
+        for (const auto &[salvato, mostrato] : {std::pair{"Ottimo.\r\nMaturo.", "Ottimo.\nMaturo."},
+                                                std::pair{"*", ""},
+                                                std::pair{"Sereno e attent#.", "Sereno e attent#."}}) {
+            importaCambiandoRossi(QStringLiteral("giudizio = '%1', sex = 'M'").arg(salvato));
+            EXPECT_EQ(f.testo->toPlainText(), mostrato);
+        }
+        dialogs->clear();
+        f.salva->click();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        EXPECT_EQ(nellaRiga("giudizio"), QVariant("Sereno e attento."));
+        importaCambiandoRossi("giudizio = '*', sex = 'F'");
+    }
+
+    const QVariant bianchi = nellaRiga("giudizio", "Bianchi");
+    for (const Finestra &f : finestre)
+        f.testo->setPlainText(QStringLiteral("Scritto in %1.").arg(f.voce));
+    dialogs->clear();
+    importaSenzaRossi();
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    for (const Finestra &f : finestre) {
+        SCOPED_TRACE(f.voce);
+        EXPECT_EQ(f.nome->text(), "Rossi Anna");
+        EXPECT_EQ(f.testo->toPlainText(), QStringLiteral("Scritto in %1.").arg(f.voce));
+        dialogs->clear();
+        f.salva->click();
+        ASSERT_EQ(dialogs->texts().size(), 1);
+        EXPECT_TRUE(dialogs->texts()[0].startsWith("La finestra mostra Rossi Anna, che non è più l'alunno selezionato"))
+            << dialogs->texts()[0].toStdString();
+        EXPECT_EQ(f.testo->toPlainText(), QStringLiteral("Scritto in %1.").arg(f.voce));
+    }
+    EXPECT_EQ(nellaRiga("giudizio", "Bianchi"), bianchi);
 }
 
 } // namespace
