@@ -1,5 +1,7 @@
+#include "common/pdf_words.h"
 #include "common/write_failures.h"
 #include "documents/fcertificazione.h"
+#include "documents/freligione.h"
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
@@ -15,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "print/stampanti.h"
 #include "transfer/class_archive.h"
 
 #include <QAction>
@@ -528,6 +531,70 @@ TEST_F(RiaperturaTest, TheGlobalJudgementWindowsKeepWhatWasTypedAndReadTheRestAg
         EXPECT_EQ(f.testo->toPlainText(), QStringLiteral("Scritto in %1.").arg(f.voce));
     }
     EXPECT_EQ(nellaRiga("giudizio", "Bianchi"), bianchi);
+}
+
+// The religion and orientation window shows the pupil RstAlunni stands on, and prints the advice
+// its box holds: while he is there, a grade or an advice typed and not saved stays and the rest is
+// read again, so that "SALVA" and the print take what the import brought; when he is gone, it
+// shows the pupil RstAlunni now stands on and gives the user what was typed.
+TEST_F(RiaperturaTest, TheReligionWindowKeepsWhatWasTypedOrGivesItBack)
+{
+    emit m->finestra<Favvio>().voceMenu("mnValRel")->triggered(false);
+    FReligione &r = m->finestra<FReligione>();
+    r.CmdSucc->click();
+    ASSERT_EQ(r.LabAlun->text(), "Rossi Anna");
+    r.Text1->setText("Ottimo");
+    dialogs->clear();
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(r.Text1->text(), "Ottimo");
+
+    dialogs->clear();
+    importaCambiandoRossi("rel = 'Distinto', econ = 'AAIRC'");
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(r.LabAlun->text(), "Rossi Anna");
+    EXPECT_EQ(r.Text1->text(), "Ottimo");
+    EXPECT_EQ(r.Label1->text(), "Rossi Anna frequenta ORA ALTERNATIVA");
+    r.Command1->click();
+    EXPECT_EQ(nellaRiga("rel"), QVariant("Ottimo"));
+
+    importaCambiandoRossi("rel = 'Buono', econ = 'no'");
+    EXPECT_EQ(r.Text1->text(), "*"); // one who takes neither has no grade
+    EXPECT_FALSE(r.CMDSTAMPA->isEnabled());
+    importaCambiandoRossi("rel = 'Buono', econ = 'sì'");
+    EXPECT_EQ(r.Text1->text(), "Buono");
+    EXPECT_TRUE(r.CMDSTAMPA->isEnabled());
+    r.Command1->click();
+    EXPECT_EQ(nellaRiga("rel"), QVariant("Buono"));
+
+    r.CmdAnnulla->click();
+    emit m->finestra<Favvio>().voceMenu("mnstgiuorienta")->triggered(false);
+    r.CmdSucc->click();
+    ASSERT_EQ(r.Label4->text(), "Rossi Anna");
+    for (const auto &[salvato, mostrato] : {std::pair{"Liceo classico", "Liceo classico"},
+                                            std::pair{"Liceo\r\nclassico", "Liceo\nclassico"}}) {
+        importaCambiandoRossi(QStringLiteral("nomeopz5 = '%1'").arg(salvato));
+        EXPECT_EQ(r.Text3->toPlainText(), mostrato);
+    }
+    QFile::copy(SCHEDE_SOURCE_DIR "/data/perschedafine/GiudizioOrientativo.rtf",
+                QDir(dati).filePath("GiudizioOrientativo.rtf"));
+    dialogs->clear();
+    r.CmdStampaOrienta->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(m->Stampa().spool().delivered().size(), 1);
+    const QString stampato = ParolePagine(m->Stampa().spool().delivered().first()).join(' ');
+    EXPECT_TRUE(stampato.contains("all'alunna Rossi Anna")) << stampato.toStdString();
+    EXPECT_TRUE(stampato.contains("Liceo classico")) << stampato.toStdString();
+    r.Text3->setPlainText("Liceo scientifico");
+    importaCambiandoRossi("nomeopz5 = 'Istituto tecnico'");
+    EXPECT_EQ(r.Text3->toPlainText(), "Liceo scientifico");
+
+    dialogs->clear();
+    importaSenzaRossi();
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3], rossiNonConservata("Consiglio orientativo: Liceo scientifico"));
+    EXPECT_EQ(r.Label4->text(), "Bianchi Anna");
+    EXPECT_EQ(r.Text3->toPlainText(), "*");
 }
 
 } // namespace
