@@ -149,6 +149,8 @@ FReligione::FReligione(Modscheda2 &m)
     collega(CmdStampatuttoOrient, &FReligione::CmdStampatuttoOrient_Click);
     collega(CmdAnnulla, &FReligione::CmdAnnulla_Click);
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FReligione::archiviInChiusura);
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FReligione::archiviRiaperti);
 
     ui::OccupaSchermo(*this, 900);
 }

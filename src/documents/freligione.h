@@ -77,8 +77,23 @@ private:
     bool SessoPresente();
     // After one pupil of a whole-class run: the next pupil, and the run's button again.
     void Prosegui(QPushButton *pulsante);
+    // The databases about to close: the pupil shown, and what the box of the mode holds unsaved.
+    void archiviInChiusura();
+    // The databases closed and opened again: the pupil RstAlunni stands on is shown again as the
+    // files hold him, keeping what was typed for him when he is the pupil shown; otherwise the user
+    // is given what was typed.
+    void archiviRiaperti();
+
+    // The pupil shown when the databases closed, with the grade (religion mode) or the text of
+    // Text3 (the other modes) typed for him and not saved.
+    struct PrimaDellaChiusura {
+        giudizi::RigaMostrata riga;
+        std::optional<QString> voto;
+        std::optional<QString> testo;
+    };
 
     Modscheda2 &m;
     std::unique_ptr<print::FWORD> m_servizio;
     std::optional<giudizi::RigaMostrata> m_alunno;
+    std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 };

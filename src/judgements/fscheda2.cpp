@@ -182,6 +182,12 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     connect(Command2, &QPushButton::clicked, this, &Fscheda2::TornaAlMenu);
     connect(CmdEsco, &QPushButton::clicked, this, &Fscheda2::Esci);
     connect(m_casella, &CasellaGiudizio::inserimentoDimenticato, this, [this] { Cmdcancfrase->setEnabled(false); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this,
+            [this] { m_riapertura.Ricorda(this->m, m_alunno, *RTextB1); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, [this] {
+        if (m_riapertura.Rileggi(this->m, *m_casella))
+            RicordaAlunno();
+    });
 }
 
 void Fscheda2::CaricaIndicatori2()

@@ -3,6 +3,7 @@
 #include "shared/window_services.h"
 
 #include "judgements/judgement_box.h"
+#include "judgements/reopened_judgement.h"
 #include "judgements/shown_pupil.h"
 
 #include <QString>
@@ -103,6 +104,7 @@ private:
     Modscheda2 &m;
     giudizi::CasellaGiudizio *m_casella;
     std::optional<giudizi::RigaMostrata> m_alunno;
+    giudizi::GiudizioAllaRiapertura m_riapertura;
 };
 
 // Shows the current row of RstAlunni in the flexible-model window (made when it is not there yet):

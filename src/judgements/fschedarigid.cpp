@@ -52,6 +52,15 @@ FschedaRIGID::FschedaRIGID(Modscheda2 &m)
     });
     connect(Command2, &QPushButton::clicked, this, &FschedaRIGID::TornaAlMenu);
     connect(CmdEsco, &QPushButton::clicked, this, &FschedaRIGID::Esci);
+    // Composing for the admission window, the box holds no judgement of RstAlunni's row.
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, [this] {
+        m_riapertura.Ricorda(this->m, this->m.Chiamata == chiamate::AmmissioneEsame ? std::nullopt : m_alunno,
+                             *RTextB1);
+    });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, [this] {
+        if (m_riapertura.Rileggi(this->m, casella()))
+            RicordaAlunno();
+    });
 }
 
 void FschedaRIGID::Aq1() { ApriTabella(TabellaRigida(1)); }

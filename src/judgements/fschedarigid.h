@@ -3,6 +3,7 @@
 #include "shared/window_services.h"
 
 #include "judgements/area_window.h"
+#include "judgements/reopened_judgement.h"
 #include "judgements/shown_pupil.h"
 
 #include <optional>
@@ -57,6 +58,7 @@ protected:
 private:
     void Muovi(Spostamento verso);
     std::optional<giudizi::RigaMostrata> m_alunno;
+    giudizi::GiudizioAllaRiapertura m_riapertura;
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();
     void Esci();

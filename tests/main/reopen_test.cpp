@@ -1,7 +1,11 @@
+#include "common/pdf_words.h"
 #include "common/write_failures.h"
 #include "documents/fcertificazione.h"
+#include "documents/freligione.h"
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
 #include "libraries/data_grid.h"
 #include "libraries/fobiettivi.h"
 #include "libraries/grid_modifica_fles.h"
@@ -13,6 +17,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "print/stampanti.h"
 #include "transfer/class_archive.h"
 
 #include <QAction>
@@ -136,6 +141,20 @@ protected:
     {
         importaDopo(
             {{archivi::Valutazioni, "DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'"}});
+    }
+    // The import whose Rossi Anna had `campi` (an SQL SET list) written into her rows first.
+    void importaCambiandoRossi(const QString &campi)
+    {
+        importaDopo({{archivi::Valutazioni,
+                      "UPDATE " + db::quoteClassTable(Classe) + " SET " + campi + " WHERE cognome = 'Rossi'"}});
+    }
+    // A field of a pupil's final-term row as the file holds it.
+    QVariant nellaRiga(const QString &campo, const QString &cognome = QStringLiteral("Rossi"))
+    {
+        return nelFile(archivi::Valutazioni,
+                       "SELECT " + campo + " FROM " + db::quoteClassTable(Classe)
+                           + " WHERE quadrimestre = 2 AND cognome = ?",
+                       {cognome});
     }
     // What the user is given of what was typed for Rossi Anna once the import took her away.
     static QString rossiNonConservata(const QString &testi)
@@ -402,14 +421,6 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     dialogs->answer(ui::No); // "Vuoi salvare?" leaving the first pupil
     e.CmdSucc->click();
     ASSERT_EQ(e.Label2->text(), "Rossi Anna");
-    const QString tabella = db::quoteClassTable(Classe);
-    const auto cambiaRossi = [&](const QString &campi) {
-        importaDopo({{archivi::Valutazioni, "UPDATE " + tabella + " SET " + campi + " WHERE cognome = 'Rossi'"}});
-    };
-    const auto salvato = [&](const QString &campo) {
-        return nelFile(archivi::Valutazioni,
-                       "SELECT " + campo + " FROM " + tabella + " WHERE quadrimestre = 2 AND cognome = 'Rossi'");
-    };
     e.RTextB1->setPlainText("La candidata ha lavorato con impegno.");
 
     dialogs->clear();
@@ -419,7 +430,7 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
 
     dialogs->clear();
-    cambiaRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'");
+    importaCambiandoRossi("finaleesame = 'Buono.', colloquioesame = 'Sereno.', esame = 'Otto'");
     EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
     EXPECT_EQ(e.Label2->text(), "Rossi Anna");
     EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
@@ -427,15 +438,15 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     dialogs->clear();
     e.cmdmaiuscole->click();
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-    EXPECT_EQ(salvato("finaleesame"), QVariant("La candidata ha lavorato con impegno."));
-    EXPECT_EQ(salvato("colloquioesame"), QVariant("Sereno."));
-    EXPECT_EQ(salvato("esame"), QVariant("Otto"));
+    EXPECT_EQ(nellaRiga("finaleesame"), QVariant("La candidata ha lavorato con impegno."));
+    EXPECT_EQ(nellaRiga("colloquioesame"), QVariant("Sereno."));
+    EXPECT_EQ(nellaRiga("esame"), QVariant("Otto"));
 
     // Saved, so not typed: what each import brings is shown.
     for (const auto &[finale, mostrato] : {std::pair{"Ottimo.\r\nMaturo.", "Ottimo.\nMaturo."},
                                            std::pair{"Distinto.", "Distinto."}}) {
         dialogs->clear();
-        cambiaRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale));
+        importaCambiandoRossi(QStringLiteral("finaleesame = '%1', esame = 'Nove'").arg(finale));
         EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString();
         EXPECT_EQ(e.RTextB1->toPlainText(), mostrato);
         EXPECT_EQ(e.Combo1->currentText(), "Nove");
@@ -448,6 +459,142 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(dialogs->texts()[3], rossiNonConservata("Giudizio finale: La candidata ha lavorato con passione."));
     EXPECT_EQ(e.Label2->text(), "Bianchi Anna");
     EXPECT_EQ(e.RTextB1->toPlainText(), "*");
+}
+
+// The two global judgement windows write through RstAlunni, which the main window puts back on its
+// pupil: while he is there, the judgement typed and not saved stays, and one not typed into (also
+// one stored with the earlier program's line breaks, or none) is read again with the pupil's sex,
+// so that a save writes what the import brought; when he is gone, the window keeps its text and its
+// save is refused, as for any pupil no longer selected.
+TEST_F(RiaperturaTest, TheGlobalJudgementWindowsKeepWhatWasTypedAndReadTheRestAgain)
+{
+    struct Finestra {
+        const char *voce;
+        QPlainTextEdit *testo;
+        QLabel *nome;
+        QPushButton *salva;
+    };
+    emit m->finestra<Favvio>().voceMenu("mnFL1M1")->triggered(false);
+    Fscheda2 &flessibile = m->finestra<Fscheda2>();
+    flessibile.CmdPrec->click(); // from Verdi, where the admission window's walk left RstAlunni
+    emit m->finestra<Favvio>().voceMenu("mnRL1M1")->triggered(false);
+    FschedaRIGID &rigida = m->finestra<FschedaRIGID>();
+    const QList<Finestra> finestre = {{"mnFL1M1", flessibile.RTextB1, flessibile.Label2, flessibile.cmdmaiuscole},
+                                      {"mnRL1M1", rigida.RTextB1, rigida.Label2, rigida.cmdmaiuscole}};
+    for (const Finestra &f : finestre) {
+        SCOPED_TRACE(f.voce);
+        emit m->finestra<Favvio>().voceMenu(f.voce)->triggered(false);
+        ASSERT_EQ(f.nome->text(), "Rossi Anna");
+        f.testo->setPlainText("Lavora con impegno.");
+        dialogs->clear();
+        copiaDiSicurezza();
+        ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+        EXPECT_EQ(f.testo->toPlainText(), "Lavora con impegno.");
+
+        dialogs->clear();
+        importaCambiandoRossi("giudizio = 'Costante.'");
+        EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+        EXPECT_EQ(f.nome->text(), "Rossi Anna");
+        EXPECT_EQ(f.testo->toPlainText(), "Lavora con impegno.");
+        f.salva->click();
+        EXPECT_EQ(nellaRiga("giudizio"), QVariant("Lavora con impegno."));
+
+        // Saved, so not typed: what each import brings is shown, and saved as it was brought.
+        for (const auto &[salvato, mostrato] : {std::pair{"Ottimo.\r\nMaturo.", "Ottimo.\nMaturo."},
+                                                std::pair{"*", ""},
+                                                std::pair{"Sereno e attent#.", "Sereno e attent#."}}) {
+            importaCambiandoRossi(QStringLiteral("giudizio = '%1', sex = 'M'").arg(salvato));
+            EXPECT_EQ(f.testo->toPlainText(), mostrato);
+        }
+        dialogs->clear();
+        f.salva->click();
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        EXPECT_EQ(nellaRiga("giudizio"), QVariant("Sereno e attento."));
+        importaCambiandoRossi("giudizio = '*', sex = 'F'");
+    }
+
+    const QVariant bianchi = nellaRiga("giudizio", "Bianchi");
+    for (const Finestra &f : finestre)
+        f.testo->setPlainText(QStringLiteral("Scritto in %1.").arg(f.voce));
+    dialogs->clear();
+    importaSenzaRossi();
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    for (const Finestra &f : finestre) {
+        SCOPED_TRACE(f.voce);
+        EXPECT_EQ(f.nome->text(), "Rossi Anna");
+        EXPECT_EQ(f.testo->toPlainText(), QStringLiteral("Scritto in %1.").arg(f.voce));
+        dialogs->clear();
+        f.salva->click();
+        ASSERT_EQ(dialogs->texts().size(), 1);
+        EXPECT_TRUE(dialogs->texts()[0].startsWith("La finestra mostra Rossi Anna, che non è più l'alunno selezionato"))
+            << dialogs->texts()[0].toStdString();
+        EXPECT_EQ(f.testo->toPlainText(), QStringLiteral("Scritto in %1.").arg(f.voce));
+    }
+    EXPECT_EQ(nellaRiga("giudizio", "Bianchi"), bianchi);
+}
+
+// The religion and orientation window shows the pupil RstAlunni stands on, and prints the advice
+// its box holds: while he is there, a grade or an advice typed and not saved stays and the rest is
+// read again, so that "SALVA" and the print take what the import brought; when he is gone, it
+// shows the pupil RstAlunni now stands on and gives the user what was typed.
+TEST_F(RiaperturaTest, TheReligionWindowKeepsWhatWasTypedOrGivesItBack)
+{
+    emit m->finestra<Favvio>().voceMenu("mnValRel")->triggered(false);
+    FReligione &r = m->finestra<FReligione>();
+    r.CmdSucc->click();
+    ASSERT_EQ(r.LabAlun->text(), "Rossi Anna");
+    r.Text1->setText("Ottimo");
+    dialogs->clear();
+    copiaDiSicurezza();
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(r.Text1->text(), "Ottimo");
+
+    dialogs->clear();
+    importaCambiandoRossi("rel = 'Distinto', econ = 'AAIRC'");
+    EXPECT_EQ(dialogs->texts().size(), 3) << dialogs->texts().join('\n').toStdString(); // the import's own
+    EXPECT_EQ(r.LabAlun->text(), "Rossi Anna");
+    EXPECT_EQ(r.Text1->text(), "Ottimo");
+    EXPECT_EQ(r.Label1->text(), "Rossi Anna frequenta ORA ALTERNATIVA");
+    r.Command1->click();
+    EXPECT_EQ(nellaRiga("rel"), QVariant("Ottimo"));
+
+    importaCambiandoRossi("rel = 'Buono', econ = 'no'");
+    EXPECT_EQ(r.Text1->text(), "*"); // one who takes neither has no grade
+    EXPECT_FALSE(r.CMDSTAMPA->isEnabled());
+    importaCambiandoRossi("rel = 'Buono', econ = 'sì'");
+    EXPECT_EQ(r.Text1->text(), "Buono");
+    EXPECT_TRUE(r.CMDSTAMPA->isEnabled());
+    r.Command1->click();
+    EXPECT_EQ(nellaRiga("rel"), QVariant("Buono"));
+
+    r.CmdAnnulla->click();
+    emit m->finestra<Favvio>().voceMenu("mnstgiuorienta")->triggered(false);
+    r.CmdSucc->click();
+    ASSERT_EQ(r.Label4->text(), "Rossi Anna");
+    for (const auto &[salvato, mostrato] : {std::pair{"Liceo classico", "Liceo classico"},
+                                            std::pair{"Liceo\r\nclassico", "Liceo\nclassico"}}) {
+        importaCambiandoRossi(QStringLiteral("nomeopz5 = '%1'").arg(salvato));
+        EXPECT_EQ(r.Text3->toPlainText(), mostrato);
+    }
+    QFile::copy(SCHEDE_SOURCE_DIR "/data/perschedafine/GiudizioOrientativo.rtf",
+                QDir(dati).filePath("GiudizioOrientativo.rtf"));
+    dialogs->clear();
+    r.CmdStampaOrienta->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_EQ(m->Stampa().spool().delivered().size(), 1);
+    const QString stampato = ParolePagine(m->Stampa().spool().delivered().first()).join(' ');
+    EXPECT_TRUE(stampato.contains("all'alunna Rossi Anna")) << stampato.toStdString();
+    EXPECT_TRUE(stampato.contains("Liceo classico")) << stampato.toStdString();
+    r.Text3->setPlainText("Liceo scientifico");
+    importaCambiandoRossi("nomeopz5 = 'Istituto tecnico'");
+    EXPECT_EQ(r.Text3->toPlainText(), "Liceo scientifico");
+
+    dialogs->clear();
+    importaSenzaRossi();
+    ASSERT_EQ(dialogs->shown().size(), 4) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(dialogs->texts()[3], rossiNonConservata("Consiglio orientativo: Liceo scientifico"));
+    EXPECT_EQ(r.Label4->text(), "Bianchi Anna");
+    EXPECT_EQ(r.Text3->toPlainText(), "*");
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+// The religion, orientation and diploma window while the databases are closed and opened again:
+// what was typed and not saved stays, everything else is read again.
+
+#include "documents/freligione.h"
+
+#include "judgements/unsaved_text.h"
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <utility>
+
+void FReligione::archiviInChiusura()
+{
+    m_primaDellaChiusura.reset();
+    // A hidden window shows its first pupil afresh when it opens again.
+    if (!isVisible() || !m_alunno || !giudizi::StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
+        return;
+    try {
+        const db::Recordset &riga = *m.RstAlunni;
+        PrimaDellaChiusura prima{*m_alunno, std::nullopt, std::nullopt};
+        if (m.Chiamata == chiamate::Religione)
+            prima.voto = giudizi::NonSalvato(*Text1, riga.text(QStringLiteral("rel")));
+        else if (m.Chiamata == chiamate::Orienta)
+            prima.testo = giudizi::NonSalvato(*Text3, riga.text(QStringLiteral("nomeopz5")));
+        else if (m.Chiamata == chiamate::Diploma)
+            prima.testo = giudizi::NonSalvato(*Text3, riga.text(QStringLiteral("esame")));
+        else
+            return; // another window's purpose: showing the pupil again would serve none of the panels
+        m_primaDellaChiusura = prima;
+    } catch (const db::DbError &) {
+    }
+}
+
+void FReligione::archiviRiaperti()
+{
+    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
+    const db::Recordset *alunni = m.RstAlunni.get();
+    // With no pupil to show, the window stays as it was: it saves nothing and prints nothing.
+    if (!prima || !alunni || alunni->bof() || alunni->eof())
+        return;
+    // The prints take the pupil RstAlunni stands on and the advice in Text3: the window shows him.
+    const bool stessoAlunno = giudizi::StaSullaRigaMostrata(prima->riga, m.NomeClasse, alunni);
+    const QString alunno = LabAlun->text();
+    try {
+        Muovirst2();
+    } catch (const std::exception &e) {
+        m.Risposta = ui::MsgBox(QString::fromStdString(e.what()));
+    }
+    if (stessoAlunno) {
+        if (prima->voto)
+            Text1->setText(*prima->voto);
+        if (prima->testo)
+            Text3->setPlainText(*prima->testo);
+        return;
+    }
+    QStringList testi;
+    if (prima->voto)
+        testi << QStringLiteral("Valutazione di religione o AAIRC: ") + *prima->voto;
+    if (prima->testo)
+        testi << (m.Chiamata == chiamate::Diploma ? QStringLiteral("Voto d'esame: ")
+                                                  : QStringLiteral("Consiglio orientativo: "))
+                     + *prima->testo;
+    giudizi::DaiNonConservati(m, alunno, testi);
+}
