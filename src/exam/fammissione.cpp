@@ -292,11 +292,9 @@ void FAmmissione::MuoviRST9()
 
 void FAmmissione::MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento)
 {
-    const QString ammissioneSalvata = Presente(QStringLiteral("ammissione"));
-    Text1->setPlainText(ammissione.value_or(ammissioneSalvata));
+    Text1->setPlainText(ammissione.value_or(Presente(QStringLiteral("ammissione"))));
     Label1->setText(Presente(QStringLiteral("giudizio")));
-    const QString orientamentoSalvato = Presente(QStringLiteral("nomeopz5"));
-    Text2->setText(orientamento.value_or(orientamentoSalvato));
+    Text2->setText(orientamento.value_or(Presente(QStringLiteral("nomeopz5"))));
     LabGiudizioColloquio->setText(Presente(QStringLiteral("colloquioesame")));
     LabGiudizioEsame->setText(Presente(QStringLiteral("finaleesame")));
     LabVotoEsame->setText(Presente(QStringLiteral("esame")));
