@@ -3,10 +3,12 @@
 #include "common/screens.h"
 #include "platform/db/database.h"
 #include "platform/ui/screen.h"
+#include "shared/class_table.h"
 #include "shared/window_services.h"
 #include "transfer/fimportexport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -45,7 +47,27 @@ protected:
         const QTableWidgetItem *i = f.FlexGridSISSI->item(riga, colonna);
         return i ? i->text() : QString();
     }
+    // The school's databases as they stand on disk.
+    QList<QByteArray> basi()
+    {
+        return {leggi(m.percorsoDati(archivi::Valutazioni)), leggi(m.percorsoDati(archivi::Scuola))};
+    }
 };
+
+// A class archive of the program's own kind on the medium holding `classe`: its pupil Bianchi Ada
+// in terms 1 to 3, row 2 with `campo` set to `valore` as the file holds it, unchecked.
+void ArchivioRicevuto(const QString &percorso, const QString &classe, const QString &campo, const QVariant &valore)
+{
+    QFile::remove(percorso);
+    const db::DatabasePtr a = db::createDatabase(percorso);
+    a->createTable(classe, CampiArchivioClasse());
+    for (int t = 1; t <= 3; ++t)
+        a->execute("INSERT INTO [" + classe + "] (codice, cognome, nome, quadrimestre, data_nascita, assenze, sezione) "
+                   "VALUES ('0', 'Bianchi', 'Ada', ?, '2016-04-03 00:00:00', 2, 'A')",
+                   {t});
+    if (!campo.isEmpty())
+        a->execute("UPDATE [" + classe + "] SET [" + campo + "] = ? WHERE quadrimestre = 2", {valore});
+}
 
 TEST_F(FinestraTest, MappingIsSetFromThePreviewAndTheSaveStoresTheRowsShown)
 {
@@ -191,6 +213,68 @@ TEST_F(FinestraTest, ClassesTravelThroughTheWindow)
     EXPECT_EQ(dialogs->texts(), QStringList{"OK: l'archivio PRINCIPALE è stato aggiornato."});
     EXPECT_TRUE(listeRilette);
     EXPECT_EQ(cognomi(*m.DBValutazioni, "4C_2026_27_Nord"), QStringList{"Conti"});
+}
+
+TEST_F(FinestraTest, AReceivedArchiveIsImportedWholeOrRefusedWithTheFilesUnchanged)
+{
+    const QString nome = "3A_2026_27_Nord";
+    const QString archivio = supporto + "/dbEXPORT.mdb";
+    classe(nome, {"Abate", "Bruni"}); // the school's class, which the archive's replaces
+    FImportExport &f = apri("importa");
+
+    // A file of no bytes is said to be empty, and stays as it is.
+    scrivi("dbEXPORT.mdb", {});
+    const QList<QByteArray> prima = basi();
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_EQ(dialogs->texts(), QStringList{"L'archivio " + QDir::toNativeSeparators(archivio) +
+                                            " è vuoto: non contiene nessuna classe da importare."});
+    EXPECT_EQ(leggi(archivio), QByteArray());
+    EXPECT_EQ(basi(), prima);
+
+    const struct {
+        QString campo;
+        QVariant valore;
+        QString errore; // "" when the archive is imported
+    } casi[] = {
+        {"quadrimestre", "secondo", "il campo quadrimestre ha «secondo», che non è un numero"},
+        {"quadrimestre", 4, "il campo quadrimestre ha «4», ma il periodo può essere solo 1, 2 o 3"},
+        {"quadrimestre", QVariant(), "il campo quadrimestre è vuoto, ma il periodo può essere solo 1, 2 o 3"},
+        {"data_nascita", "ieri", "il campo data_nascita ha «ieri», che non è una data"},
+        {"assenze", 40000, "il campo assenze ha «40000», che è fuori dall'intervallo dei suoi valori"},
+        {"cognome", QString(200000, 'x'), "il campo cognome ha un testo di 200000 caratteri, ma ne può contenere al "
+                                          "massimo 50"},
+        {"", {}, ""},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.campo.toStdString() + " " + caso.valore.toString().left(10).toStdString());
+        ArchivioRicevuto(archivio, nome, caso.campo, caso.valore);
+        m.Chiamata = "importa";
+        f.Apri();
+        f.ApriCartella(supporto);
+        PremiPulsante(*f.CmdESporta);
+        ASSERT_EQ(f.List1->count(), 1);
+        f.List1_Click(0);
+        dialogs->clear();
+        PremiPulsante(*f.CmdInArchivio);
+        if (caso.errore.isEmpty()) {
+            ASSERT_EQ(dialogs->texts().size(), 2);
+            EXPECT_EQ(dialogs->texts()[1], "OK: l'archivio PRINCIPALE è stato aggiornato.");
+            const auto righe = m.DBValutazioni->openRecordset("SELECT * FROM [" + nome + "] ORDER BY quadrimestre");
+            ASSERT_EQ(righe->recordCount(), 3);
+            for (int t = 1; t <= 3; ++t, righe->moveNext()) {
+                EXPECT_EQ(righe->value("quadrimestre"), t);
+                EXPECT_EQ(righe->text("cognome"), "Bianchi");
+                EXPECT_EQ(righe->value("data_nascita").toDate(), QDate(2016, 4, 3));
+            }
+        } else {
+            // Refused before the question on the class it would replace, named with row and field.
+            const QString alunno = caso.campo == "cognome" ? QString(60, 'x') + "…" : "Bianchi Ada";
+            EXPECT_EQ(dialogs->texts(), QStringList{"La classe " + nome + " dell'archivio non può essere importata: "
+                                                    "nella riga 2 (" + alunno + ") " + caso.errore +
+                                                    ". Nessuna classe è stata importata."});
+            EXPECT_EQ(basi(), prima);
+        }
+    }
 }
 
 TEST_F(FinestraTest, FitsTheScreens)
