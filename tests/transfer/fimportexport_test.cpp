@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableWidget>
 
 namespace {
@@ -51,6 +52,14 @@ protected:
     QList<QByteArray> basi()
     {
         return {leggi(m.percorsoDati(archivi::Valutazioni)), leggi(m.percorsoDati(archivi::Scuola))};
+    }
+    // The site's mapping: the seven data in the list's first seven columns.
+    void mappaturaInOrdine()
+    {
+        m.RstScuola->edit();
+        for (int k = 1; k <= 7; ++k)
+            m.RstScuola->setValue(QString("ordinecol%1").arg(k), k);
+        m.RstScuola->update();
     }
 };
 
@@ -275,6 +284,101 @@ TEST_F(FinestraTest, AReceivedArchiveIsImportedWholeOrRefusedWithTheFilesUnchang
             EXPECT_EQ(basi(), prima);
         }
     }
+}
+
+TEST_F(FinestraTest, ListsInEitherEncodingGiveEveryNameRight)
+{
+    mappaturaInOrdine();
+    const QStringList nomi{"Nicolò", "Àlvaro", "Zoë", "Forlì", "Müller"};
+    QString testo;
+    for (const QString &n : nomi)
+        testo += n + "\tAda\tH501\t03/04/2016\tF\tVia Po\tH501\r\n";
+    // One line saved by another program in Windows-1252 among lines in UTF-8.
+    QByteArray misto;
+    for (const QString &riga : testo.split("\r\n", Qt::SkipEmptyParts))
+        misto += (riga.startsWith("Forlì") ? riga.toLatin1() : riga.toUtf8()) + "\r\n";
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const struct {
+        QString file;
+        QByteArray contenuto;
+    } casi[] = {{"3B misto.txt", misto}, {"4B unicode.txt", QByteArray(utf16(testo))}};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.file.toStdString());
+        scrivi(caso.file, caso.contenuto);
+        FImportExport &f = apri("NONsissi");
+        f.scegliFile(caso.file);
+        dialogs->clear();
+        PremiPulsante(*f.CmdESporta);
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
+        f.Command1_Click();
+        ASSERT_EQ(m.NomeClasse, caso.file.left(2) + "_" + f.AnnoScelto + "_Nord");
+        EXPECT_EQ(cognomi(*m.DBValutazioni, m.NomeClasse), nomi);
+    }
+}
+
+TEST_F(FinestraTest, ListsAreSavedWholeOrRefusedWithTheFilesUnchanged)
+{
+    mappaturaInOrdine();
+    // By columns, 45 pupils: the verification shows them all and the save refuses the list.
+    QString quarantacinque = "Cognome\tNome\tLuogo\tData\tSesso\tVia\tCittà\n";
+    for (int i = 0; i < 45; ++i)
+        quarantacinque += QString("Rossi%1\tAda\tH501\t03/04/2016\tF\tVia Po\tH501\n").arg(i);
+    scrivi("3B quarantacinque.txt", quarantacinque.toUtf8());
+    FImportExport &f = apri("impostaNONsissi");
+    f.scegliFile("3B quarantacinque.txt");
+    dialogs->clear();
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_EQ(f.NumRigheLette, 45);
+    // After the instructions, the heading told as a line left out.
+    ASSERT_EQ(dialogs->texts().size(), 2);
+    EXPECT_TRUE(dialogs->texts()[1].startsWith("Alunni letti: 45. Righe del file lasciate fuori: 1.\r\n- riga 1 "
+                                               "«Cognome Nome Luogo Data Sesso Via Città»: non ha una data di nascita."))
+        << dialogs->texts()[1].toStdString();
+    PremiPulsante(*f.CmdVerificaImpost);
+    EXPECT_EQ(f.NumAlunniGriglia, 45);
+    EXPECT_EQ(cella(f, 44, 1), "Rossi44");
+    const QList<QByteArray> prima = basi();
+    dialogs->clear();
+    PremiPulsante(*f.Command1);
+    EXPECT_EQ(dialogs->texts(), QStringList{"Bisogna importare una sola classe alla volta... In questo file ci sono più "
+                                            "di 40 alunni...quindi c'è più di una classe"});
+    EXPECT_EQ(basi(), prima);
+
+    // A surname far too long: the message shows it cut.
+    scrivi("3B lungo.txt", (QString(200000, 'x') + "\tAda\tH501\t03/04/2016\tF\tVia Po\tH501\n").toUtf8());
+    FImportExport &g = apri("NONsissi");
+    g.scegliFile("3B lungo.txt");
+    PremiPulsante(*g.CmdESporta);
+    dialogs->clear();
+    PremiPulsante(*g.Command1);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_EQ(dialogs->texts()[0], "L'alunno della riga 1 (" + QString(60, 'x') + "… Ada) ha un dato non valido in "
+                                   "\"Cognome\": \"" + QString(60, 'x') + "…\" (200000 caratteri: al massimo 50). La "
+                                   "classe non è stata creata.");
+    EXPECT_EQ(basi(), prima);
+
+    // Dates written year first are read; the line without a date is told, with its number.
+    QString venti = "Cognome\tNome\n";
+    for (int i = 0; i < 20; ++i)
+        venti += QString("Verdi%1\tLuca\tH501\t%2\tM\tVia Po\tH501\n")
+                     .arg(i)
+                     .arg(i == 7 ? "" : i % 5 == 1 ? "2017-04-03" : "03/04/2017");
+    scrivi("4C venti.txt", venti.toUtf8());
+    FImportExport &h = apri("NONsissi");
+    h.scegliFile("4C venti.txt");
+    dialogs->clear();
+    PremiPulsante(*h.CmdESporta);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"Alunni letti: 19. Righe del file lasciate fuori: 1.\r\n"
+                          "- riga 9 «Verdi7 Luca H501 M Via Po H501»: non ha una data di nascita.\r\n"
+                          "Se in una di queste righe c'è un alunno, correggila nel file e importalo di nuovo."});
+    EXPECT_EQ(h.NumAlunniGriglia, 19);
+    h.Command1_Click();
+    ASSERT_EQ(m.NomeClasse, "4C_" + h.AnnoScelto + "_Nord");
+    const auto righe = m.DBValutazioni->openRecordset(m.NomeClasse);
+    ASSERT_EQ(righe->recordCount(), 19);
+    for (righe->moveFirst(); !righe->eof(); righe->moveNext())
+        EXPECT_EQ(righe->value("data_nascita").toDate(), QDate(2017, 4, 3)) << righe->text("cognome").toStdString();
 }
 
 TEST_F(FinestraTest, FitsTheScreens)
