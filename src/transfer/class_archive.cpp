@@ -8,12 +8,14 @@
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/state.h"
+#include "shared/values.h"
 #include "transfer/transfer_common.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -48,6 +50,74 @@ int CopiaPerPosizione(db::Database &origine, const QString &classe, db::Database
     if (lette != scritte)
         throw ErroreTrasferimento(QStringLiteral("copiate %1 righe su %2").arg(scritte).arg(lette));
     return scritte;
+}
+
+using RigheArchivio = QVector<QVector<QVariant>>;
+
+// A value of the archive as a message shows it.
+QString Mostrato(const QVariant &valore)
+{
+    return QStringLiteral("«") + TestoBreve(valore.toString()) + QStringLiteral("»");
+}
+
+// What is wrong with a value that its field of the class-table layout refused with `errore`.
+QString NonAdatto(const db::FieldDef &campo, const QVariant &valore, const db::DbError &errore)
+{
+    if (errore.number() == db::err::FieldTooSmall)
+        return QStringLiteral("ha un testo di %1 caratteri, ma ne può contenere al massimo %2")
+            .arg(valore.toString().size())
+            .arg(campo.size);
+    if (errore.number() == db::err::Overflow)
+        return QStringLiteral("ha %1, che è fuori dall'intervallo dei suoi valori").arg(Mostrato(valore));
+    if (campo.type == db::FieldType::Date)
+        return QStringLiteral("ha %1, che non è una data").arg(Mostrato(valore));
+    if (campo.type == db::FieldType::YesNo)
+        return QStringLiteral("ha %1, che non è né sì né no").arg(Mostrato(valore));
+    return QStringLiteral("ha %1, che non è un numero").arg(Mostrato(valore));
+}
+
+// The rows of a class of the archive, in stored order, each with the values of the layout's fields
+// as the class table stores them. The file's values are read as they stand in it (a record set
+// would read a text in a number field as 0, and a date it cannot read as none): a value its field
+// cannot hold, or a term other than 1, 2 and 3, refuses the class, naming row, pupil and field.
+RigheArchivio RigheDellaClasse(db::Database &archivio, const QString &tabella, const QString &classe)
+{
+    const QList<db::FieldDef> &campi = CampiArchivioClasse();
+    const auto lette = archivio.openSnapshot(QStringLiteral("SELECT * FROM ") + db::quoteIdentifier(tabella));
+    RigheArchivio righe;
+    for (lette->moveFirst(); !lette->eof(); lette->moveNext()) {
+        QVector<QVariant> riga;
+        riga.reserve(campi.size());
+        QString errore;
+        for (const db::FieldDef &f : campi) {
+            const QVariant valore = lette->value(f.name);
+            try {
+                riga.append(db::convertForField(f, valore));
+            } catch (const db::DbError &e) {
+                errore = QStringLiteral("il campo %1 %2").arg(f.name, NonAdatto(f, valore, e));
+                break;
+            }
+            if (f.name == QLatin1String("quadrimestre") && (riga.last().isNull() || riga.last().toInt() < 1 ||
+                                                            riga.last().toInt() > 3)) {
+                errore = QStringLiteral("il campo quadrimestre ") +
+                         (valore.isNull() ? QStringLiteral("è vuoto") : QStringLiteral("ha ") + Mostrato(valore)) +
+                         QStringLiteral(", ma il periodo può essere solo 1, 2 o 3");
+                break;
+            }
+        }
+        if (!errore.isEmpty()) {
+            const QString alunno = Rifila(lette->text(QStringLiteral("cognome")) + QLatin1Char(' ') +
+                                          lette->text(QStringLiteral("nome")));
+            throw ErroreTrasferimento(QStringLiteral("La classe %1 dell'archivio non può essere importata: nella riga "
+                                                     "%2 (%3) %4. Nessuna classe è stata importata.")
+                                          .arg(classe)
+                                          .arg(righe.size() + 1)
+                                          .arg(alunno.isEmpty() ? QStringLiteral("senza nome") : TestoBreve(alunno),
+                                               errore));
+        }
+        righe.append(riga);
+    }
+    return righe;
 }
 
 QString Causa(const std::exception &e)
@@ -198,9 +268,14 @@ QStringList ClassiArchivio(const QString &cartella)
         throw ErroreTrasferimento(QStringLiteral("Nella cartella %1 non c'è l'archivio %2.")
                                       .arg(QDir::toNativeSeparators(cartella), NomeArchivio));
     QStringList classi;
-    for (const QString &t : ClassiDi(*db::openDatabase(percorso)))
-        if (db::isClassTableName(t))
-            classi.append(t);
+    // A file of no bytes is not opened: it is no database, and opening it would make it one.
+    if (QFileInfo(percorso).size() > 0)
+        for (const QString &t : ClassiDi(*db::openDatabase(percorso)))
+            if (db::isClassTableName(t))
+                classi.append(t);
+    if (classi.isEmpty())
+        throw ErroreTrasferimento(QStringLiteral("L'archivio %1 è vuoto: non contiene nessuna classe da importare.")
+                                      .arg(QDir::toNativeSeparators(percorso)));
     return classi;
 }
 
@@ -212,6 +287,7 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
         throw ErroreTrasferimento(QStringLiteral("Nella cartella %1 non c'è più l'archivio %2.")
                                       .arg(QDir::toNativeSeparators(cartella), NomeArchivio));
     const db::DatabasePtr archivio = db::openDatabase(percorso);
+    QHash<QString, RigheArchivio> righeClassi;
     for (const QString &c : classi) {
         const QString tabella = archivio->tableName(c);
         if (tabella.isEmpty())
@@ -226,6 +302,12 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
                                                    "una versione diversa del programma. Nessuna classe è stata "
                                                    "importata.")
                                         .arg(c, mancanti.join(QStringLiteral(", "))));
+            return false;
+        }
+        try {
+            righeClassi.insert(c, RigheDellaClasse(*archivio, tabella, c));
+        } catch (const ErroreTrasferimento &e) {
+            m.Risposta = ui::MsgBox(e.messaggio());
             return false;
         }
     }
@@ -270,19 +352,19 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
             }
             for (const QString &c : classi) {
                 classe = c;
-                const auto da = archivio->openRecordset(archivio->tableName(c));
+                const RigheArchivio &righe = righeClassi[c];
                 m.DBValutazioni->createTable(c, CampiArchivioClasse());
                 if (m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE classe = ?"), {c})
                         ->recordCount() == 0)
                     RegistraClasse(*m.DBScuola, c, AliasSedeDi(c));
                 const auto a = m.DBValutazioni->openRecordset(c);
-                for (da->moveFirst(); !da->eof(); da->moveNext()) {
+                for (const QVector<QVariant> &riga : righe) {
                     a->addNew();
-                    for (const db::FieldDef &f : CampiArchivioClasse())
-                        a->setValue(f.name, da->value(f.name));
+                    for (int i = 0; i < riga.size(); ++i)
+                        a->setValue(CampiArchivioClasse().at(i).name, riga.at(i));
                     a->update();
                 }
-                if (m.DBValutazioni->openRecordset(c)->recordCount() != da->recordCount())
+                if (m.DBValutazioni->openRecordset(c)->recordCount() != righe.size())
                     throw ErroreTrasferimento(QStringLiteral("non tutte le righe sono state copiate"));
             }
         });

@@ -29,13 +29,16 @@ void CreaArchivio(Modscheda2 &m, const QStringList &classi);
 // shown here; true when the export is done. Failures: ErroreTrasferimento or db::DbError.
 bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella);
 
-// The classes of the folder's archive, for the choice of the import.
+// The classes of the folder's archive, for the choice of the import; an archive without any (a
+// file of no bytes included) is refused as empty.
 QStringList ClassiArchivio(const QString &cartella);
 
-// The import of the chosen classes of the folder's archive into Valutazioni.mdb: questions first
-// (a class already there: replace it?), the open class refused with the 3211 message before any
-// change, then everything in one transaction with a register row for each class under its name's
-// alias. True when the archive was updated (message shown); false when it stopped, unchanged.
+// The import of the chosen classes of the folder's archive into Valutazioni.mdb: every row of every
+// chosen class read and checked first (a value its field cannot hold, a term other than 1 to 3:
+// the archive refused, naming class, row and field), then the questions (a class already there:
+// replace it?), the open class refused with the 3211 message before any change, then everything in
+// one transaction with a register row for each class under its name's alias. True when the archive
+// was updated (message shown); false when it stopped, unchanged.
 bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &classi);
 
 // The descriptor and objective libraries copied to and from a folder.

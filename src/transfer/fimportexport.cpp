@@ -439,21 +439,23 @@ void FImportExport::CmdESporta_Click()
             m.Risposta = ui::MsgBox(QStringLiteral("non hai selezionato il file..."));
             return;
         }
-        const QVector<DatiAlunno> alunni = LeggiListaMappata(LeggiFileTesto(PercorsoFile), colonne());
+        const ElencoLetto letto = LeggiListaMappata(LeggiFileTesto(PercorsoFile), colonne());
         mostraAnteprima(false);
-        NumRigheLette = qint16(alunni.size());
-        mostraAlunni(alunni, false);
+        NumRigheLette = qint16(letto.alunni.size());
+        mostraAlunni(letto.alunni, false);
         Text2->setText(file.left(1));
         Text3->setText(file.mid(1, 1));
         aggiornaNome();
         CmdSalvaImpost_Click();
+        avvisaRigheLasciate(letto.alunni.size(), letto.lasciate);
     } else if (c == chiamate::ImpostaNonSissi) {
         PercorsoFile = percorso;
         if (PercorsoFile.isEmpty()) {
             m.Risposta = ui::MsgBox(QStringLiteral("non hai selezionato..."));
             return;
         }
-        const QVector<QStringList> righe = AnteprimaLista(LeggiFileTesto(PercorsoFile));
+        const AnteprimaLetta anteprima = AnteprimaLista(LeggiFileTesto(PercorsoFile));
+        const QVector<QStringList> &righe = anteprima.righe;
         mostraAnteprima(true);
         leggiMappaturaSede();
         Text2->setText(file.left(1));
@@ -478,7 +480,15 @@ void FImportExport::CmdESporta_Click()
         FlexGridSISSI->setColumnWidth(0, 400 / 15);
         NumRigheLette = qint16(righe.size());
         NumAlunniGriglia = NumRigheLette;
+        avvisaRigheLasciate(righe.size(), anteprima.lasciate);
     }
+}
+
+void FImportExport::avvisaRigheLasciate(qsizetype alunni, const QVector<RigaLasciata> &lasciate)
+{
+    const QString avviso = AvvisoRigheLasciate(alunni, lasciate);
+    if (!avviso.isEmpty())
+        m.Risposta = ui::MsgBox(avviso);
 }
 
 void FImportExport::leggiMappaturaSede()

@@ -108,6 +108,8 @@ private:
     void leggiMappaturaSede();
     std::array<int, 7> colonne() const;
     void mostraAlunni(const QVector<DatiAlunno> &alunni, bool luoghiComeSissi);
+    // The lines of the list just read that were left out, told with the grid already shown.
+    void avvisaRigheLasciate(qsizetype alunni, const QVector<RigaLasciata> &lasciate);
     // The pupils read from a SISSI file: their class codes listed, the first one shown.
     void mostraAlunniLetti(const QVector<AlunnoConClasse> &alunni);
     void mostraClasseSissi(const QString &codice);

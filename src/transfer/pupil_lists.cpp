@@ -11,6 +11,7 @@
 #include "shared/dates.h"
 #include "shared/exit.h"
 #include "shared/state.h"
+#include "shared/values.h"
 #include "shared/window_services.h"
 #include "transfer/transfer_common.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,13 +38,66 @@ ErroreTrasferimento TestoIllegibile(const QString &percorso)
                                    .arg(QDir::toNativeSeparators(percorso)));
 }
 
-// A date as the school offices write one (day, month, year with "/", "-" or "."), whether or not
-// the day exists: a line with such a field is a pupil line, and a wrong date is reported when the
-// class is saved rather than losing the pupil unseen.
+// A line of a text file: UTF-8 when valid, otherwise Windows-1252; none when it is neither.
+std::optional<QString> RigaDiTesto(QByteArrayView byte)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString testo = utf8(byte);
+    if (!utf8.hasError())
+        return testo;
+    QString cp1252;
+    cp1252.reserve(byte.size());
+    for (const char c : byte) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b <= 0x9F) {
+            if (Cp1252Alti[b - 0x80] == 0)
+                return std::nullopt;
+            cp1252.append(QChar(Cp1252Alti[b - 0x80]));
+        } else {
+            cp1252.append(QChar(b));
+        }
+    }
+    return cp1252;
+}
+
+// A date of a list: in the Italian order, or year first as spreadsheets write it ("2017-04-03").
+std::optional<QDate> DataElenco(const QString &testo)
+{
+    if (const std::optional<QDate> data = LeggiData(testo))
+        return data;
+    static const QRegularExpression annoPrima(QStringLiteral("^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})\\s*$"));
+    const QRegularExpressionMatch m = annoPrima.match(testo);
+    const QDate data = m.hasMatch() ? QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt())
+                                    : QDate();
+    return data.isValid() ? std::optional<QDate>(data) : std::nullopt;
+}
+
+// A date as the school offices write one (day, month, year with "/", "-" or ".", or year, month,
+// day with "-"), whether or not the day exists: a line with such a field is a pupil line, and a
+// wrong date is reported when the class is saved rather than losing the pupil unseen.
 bool SembraData(const QString &testo)
 {
-    static const QRegularExpression re(QStringLiteral("^\\d{1,2}[/.-]\\d{1,2}[/.-]\\d{2,4}$"));
-    return re.match(testo.trimmed()).hasMatch() || LeggiData(testo.trimmed()).has_value();
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{1,2}[/.-]\\d{1,2}[/.-]\\d{2,4}|\\d{4}-\\d{1,2}-\\d{1,2})$"));
+    return re.match(testo.trimmed()).hasMatch() || DataElenco(testo.trimmed()).has_value();
+}
+
+// A line left out of the pupils read, told when it looks like a row of them: as many fields as a
+// pupil's, or a date. Titles and notes, of fewer fields and no date, are not. `ultimaEsclusa`: the
+// reader takes no date from the last field.
+std::optional<RigaLasciata> RigaDaSegnalare(int numero, const QStringList &campi, bool ultimaEsclusa)
+{
+    const bool data = std::any_of(campi.begin(), campi.end(), [](const QString &c) { return SembraData(c); });
+    if (campi.size() < 6 && !data)
+        return std::nullopt;
+    QStringList valori;
+    for (const QString &c : campi)
+        if (!c.trimmed().isEmpty())
+            valori.append(c.trimmed());
+    const QString perche = campi.size() < 6        ? QStringLiteral("ha meno di 6 colonne")
+                           : data && ultimaEsclusa ? QStringLiteral("ha una data solo nell'ultima colonna")
+                                                   : QStringLiteral("non ha una data di nascita");
+    return RigaLasciata{numero, valori.join(QLatin1Char(' ')), perche};
 }
 
 QStringList Righe(const QString &testo)
@@ -80,12 +135,15 @@ void ControllaClassiPiene(const QVector<AlunnoConClasse> &alunni)
                     .arg(MassimoAlunniClasse));
 }
 
+const QString PiuDiUnaClasse = QStringLiteral(
+    "Bisogna importare una sola classe alla volta... In questo file ci sono più di 40 alunni...quindi c'è più di una "
+    "classe");
+
 // A file that holds one class holds no more pupils than a class.
 void ControllaUnaClasse(qsizetype alunni)
 {
     if (alunni > MassimoAlunniClasse)
-        throw ErroreTrasferimento(QStringLiteral("Bisogna importare una sola classe alla volta... In questo file ci "
-                                                 "sono più di 40 alunni...quindi c'è più di una classe"));
+        throw ErroreTrasferimento(PiuDiUnaClasse);
 }
 
 } // namespace
@@ -97,25 +155,36 @@ QString LeggiFileTesto(const QString &percorso)
         throw ErroreTrasferimento(QStringLiteral("Il file %1 non si può leggere: %2.")
                                       .arg(QDir::toNativeSeparators(percorso), file.errorString()));
     const QByteArray dati = file.readAll();
+    // "Unicode text" of the spreadsheets: UTF-16 behind its byte-order mark, which is not passed on.
+    if (dati.startsWith("\xFF\xFE") || dati.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(dati.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        const QString testo = utf16(dati);
+        if (utf16.hasError() || dati.size() % 2 != 0 || testo.contains(QChar(0)))
+            throw TestoIllegibile(percorso);
+        return testo;
+    }
     if (dati.contains('\0'))
         throw TestoIllegibile(percorso);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString testo = utf8(dati);
-    if (!utf8.hasError())
-        return testo.startsWith(QChar(0xFEFF)) ? testo.mid(1) : testo;
-    QString cp1252;
-    cp1252.reserve(dati.size());
-    for (const char c : dati) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x80 && b <= 0x9F) {
-            if (Cp1252Alti[b - 0x80] == 0)
-                throw TestoIllegibile(percorso);
-            cp1252.append(QChar(Cp1252Alti[b - 0x80]));
-        } else {
-            cp1252.append(QChar(b));
-        }
+    // Line by line: a list put together from several programs may hold lines of either encoding.
+    QString testo;
+    testo.reserve(dati.size());
+    qsizetype inizio = dati.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (int numero = 1; inizio < dati.size(); ++numero) {
+        qsizetype fine = inizio;
+        while (fine < dati.size() && dati.at(fine) != '\n' && dati.at(fine) != '\r')
+            ++fine;
+        const std::optional<QString> riga = RigaDiTesto(QByteArrayView(dati).sliced(inizio, fine - inizio));
+        if (!riga)
+            throw ErroreTrasferimento(QStringLiteral("La riga %1 del file %2 non è un testo leggibile.")
+                                          .arg(numero)
+                                          .arg(QDir::toNativeSeparators(percorso)));
+        testo += *riga;
+        const qsizetype dopo = fine + (dati.mid(fine, 2) == "\r\n" ? 2 : 1);
+        testo += QString::fromLatin1(dati.mid(fine, dopo - fine));
+        inizio = dopo;
     }
-    return cp1252;
+    return testo;
 }
 
 QStringList CampiRiga(const QString &riga)
@@ -222,51 +291,70 @@ int NumeroColonna(const QString &testo)
     return ok ? int(std::lround(valore)) : 0;
 }
 
-QVector<DatiAlunno> LeggiListaMappata(const QString &testo, const std::array<int, 7> &colonne)
+ElencoLetto LeggiListaMappata(const QString &testo, const std::array<int, 7> &colonne)
 {
-    QVector<DatiAlunno> alunni;
-    for (const QString &riga : Righe(testo)) {
-        const QStringList campi = CampiRiga(riga);
-        if (campi.size() < 6)
-            continue;
+    ElencoLetto letto;
+    const QStringList righe = Righe(testo);
+    for (int n = 0; n < righe.size(); ++n) {
+        const QStringList campi = CampiRiga(righe.at(n));
         bool data = false;
         for (int j = 0; j + 1 < campi.size() && !data; ++j)
             data = SembraData(campi.at(j));
-        if (!data)
+        if (campi.size() < 6 || !data) {
+            if (const auto lasciata = RigaDaSegnalare(n + 1, campi, true))
+                letto.lasciate.append(*lasciata);
             continue;
+        }
         DatiAlunno a;
         for (int k = 0; k < 7; ++k)
             a[k] = Campo(campi, colonne[k]);
-        alunni.append(a);
+        letto.alunni.append(a);
     }
-    ControllaUnaClasse(alunni.size());
-    return alunni;
+    ControllaUnaClasse(letto.alunni.size());
+    return letto;
 }
 
-QVector<QStringList> AnteprimaLista(const QString &testo)
+AnteprimaLetta AnteprimaLista(const QString &testo)
 {
-    QVector<QStringList> righe;
-    for (const QString &riga : Righe(testo)) {
-        const QStringList campi = CampiRiga(riga);
-        if (campi.size() < 6)
-            continue;
+    AnteprimaLetta letta;
+    const QStringList righe = Righe(testo);
+    for (int n = 0; n < righe.size(); ++n) {
+        const QStringList campi = CampiRiga(righe.at(n));
         const QStringList primi = campi.mid(0, 20);
-        if (std::any_of(primi.begin(), primi.end(), [](const QString &c) { return SembraData(c); })) {
-            QStringList mostrati;
-            for (const QString &c : primi)
-                mostrati.append(c.trimmed());
-            righe.append(mostrati);
+        const bool data = std::any_of(primi.begin(), primi.end(), [](const QString &c) { return SembraData(c); });
+        if (campi.size() < 6 || !data) {
+            if (const auto lasciata = RigaDaSegnalare(n + 1, campi, false))
+                letta.lasciate.append(*lasciata);
+            continue;
         }
+        QStringList mostrati;
+        for (const QString &c : primi)
+            mostrati.append(c.trimmed());
+        letta.righe.append(mostrati);
     }
-    return righe;
+    return letta;
+}
+
+QString AvvisoRigheLasciate(qsizetype alunni, const QVector<RigaLasciata> &lasciate)
+{
+    if (lasciate.isEmpty())
+        return {};
+    constexpr int Nominate = 10;
+    QStringList testo{QStringLiteral("Alunni letti: %1. Righe del file lasciate fuori: %2.")
+                          .arg(alunni)
+                          .arg(lasciate.size())};
+    for (const RigaLasciata &r : lasciate.mid(0, Nominate))
+        testo.append(QStringLiteral("- riga %1 «%2»: %3.").arg(r.numero).arg(TestoBreve(r.testo, 50), r.perche));
+    if (lasciate.size() > Nominate)
+        testo.append(QStringLiteral("- e altre %1.").arg(lasciate.size() - Nominate));
+    testo.append(QStringLiteral("Se in una di queste righe c'è un alunno, correggila nel file e importalo di nuovo."));
+    return testo.join(QStringLiteral("\r\n"));
 }
 
 QVector<DatiAlunno> VerificaMappatura(const QVector<QStringList> &righe, const std::array<int, 7> &colonne)
 {
     QVector<DatiAlunno> verificati;
     for (const QStringList &riga : righe) {
-        if (verificati.size() == MassimoAlunniClasse)
-            break;
         DatiAlunno a;
         if (SembraData(Campo(riga, colonne[3])))
             for (int k = 0; k < 7; ++k)
@@ -381,16 +469,19 @@ QString PrimoDatoNonValido(const QVector<DatiAlunno> &alunni)
             const db::FieldDef &f = campi.value(QString::fromLatin1(NomiCampi[k]));
             bool valido = true;
             if (k == 3)
-                valido = valore.isEmpty() || LeggiData(valore).has_value();
+                valido = valore.isEmpty() || DataElenco(valore).has_value();
             else if (k == 4)
                 valido = valore.size() <= 1 && (valore.isEmpty() || valore.at(0).isLetter());
             else
                 valido = f.type != db::FieldType::Text || valore.size() <= f.size;
             if (!valido)
-                return QStringLiteral("L'alunno della riga %1 (%2 %3) ha un dato non valido in \"%4\": \"%5\". "
+                return QStringLiteral("L'alunno della riga %1 (%2 %3) ha un dato non valido in \"%4\": \"%5\"%6. "
                                       "La classe non è stata creata.")
                     .arg(i + 1)
-                    .arg(a[0], a[1], QString::fromLatin1(TitoliCampi[k]), valore);
+                    .arg(TestoBreve(a[0]), TestoBreve(a[1]), QString::fromLatin1(TitoliCampi[k]), TestoBreve(valore),
+                         f.type == db::FieldType::Text && valore.size() > f.size
+                             ? QStringLiteral(" (%1 caratteri: al massimo %2)").arg(valore.size()).arg(f.size)
+                             : QString());
         }
     }
     return QString();
@@ -400,6 +491,10 @@ QString PrimoDatoNonValido(const QVector<DatiAlunno> &alunni)
 
 bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVector<DatiAlunno> &alunni)
 {
+    if (alunni.size() > MassimoAlunniClasse) {
+        m.Risposta = ui::MsgBox(PiuDiUnaClasse);
+        return false;
+    }
     const QString nonValido = PrimoDatoNonValido(alunni);
     if (!nonValido.isEmpty()) {
         m.Risposta = ui::MsgBox(nonValido);
@@ -424,7 +519,7 @@ bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVecto
                 for (int k = 0; k < 7; ++k) {
                     if (k == 3)
                         righe->setValue(QStringLiteral("data_nascita"),
-                                        a[3].isEmpty() ? QVariant() : QVariant(*LeggiData(a[3])));
+                                        a[3].isEmpty() ? QVariant() : QVariant(*DataElenco(a[3])));
                     else
                         righe->setValue(QString::fromLatin1(NomiCampi[k]), a[k]);
                 }

@@ -21,9 +21,11 @@ using DatiAlunno = std::array<QString, 7>;
 // The most pupils a class of the program holds.
 constexpr int MassimoAlunniClasse = 40;
 
-// A text file as the school offices write it: UTF-8 when valid, otherwise Windows-1252. A file
-// holding NUL bytes, or bytes that neither encoding defines, is refused (ErroreTrasferimento
-// "Il file … non è un testo leggibile.").
+// A text file as the school offices and spreadsheets write it: each line UTF-8 when valid,
+// otherwise Windows-1252; UTF-16 when it starts with its byte-order mark. Refused
+// (ErroreTrasferimento): a line that neither encoding reads, named ("La riga N del file … non è un
+// testo leggibile."); a file holding NUL bytes outside UTF-16 ("Il file … non è un testo
+// leggibile.").
 QString LeggiFileTesto(const QString &percorso);
 
 // A line split at every tab character, empty fields kept, after the spaces at its ends are removed.
@@ -49,10 +51,26 @@ QVector<DatiAlunno> LeggiAxios(const QString &percorso);
 // The same reading over the database once open.
 QVector<DatiAlunno> AlunniAxios(db::Database &archivio);
 
+// A line of a list that looks like a row of pupils (6 fields or more, or a date) and was not read
+// as one: its number (from 1), its fields joined by blanks, and why.
+struct RigaLasciata {
+    int numero = 0;
+    QString testo;
+    QString perche;
+};
+// What the user is told of the lines left out: how many pupils were read, how many lines were left
+// out, the first ten by number with why; "" when none was.
+QString AvvisoRigheLasciate(qsizetype alunni, const QVector<RigaLasciata> &lasciate);
+
 // Tab-separated list of one class, read through the site's seven column numbers (1-based, 0 or a
 // number past the line's end giving an empty value). A pupil line has at least 6 fields and a date
-// in a field other than the last. More than 40 pupil lines is refused.
-QVector<DatiAlunno> LeggiListaMappata(const QString &testo, const std::array<int, 7> &colonne);
+// (day first, or year first with "-") in a field other than the last. More than 40 pupil lines is
+// refused.
+struct ElencoLetto {
+    QVector<DatiAlunno> alunni;
+    QVector<RigaLasciata> lasciate;
+};
+ElencoLetto LeggiListaMappata(const QString &testo, const std::array<int, 7> &colonne);
 // A box of the mapping read as a column number: its leading number, rounded ("12.6" is 13, "3b" 3,
 // "" 0).
 int NumeroColonna(const QString &testo);
@@ -60,10 +78,14 @@ int NumeroColonna(const QString &testo);
 // The raw preview of a list for setting the mapping: each pupil line (at least 6 fields, a date
 // among its first 20) gives a row of its first 20 fields; other lines give none, so that the
 // preview holds the pupils the import reads.
-QVector<QStringList> AnteprimaLista(const QString &testo);
+struct AnteprimaLetta {
+    QVector<QStringList> righe;
+    QVector<RigaLasciata> lasciate;
+};
+AnteprimaLetta AnteprimaLista(const QString &testo);
 
-// The verification of a mapping over the rows shown: a row whose date column holds no date becomes
-// an empty row; at most 40 rows.
+// The verification of a mapping over the rows shown, every one: a row whose date column holds no
+// date becomes an empty row.
 QVector<DatiAlunno> VerificaMappatura(const QVector<QStringList> &righe, const std::array<int, 7> &colonne);
 
 // Municipality codes of the school-office exports (table codicicomuni of Valutazioni.mdb). A
@@ -93,8 +115,9 @@ bool NomeClasseRifiutato(const QString &nome);
 QString NomeClasseProposto(const QString &anno, const QString &sezione, const QString &annoScelto,
                            const QString &alias);
 
-// Command1_Click past the name check: every row checked first (date of birth, one-letter sex,
-// field sizes), a misfit named by row and field with nothing created; an existing class refused;
+// Command1_Click past the name check: more than 40 rows refused as the readers refuse them; every
+// row checked (date of birth, one-letter sex, field sizes), a misfit named by row and field, its
+// values cut to message length, with nothing created; an existing class refused;
 // otherwise the class table, its register row and its rows in one transaction, then the new class
 // opened (ApriCLASSE, SalvaSituazione, AggiornaBarraStato). False when nothing was created.
 bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVector<DatiAlunno> &alunni);

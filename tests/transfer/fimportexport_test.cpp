@@ -3,16 +3,19 @@
 #include "common/screens.h"
 #include "platform/db/database.h"
 #include "platform/ui/screen.h"
+#include "shared/class_table.h"
 #include "shared/window_services.h"
 #include "transfer/fimportexport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStringEncoder>
 #include <QTableWidget>
 
 namespace {
@@ -45,7 +48,35 @@ protected:
         const QTableWidgetItem *i = f.FlexGridSISSI->item(riga, colonna);
         return i ? i->text() : QString();
     }
+    // The school's databases as they stand on disk.
+    QList<QByteArray> basi()
+    {
+        return {leggi(m.percorsoDati(archivi::Valutazioni)), leggi(m.percorsoDati(archivi::Scuola))};
+    }
+    // The site's mapping: the seven data in the list's first seven columns.
+    void mappaturaInOrdine()
+    {
+        m.RstScuola->edit();
+        for (int k = 1; k <= 7; ++k)
+            m.RstScuola->setValue(QString("ordinecol%1").arg(k), k);
+        m.RstScuola->update();
+    }
 };
+
+// A class archive of the program's own kind on the medium holding `classe`: its pupil Bianchi Ada
+// in terms 1 to 3, row 2 with `campo` set to `valore` as the file holds it, unchecked.
+void ArchivioRicevuto(const QString &percorso, const QString &classe, const QString &campo, const QVariant &valore)
+{
+    QFile::remove(percorso);
+    const db::DatabasePtr a = db::createDatabase(percorso);
+    a->createTable(classe, CampiArchivioClasse());
+    for (int t = 1; t <= 3; ++t)
+        a->execute("INSERT INTO [" + classe + "] (codice, cognome, nome, quadrimestre, data_nascita, assenze, sezione) "
+                   "VALUES ('0', 'Bianchi', 'Ada', ?, '2016-04-03 00:00:00', 2, 'A')",
+                   {t});
+    if (!campo.isEmpty())
+        a->execute("UPDATE [" + classe + "] SET [" + campo + "] = ? WHERE quadrimestre = 2", {valore});
+}
 
 TEST_F(FinestraTest, MappingIsSetFromThePreviewAndTheSaveStoresTheRowsShown)
 {
@@ -191,6 +222,163 @@ TEST_F(FinestraTest, ClassesTravelThroughTheWindow)
     EXPECT_EQ(dialogs->texts(), QStringList{"OK: l'archivio PRINCIPALE è stato aggiornato."});
     EXPECT_TRUE(listeRilette);
     EXPECT_EQ(cognomi(*m.DBValutazioni, "4C_2026_27_Nord"), QStringList{"Conti"});
+}
+
+TEST_F(FinestraTest, AReceivedArchiveIsImportedWholeOrRefusedWithTheFilesUnchanged)
+{
+    const QString nome = "3A_2026_27_Nord";
+    const QString archivio = supporto + "/dbEXPORT.mdb";
+    classe(nome, {"Abate", "Bruni"}); // the school's class, which the archive's replaces
+    FImportExport &f = apri("importa");
+
+    // A file of no bytes is said to be empty, and stays as it is.
+    scrivi("dbEXPORT.mdb", {});
+    const QList<QByteArray> prima = basi();
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_EQ(dialogs->texts(), QStringList{"L'archivio " + QDir::toNativeSeparators(archivio) +
+                                            " è vuoto: non contiene nessuna classe da importare."});
+    EXPECT_EQ(leggi(archivio), QByteArray());
+    EXPECT_EQ(basi(), prima);
+
+    const struct {
+        QString campo;
+        QVariant valore;
+        QString errore; // "" when the archive is imported
+    } casi[] = {
+        {"quadrimestre", "secondo", "il campo quadrimestre ha «secondo», che non è un numero"},
+        {"quadrimestre", 4, "il campo quadrimestre ha «4», ma il periodo può essere solo 1, 2 o 3"},
+        {"quadrimestre", QVariant(), "il campo quadrimestre è vuoto, ma il periodo può essere solo 1, 2 o 3"},
+        {"data_nascita", "ieri", "il campo data_nascita ha «ieri», che non è una data"},
+        {"assenze", 40000, "il campo assenze ha «40000», che è fuori dall'intervallo dei suoi valori"},
+        {"cognome", QString(200000, 'x'), "il campo cognome ha un testo di 200000 caratteri, ma ne può contenere al "
+                                          "massimo 50"},
+        {"", {}, ""},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.campo.toStdString() + " " + caso.valore.toString().left(10).toStdString());
+        ArchivioRicevuto(archivio, nome, caso.campo, caso.valore);
+        m.Chiamata = "importa";
+        f.Apri();
+        f.ApriCartella(supporto);
+        PremiPulsante(*f.CmdESporta);
+        ASSERT_EQ(f.List1->count(), 1);
+        f.List1_Click(0);
+        dialogs->clear();
+        PremiPulsante(*f.CmdInArchivio);
+        if (caso.errore.isEmpty()) {
+            ASSERT_EQ(dialogs->texts().size(), 2);
+            EXPECT_EQ(dialogs->texts()[1], "OK: l'archivio PRINCIPALE è stato aggiornato.");
+            const auto righe = m.DBValutazioni->openRecordset("SELECT * FROM [" + nome + "] ORDER BY quadrimestre");
+            ASSERT_EQ(righe->recordCount(), 3);
+            for (int t = 1; t <= 3; ++t, righe->moveNext()) {
+                EXPECT_EQ(righe->value("quadrimestre"), t);
+                EXPECT_EQ(righe->text("cognome"), "Bianchi");
+                EXPECT_EQ(righe->value("data_nascita").toDate(), QDate(2016, 4, 3));
+            }
+        } else {
+            // Refused before the question on the class it would replace, named with row and field.
+            const QString alunno = caso.campo == "cognome" ? QString(60, 'x') + "…" : "Bianchi Ada";
+            EXPECT_EQ(dialogs->texts(), QStringList{"La classe " + nome + " dell'archivio non può essere importata: "
+                                                    "nella riga 2 (" + alunno + ") " + caso.errore +
+                                                    ". Nessuna classe è stata importata."});
+            EXPECT_EQ(basi(), prima);
+        }
+    }
+}
+
+TEST_F(FinestraTest, ListsInEitherEncodingGiveEveryNameRight)
+{
+    mappaturaInOrdine();
+    const QStringList nomi{"Nicolò", "Àlvaro", "Zoë", "Forlì", "Müller"};
+    QString testo;
+    for (const QString &n : nomi)
+        testo += n + "\tAda\tH501\t03/04/2016\tF\tVia Po\tH501\r\n";
+    // One line saved by another program in Windows-1252 among lines in UTF-8.
+    QByteArray misto;
+    for (const QString &riga : testo.split("\r\n", Qt::SkipEmptyParts))
+        misto += (riga.startsWith("Forlì") ? riga.toLatin1() : riga.toUtf8()) + "\r\n";
+    QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    const struct {
+        QString file;
+        QByteArray contenuto;
+    } casi[] = {{"3B misto.txt", misto}, {"4B unicode.txt", QByteArray(utf16(testo))}};
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.file.toStdString());
+        scrivi(caso.file, caso.contenuto);
+        FImportExport &f = apri("NONsissi");
+        f.scegliFile(caso.file);
+        dialogs->clear();
+        PremiPulsante(*f.CmdESporta);
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
+        f.Command1_Click();
+        ASSERT_EQ(m.NomeClasse, caso.file.left(2) + "_" + f.AnnoScelto + "_Nord");
+        EXPECT_EQ(cognomi(*m.DBValutazioni, m.NomeClasse), nomi);
+    }
+}
+
+TEST_F(FinestraTest, ListsAreSavedWholeOrRefusedWithTheFilesUnchanged)
+{
+    mappaturaInOrdine();
+    // By columns, 45 pupils: the verification shows them all and the save refuses the list.
+    QString quarantacinque = "Cognome\tNome\tLuogo\tData\tSesso\tVia\tCittà\n";
+    for (int i = 0; i < 45; ++i)
+        quarantacinque += QString("Rossi%1\tAda\tH501\t03/04/2016\tF\tVia Po\tH501\n").arg(i);
+    scrivi("3B quarantacinque.txt", quarantacinque.toUtf8());
+    FImportExport &f = apri("impostaNONsissi");
+    f.scegliFile("3B quarantacinque.txt");
+    dialogs->clear();
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_EQ(f.NumRigheLette, 45);
+    // After the instructions, the heading told as a line left out.
+    ASSERT_EQ(dialogs->texts().size(), 2);
+    EXPECT_TRUE(dialogs->texts()[1].startsWith("Alunni letti: 45. Righe del file lasciate fuori: 1.\r\n- riga 1 "
+                                               "«Cognome Nome Luogo Data Sesso Via Città»: non ha una data di nascita."))
+        << dialogs->texts()[1].toStdString();
+    PremiPulsante(*f.CmdVerificaImpost);
+    EXPECT_EQ(f.NumAlunniGriglia, 45);
+    EXPECT_EQ(cella(f, 44, 1), "Rossi44");
+    const QList<QByteArray> prima = basi();
+    dialogs->clear();
+    PremiPulsante(*f.Command1);
+    EXPECT_EQ(dialogs->texts(), QStringList{"Bisogna importare una sola classe alla volta... In questo file ci sono più "
+                                            "di 40 alunni...quindi c'è più di una classe"});
+    EXPECT_EQ(basi(), prima);
+
+    // A surname far too long: the message shows it cut.
+    scrivi("3B lungo.txt", (QString(200000, 'x') + "\tAda\tH501\t03/04/2016\tF\tVia Po\tH501\n").toUtf8());
+    FImportExport &g = apri("NONsissi");
+    g.scegliFile("3B lungo.txt");
+    PremiPulsante(*g.CmdESporta);
+    dialogs->clear();
+    PremiPulsante(*g.Command1);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_EQ(dialogs->texts()[0], "L'alunno della riga 1 (" + QString(60, 'x') + "… Ada) ha un dato non valido in "
+                                   "\"Cognome\": \"" + QString(60, 'x') + "…\" (200000 caratteri: al massimo 50). La "
+                                   "classe non è stata creata.");
+    EXPECT_EQ(basi(), prima);
+
+    // Dates written year first are read; the line without a date is told, with its number.
+    QString venti = "Cognome\tNome\n";
+    for (int i = 0; i < 20; ++i)
+        venti += QString("Verdi%1\tLuca\tH501\t%2\tM\tVia Po\tH501\n")
+                     .arg(i)
+                     .arg(i == 7 ? "" : i % 5 == 1 ? "2017-04-03" : "03/04/2017");
+    scrivi("4C venti.txt", venti.toUtf8());
+    FImportExport &h = apri("NONsissi");
+    h.scegliFile("4C venti.txt");
+    dialogs->clear();
+    PremiPulsante(*h.CmdESporta);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"Alunni letti: 19. Righe del file lasciate fuori: 1.\r\n"
+                          "- riga 9 «Verdi7 Luca H501 M Via Po H501»: non ha una data di nascita.\r\n"
+                          "Se in una di queste righe c'è un alunno, correggila nel file e importalo di nuovo."});
+    EXPECT_EQ(h.NumAlunniGriglia, 19);
+    h.Command1_Click();
+    ASSERT_EQ(m.NomeClasse, "4C_" + h.AnnoScelto + "_Nord");
+    const auto righe = m.DBValutazioni->openRecordset(m.NomeClasse);
+    ASSERT_EQ(righe->recordCount(), 19);
+    for (righe->moveFirst(); !righe->eof(); righe->moveNext())
+        EXPECT_EQ(righe->value("data_nascita").toDate(), QDate(2017, 4, 3)) << righe->text("cognome").toStdString();
 }
 
 TEST_F(FinestraTest, FitsTheScreens)

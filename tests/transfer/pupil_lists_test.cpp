@@ -47,6 +47,12 @@ TEST_F(ListeTest, TextFilesAreReadAsUtf8OrWindows1252)
         {"Forl\xec \x96 Citt\xe0", QString::fromUtf8("Forlì – Città")},
         {"\xef\xbb\xbf" "abc", "abc"},
         {"Forl\xec \x81", {}},
+        // Line by line: one line saved in Windows-1252 leaves the UTF-8 lines as they are.
+        {"Nicol\xc3\xb2\r\nForl\xec\r\n\xc3\x80lvaro", QString::fromUtf8("Nicolò\r\nForlì\r\nÀlvaro")},
+        // "Unicode text": UTF-16 of either order behind its byte-order mark.
+        {QByteArray("\xff\xfe", 2) + QByteArray("Z\0o\0\xeb\0\t\0\x14\x20", 10), QString::fromUtf8("Zoë\t—")},
+        {QByteArray("\xfe\xff", 2) + QByteArray("\0Z\0o\0\xeb", 6), QString::fromUtf8("Zoë")},
+        {QByteArray("\xff\xfeZ\0o", 5), {}},
     };
     for (const auto &caso : casi) {
         const QByteArray &contenuto = caso.contenuto;
@@ -63,6 +69,13 @@ TEST_F(ListeTest, TextFilesAreReadAsUtf8OrWindows1252)
         }
     }
     EXPECT_THROW(LeggiFileTesto(scrivi("nul.txt", QByteArray("ab\0c", 4))), ErroreTrasferimento);
+    // The refusal names the line, counted as the readers count them.
+    try {
+        LeggiFileTesto(scrivi("elenco.txt", "uno\r\ndue\rtre\n\nForl\xec \x81\n"));
+        ADD_FAILURE();
+    } catch (const ErroreTrasferimento &e) {
+        EXPECT_TRUE(e.messaggio().startsWith("La riga 5 del file ")) << e.messaggio().toStdString();
+    }
 }
 
 TEST_F(ListeTest, SissiListsClassRunsAndDecodesPlaces)
@@ -203,13 +216,33 @@ TEST_F(ListeTest, ColumnNumbersAndMappedLists)
         testo += QString("Rossi%1\tAda\tH501\t0%2/01/2017\tF\tVia Po\tZ404\n").arg(i).arg(i % 9 + 1);
     testo += "\n1\t2\t3\n";
     const std::array<int, 7> colonne{1, 2, 3, 4, 5, 6, 9};
-    const QVector<DatiAlunno> alunni = LeggiListaMappata(testo, colonne);
+    const ElencoLetto letto = LeggiListaMappata(testo, colonne);
+    const QVector<DatiAlunno> &alunni = letto.alunni;
     ASSERT_EQ(alunni.size(), 25);
     EXPECT_EQ(alunni[0][0], "Rossi0");
     EXPECT_EQ(alunni[0][6], "");
+    // Lines that look like rows of pupils and are not read are told; titles and notes are not.
+    const ElencoLetto lasciate = LeggiListaMappata("Elenco 3B\n" + testo +
+                                                       "Verdi\tLuca\tH501\t\tM\tVia\t03/04/2017\n"
+                                                       "Neri\tEva\t2017-04-03\n"
+                                                       "Bini\tAda\tH501\t2017-04-03\tF\tVia\tZ404\n",
+                                                   colonne);
+    EXPECT_EQ(lasciate.alunni.size(), 26);
+    ASSERT_EQ(lasciate.lasciate.size(), 3);
+    const struct {
+        int numero;
+        QString testo, perche;
+    } attese[] = {{2, "Cognome Nome Luogo Data Sesso Via Città", "non ha una data di nascita"},
+                  {30, "Verdi Luca H501 M Via 03/04/2017", "ha una data solo nell'ultima colonna"},
+                  {31, "Neri Eva 2017-04-03", "ha meno di 6 colonne"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lasciate.lasciate[i].numero, attese[i].numero);
+        EXPECT_EQ(lasciate.lasciate[i].testo, attese[i].testo);
+        EXPECT_EQ(lasciate.lasciate[i].perche, attese[i].perche);
+    }
 
     // The preview and its verification show the same rows.
-    const QVector<QStringList> anteprima = AnteprimaLista(testo);
+    const QVector<QStringList> anteprima = AnteprimaLista(testo).righe;
     ASSERT_EQ(anteprima.size(), 25);
     const QVector<DatiAlunno> verificati = VerificaMappatura(anteprima, {1, 2, 3, 4, 5, 6, 7});
     ASSERT_EQ(verificati.size(), 25);
@@ -221,7 +254,7 @@ TEST_F(ListeTest, ColumnNumbersAndMappedLists)
     QString quaranta = "Titolo\n\n\n";
     for (int i = 0; i < 40; ++i)
         quaranta += "R\tA\tH501\t01/01/2017\tF\tVia\tH501\n";
-    EXPECT_EQ(LeggiListaMappata(quaranta, colonne).size(), 40);
+    EXPECT_EQ(LeggiListaMappata(quaranta, colonne).alunni.size(), 40);
     EXPECT_THROW(LeggiListaMappata(quaranta + "R\tA\tH501\t01/01/2017\tF\tVia\tH501\n", colonne),
                  ErroreTrasferimento);
 }
