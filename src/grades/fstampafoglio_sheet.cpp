@@ -222,6 +222,8 @@ bool FStampaFoglio::SalvaVoti()
     ValoreMediaCompensata = esito.medie.compensata;
     LabMedia->setText(TestoMedia(*ValoreMedia));
     LabMediaComp->setText(TestoMedia(ValoreMediaCompensata));
+    // The admission sentence takes its vote from the mean just stored, as the certificate will.
+    applicaFineAnno();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "grades/grade_scale.h"
 #include "platform/db/recordset.h"
+#include "shared/print_layout.h"
 #include "shared/row_loaders.h"
 #include "shared/school_year.h"
 #include "shared/state.h"
@@ -34,6 +35,16 @@ QVariant valore(const Rst &rst, const QString &campo)
     }
 }
 
+QVariant campoLayout(const Modscheda2 &m, int ordinale)
+{
+    try {
+        const db::Recordset &layout = aperto(m.RstStampaVoti);
+        return ordinale < layout.fieldCount() ? layout.value(ordinale) : QVariant();
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
 void scrivi(db::Recordset &riga, const QString &campo, const QString &testo)
 {
     riga.edit();
@@ -51,28 +62,41 @@ void aggiungiRiga(FoglioVoti &foglio, int r, const QString &materia, const QStri
     riga.visibile = true;
 }
 
+// The criteria labels of the layout's rows by the layout's own names; the rows the pupil has take
+// the names of his sheet.
+void nominaCriteri(const Modscheda2 &m, FoglioVoti &foglio)
+{
+    foglio.criteriLayout.fill(QString(""));
+    foglio.etichetteLayout = std::clamp(m.NrMaterie, 0, NumeroRigheFoglio);
+    for (int k = 0; k < foglio.etichetteLayout; ++k) {
+        const bool pagina2 = k < m.NumMaterieP2;
+        foglio.criteriLayout[k] = TestoOAsterisco(
+            campoLayout(m, pagina2 ? PrimoCampoPag2 + k : PrimoCampoPag3 + k - m.NumMaterieP2));
+    }
+}
+
 } // namespace
 
 QString FoglioVoti::nomeCriterio(int i) const
 {
     if (i == etichettaReligione)
         return EtichettaReligione;
-    if (i >= 0 && i < righeLayout)
-        return righe[i].materia;
+    if (i >= 0 && i < etichetteLayout)
+        return criteriLayout[i];
     return QString("");
 }
 
 bool FoglioVoti::criterioVisibile(int i) const
 {
-    return i == etichettaReligione || (i >= 0 && i < righeLayout);
+    return i == etichettaReligione || (i >= 0 && i < etichetteLayout);
 }
 
 int FoglioVoti::criterioDellaRiga(int j) const
 {
+    if (j < 0 || j >= NumeroRigheFoglio)
+        return -1;
     // The religion row outside the layout counts by its own label, wherever the row stands.
-    if (j >= 0 && j < NumeroRigheFoglio && righe[j].religioneAggiunta)
-        return etichettaReligione;
-    return j;
+    return righe[j].religioneAggiunta ? etichettaReligione : righe[j].rigaLayout;
 }
 
 void CaricaNomiMaterie(Modscheda2 &m, FoglioVoti &foglio)
@@ -91,10 +115,14 @@ void CaricaNomiMaterie(Modscheda2 &m, FoglioVoti &foglio)
     }
     const bool alternativa = econ == QLatin1String("AAIRC") || econ == QLatin1String("no");
 
+    nominaCriteri(m, foglio);
     int r = 0;
     const std::pair<const RigheScheda *, const RigheScheda *> pagine[] = {{&m.MaterieP2, &m.VotiP2},
                                                                           {&m.MaterieP3, &m.VotiP3}};
     const int righePagina[] = {m.NrRighePag2, m.NrRighePag3};
+    // Page-3 rows follow page 2's in the layout, as the criteria labels do.
+    const std::pair<const std::array<int, RigheMassimePagina> *, int> layout[] = {{&m.RigaLayoutP2, 0},
+                                                                                 {&m.RigaLayoutP3, m.NumMaterieP2}};
     for (int p = 0; p < 2; ++p) {
         const auto &[materie, voti] = pagine[p];
         for (int i = 0; i < std::min<int>(righePagina[p], int(materie->size())); ++i, ++r) {
@@ -108,6 +136,12 @@ void CaricaNomiMaterie(Modscheda2 &m, FoglioVoti &foglio)
                     voto = QStringLiteral("*");
             }
             aggiungiRiga(foglio, r, materia, voto);
+            const int k = layout[p].second + (*layout[p].first)[i];
+            if (r < NumeroRigheFoglio)
+                foglio.righe[r].rigaLayout = k;
+            // The label names the subject, religion included, whoever takes the alternative hour.
+            if (k >= 0 && k < foglio.etichetteLayout)
+                foglio.criteriLayout[k] = (*materie)[i];
         }
     }
     foglio.righeLayout = std::min(r, NumeroRigheFoglio);

@@ -18,6 +18,9 @@ struct RigaFoglioVoti {
     QString voto;    // the grade as shown (Text1)
     bool visibile = false;
     bool religioneAggiunta = false; // the religion row outside the layout, shown light grey
+    // The row's place in the site's layout, which is the averages criteria label that decides
+    // whether it counts; -1 for the religion row outside the layout and for an unused row.
+    int rigaLayout = -1;
 };
 
 struct IntestazioneFoglio {
@@ -40,6 +43,11 @@ struct FoglioVoti {
     std::array<RigaFoglioVoti, NumeroRigheFoglio> righe;
     int righeLayout = 0; // rows taken from the layout's pages
     int righeUsate = 0;  // rows shown, the religion row outside the layout included
+    // The averages criteria labels, one per row of the site's layout (NrMaterie of them), whatever
+    // rows this pupil's sheet closes up over: the subject as the sheet names it, or the layout's own
+    // name for a row the pupil does not have ("(Opzionale 2)").
+    std::array<QString, NumeroRigheFoglio> criteriLayout;
+    int etichetteLayout = 0;
     // The averages criteria label captioned "Religione/AAIRC" (NrMaterie) when religion is outside
     // the layout; -1 otherwise.
     int etichettaReligione = -1;
@@ -48,11 +56,12 @@ struct FoglioVoti {
     bool ammesso = true;             // ammesso is "si"
     bool frequenzaNonLegale = false; // frequenza is "no"
 
-    // The caption of averages criteria label i: the subject of a layout row, "Religione/AAIRC",
-    // or "" for a hidden label.
+    // The caption of averages criteria label i: the subject of layout row i, "Religione/AAIRC", or
+    // "" for a hidden label.
     QString nomeCriterio(int i) const;
     bool criterioVisibile(int i) const;
-    // The criteria label that decides whether row j counts in the means.
+    // The criteria label that decides whether row j counts in the means: its layout row's, so that
+    // a subject counts alike for every pupil; -1 (none) for a row not in use.
     int criterioDellaRiga(int j) const;
     // The last row shown; -1 when none is.
     int ultimaRiga() const { return righeUsate - 1; }

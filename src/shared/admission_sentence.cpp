@@ -1,7 +1,9 @@
 #include "shared/admission_sentence.h"
 
+#include "grades/grade_scale.h"
 #include "platform/db/recordset.h"
 #include "shared/state.h"
+#include "shared/subjects.h"
 
 #include <cmath>
 
@@ -45,6 +47,27 @@ const Coda NonAmmessoSecondaria[] = {
     {"  NON è stata ammessa all'esame di Stato.", "  NON è stato ammesso all'esame di Stato."},
 };
 
+// Whether the stored mean has no grade in it, and so gives no vote: Null, or 0 where no grade
+// worth 0 ("0", "Zero", "NV") stands among the pupil's grades, since any other grade counted would
+// have made it more. The grade grid stores 0 for a pupil without a mean, and a save of a sheet
+// without grades stores 0 too.
+bool mediaSenzaVoti(const db::Recordset &riga, const QVariant &media)
+{
+    if (media.isNull())
+        return true;
+    if (media.toDouble() != 0)
+        return false;
+    for (const QString &campo : CampiVoto()) {
+        try {
+            if (ValoreVoto(riga.text(campo)) == 0)
+                return false;
+        } catch (const db::DbError &) {
+            // A table without the field holds no grade in it.
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int VotoEsame(float media)
@@ -75,7 +98,7 @@ EsitoAmmissione ComponiTestoAmmissione(Modscheda2 &m)
     if (ammesso == QLatin1String("si")) {
         if (classe == 3 && secondaria) {
             const QVariant media = riga.value(QStringLiteral("media"));
-            if (media.isNull()) {
+            if (mediaSenzaVoti(riga, media)) {
                 coda = testo(AmmessoEsameSenzaVoto);
                 esito = EsitoAmmissione::SenzaVoto;
             } else {

@@ -6,7 +6,7 @@ class Modscheda2;
 
 enum class EsitoAmmissione {
     Composta,  // TestoAmmissione holds the sentence
-    SenzaVoto, // admitted to the state exam, but the row has no media: the sentence has no vote
+    SenzaVoto, // admitted to the state exam, but no grade went into the row's media: no vote
     Nessuna,   // the row fits no case (ammesso, sex or classe): TestoAmmissione is empty
 };
 

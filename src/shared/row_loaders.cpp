@@ -57,6 +57,7 @@ struct Pagina {
     int righe;
     RigheScheda &materie;
     RigheScheda &voti;
+    std::array<int, RigheMassimePagina> *rigaLayout = nullptr; // filled for the grade sheet only
 };
 
 // An empty ammesso or frequenza counts as "si", and is stored so.
@@ -183,8 +184,11 @@ void CaricaMaterieAlunno(Modscheda2 &m)
     m.NumMaterieOpz = Intero16(alunno.value(QStringLiteral("nummatopz")));
     m.NrRigheVoti = m.NrMaterie + m.NumMaterieOpz - m.NrMaxMatOpz;
 
-    const Pagina pagine[] = {{PrimoCampoPag2, righeLayout(layout, "numrighepag1"), m.MaterieP2, m.VotiP2},
-                             {PrimoCampoPag3, righeLayout(layout, "numrighepag2"), m.MaterieP3, m.VotiP3}};
+    m.RigaLayoutP2.fill(-1);
+    m.RigaLayoutP3.fill(-1);
+    const Pagina pagine[] = {
+        {PrimoCampoPag2, righeLayout(layout, "numrighepag1"), m.MaterieP2, m.VotiP2, &m.RigaLayoutP2},
+        {PrimoCampoPag3, righeLayout(layout, "numrighepag2"), m.MaterieP3, m.VotiP3, &m.RigaLayoutP3}};
     int *contatori[] = {&m.NrRighePag2, &m.NrRighePag3};
     for (int p = 0; p < 2; ++p) {
         const Pagina &pagina = pagine[p];
@@ -206,6 +210,7 @@ void CaricaMaterieAlunno(Modscheda2 &m)
             if (n > 0 && m.NumMaterieOpz < n)
                 continue;
             pagina.materie[j] = materia;
+            (*pagina.rigaLayout)[j] = i;
             m.MateriaCercata = materia;
             CercaVotoMateria(m);
             pagina.voti[j] = TestoOAsterisco(m.VotoMateria);

@@ -11,9 +11,9 @@ class Modscheda2;
 
 // Grade sheet and register certificates: current term (RstAlunni), only the rows the pupil has,
 // closed up, named with the pupil's own language and optional subjects. Fills MaterieP2, VotiP2,
-// MaterieP3, VotiP3, NrRigheVoti, NrRighePag2, NrRighePag3; writes "si" into an empty ammesso or
-// frequenza and sets StampaAmmesso and StampaFrequenza. A layout row without a name is reported,
-// marked "*" in the layout, and ends the load there.
+// MaterieP3, VotiP3, RigaLayoutP2, RigaLayoutP3, NrRigheVoti, NrRighePag2, NrRighePag3; writes "si"
+// into an empty ammesso or frequenza and sets StampaAmmesso and StampaFrequenza. A layout row
+// without a name is reported, marked "*" in the layout, and ends the load there.
 void CaricaMaterieAlunno(Modscheda2 &m);
 
 // The name the report-card print gives a layout row of an optional activity.

@@ -243,6 +243,9 @@ public:
     int NrRighePag2 = 0;
     int NrRighePag3 = 0;
     RigheScheda MaterieP2, MaterieP3, VotiP2, VotiP3;
+    // The layout row (0 to 10 of its page) of each slot of MaterieP2 and MaterieP3 that
+    // CaricaMaterieAlunno fills, which closes up over the optional subjects the pupil does not take.
+    std::array<int, 11> RigaLayoutP2{}, RigaLayoutP3{};
     RigheScheda Materie1P2, Materie1P3, Voti1P2, Voti1P3;
     RigheScheda Materie2P2, Materie2P3, Voti2P2, Voti2P3;
     RigheFoglio VotiFoglioTQ1, VotiFoglioTQ2;

@@ -161,3 +161,12 @@ void CercaVotoMateriaRst2(Modscheda2 &m)
 {
     CercaVotoMateriaSu(m, m.RstSecondoTQ.get());
 }
+
+QStringList CampiVoto()
+{
+    QStringList campi;
+    for (const VoceMateria &v : CodiciMaterie)
+        if (!campi.contains(QLatin1String(v.campo)))
+            campi << QString::fromLatin1(v.campo);
+    return campi;
+}

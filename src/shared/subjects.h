@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class Modscheda2;
 namespace db {
 class Recordset;
@@ -20,3 +22,6 @@ void CercaVotoMateriaRst2(Modscheda2 &m);
 
 // The lookup on a given pupil row (none: nothing can be read).
 void CercaVotoMateriaSu(Modscheda2 &m, db::Recordset *riga);
+
+// The class-table fields that hold a subject's grade, each once.
+QStringList CampiVoto();

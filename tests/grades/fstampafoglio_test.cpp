@@ -20,16 +20,7 @@ namespace {
 
 QVariantMap alunno(const QString &cognome, const QString &sesso, int termine, QVariantMap campi = {})
 {
-    campi["cognome"] = cognome;
-    campi["nome"] = sesso == "F" ? "Anna" : "Luca";
-    campi["sex"] = sesso;
-    campi["classe"] = 3;
-    campi["sezione"] = "A";
-    campi["anno"] = "2008_09";
-    campi["quadrimestre"] = termine;
-    if (!campi.contains("nummatopz"))
-        campi["nummatopz"] = 0;
-    return campi;
+    return RigaAlunno(cognome, sesso, termine, std::move(campi));
 }
 
 void clicca(QWidget *w)

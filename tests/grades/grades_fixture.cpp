@@ -4,6 +4,20 @@
 #include "platform/db/identifiers.h"
 #include "shared/print_layout.h"
 
+QVariantMap RigaAlunno(const QString &cognome, const QString &sesso, int termine, QVariantMap campi)
+{
+    campi["cognome"] = cognome;
+    campi["nome"] = sesso == "F" ? "Anna" : "Luca";
+    campi["sex"] = sesso;
+    campi["classe"] = 3;
+    campi["sezione"] = "A";
+    campi["anno"] = "2008_09";
+    campi["quadrimestre"] = termine;
+    if (!campi.contains("nummatopz"))
+        campi["nummatopz"] = 0;
+    return campi;
+}
+
 GradesTest::GradesTest()
 {
     for (const char *tabella : {"scuola", "StampaVoti", "datibase"})

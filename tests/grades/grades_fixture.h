@@ -8,6 +8,10 @@
 #include <QVariantMap>
 #include <ostream>
 
+// A pupil's row of a class of year 3, section A, 2008_09, in a term: "Anna" for a girl, "Luca" for
+// a boy, no optional subjects unless `campi` says otherwise; `campi` adds to it.
+QVariantMap RigaAlunno(const QString &cognome, const QString &sesso, int termine, QVariantMap campi = {});
+
 // A site, its report-card layout and a class, on the tables the program ships: scuola, StampaVoti
 // and datibase of DBscuola.mdb and Medie of MediaVoti.mdb come from data/perschedafine/defaults.
 class GradesTest : public SharedStateTest {

@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "platform/db/database.h"
 #include "shared/admission_sentence.h"
+#include "shared/subjects.h"
 
 namespace {
 
@@ -85,6 +86,36 @@ TEST_F(AdmissionTest, NoMeanGivesTheSentenceWithoutAVote)
 {
     EXPECT_EQ(componi(Secondaria, "si", "F", 3), EsitoAmmissione::SenzaVoto);
     EXPECT_EQ(m.TestoAmmissione, "l'alunna Neri Ada  è stata ammessa all'esame di Stato.");
+}
+
+// A stored mean of 0 is a vote only when a grade worth 0 may have gone into it: any other grade
+// counted would have made it more.
+TEST_F(AdmissionTest, AMeanOfZeroWithoutAGradeWorthZeroGivesNoVote)
+{
+    struct Caso {
+        QVariant media;
+        QVariantMap voti;
+        QString coda;
+    };
+    const QString senzaVoto = "  è stata ammessa all'esame di Stato.";
+    const QString voto = "  è stata ammessa all'esame di Stato con il seguente voto: %1. ";
+    const Caso casi[] = {
+        {0.0, {}, senzaVoto},
+        {0.0, {{"ita", "*"}, {"mat", ""}}, senzaVoto},
+        {0.0, {{"rel", "Ottimo"}, {"compor", "Distinto"}}, senzaVoto}, // grades the criteria kept out
+        {0.0, {{"ita", "NV"}, {"mat", "*"}}, voto.arg(0)},
+        {0.0, {{"opz1", "Zero"}}, voto.arg(0)},
+        {0.0, {{"nuova3", "0"}, {"rel", "Buono"}}, voto.arg(0)},
+        {7.0, {}, voto.arg(7)},
+    };
+    for (const Caso &c : casi) {
+        m.RstAlunni->edit();
+        for (const QString &campo : CampiVoto())
+            m.RstAlunni->setValue(campo, c.voti.value(campo));
+        m.RstAlunni->update();
+        componi(Secondaria, "si", "F", 3, c.media);
+        EXPECT_EQ(m.TestoAmmissione, "l'alunna Neri Ada" + c.coda) << c.voti.keys().join(' ').toStdString();
+    }
 }
 
 TEST_F(AdmissionTest, ARowThatFitsNoCaseLeavesNoSentence)
