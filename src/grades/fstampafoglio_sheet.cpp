@@ -208,7 +208,7 @@ bool FStampaFoglio::SalvaVoti()
 {
     if (!foglioDellAlunnoCorrente())
         return false;
-    const EsitoSalvaVoti esito = ::SalvaVoti(m, m_foglio, Criteri);
+    const EsitoSalvaVoti esito = ::SalvaVoti(m, m_foglio, Criteri, m_votiMemorizzati);
     for (int i = 0; i < NumeroRigheFoglio; ++i)
         if (Text1[i]->text() != m_foglio.righe[i].voto)
             Text1[i]->setText(m_foglio.righe[i].voto);

@@ -102,7 +102,8 @@ QString CampoRigaFoglio(Modscheda2 &m, const QString &nomeRiga)
     return QString("");
 }
 
-EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSede &criteri)
+EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSede &criteri,
+                         const VotiFoglio &memorizzati)
 {
     EsitoSalvaVoti esito;
     const int ultima = std::min(m.Religio == QLatin1String("no") ? m.NrMaterie : m.NrMaterie - 1,
@@ -121,11 +122,17 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
         riga->edit();
         std::vector<VotoPerMedia> voti;
         for (int j = 0; j <= ultima; ++j) {
-            const RigaFoglioVoti &r = foglio.righe[j];
+            RigaFoglioVoti &r = foglio.righe[j];
             const QString campo = CampoRigaFoglio(m, Rifila(r.materia));
             if (campo.isEmpty())
                 continue;
-            riga->setValue(campo, r.voto);
+            // A grade not typed over is written back only while the row still holds it: one stored
+            // since the sheet was built, through another window, stays, and the sheet shows it.
+            const QString salvato = NormalizzaVoto(Rifila(TestoOAsterisco(riga->value(campo))));
+            if (r.voto == NormalizzaVoto(memorizzati[j]) && r.voto != salvato)
+                r.voto = salvato;
+            else
+                riga->setValue(campo, r.voto);
             voti.push_back({ValoreVoto(r.voto), criteri.inclusa(foglio.criterioDellaRiga(j))});
         }
         riga->setValue(QStringLiteral("ammesso"), m.StampaAmmesso);

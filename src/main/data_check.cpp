@@ -158,7 +158,7 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio, Pagin
     const QStringList necessarie = TabelleNecessarie(archivio);
     const Lettura lettura = leggi(percorso, pagine == Pagine::Controllate, !necessarie.isEmpty());
     if (lettura.occupato)
-        return QStringLiteral("è in uso da un altro programma (forse il programma è già aperto): chiudilo e riprova");
+        return MotivoInUso();
     if (!lettura.guasto.isEmpty())
         return QStringLiteral("è danneggiato (risposta del database: %1)").arg(lettura.guasto);
     if (!lunghezzaGiusta(percorso))
@@ -171,6 +171,13 @@ QString ProblemaArchivio(const QString &percorso, const QString &archivio, Pagin
         return QStringLiteral("non è l'archivio atteso (mancano le tabelle %1)")
             .arg(mancanti.join(QStringLiteral(", ")));
     return {};
+}
+
+const QString &MotivoInUso()
+{
+    static const QString motivo =
+        QStringLiteral("è in uso da un altro programma (forse il programma è già aperto): chiudilo e riprova");
+    return motivo;
 }
 
 QString ProblemaNominato(const QString &percorso, const QString &problema)

@@ -26,6 +26,10 @@ QStringList TabelleNecessarie(const QString &archivio);
 enum class Pagine { Controllate, NonControllate };
 QString ProblemaArchivio(const QString &percorso, const QString &archivio, Pagine pagine = Pagine::Controllate);
 
+// The reason ProblemaArchivio gives for a file another program holds locked: nothing is known of
+// its pages, and it needs no mending.
+const QString &MotivoInUso();
+
 // A problem as the messages list it: "name: reason".
 QString ProblemaNominato(const QString &percorso, const QString &problema);
 

@@ -5,6 +5,7 @@
 #include "main/backup.h"
 #include "main/backup_frame.h"
 #include "main/data_check.h"
+#include "main/data_lock.h"
 #include "main/default_data.h"
 #include "main/go_on.h"
 #include "main/password_frame.h"
@@ -180,6 +181,24 @@ bool Favvio::Form_Load()
     Frame2->hide();
     Frame12->hide();
 
+    // Nothing in the data folder is read, cleaned or written before this copy holds it alone.
+    if (!m_blocco)
+        m_blocco = std::make_unique<BloccoCartellaDati>(m.cartellaDati());
+    if (!m_blocco->preso()) {
+        m.Risposta = ui::MsgBox(m_blocco->problema());
+        m_blocco.reset();
+        return false;
+    }
+    // A start that cannot go on ends the program, which gives the folder up.
+    if (!caricaCartellaDati()) {
+        m_blocco.reset();
+        return false;
+    }
+    return true;
+}
+
+bool Favvio::caricaCartellaDati()
+{
     const QString cartellaDati = m.cartellaDati();
     PulisciAvanzi(cartellaDati, m_cartellaBackup);
     // Reading every page of a large class database takes most of the start: when the last run

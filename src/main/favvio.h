@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class BloccoCartellaDati;
 class ControlloPagine;
 class FrameAlunno;
 class FrameBackup;
@@ -50,7 +51,9 @@ public:
     void impostaCartellaBackup(const QString &cartella);
     const QString &cartellaBackup() const { return m_cartellaBackup; }
 
-    // Start-up (the program's start: false when it cannot go on, after saying why). After a run
+    // Start-up (the program's start: false when it cannot go on, after saying why). It first takes
+    // the data folder's lock (BloccoCartellaDati), held until the window goes: a folder another copy
+    // holds is refused before anything in it is read or written. After a run
     // that ended normally (FineRegolare) on a Valutazioni.mdb as it left it, the check of that
     // database's pages runs beside the password frame rather than before it: nothing is written into
     // the file until it passed, the password is taken only then, and a damaged file is refused and
@@ -198,6 +201,8 @@ private:
     // The second step of a password change.
     void mostraCambioPassword();
     void eliminaSedeCorrente();
+    // Form_Load once the data folder is this copy's.
+    bool caricaCartellaDati();
     // The databases closed so that their files can be copied or replaced, and opened again.
     void chiudiArchivi();
     void avviaDiNuovo();
@@ -221,6 +226,7 @@ private:
     QString m_cartellaSorgenti;
     QString m_cartellaBackup;
     bool m_avviato = false;
+    std::unique_ptr<BloccoCartellaDati> m_blocco;
     // The page check left for after the start, shared with the write guard of DBValutazioni.
     std::shared_ptr<ControlloPagine> m_controlloPagine;
     bool m_pagineRifiutate = false;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -97,13 +98,8 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
         return {};
     const QString dati = QDir::toNativeSeparators(cartellaDati);
     const QString backup = QDir::toNativeSeparators(cartellaBackup);
-    const QStringList bloccati = NonScrivibili(cartellaDati);
-    if (!bloccati.isEmpty())
-        return QStringLiteral("Il programma non può partire: non ha il permesso di leggere e scrivere qui:%1\n\n"
-                              "Senza quel permesso non potrebbe salvare nulla di ciò che inserisci. Chiudi il "
-                              "programma, fai dare al tuo utente il permesso di lettura e scrittura sulla cartella dei "
-                              "dati %2 e sui suoi archivi, poi riavvialo.")
-            .arg(elenco(bloccati), dati);
+    if (const QStringList bloccati = NonScrivibili(cartellaDati); !bloccati.isEmpty())
+        return MessaggioNonScrivibili(bloccati, cartellaDati);
     if (esiste(cartellaDati, archivi::Scuola) && !esiste(cartellaDati, archivi::Valutazioni))
         return QStringLiteral("Nella cartella %1 manca l'archivio delle classi %2, mentre c'è quello delle scuole %3. "
                               "Rimetti al suo posto %2 (per esempio dalla copia di sicurezza nella cartella %4) e "
@@ -113,23 +109,41 @@ QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartel
     return guasti.isEmpty() ? QString() : MessaggioArchiviGuasti(guasti, cartellaDati, cartellaBackup, true);
 }
 
+QString MessaggioNonScrivibili(const QStringList &bloccati, const QString &cartellaDati)
+{
+    return QStringLiteral("Il programma non può partire: non ha il permesso di leggere e scrivere qui:%1\n\n"
+                          "Senza quel permesso non potrebbe salvare nulla di ciò che inserisci. Chiudi il "
+                          "programma, fai dare al tuo utente il permesso di lettura e scrittura sulla cartella dei "
+                          "dati %2 e sui suoi archivi, poi riavvialo.")
+        .arg(elenco(bloccati), QDir::toNativeSeparators(cartellaDati));
+}
+
 QString MessaggioArchiviGuasti(const QStringList &guasti, const QString &cartellaDati, const QString &cartellaBackup,
                                bool allAvvio)
 {
     const QString backup = QDir::toNativeSeparators(cartellaBackup);
-    const QString rimedio =
-        QFileInfo(cartellaBackup).isDir()
-            ? QStringLiteral("Un archivio danneggiato si rimette a posto a programma chiuso, prendendolo dalla copia "
-                             "di sicurezza nella cartella %1; poi riavvia il programma.")
-                  .arg(backup)
-            : QStringLiteral("Un archivio danneggiato va rimesso a posto a programma chiuso, prima di riavviarlo; "
-                             "nella cartella %1, dove va la copia di sicurezza, non c'è nessuna copia.")
-                  .arg(backup);
+    // A file in use is whole as far as anyone knows: putting the backup in its place would erase
+    // the work of whoever holds it.
+    const auto inUso = [](const QString &problema) { return problema.endsWith(MotivoInUso()); };
+    QStringList rimedi;
+    if (std::any_of(guasti.cbegin(), guasti.cend(), inUso))
+        rimedi.append(QStringLiteral("Un archivio in uso da un altro programma non va preso dalla copia di sicurezza, "
+                                     "che cancellerebbe il lavoro di quel programma: chiudi quel programma, poi "
+                                     "riavvia questo."));
+    if (!std::all_of(guasti.cbegin(), guasti.cend(), inUso))
+        rimedi.append(QFileInfo(cartellaBackup).isDir()
+                          ? QStringLiteral("Un archivio danneggiato si rimette a posto a programma chiuso, prendendolo "
+                                           "dalla copia di sicurezza nella cartella %1; poi riavvia il programma.")
+                                .arg(backup)
+                          : QStringLiteral("Un archivio danneggiato va rimesso a posto a programma chiuso, prima di "
+                                           "riavviarlo; nella cartella %1, dove va la copia di sicurezza, non c'è "
+                                           "nessuna copia.")
+                                .arg(backup));
     return (allAvvio ? QStringLiteral("Il programma non può partire: nella cartella dei dati %1 questi archivi non si "
                                       "possono usare:%2\n\nNon è stato cambiato nulla. %3")
                      : QStringLiteral("Il programma deve chiudersi: nella cartella dei dati %1 questi archivi non si "
                                       "possono usare:%2\n\nIn questi archivi non è stato scritto nulla. %3"))
-        .arg(QDir::toNativeSeparators(cartellaDati), elenco(guasti), rimedio);
+        .arg(QDir::toNativeSeparators(cartellaDati), elenco(guasti), rimedi.join(QLatin1Char(' ')));
 }
 
 bool NessunArchivio(const QString &cartellaDati)

@@ -27,7 +27,12 @@ void PulisciAvanzi(const QString &cartellaDati, const QString &cartellaBackup);
 QString ControllaCartellaDati(const QString &cartellaDati, const QString &cartellaBackup,
                               const QString &paginePoi = {});
 
-// What the user is told of damaged databases ("name: reason" each), with the way to mend them:
+// What the user is told when this user cannot read and write these paths (the data folder or its
+// databases): the program does not start.
+QString MessaggioNonScrivibili(const QStringList &bloccati, const QString &cartellaDati);
+
+// What the user is told of damaged databases ("name: reason" each), with the way to mend them (a
+// file in use by another program is not mended: the backup is not put in its place):
 // at the start, when nothing was changed, or when the program has to close because the pages of
 // a database checked after the start are damaged (nothing was written into it).
 QString MessaggioArchiviGuasti(const QStringList &guasti, const QString &cartellaDati, const QString &cartellaBackup,

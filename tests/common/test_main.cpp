@@ -1,3 +1,4 @@
+#include "common/program_process.h"
 #include "main/password.h"
 #include "platform/ui/widgets.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     ui::CaricaTraduzioneItaliana(app);
     ui::TestoSempliceOvunque(app);
+    if (const int esito = EseguiCopiaDelProgramma(argc, argv); esito >= 0)
+        return esito;
     // Password hashing at its real cost is checked by its own test; elsewhere it only slows.
     ImpostaCostoHash(CostoHash::Minimo);
     ::testing::InitGoogleTest(&argc, argv);

@@ -4,6 +4,7 @@
 #include "common/screens.h"
 #include "common/write_failures.h"
 #include "grades_fixture.h"
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/screen.h"
 #include "shared/window_services.h"
@@ -364,6 +365,24 @@ void scrivi(QLineEdit *casella, const QString &voto)
 {
     casella->clear();
     QTest::keyClicks(casella, voto);
+}
+
+// A save writes the grades typed: a grade stored through another connection since the sheet was
+// built stays, and the sheet and its means show it.
+TEST_F(GradeSheetTest, ASaveKeepsAGradeStoredElsewhereSinceTheSheetWasBuilt)
+{
+    FStampaFoglio &f = apri();
+    ASSERT_EQ(f.LabAlunno->text(), "Bianchi Anna");
+    ASSERT_EQ(f.Text1[0]->text(), "*");
+    db::openDatabase(m.DBValutazioni->path())
+        ->execute("UPDATE [3A_2008_09_Nord] SET ita = '9' WHERE cognome = 'Bianchi' AND quadrimestre = 1");
+    scrivi(f.Text1[1], "7");
+    clicca(f.CmdSalvaVoti);
+    EXPECT_EQ(campo("Bianchi", 1, "ita").toString(), "9");
+    EXPECT_EQ(campo("Bianchi", 1, "mat").toString(), "7");
+    EXPECT_EQ(f.Text1[0]->text(), "9");
+    EXPECT_EQ(f.LabMedia->text(), "8");
+    EXPECT_DOUBLE_EQ(campo("Bianchi", 1, "media").toDouble(), 8);
 }
 
 TEST_F(GradeSheetTest, AGradeTypedAndAMoveAskWhetherToSave)

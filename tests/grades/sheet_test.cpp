@@ -165,9 +165,10 @@ protected:
     EsitoSalvaVoti salva(const QStringList &griglia, CriteriMedieSede &criteri)
     {
         foglio = CreaFoglioVoti(m);
+        const VotiFoglio costruito = VotiDelFoglio(foglio);
         for (int i = 0; i < griglia.size(); ++i)
             foglio.righe[i].voto = griglia[i];
-        return SalvaVoti(m, foglio, criteri);
+        return SalvaVoti(m, foglio, criteri, costruito);
     }
 
     FoglioVoti foglio;

@@ -497,7 +497,7 @@ TEST_F(DamagedDataTest, MissingDatabasesAreMadeAgainAndNamedOutsideTheFirstStart
     }
 
     // A missing Valutazioni.mdb beside DBscuola.mdb is never made again: the sites would go with it.
-    ChiudiArchivi(*m);
+    stato.reset(); // the program ends, and gives its data folder up
     ASSERT_TRUE(QFile::remove(percorso(archivi::Valutazioni)));
     const QByteArray datiPrima = impronte(dati);
     avviaDiNuovo();
