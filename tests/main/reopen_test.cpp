@@ -476,7 +476,8 @@ TEST_F(RiaperturaTest, TheGlobalJudgementWindowsKeepWhatWasTypedAndReadTheRestAg
     };
     emit m->finestra<Favvio>().voceMenu("mnFL1M1")->triggered(false);
     Fscheda2 &flessibile = m->finestra<Fscheda2>();
-    flessibile.CmdPrec->click(); // from Verdi, where the admission window's walk left RstAlunni
+    flessibile.CmdPrim->click();
+    flessibile.CmdSucc->click(); // Rossi, wherever the other windows left RstAlunni
     emit m->finestra<Favvio>().voceMenu("mnRL1M1")->triggered(false);
     FschedaRIGID &rigida = m->finestra<FschedaRIGID>();
     const QList<Finestra> finestre = {{"mnFL1M1", flessibile.RTextB1, flessibile.Label2, flessibile.cmdmaiuscole},
