@@ -288,6 +288,9 @@ void FAmmissione::MuoviRST9()
     AggiornaBarraStato(m);
     MostraCampi(std::nullopt, std::nullopt);
     OrientamentoCaricato = Text2->text();
+    // The composition window, when it composes for this window, composes for the candidate shown.
+    if (FschedaRIGID &rigida = m.finestra<FschedaRIGID>(); rigida.ComponeAmmissione())
+        rigida.ComponiPer(giudizi::RigaCorrente(m.NomeClasse, RstAmmissione.get()), m.NomeAlunno);
 }
 
 void FAmmissione::MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento)
@@ -321,13 +324,13 @@ void FAmmissione::Sposta(int verso)
         break;
     default: righe.moveLast(); break;
     }
-    // The composition window follows on the same rows, without saving anything on its way.
+    // The composition window follows on the same rows, without saving anything on its way, when it
+    // composes for this window; open for a global judgement, it is not this window's to move.
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
     const Spostamento sposta[] = {Spostamento::Primo, Spostamento::Precedente, Spostamento::Successivo,
                                   Spostamento::Ultimo};
-    rigida.SpostaSenzaSalvare(sposta[verso]);
-    rigida.MostraGiudizio(Presente(QStringLiteral("ammissione")));
-    rigida.Label2->setText(m.NomeAlunno);
+    if (rigida.ComponeAmmissione())
+        rigida.SpostaSenzaSalvare(sposta[verso]);
     MuoviRST9();
 }
 
@@ -374,11 +377,16 @@ void FAmmissione::VaiAlModulo()
                                                "comporre i giudizi di ammissione all'esame"));
         return;
     }
-    m.Chiamata = chiamate::AmmissioneEsame;
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
-    rigida.ModoAmmissione();
-    // It stands on the same pupil; its name line may still show whom it composed for last.
-    rigida.Label2->setText(Label3->text());
+    if (!rigida.ComponeAmmissione()) {
+        // Open for a global judgement, it saves it first, as when it leaves its pupil; when it cannot,
+        // it has said so and keeps the text.
+        if (rigida.isVisible() && !rigida.SalvaGiudizio())
+            return;
+        rigida.ModoAmmissione();
+        rigida.ComponiPer(giudizi::RigaCorrente(m.NomeClasse, RstAmmissione.get()), Label3->text());
+    }
+    m.Chiamata = chiamate::AmmissioneEsame;
     rigida.show();
     rigida.raise();
 }

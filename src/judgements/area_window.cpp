@@ -120,6 +120,7 @@ FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
     connect(Command1, &QPushButton::clicked, this, [this] { CopiaNegliAppunti(RTextB1->toPlainText()); });
     connect(Command3, &QPushButton::clicked, this, &FinestraAree::IncollaGiudizio);
     connect(m_casella, &CasellaGiudizio::inserimentoDimenticato, this, [this] { Cmdcancfrase->setEnabled(false); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FinestraAree::RileggiFrasi);
 }
 
 FinestraAree::~FinestraAree() = default;
@@ -166,6 +167,12 @@ void FinestraAree::Titoli()
 
 void FinestraAree::CaricaTitoli()
 {
+    if (LeggiTitoliAree() && List3->count() > 0)
+        ScegliArea(0);
+}
+
+bool FinestraAree::LeggiTitoliAree()
+{
     std::optional<TitoliTabella> titoli;
     const QString tabella = TabellaAree();
     if (!tabella.isEmpty() && m.DBIndicatori) {
@@ -176,14 +183,32 @@ void FinestraAree::CaricaTitoli()
     }
     if (!titoli) {
         m.Risposta = ui::MsgBox(MessaggioArchivioChiuso());
-        return;
+        return false;
     }
     NumRigheTabella = titoli->righe;
     NumAree = int(titoli->titoli.size());
     List3->clear();
     List3->addItems(titoli->titoli);
-    if (List3->count() > 0)
-        ScegliArea(0);
+    return true;
+}
+
+void FinestraAree::RileggiFrasi()
+{
+    if (TabellaAree().isEmpty())
+        return;
+    // The composition goes on where it was: the opening words already in the text stay out of it,
+    // and phrases closed after the last area stay closed.
+    const bool inizioInserito = LabINIZIO->text().isEmpty() && !InizioArea.isEmpty();
+    const bool frasiAperte = List1->isEnabled();
+    if (!LeggiTitoliAree())
+        return;
+    if (AreaFinestra >= NumAree)
+        AreaFinestra = 0;
+    EvidenziaArea(AreaFinestra);
+    CaricaArea();
+    if (inizioInserito)
+        LabINIZIO->clear();
+    AbilitaFrasi(frasiAperte);
 }
 
 void FinestraAree::MostraGiudizio(const QString &testo)

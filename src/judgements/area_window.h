@@ -86,7 +86,7 @@ protected:
 
     // Loads area AreaFinestra of the window's own table.
     void CaricaArea();
-    // The area list of the window's own table.
+    // The area list of the window's own table, its first area current.
     void CaricaTitoli();
     // The window's current area, also written into the shared AreaCorrente.
     void ImpostaArea(qint16 area);
@@ -104,6 +104,12 @@ protected:
     QBoxLayout *m_rigaComandi;
 
 private:
+    // The area list of the window's own table into List3; false, after a message, when the table
+    // cannot be read.
+    bool LeggiTitoliAree();
+    // The databases opened again, perhaps with another library of phrases: the area list and the
+    // current area's phrases read again.
+    void RileggiFrasi();
     void InserisciFrase(int indice);
     void AnnullaInserimento();
     void ScambiaAvanzamento();

@@ -103,12 +103,12 @@ QString Fesame::TabellaAree() const
 
 QString Fesame::ParoleIniziali(const QString &inizio) const
 {
-    return ParoleCandidato(inizio, m.SessoAlunno);
+    return ParoleCandidato(inizio, SessoMostrato(m_alunno));
 }
 
 void Fesame::illa_candidatoa()
 {
-    LabINIZIO->setText(ParoleCandidato(InizioLetto, m.SessoAlunno));
+    LabINIZIO->setText(ParoleIniziali(InizioLetto));
 }
 
 void Fesame::PrimaDellaFrase()
@@ -148,6 +148,7 @@ void Fesame::ApriRSTesami()
         m.NomeAlunno = nomeAlunno(*RSTesami);
         m.SessoAlunno = RSTesami->text(QStringLiteral("sex"));
         Label2->setText(m.NomeAlunno);
+        m_alunno = RigaCorrente(m_tabellaEsami, RSTesami.get());
     } catch (const db::DbError &) {
         return;
     }

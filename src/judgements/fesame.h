@@ -29,7 +29,8 @@ public:
     // The loaders of colloquioesame and finaleesame: RstIndicatori on area AreaCorrente (0 to 20).
     void Aq1();
     void Aq2();
-    // LabINIZIO = the opening words of the current area with the words for the candidate.
+    // LabINIZIO = the opening words of the current area with the words for the candidate shown, by
+    // his sex, whatever pupil another window has loaded since.
     void illa_candidatoa();
     // Opens RSTesami on the final term's rows and takes its first pupil.
     void ApriRSTesami();

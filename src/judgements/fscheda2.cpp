@@ -187,6 +187,9 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, [this] {
         if (m_riapertura.Rileggi(this->m, *m_casella))
             RicordaAlunno();
+        // Perhaps another library of phrases: the area's phrases are read again.
+        if (!TabellaFlessibile(ModoFinestra, AreaFinestra).isEmpty())
+            CaricaArea();
     });
 }
 

@@ -54,8 +54,7 @@ FschedaRIGID::FschedaRIGID(Modscheda2 &m)
     connect(CmdEsco, &QPushButton::clicked, this, &FschedaRIGID::Esci);
     // Composing for the admission window, the box holds no judgement of RstAlunni's row.
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, [this] {
-        m_riapertura.Ricorda(this->m, this->m.Chiamata == chiamate::AmmissioneEsame ? std::nullopt : m_alunno,
-                             *RTextB1);
+        m_riapertura.Ricorda(this->m, m_ammissione ? std::nullopt : m_alunno, *RTextB1);
     });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, [this] {
         if (m_riapertura.Rileggi(this->m, casella()))
@@ -99,9 +98,9 @@ QString FschedaRIGID::TabellaAree() const
 bool FschedaRIGID::SalvaGiudizio()
 {
     AbilitaFrasi(false);
-    // In admission mode the text goes to the admission window, which chooses the pupil and his sex.
-    if (m.Chiamata == chiamate::AmmissioneEsame) {
-        casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), m.SessoAlunno));
+    // In admission mode the text goes to the admission window, for the candidate it is composed for.
+    if (m_ammissione) {
+        casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_candidato)));
         emit accodaAmmissione(QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
         return true;
     }
@@ -121,6 +120,8 @@ void FschedaRIGID::RicordaAlunno()
 
 void FschedaRIGID::ModoNormale()
 {
+    m_ammissione = false;
+    m_candidato.reset();
     print::AbilitaStampaScheda(m, *CMDSTAMPA);
     cmdStampaFoglio->setEnabled(true);
     Frame1->setEnabled(true);
@@ -130,11 +131,20 @@ void FschedaRIGID::ModoNormale()
 
 void FschedaRIGID::ModoAmmissione()
 {
+    m_ammissione = true;
     CMDSTAMPA->setEnabled(false);
     Frame1->setEnabled(false);
     cmdStampaFoglio->setEnabled(false);
     cmdcancello->setEnabled(false);
     CmdAMMISS->setVisible(true);
+}
+
+void FschedaRIGID::ComponiPer(const std::optional<RigaMostrata> &candidato, const QString &nome)
+{
+    m_candidato = candidato;
+    Label2->setText(nome);
+    MostraGiudizio(QString());
+    AbilitaFrasi(true);
 }
 
 void FschedaRIGID::Muovi(Spostamento verso)

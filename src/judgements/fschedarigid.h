@@ -10,8 +10,8 @@
 
 // The rigid-model judgement window: the global judgement of the current pupil (RstAlunni) composed
 // from one of the six rigid phrase tables (ModoDescrittori 1 to 6) and saved into giudizio with
-// the gender endings. Driven by the exam admission window (Chiamata "ammissioneesame") it composes
-// admission judgements instead and hands them over on saving.
+// the gender endings. Driven by the exam admission window (ModoAmmissione) it composes admission
+// judgements for that window's candidate instead and hands them over on saving.
 class FschedaRIGID : public giudizi::FinestraAree {
     Q_OBJECT
 public:
@@ -29,22 +29,30 @@ public:
     void Bq3();
 
     // Puts the gender endings into the text and saves it: into giudizio of the current row of
-    // RstAlunni (empty text as "*"), or in admission mode to the admission window. False when the
-    // row could not be written, or when RstAlunni no longer stands on the pupil shown; the user has
-    // been told and the window stays on the pupil.
+    // RstAlunni (empty text as "*"), or in admission mode to the admission window, with the
+    // endings of its candidate. False when the row could not be written, or when RstAlunni no
+    // longer stands on the pupil shown; the user has been told and the window stays on the pupil.
     bool SalvaGiudizio();
 
     // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
     void RicordaAlunno();
 
     // Moves to another pupil of RstAlunni and shows him, saving nothing: the admission window moves
-    // this window along with its own candidates.
+    // this window along with its own candidates while it composes for it, then names the candidate
+    // (ComponiPer).
     void SpostaSenzaSalvare(Spostamento verso);
 
     // The controls of the two modes: opened from the main menu (normal) or by the exam admission
-    // window (admission, where printing, moving by hand, the grade sheet and clearing are off).
+    // window (admission, where printing, moving by hand, the grade sheet and clearing are off). The
+    // window keeps its mode, whatever the other windows write into Chiamata meanwhile.
     void ModoNormale();
     void ModoAmmissione();
+    bool ComponeAmmissione() const { return m_ammissione; }
+
+    // In admission mode: the candidate the admission window shows, the one the text is composed
+    // for (his name in Label2, his sex for the endings). The box starts empty for him, since what
+    // is composed goes after the admission judgement the admission window already shows.
+    void ComponiPer(const std::optional<giudizi::RigaMostrata> &candidato, const QString &nome);
 
 signals:
     // A save in admission mode: the text to append to the admission judgement (one blank and the
@@ -58,6 +66,8 @@ protected:
 private:
     void Muovi(Spostamento verso);
     std::optional<giudizi::RigaMostrata> m_alunno;
+    bool m_ammissione = false;
+    std::optional<giudizi::RigaMostrata> m_candidato; // in admission mode
     giudizi::GiudizioAllaRiapertura m_riapertura;
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();

@@ -23,6 +23,15 @@ namespace {
 // Column 0 of the model holds the rowid; the table's fields follow.
 const int ColonnaRowid = 0;
 
+// The values of a new row, one a line under their column's heading.
+QString ElencoValori(const QList<ModelloTabella::ValoreInSospeso> &valori)
+{
+    QStringList righe;
+    for (const ModelloTabella::ValoreInSospeso &v : valori)
+        righe.append(QStringLiteral("%1: «%2»").arg(v.intestazione, v.valore.toString()));
+    return righe.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 ModelloTabella::ModelloTabella(db::DatabasePtr database, QObject *parent)
@@ -33,8 +42,18 @@ ModelloTabella::ModelloTabella(db::DatabasePtr database, QObject *parent)
 
 void ModelloTabella::imposta(const QString &tabella, const QString &condizione, const QString &ordine)
 {
+    // A new row the database refused: read again, the same table takes it back; another one
+    // cannot, and what it held is named.
+    const QList<ValoreInSospeso> inSospeso = rigaInSospeso();
+    const QString nome = m_db->tableName(tabella);
+    if (!inSospeso.isEmpty() && nome.compare(tableName(), Qt::CaseInsensitive) != 0)
+        ui::MsgBox(QStringLiteral("La riga nuova della tabella '%1' non era stata accettata dal database: passando a "
+                                  "un'altra tabella, questi suoi valori non sono stati conservati.\n\n%2")
+                       .arg(tableName(), ElencoValori(inSospeso)));
+    else
+        m_daRiprendere = inSospeso;
     m_conRigaNuova = false;
-    setTable(m_db->tableName(tabella));
+    setTable(nome);
     m_campi = m_db->fields(tabella);
     setFilter(condizione);
     m_ordine = ordine;
@@ -68,6 +87,10 @@ QString ModelloTabella::selectStatement() const
 bool ModelloTabella::leggi()
 {
     scriviModifiche();
+    // A new row the database still refuses is typed back into the new row once it is read.
+    QList<ValoreInSospeso> inSospeso = std::exchange(m_daRiprendere, {});
+    if (inSospeso.isEmpty())
+        inSospeso = rigaInSospeso();
     m_conRigaNuova = false;
     // A table that is not there has been reported by whoever chose it: the grid stays empty.
     if (tableName().isEmpty())
@@ -83,6 +106,8 @@ bool ModelloTabella::leggi()
     chiave.append(record().field(ColonnaRowid));
     setPrimaryKey(chiave);
     aggiungiRigaNuova();
+    if (!inSospeso.isEmpty())
+        riprendiRigaInSospeso(inSospeso, tableName());
     return true;
 }
 
@@ -108,7 +133,10 @@ bool ModelloTabella::submit()
         return true;
     const bool ok = QSqlTableModel::submit();
     if (!ok) {
-        segnalaErrore();
+        // The same refusal, tried again as the user moves on, is told once.
+        if (!m_rifiutoDetto)
+            segnalaErrore();
+        m_rifiutoDetto = true;
         // A refused change of a stored row goes back to the stored value, so that the grid shows
         // what the table holds; a refused new row keeps what was typed, to be put right.
         for (int r = 0; r < righeDati(); ++r)
@@ -118,6 +146,8 @@ bool ModelloTabella::submit()
                     break;
                 }
     }
+    if (ok)
+        m_rifiutoDetto = false;
     if (m_rigaAggiunta) {
         m_rigaAggiunta = false;
         aggiungiRigaNuova();
@@ -170,13 +200,12 @@ bool ModelloTabella::selectRow(int row)
 
 bool ModelloTabella::eliminaRighe(const QList<int> &righe)
 {
-    if (!scriviModifiche())
-        return false;
+    // A write refused has been told and leaves only the new row pending, which the read keeps.
+    bool ok = scriviModifiche();
     QList<qint64> chiavi;
     for (int r : righe)
         if (!rigaNuova(r) && !record(r).isNull(ColonnaRowid))
             chiavi.append(record(r).value(ColonnaRowid).toLongLong());
-    bool ok = true;
     QSqlQuery q(database());
     q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?")
                   .arg(database().driver()->escapeIdentifier(tableName(), QSqlDriver::TableName)));
@@ -210,7 +239,7 @@ QList<ModelloTabella::ValoreInSospeso> ModelloTabella::rigaInSospeso() const
 void ModelloTabella::riprendiRigaInSospeso(const QList<ValoreInSospeso> &valori, const QString &tabella)
 {
     const int riga = rowCount() - 1;
-    QStringList persi;
+    QList<ValoreInSospeso> persi;
     m_senzaScrivere = true;
     for (const ValoreInSospeso &v : valori) {
         const db::FieldDef *definizione = campo(v.campo);
@@ -223,14 +252,14 @@ void ModelloTabella::riprendiRigaInSospeso(const QList<ValoreInSospeso> &valori,
             }
         }
         if (!ripreso)
-            persi.append(QStringLiteral("%1: «%2»").arg(v.intestazione, v.valore.toString()));
+            persi.append(v);
     }
     m_senzaScrivere = false;
     if (!persi.isEmpty())
         ui::MsgBox(QStringLiteral("La riga nuova della tabella '%1' non era stata accettata dal database e, ora che "
                                   "gli archivi sono stati riaperti, questi suoi valori non si possono più scrivere "
                                   "nella tabella: non sono stati conservati.\n\n%2")
-                       .arg(tabella, persi.join(QLatin1Char('\n'))));
+                       .arg(tabella, ElencoValori(persi)));
 }
 
 int ModelloTabella::righeDati() const
@@ -284,6 +313,7 @@ bool ModelloTabella::setData(const QModelIndex &index, const QVariant &value, in
     // Passing through an empty cell of the new row does not make a row.
     if (rigaNuova(index.row()) && valore.isNull() && QSqlTableModel::data(index, role).isNull())
         return true;
+    m_rifiutoDetto = false;
     return QSqlTableModel::setData(index, valore, role);
 }
 

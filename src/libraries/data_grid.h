@@ -20,18 +20,23 @@ namespace libraries {
 // rows keep their place until the table is read again. A value is checked against its field as
 // the database layer checks it (a Text(n) field takes at most n characters, an Integer a 16-bit
 // whole number); what does not fit is refused with a message and the cell keeps its value. An
-// emptied cell is stored as Null. Every write tells the open record sets (db::markWritten).
+// emptied cell is stored as Null. Every write tells the open record sets (db::markWritten). A
+// write the database refuses is told once, however often the grid tries it again, until the user
+// changes something; a new row it refused is never dropped without a word.
 class ModelloTabella : public QSqlTableModel {
     Q_OBJECT
 public:
     explicit ModelloTabella(db::DatabasePtr database, QObject *parent = nullptr);
 
     // The table and its view: condition and order are SQL written by the program ("" for none).
+    // A new row the database refused is typed back, unwritten, when the same table is read again;
+    // what it held is named when another table takes its place.
     void imposta(const QString &tabella, const QString &condizione = QString(), const QString &ordine = QString());
     // The same table, view and headings over a database opened anew, not read yet, with the same
     // parent; a table that is not there any more leaves it without one.
     ModelloTabella *copiaSu(db::DatabasePtr database) const;
-    // Reads the table again; what is still pending is written first.
+    // Reads the table again; what is still pending is written first, and a new row the database
+    // still refuses is typed back into the new row, unwritten.
     bool leggi();
     // Writes what is still pending; false when the database refused it.
     bool scriviModifiche();
@@ -85,6 +90,8 @@ private:
     std::optional<qint64> m_rileggi;  // rowid that selectStatement reads instead of the filter
     bool m_rigaAggiunta = false;      // the new row became a stored row: another one follows
     bool m_senzaScrivere = false;     // values put into the new row stay unwritten
+    bool m_rifiutoDetto = false;      // the database's refusal of what is pending has been told
+    QList<ValoreInSospeso> m_daRiprendere; // the refused new row, while the same table is set again
 };
 
 // Hands every cell to a plain line editor and keeps track of the one that is open.

@@ -1,6 +1,7 @@
 #include "exam_fixture.h"
 
 #include "common/office.h"
+#include "common/phrase_tables.h"
 #include "common/programs.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
@@ -11,6 +12,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 
 using namespace db;
 
@@ -65,6 +67,21 @@ void ExamTest::scrivi(const QString &cognome, const QString &campo, const QVaria
     m.DBValutazioni->execute("UPDATE " + quoteClassTable(m.NomeClasse) + " SET " + campo
                                  + " = ? WHERE quadrimestre = 2 AND cognome = ?",
                              {valore, cognome});
+}
+
+void ExamTest::creaFrasi()
+{
+    creaTabellaIndicatori(*m.DBIndicatori, "classeAq1",
+                          {{1, 0, "Inserimento", "L'alunn#", "si è inserit# bene."},
+                           {2, 0, "Impegno", {}, "lavora con impegno."}});
+    creaTabellaIndicatori(*m.DBIndicatori, "colloquioesame",
+                          {{1, 0, "Sicurezza", "*candidat* ha affrontato il colloquio", "con sicurezza."},
+                           {2, 0, "Esposizione", "Durante la prova *candidat* si è espress#", "in modo chiaro."}});
+}
+
+void ExamTest::clicca(QListWidget *lista, int riga)
+{
+    emit lista->itemClicked(lista->item(riga));
 }
 
 QString ExamTest::cartellaStampe() const

@@ -5,6 +5,7 @@
 #include "common/pdf_words.h"
 #include "common/programs.h"
 #include "exam/fammissione.h"
+#include "judgements/fschedarigid.h"
 #include "platform/db/recordset.h"
 #include "platform/word/rtf.h"
 #include "platform/word/stampa_modello_word.h"
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +158,37 @@ TEST_F(ExamPrintTest, MinutesPrintEachOptionOnEitherPrinter)
             for (const QString &t : lato == 0 ? c.non1 : c.non2)
                 EXPECT_FALSE(lati[lato].contains(t)) << lato + 1 << " " << t.toStdString();
         }
+    }
+}
+
+// An admission judgement composed after a move, printed by every option that prints the admission
+// box: the stored text once, then the phrases.
+TEST_F(ExamPrintTest, AnAdmissionComposedAfterAMovePrintsTheStoredTextOnce)
+{
+    creaAlunni(TreCandidati());
+    creaFrasi();
+    FAmmissione &f = apri();
+    f.Combo1->setCurrentIndex(0);
+    emit f.Combo1->activated(0);
+    f.Command1->click();
+    f.CmdSucc->click();
+    ASSERT_EQ(f.Label3->text(), "Rossi Anna");
+    FschedaRIGID &r = m.finestra<FschedaRIGID>();
+    clicca(r.List1, 0);
+    r.cmdmaiuscole->click();
+    f.CmdSALVA->click();
+    dialogs->type("Prof.ssa Maria Bruni");
+    f.Command3->click();
+    f.RectoVersoVerbale = 4;
+    for (int opzione : {1, 2, 4}) {
+        SCOPED_TRACE(opzione);
+        const qsizetype prima = pdf().size();
+        f.Option1[opzione]->click();
+        f.CMDSTAMPA->click();
+        ASSERT_EQ(pdf().size(), prima + 1);
+        const QString ammissione = TestoPaginaPdf(pdf().last(), 2).simplified();
+        EXPECT_EQ(ammissione.count("Anna è ammessa."), 1) << ammissione.toStdString();
+        EXPECT_TRUE(ammissione.contains("Anna è ammessa. L'alunna si è inserita bene.")) << ammissione.toStdString();
     }
 }
 

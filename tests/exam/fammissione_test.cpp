@@ -4,11 +4,15 @@
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
 #include "judgements/fschedarigid.h"
+#include "judgements/openers.h"
+#include "main/menu_tree.h"
 #include "platform/db/recordset.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +26,31 @@ protected:
         f.MuoviRST9();
         f.ModoAmmissione();
         return f;
+    }
+
+    // The admission window as its menu item opens it, "Descrittori: Livello 1 Modo 1" chosen.
+    FAmmissione &apriConDescrittori()
+    {
+        PrimoAlunno(m);
+        FAmmissione &f = apri();
+        f.Combo1->setCurrentIndex(0);
+        emit f.Combo1->activated(0);
+        return f;
+    }
+
+    // The rigid window as the menu opens it for the global judgement of the current pupil.
+    FschedaRIGID &apriGiudizioGlobale()
+    {
+        m.ModoDescrittori = 1;
+        return ApriSchedaRigida(m);
+    }
+
+    QStringList campi(const QString &campo)
+    {
+        QStringList valori;
+        for (const char *cognome : {"Bianchi", "Rossi", "Verdi"})
+            valori << valore(cognome, campo).toString();
+        return valori;
     }
 };
 
@@ -87,7 +116,7 @@ TEST_F(FAmmissioneTest, MovingDrivesTheRigidWindowWithoutSaving)
     EXPECT_EQ(f.Label3->text(), "Rossi Anna");
     EXPECT_EQ(m.NomeAlunno, "Rossi Anna");
     EXPECT_EQ(r.Label2->text(), "Rossi Anna");
-    EXPECT_EQ(r.RTextB1->toPlainText(), "Anna è ammessa.");
+    EXPECT_EQ(r.RTextB1->toPlainText(), ""); // what is composed goes after the stored text
     EXPECT_EQ(f.Text1->toPlainText(), "Anna è ammessa.");
     EXPECT_EQ(aperto(m.RstAlunni).text("cognome"), "Rossi");
     f.CmdPrec->click();
@@ -158,4 +187,105 @@ TEST_F(FAmmissioneTest, FitsTheScreens)
     FAmmissione &f = apri();
     f.LabGiudizioColloquio->setText(QString("Un giudizio lungo. ").repeated(80));
     ControllaSchermo(f, "FAmmissione", [&] { f.Mostra(); });
+}
+
+// The admission and exam texts take the endings of the pupil they are written for, whatever pupil
+// another window has loaded since.
+TEST_F(FAmmissioneTest, TextsKeepTheEndingsOfTheirCandidate)
+{
+    creaAlunni(TreCandidati());
+    creaFrasi();
+    FAmmissione &f = apriConDescrittori();
+    f.CmdSucc->click();
+    ASSERT_EQ(f.Label3->text(), "Rossi Anna");
+    f.Command1->click();
+    FschedaRIGID &r = m.finestra<FschedaRIGID>();
+    // The exam window opens on its first pupil, a boy.
+    Fesame &e = ApriGiudizioEsame(m, false);
+    ASSERT_EQ(m.SessoAlunno, "M");
+    clicca(r.List1, 0);
+    r.cmdmaiuscole->click();
+    EXPECT_TRUE(f.Text1->toPlainText().endsWith(" L'alunna si è inserita bene. ")) << f.Text1->toPlainText().toStdString();
+
+    // The exam window on a girl; the admission window then loads the boy.
+    dialogs->answer(ui::No);
+    e.CmdSucc->click();
+    ASSERT_EQ(e.Label2->text(), "Rossi Anna");
+    f.CmdPrec->click();
+    ASSERT_EQ(m.SessoAlunno, "M");
+    clicca(e.List3, 0);
+    EXPECT_EQ(e.LabINIZIO->text(), "La candidata ha affrontato il colloquio");
+    e.MostraGiudizio("");
+    clicca(e.List1, 0);
+    clicca(e.List1, 0);
+    e.cmdmaiuscole->click();
+    EXPECT_EQ(valore("Rossi", "colloquioesame").toString(),
+              "La candidata ha affrontato il colloquio con sicurezza. Durante la prova la candidata si è espressa in "
+              "modo chiaro. ");
+}
+
+// Open for a global judgement, the rigid window is not the admission window's to move: it keeps
+// its pupil and what was typed for him, and no pupil's global judgement changes.
+TEST_F(FAmmissioneTest, MovingLeavesTheRigidWindowOpenForTheGlobalJudgementAlone)
+{
+    creaAlunni(TreCandidati());
+    creaFrasi();
+    FschedaRIGID &r = apriGiudizioGlobale();
+    r.CmdSucc->click();
+    ASSERT_EQ(r.Label2->text(), "Rossi Anna");
+    r.RTextB1->setPlainText("Per Rossi: attent#.");
+    const QStringList giudizi = campi("giudizio");
+    const QStringList ammissioni = campi("ammissione");
+
+    FAmmissione &f = apriConDescrittori();
+    for (QPushButton *b : {f.CmdSucc, f.CmdSucc, f.CmdPrim, f.CmdUlt, f.CmdPrec})
+        b->click();
+    EXPECT_EQ(f.Label3->text(), "Rossi Anna");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(r.Label2->text(), "Rossi Anna");
+    EXPECT_EQ(r.RTextB1->toPlainText(), "Per Rossi: attent#.");
+    EXPECT_TRUE(r.Frame1->isEnabled());
+    EXPECT_EQ(campi("giudizio"), giudizi);
+    EXPECT_EQ(campi("ammissione"), ammissioni);
+
+    // Its own save writes Rossi's row, or says why it cannot and keeps the text.
+    r.cmdmaiuscole->click();
+    const QStringList dopo = campi("giudizio");
+    EXPECT_EQ(dopo[0], giudizi[0]);
+    EXPECT_EQ(dopo[2], giudizi[2]);
+    if (dopo[1] != "Per Rossi: attenta.") {
+        EXPECT_EQ(dopo[1], giudizi[1]);
+        EXPECT_FALSE(dialogs->shown().isEmpty());
+        EXPECT_EQ(r.RTextB1->toPlainText(), "Per Rossi: attent#.");
+    }
+}
+
+// Composing for the admission window, the rigid window starts empty for each candidate: what it
+// hands over goes after the admission judgement, stored once. Taken over while open for a global
+// judgement, it saves that first.
+TEST_F(FAmmissioneTest, TheComposedTextGoesAfterTheStoredOneOnce)
+{
+    creaAlunni(TreCandidati());
+    creaFrasi();
+    FschedaRIGID &r = apriGiudizioGlobale();
+    ASSERT_EQ(r.Label2->text(), "Bianchi Luca");
+    r.RTextB1->setPlainText("Per Bianchi: attent#.");
+    FAmmissione &f = apriConDescrittori();
+    f.Command1->click();
+    EXPECT_EQ(valore("Bianchi", "giudizio").toString(), "Per Bianchi: attento.");
+    EXPECT_EQ(r.RTextB1->toPlainText(), "");
+    EXPECT_TRUE(r.List1->isEnabled());
+    clicca(r.List1, 0);
+    r.cmdmaiuscole->click();
+    EXPECT_EQ(f.Text1->toPlainText(), "Luca è ammesso. L'alunno si è inserito bene. ");
+
+    f.CmdSucc->click();
+    EXPECT_EQ(r.Label2->text(), "Rossi Anna");
+    clicca(r.List1, 0);
+    clicca(r.List1, 0);
+    r.cmdmaiuscole->click();
+    EXPECT_EQ(f.Text1->toPlainText(), "Anna è ammessa. L'alunna si è inserita bene. lavora con impegno. ");
+    f.CmdSALVA->click();
+    EXPECT_EQ(valore("Rossi", "ammissione").toString(), "Anna è ammessa. L'alunna si è inserita bene. lavora con impegno. ");
+    EXPECT_EQ(campi("giudizio"), QStringList({"Per Bianchi: attento.", "Impegno costante.", "*"}));
 }

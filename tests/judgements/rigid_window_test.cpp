@@ -286,6 +286,7 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
     QSignalSpy accodati(&f, &FschedaRIGID::accodaAmmissione);
     m.Chiamata = chiamate::AmmissioneEsame;
     f.ModoAmmissione();
+    f.ComponiPer(giudizi::RigaCorrente(m.NomeClasse, m.RstAlunni.get()), "Bianchi Luca");
     EXPECT_FALSE(f.Frame1->isEnabled());
     EXPECT_FALSE(f.cmdcancello->isEnabled());
     EXPECT_FALSE(f.cmdStampaFoglio->isEnabled());

@@ -1,6 +1,7 @@
 #include "common/fixtures.h"
 #include "common/programs.h"
 #include "common/screens.h"
+#include "common/write_failures.h"
 #include "libraries/data_grid.h"
 #include "libraries/grid_modifica_rig.h"
 #include "libraries/library_menus.h"
@@ -108,6 +109,47 @@ TEST_F(GridModificaRigTest, ApplyingMovesReadsTheTableInItsNewOrder)
     PremiPulsante(*w.Command2);
     EXPECT_EQ(frasi().mid(2, 3), QStringList({"saltuario.", "scarso.", "costante."}));
     EXPECT_EQ(colonnaGriglia(*w.DataGrid2, "ordine").mid(2, 3), QStringList({"1", "2", "7"}));
+}
+
+// A new row the database refused is told once. Reading the table again ("Applica spostamenti")
+// or deleting rows keeps it in the grid, typed and not written, until the database takes it;
+// choosing another table names what it drops.
+TEST_F(GridModificaRigTest, ARefusedNewRowIsToldOnceAndNeverDroppedWithoutAWord)
+{
+    GridModificaRig &w = apri();
+    const QString rifiuto = "Il database non ha accettato la modifica.";
+    const QStringList conLaNuova = {"corrett#.", "vivace.", "costante.", "saltuario.", "scarso.", "nuova."};
+    GuastaScrittura(*m.DBIndicatori, "classeAq1");
+    scriviInCella(*w.DataGrid2, 5, "indicatore", "nuova.", 0, "tipo");
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith(rifiuto));
+
+    dialogs->clear();
+    PremiPulsante(*w.Command2);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(frasi(), conLaNuova);
+    EXPECT_EQ(w.DataGrid2->modello()->headerData(5, Qt::Vertical).toString(), "*");
+    // The deletion is tried, and its own refusal told.
+    w.DataGrid2->selectRow(0);
+    QTest::keyClick(w.DataGrid2, Qt::Key_Delete);
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith(rifiuto));
+    EXPECT_EQ(frasi(), conLaNuova);
+
+    dialogs->clear();
+    RiparaScrittura(*m.DBIndicatori);
+    scriviInCella(*w.DataGrid2, 5, "tipo", "2", 0, "tipo");
+    EXPECT_EQ(righeIndicatori(*m.DBIndicatori, "classeAq1").last(), "2 - -|-|nuova.");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+
+    GuastaScrittura(*m.DBIndicatori, "classeAq1");
+    scriviInCella(*w.DataGrid2, 6, "indicatore", "altra.", 0, "tipo");
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    emit w.ComboModifica->activated(6);
+    EXPECT_EQ(dialogs->texts().last(), "La riga nuova della tabella 'classeAq1' non era stata accettata dal database: "
+                                       "passando a un'altra tabella, questi suoi valori non sono stati conservati.\n\n"
+                                       "indicatore: «altra.»");
+    EXPECT_EQ(frasi(), QStringList({"sicuro.", ""}));
 }
 
 TEST_F(GridModificaRigTest, MenuEntriesOfTheExamTablesAndOfPrinting)

@@ -217,6 +217,8 @@ TEST_F(RiaperturaTest, ANewRowTheDatabaseRefusedOutlivesTheBackupAndTheImport)
             EXPECT_FALSE(modello.setData(nuova, testo + n.campo));
         }
         ASSERT_EQ(dialogs->texts().size(), 3);
+        for (const QString &messaggio : dialogs->texts())
+            EXPECT_TRUE(messaggio.startsWith("Il database non ha accettato la modifica.")) << messaggio.toStdString();
         dialogs->clear();
     };
     // Shown in the grid, and in the file once the grid has written what it holds.
@@ -232,14 +234,11 @@ TEST_F(RiaperturaTest, ANewRowTheDatabaseRefusedOutlivesTheBackupAndTheImport)
                           {testo + n.campo}),
                   QVariant(1));
     };
-    const QString rifiuto = "Il database non ha accettato la modifica.";
-
     rifiutate("Prima della copia: ");
     copiaDiSicurezza();
-    ASSERT_EQ(dialogs->texts().size(), 4) << dialogs->texts().join('\n').toStdString();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(dialogs->texts()[i].startsWith(rifiuto)) << dialogs->texts()[i].toStdString();
-    EXPECT_TRUE(dialogs->texts()[3].startsWith("Copia di sicurezza creata"));
+    // Each refusal was told as it came: the writes tried again as the databases close say nothing.
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Copia di sicurezza creata"));
     for (const Nuova &n : nuove)
         conservata(n, "Prima della copia: ");
 
@@ -476,7 +475,8 @@ TEST_F(RiaperturaTest, TheGlobalJudgementWindowsKeepWhatWasTypedAndReadTheRestAg
     };
     emit m->finestra<Favvio>().voceMenu("mnFL1M1")->triggered(false);
     Fscheda2 &flessibile = m->finestra<Fscheda2>();
-    flessibile.CmdPrec->click(); // from Verdi, where the admission window's walk left RstAlunni
+    flessibile.CmdPrim->click();
+    flessibile.CmdSucc->click(); // Rossi, wherever the other windows left RstAlunni
     emit m->finestra<Favvio>().voceMenu("mnRL1M1")->triggered(false);
     FschedaRIGID &rigida = m->finestra<FschedaRIGID>();
     const QList<Finestra> finestre = {{"mnFL1M1", flessibile.RTextB1, flessibile.Label2, flessibile.cmdmaiuscole},
