@@ -616,7 +616,7 @@ void FCertificazione::MuoviRst4()
     m.SessoAlunno = r->text(QStringLiteral("sex"));
     AggiornaBarraStato(m);
 
-    m_alunno = giudizi::RigaCorrente(m_tabella, r);
+    m_alunno = ::RigaCorrente(m_tabella, r);
     AbilitaAlunno(true);
     SpostaCornice(0);
     RigaCorrente = 0;

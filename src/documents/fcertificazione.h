@@ -1,6 +1,6 @@
 #pragma once
 
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QColor>
@@ -176,7 +176,6 @@ private:
     // (the site's row is gone, the class table lacks the certificate's fields), the user is given
     // what cannot be kept.
     void archiviRiaperti();
-    bool AlunnoMostrato();
     bool siono() const;
     bool opz1siono() const;
     int nummatopz() const;
@@ -186,10 +185,10 @@ private:
     Modscheda2 &m;
     QString m_tabella; // the class table RstCertificazione was opened on
     QString m_sede;    // the site whose row RstTrasvers stands on
-    std::optional<giudizi::RigaMostrata> m_alunno;
+    std::optional<RigaMostrata> m_alunno;
     // The pupil shown when the databases closed, and what was typed and not saved.
     struct PrimaDellaChiusura {
-        std::optional<giudizi::RigaMostrata> alunno;
+        std::optional<RigaMostrata> alunno;
         QList<Voce> scritte;
     };
     std::optional<PrimaDellaChiusura> m_primaDellaChiusura;

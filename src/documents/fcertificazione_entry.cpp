@@ -21,17 +21,6 @@
 using namespace certificato;
 using namespace competenze;
 
-bool FCertificazione::AlunnoMostrato()
-{
-    if (giudizi::StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get()))
-        return true;
-    m.Risposta = ui::MsgBox(QStringLiteral("La finestra mostra ") + LabAlun->text()
-                                + QStringLiteral(", che non è più l'alunno della certificazione: non è stato salvato "
-                                                 "nulla. Riapri la finestra dal menù."),
-                            ui::Buttons::Ok, ui::Icon::Warning);
-    return false;
-}
-
 void FCertificazione::Command1_Click(int indice)
 {
     if (!m_alunno)
@@ -104,7 +93,7 @@ bool FCertificazione::Command2_Click()
         m.Risposta = ui::MsgBox(QStringLiteral("Non hai indicato il nr. di ore settimanali... Seleziona le ore e Salva."));
         return false;
     }
-    if (!AlunnoMostrato())
+    if (!RiportaSullAlunnoMostrato(m, m_alunno, m_tabella, m.RstCertificazione.get(), NienteSalvato))
         return false;
     db::Recordset &r = *m.RstCertificazione;
     if (siono())

@@ -33,7 +33,7 @@ QList<FCertificazione::Voce> FCertificazione::NonSalvate() const
     const auto diverso = [](const QString &mostrato, const QString &salvato) {
         return mostrato == salvato ? std::nullopt : std::optional<QString>(mostrato);
     };
-    const db::Recordset *r = m_alunno && giudizi::StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get())
+    const db::Recordset *r = m_alunno && StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get())
                                  ? m.RstCertificazione.get()
                                  : nullptr;
     for (int i = 0; i < NumeroRighe; ++i) {
@@ -99,7 +99,7 @@ void FCertificazione::archiviInChiusura()
         return;
     try {
         m_primaDellaChiusura = PrimaDellaChiusura{
-            giudizi::StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get()) ? m_alunno : std::nullopt,
+            StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get()) ? m_alunno : std::nullopt,
             NonSalvate()};
     } catch (const db::DbError &) {
     }
@@ -145,11 +145,11 @@ void FCertificazione::archiviRiaperti()
     }
     db::Recordset *r = m.RstCertificazione.get();
     const bool vecchia = r && r->fieldCount() < CampiCertificazione;
-    if (prima && prima->alunno && r && !vecchia && giudizi::TornaSullaRigaMostrata(*prima->alunno, *r)) {
+    if (prima && prima->alunno && r && !vecchia && TornaSullaRigaMostrata(*prima->alunno, *r)) {
         // Shown again from the rows as they are now, the walk through the rows going on where it was.
         CompletaRiga(*r);
         MostraRiga(*r);
-        m_alunno = giudizi::RigaCorrente(m_tabella, r);
+        m_alunno = ::RigaCorrente(m_tabella, r);
         for (const Voce &v : scritte)
             Rimetti(v);
         return;

@@ -211,6 +211,7 @@ void fLIBRONE::DisponiGiudizi()
 bool fLIBRONE::MuoviRst22()
 {
     db::Recordset &alunno = aperto(m.RstAlunni);
+    m_alunno = RigaCorrente(m.NomeClasse, &alunno);
     Mostra(VistaLibrone());
     m.NomeAlunno = Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ')
                    + Rifila(alunno.text(QStringLiteral("nome")));
@@ -274,14 +275,23 @@ void fLIBRONE::Didascalie()
     AggiornaBarraStato(m);
 }
 
+bool fLIBRONE::Riporta(const QString &esito)
+{
+    return RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito);
+}
+
 void fLIBRONE::Sposta(void (*passo)(Modscheda2 &))
 {
+    if (!Riporta(NessunoSpostamento))
+        return;
     passo(m);
     MuoviRst22();
 }
 
 void fLIBRONE::CmdPrec_Click()
 {
+    if (!Riporta(NessunoSpostamento))
+        return;
     db::Recordset &alunni = aperto(m.RstAlunni);
     alunni.movePrevious();
     if (alunni.bof())
@@ -291,6 +301,8 @@ void fLIBRONE::CmdPrec_Click()
 
 void fLIBRONE::CmdSucc_Click()
 {
+    if (!Riporta(NessunoSpostamento))
+        return;
     db::Recordset &alunni = aperto(m.RstAlunni);
     alunni.moveNext();
     if (alunni.eof()) {
@@ -337,6 +349,10 @@ bool fLIBRONE::AlunnoSuccessivoDellaCorsa()
 
 void fLIBRONE::CmdStampaOrienta_Click()
 {
+    if (!Riporta(NienteStampato)) {
+        m.StampaTuttaClasse = false;
+        return;
+    }
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificato librone"), m.NomeClasse);
     try {
         while (StampaAlunno() && m.StampaTuttaClasse && AlunnoSuccessivoDellaCorsa()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/librone_model.h"
+#include "shared/shown_pupil.h"
 
 #include <QWidget>
 
@@ -16,7 +17,8 @@ class QPushButton;
 // view with the subject lines and judgements of every term (Frame3), and the certificate printed for
 // that pupil or for every pupil from that one to the end of the class. Before a pupil shows, the
 // missing data of the row are reported and the admission, second language, address and residence
-// get their defaults, stored at once. The main window hides while this one is open.
+// get their defaults, stored at once. The main window hides while this one is open. Every print and
+// step brings RstAlunni back onto the pupil shown.
 class fLIBRONE : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +51,8 @@ private:
     void CmdStampatuttoOrient_Click();
     void CmdAnnulla_Click();
     void Sposta(void (*passo)(Modscheda2 &));
+    // RstAlunni back on the pupil shown; otherwise the user is told, ending with `esito`.
+    bool Riporta(const QString &esito);
     // The third column shows with trimesters only.
     void DisponiGiudizi();
     // Prints the certificate of the current row; false when the pupil cannot be printed (no sex).
@@ -59,4 +63,5 @@ private:
     void Didascalie();
 
     Modscheda2 &m;
+    std::optional<RigaMostrata> m_alunno; // the pupil shown
 };

@@ -73,6 +73,7 @@ FReligione::FReligione(Modscheda2 &m)
     Label4 = ui::Etichetta(Frame3, QStringLiteral("Label4"));
     ui::Grassetto(Label4, 14);
     Text3 = ui::Nominato(new QPlainTextEdit(Frame3), QStringLiteral("Text3"));
+    m_testo3 = CasellaArchivio(Text3);
     CmdStampaOrienta = ui::Pulsante(Frame3, QStringLiteral("CmdStampaOrienta"), QStringLiteral("Stampa"));
     CmdStampatuttoOrient = ui::Pulsante(Frame3, QStringLiteral("CmdStampatuttoOrient"), QStringLiteral("Stampa la classe"));
 
@@ -167,6 +168,7 @@ print::FWORD &FReligione::Servizio()
 void FReligione::Apri(const QString &chiamata)
 {
     m.Chiamata = chiamata;
+    m_modo = chiamata;
     const bool religione = chiamata == chiamate::Religione;
     Frame3->setVisible(!religione);
     Frame1->setVisible(religione);
@@ -199,13 +201,13 @@ bool FReligione::Muovirst2()
     m.NomeAlunno = Rifila(riga.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(riga.text(QStringLiteral("nome")));
     LabAlun->setText(m.NomeAlunno);
     Label4->setText(m.NomeAlunno);
+    m_alunno = RigaCorrente(m.NomeClasse, &riga);
     if (Vuoto(riga.value(QStringLiteral("sex")))) {
         m.Risposta = ui::MsgBox(MessaggioSesso);
         return false;
     }
-    m_alunno = giudizi::RigaCorrente(m.NomeClasse, &riga);
 
-    if (m.Chiamata == chiamate::Religione) {
+    if (m_modo == chiamate::Religione) {
         m.SessoAlunno = riga.text(QStringLiteral("sex"));
         if (riga.value(QStringLiteral("rel")).isNull())
             Scrivi(QStringLiteral("rel"), QStringLiteral("*"));
@@ -231,21 +233,21 @@ bool FReligione::Muovirst2()
             }
         }
         Label1->setVisible(true);
-    } else if (m.Chiamata == chiamate::Orienta) {
+    } else if (m_modo == chiamate::Orienta) {
         Frame3->setTitle(QStringLiteral("Stampa dei consigli orientativi"));
         if (riga.value(QStringLiteral("nomeopz5")).isNull())
             Scrivi(QStringLiteral("nomeopz5"), QStringLiteral("*"));
-        Text3->setPlainText(riga.text(QStringLiteral("nomeopz5")));
+        m_testo3.mostra(riga.text(QStringLiteral("nomeopz5")));
         CmdStampaOrienta->setText(QStringLiteral("Stampa Consiglio orientativo di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i consigli di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
         Label1->setVisible(false);
-    } else if (m.Chiamata == chiamate::Diploma) {
+    } else if (m_modo == chiamate::Diploma) {
         if (Vuoto(riga.value(QStringLiteral("esame"))))
             Scrivi(QStringLiteral("esame"), QStringLiteral("*"));
         Frame3->setTitle(QStringLiteral("Stampa dei diplomi d'esame"));
         CmdStampaOrienta->setText(QStringLiteral("Stampa il diploma di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i diplomi di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
-        Text3->setPlainText(riga.text(QStringLiteral("esame")));
+        m_testo3.mostra(riga.text(QStringLiteral("esame")));
         Label1->setVisible(false);
     }
     AggiornaBarraStato(m);
@@ -254,7 +256,7 @@ bool FReligione::Muovirst2()
 
 void FReligione::Muovi(Verso verso)
 {
-    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NessunoSpostamento))
         return;
     db::Recordset &alunni = *m.RstAlunni;
     switch (verso) {
@@ -283,12 +285,47 @@ void FReligione::Muovi(Verso verso)
 
 void FReligione::Command1_Click()
 {
-    if (!giudizi::AlunnoAncoraMostrato(m, m_alunno, m.NomeClasse, m.RstAlunni.get(), LabAlun->text()))
+    if (!Riporta(NienteSalvato))
         return;
     try {
         Scrivi(QStringLiteral("rel"), Text1->text());
     } catch (const std::exception &e) {
         m.Risposta = ui::MsgBox(QStringLiteral("La valutazione non è stata salvata: ") + QString::fromStdString(e.what()));
+    }
+}
+
+bool FReligione::Riporta(const QString &esito)
+{
+    if (RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito))
+        return true;
+    m.StampaTuttaClasse = false;
+    return false;
+}
+
+bool FReligione::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        AggiornaTesto3();
+    return QWidget::event(event);
+}
+
+QString FReligione::CampoTesto3() const
+{
+    if (m_modo == chiamate::Orienta)
+        return QStringLiteral("nomeopz5");
+    if (m_modo == chiamate::Diploma)
+        return QStringLiteral("esame");
+    return QString();
+}
+
+void FReligione::AggiornaTesto3()
+{
+    const QString campo = CampoTesto3();
+    if (campo.isEmpty() || !StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
+        return;
+    try {
+        m_testo3.aggiorna(m.RstAlunni->text(campo));
+    } catch (const std::exception &) {
     }
 }
 
@@ -312,7 +349,7 @@ void FReligione::Prosegui(QPushButton *pulsante)
 
 void FReligione::CMDSTAMPA_Click()
 {
-    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NienteStampato))
         return;
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Religione"), m.NomeClasse);
     m.Stampa().spool().setPupil(m.NomeAlunno);
@@ -340,7 +377,8 @@ void FReligione::CMDSTAMPA_Click()
 
 void FReligione::CmsStampaClasseRel_Click()
 {
-    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || m.RstAlunni->text(QStringLiteral("econ")) == No)
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NienteStampato)
+        || m.RstAlunni->text(QStringLiteral("econ")) == No)
         return;
     m.StampaTuttaClasse = true;
     PremiPulsante(*CMDSTAMPA);
@@ -348,11 +386,13 @@ void FReligione::CmsStampaClasseRel_Click()
 
 void FReligione::CmdStampaOrienta_Click()
 {
-    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
+    const bool orienta = m_modo == chiamate::Orienta;
+    if (!orienta && m_modo != chiamate::Diploma)
         return;
-    const bool orienta = m.Chiamata == chiamate::Orienta;
-    if (!orienta && m.Chiamata != chiamate::Diploma)
+    if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NienteStampato))
         return;
+    // The advice prints as the box holds it: as stored now, unless the user typed in it.
+    AggiornaTesto3();
     print::PrintJob lavoro(m.Stampa().spool(), orienta ? QStringLiteral("Consiglio orientativo") : QStringLiteral("Diploma"),
                            m.NomeClasse);
     m.Stampa().spool().setPupil(m.NomeAlunno);

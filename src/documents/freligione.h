@@ -1,7 +1,8 @@
 #pragma once
 
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 #include "shared/state.h"
+#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <memory>
@@ -17,11 +18,12 @@ namespace print {
 class FWORD;
 }
 
-// One window for three tasks on the current term's pupils, chosen by Chiamata when it opens:
+// One window for three tasks on the current term's pupils, chosen by the menu item that opens it
+// and kept until it opens again, whatever other windows write into Chiamata meanwhile:
 // "Religione", the religion or alternative-activity grade and its note; "Orienta", the orientation
 // advice; "diploma", the exam diploma. Each prints for the pupil shown or for the class from him
 // on; a whole-class run goes on by pressing the next-pupil and print buttons from code and comes
-// out as one print run.
+// out as one print run. Every save, print and step brings RstAlunni back onto the pupil shown.
 class FReligione : public QWidget {
     Q_OBJECT
 public:
@@ -30,7 +32,7 @@ public:
 
     // The menu items: Chiamata written, the task's panel shown, the menus locked, the first pupil.
     void Apri(const QString &chiamata);
-    // Shows the pupil on whom RstAlunni stands in the mode of Chiamata, giving the fields the mode
+    // Shows the pupil on whom RstAlunni stands in the window's mode, giving the fields the mode
     // uses their defaults. False when the pupil has no sex (the user is told).
     bool Muovirst2();
 
@@ -68,11 +70,23 @@ public:
     QPushButton *CmdStampaOrienta;
     QPushButton *CmdStampatuttoOrient;
 
+protected:
+    // Coming back to the window, the advice box shows the advice as stored now, unless the user
+    // typed in it: the grade sheet may have saved it meanwhile.
+    bool event(QEvent *event) override;
+
 private:
     enum class Verso { Primo, Precedente, Successivo, Ultimo };
     void Muovi(Verso verso);
     // Writes a value into a field of the current row.
     void Scrivi(const QString &campo, const QVariant &valore);
+    // RstAlunni back on the pupil shown; otherwise the user is told, ending with `esito`, and a
+    // run ends.
+    bool Riporta(const QString &esito);
+    // The box of the advice or vote shows the stored one when the user has not typed in it.
+    void AggiornaTesto3();
+    // The field Text3 shows in the window's mode, "" in the religion mode.
+    QString CampoTesto3() const;
     // The pupil to print has a sex; otherwise the user is told and a run ends.
     bool SessoPresente();
     // After one pupil of a whole-class run: the next pupil, and the run's button again.
@@ -87,13 +101,15 @@ private:
     // The pupil shown when the databases closed, with the grade (religion mode) or the text of
     // Text3 (the other modes) typed for him and not saved.
     struct PrimaDellaChiusura {
-        giudizi::RigaMostrata riga;
+        RigaMostrata riga;
         std::optional<QString> voto;
         std::optional<QString> testo;
     };
 
     Modscheda2 &m;
+    QString m_modo; // the purpose the window was opened for
+    CasellaArchivio m_testo3; // Text3
     std::unique_ptr<print::FWORD> m_servizio;
-    std::optional<giudizi::RigaMostrata> m_alunno;
+    std::optional<RigaMostrata> m_alunno;
     std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 };

@@ -16,16 +16,16 @@ void FReligione::archiviInChiusura()
 {
     m_primaDellaChiusura.reset();
     // A hidden window shows its first pupil afresh when it opens again.
-    if (!isVisible() || !m_alunno || !giudizi::StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
+    if (!isVisible() || !m_alunno || !StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
         return;
     try {
         const db::Recordset &riga = *m.RstAlunni;
         PrimaDellaChiusura prima{*m_alunno, std::nullopt, std::nullopt};
-        if (m.Chiamata == chiamate::Religione)
+        if (m_modo == chiamate::Religione)
             prima.voto = giudizi::NonSalvato(*Text1, riga.text(QStringLiteral("rel")));
-        else if (m.Chiamata == chiamate::Orienta)
+        else if (m_modo == chiamate::Orienta)
             prima.testo = giudizi::NonSalvato(*Text3, riga.text(QStringLiteral("nomeopz5")));
-        else if (m.Chiamata == chiamate::Diploma)
+        else if (m_modo == chiamate::Diploma)
             prima.testo = giudizi::NonSalvato(*Text3, riga.text(QStringLiteral("esame")));
         else
             return; // another window's purpose: showing the pupil again would serve none of the panels
@@ -42,7 +42,7 @@ void FReligione::archiviRiaperti()
     if (!prima || !alunni || alunni->bof() || alunni->eof())
         return;
     // The prints take the pupil RstAlunni stands on and the advice in Text3: the window shows him.
-    const bool stessoAlunno = giudizi::StaSullaRigaMostrata(prima->riga, m.NomeClasse, alunni);
+    const bool stessoAlunno = StaSullaRigaMostrata(prima->riga, m.NomeClasse, alunni);
     const QString alunno = LabAlun->text();
     try {
         Muovirst2();
@@ -60,7 +60,7 @@ void FReligione::archiviRiaperti()
     if (prima->voto)
         testi << QStringLiteral("Valutazione di religione o AAIRC: ") + *prima->voto;
     if (prima->testo)
-        testi << (m.Chiamata == chiamate::Diploma ? QStringLiteral("Voto d'esame: ")
+        testi << (m_modo == chiamate::Diploma ? QStringLiteral("Voto d'esame: ")
                                                   : QStringLiteral("Consiglio orientativo: "))
                      + *prima->testo;
     giudizi::DaiNonConservati(m, alunno, testi);

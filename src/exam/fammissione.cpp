@@ -214,7 +214,7 @@ bool FAmmissione::ApriRSTammissione()
 void FAmmissione::archiviInChiusura()
 {
     m_primaDellaChiusura.reset();
-    const std::optional<giudizi::RigaMostrata> riga = giudizi::RigaCorrente(m.NomeClasse, RstAmmissione.get());
+    const std::optional<RigaMostrata> riga = RigaCorrente(m.NomeClasse, RstAmmissione.get());
     if (!riga)
         return;
     try {
@@ -238,7 +238,7 @@ void FAmmissione::archiviRiaperti()
     try {
         RstAmmissione = ApriRigheTermine(*m.DBValutazioni, prima ? prima->riga.tabella : m.NomeClasse,
                                          PeriodoFinale(m.TrimQuad));
-        if (prima && giudizi::TornaSullaRigaMostrata(prima->riga, *RstAmmissione)) {
+        if (prima && TornaSullaRigaMostrata(prima->riga, *RstAmmissione)) {
             MostraCampi(ammissione, orientamento);
             // The reference of SALVA's question follows the stored advice when the files brought another.
             if (const QString salvato = RstAmmissione->text(QStringLiteral("nomeopz5")); salvato != prima->orientamento)
@@ -290,7 +290,7 @@ void FAmmissione::MuoviRST9()
     OrientamentoCaricato = Text2->text();
     // The composition window, when it composes for this window, composes for the candidate shown.
     if (FschedaRIGID &rigida = m.finestra<FschedaRIGID>(); rigida.ComponeAmmissione())
-        rigida.ComponiPer(giudizi::RigaCorrente(m.NomeClasse, RstAmmissione.get()), m.NomeAlunno);
+        rigida.ComponiPer(RigaCorrente(m.NomeClasse, RstAmmissione.get()), m.NomeAlunno);
 }
 
 void FAmmissione::MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento)
@@ -384,7 +384,7 @@ void FAmmissione::VaiAlModulo()
         if (rigida.isVisible() && !rigida.SalvaGiudizio())
             return;
         rigida.ModoAmmissione();
-        rigida.ComponiPer(giudizi::RigaCorrente(m.NomeClasse, RstAmmissione.get()), Label3->text());
+        rigida.ComponiPer(RigaCorrente(m.NomeClasse, RstAmmissione.get()), Label3->text());
     }
     m.Chiamata = chiamate::AmmissioneEsame;
     rigida.show();

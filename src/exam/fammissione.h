@@ -1,6 +1,6 @@
 #pragma once
 
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QWidget>
@@ -127,7 +127,7 @@ private:
     // The candidate shown when the databases closed, with his two texts as they were stored then:
     // a box that holds something else holds what the user typed and has not saved.
     struct PrimaDellaChiusura {
-        giudizi::RigaMostrata riga;
+        RigaMostrata riga;
         QString ammissione;
         QString orientamento;
     };

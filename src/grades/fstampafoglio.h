@@ -3,6 +3,7 @@
 #include "grades/averages.h"
 #include "grades/keypad.h"
 #include "grades/sheet_model.h"
+#include "shared/shown_pupil.h"
 
 #include <QWidget>
 #include <optional>
@@ -119,9 +120,9 @@ private:
     void coloraCaselle();
     void applicaFineAnno();
 
-    // The sheet shows the pupil on which RstAlunni stands; otherwise the user is told and nothing
-    // is written.
-    bool foglioDellAlunnoCorrente(const QString &esito = QStringLiteral("non è stato salvato nulla"));
+    // RstAlunni brought back onto the pupil the sheet shows, before anything is written, printed or
+    // stepped from; false when he cannot be found, after telling the user that `esito`.
+    bool foglioDellAlunnoCorrente(const QString &esito = NienteSalvato);
     void ricordaAlunno();
     // Before the sheet leaves its pupil (a move, "Menù", "Esco", closing, a new preparation): when
     // a grade typed differs from what is stored, asks whether to save the pupil's grades. Yes
@@ -156,11 +157,7 @@ private:
     Modscheda2 &m;
     FoglioVoti m_foglio;
     VotiFoglio m_votiMemorizzati; // the grades as built or last stored
-    struct AlunnoMostrato {
-        const void *archivio = nullptr;
-        int posizione = -1;
-        QString cognome, nome;
-    } m_alunno;
+    std::optional<RigaMostrata> m_alunno;
 };
 
 // The sheet of the state, prepared for the current pupil (PreparaStampaFoglio).

@@ -26,7 +26,8 @@ const QString StampaInterrotta = QStringLiteral("Stampa interrota...");
 void FStampaFoglio::CMDSTAMPA_Click()
 {
     if (m.ModalitaStampa != 9) {
-        print::StampaSchedaDaFoglio(m);
+        if (foglioDellAlunnoCorrente(NienteStampato))
+            print::StampaSchedaDaFoglio(m);
         return;
     }
     StampaAttestati();
@@ -35,7 +36,8 @@ void FStampaFoglio::CMDSTAMPA_Click()
 void FStampaFoglio::Command7_Click()
 {
     if (m.ModalitaStampa != 9) {
-        print::StampaClasseDaFoglio(m);
+        if (foglioDellAlunnoCorrente(NienteStampato))
+            print::StampaClasseDaFoglio(m);
         return;
     }
     m.StampaTuttaClasse = true;
@@ -60,7 +62,8 @@ void FStampaFoglio::StampaAttestati()
         }
         if (!m.StampaTuttaClasse)
             return;
-        const int prima = m_alunno.posizione;
+        const auto posizione = [this] { return m_alunno ? m_alunno->posizione : -1; };
+        const int prima = posizione();
         try {
             CmdAlSEG_Click();
         } catch (const std::exception &) {
@@ -71,7 +74,7 @@ void FStampaFoglio::StampaAttestati()
         // "Questo è l'ultimo" has ended the run; a move refused leaves the pupil printed already.
         if (!m.StampaTuttaClasse)
             return;
-        if (m_alunno.posizione == prima) {
+        if (posizione() == prima) {
             m.StampaTuttaClasse = false;
             return;
         }
@@ -87,7 +90,7 @@ void FStampaFoglio::StampaAttestati()
 FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
 {
     // The certificate joins the sheet to the pupil's stored row: both must be the same pupil.
-    if (!foglioDellAlunnoCorrente(QStringLiteral("non è stato stampato nulla")))
+    if (!foglioDellAlunnoCorrente(NienteStampato))
         return EsitoAttestato::Finito;
     m.Stampa().spool().setPupil(m.NomeAlunno);
     try {

@@ -21,8 +21,11 @@ using namespace voti;
 
 void FStampaFoglio::PreparaStampaFoglio()
 {
-    // The caller goes on with the sheet it asked for, so there is no staying on the old pupil here.
+    // The caller goes on with the sheet it asked for, so there is no staying on the old pupil here;
+    // saving him brings RstAlunni back onto him, and then onto the pupil asked for.
+    const std::optional<RigaMostrata> chiesto = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
     lasciaAlunno(false);
+    RiportaAlunniSullAlunnoMostrato(m, chiesto, NessunoSpostamento);
     Frame1->hide();
     for (QWidget *w : std::initializer_list<QWidget *>{CmdAlSEG, CmdAlPREC, CmdInseriscoVoti, CmdSalvaVoti, CMDSTAMPA,
                                                        Command7, CmdMedieVoti})
@@ -57,7 +60,7 @@ void FStampaFoglio::CreaFoglio()
     } catch (const db::DbError &e) {
         // An empty sheet that belongs to no pupil, so that nothing can be saved from it.
         m_foglio = FoglioVoti();
-        m_alunno = {};
+        m_alunno.reset();
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile preparare la scheda dell'alunno: ") + e.message());
     }
     m_votiMemorizzati = VotiDelFoglio(m_foglio);
@@ -165,27 +168,12 @@ void FStampaFoglio::applicaFineAnno()
 
 void FStampaFoglio::ricordaAlunno()
 {
-    m_alunno = {};
-    if (!m.RstAlunni || m.RstAlunni->bof() || m.RstAlunni->eof())
-        return;
-    m_alunno.archivio = m.RstAlunni.get();
-    m_alunno.posizione = m.RstAlunni->absolutePosition();
-    m_alunno.cognome = m.RstAlunni->text(QStringLiteral("cognome"));
-    m_alunno.nome = m.RstAlunni->text(QStringLiteral("nome"));
+    m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
 }
 
 bool FStampaFoglio::foglioDellAlunnoCorrente(const QString &esito)
 {
-    const db::Recordset *rst = m.RstAlunni.get();
-    const bool stesso = rst && rst == m_alunno.archivio && !rst->bof() && !rst->eof()
-                        && rst->absolutePosition() == m_alunno.posizione
-                        && rst->text(QStringLiteral("cognome")) == m_alunno.cognome
-                        && rst->text(QStringLiteral("nome")) == m_alunno.nome;
-    if (!stesso)
-        m.Risposta = ui::MsgBox(QStringLiteral("La scheda mostra ") + LabAlunno->text()
-                                + QStringLiteral(", che non è più l'alunno selezionato: ") + esito
-                                + QStringLiteral(". Riapri la scheda dal menù per lavorare sull'alunno selezionato."));
-    return stesso;
+    return RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito);
 }
 
 bool FStampaFoglio::lasciaAlunno(bool annullabile)
@@ -322,7 +310,7 @@ void FStampaFoglio::spostaAlunno(bool avanti)
     }
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0)
         return;
-    if (!lasciaAlunno())
+    if (!foglioDellAlunnoCorrente(NessunoSpostamento) || !lasciaAlunno())
         return;
     db::Recordset &alunni = *m.RstAlunni;
     if (!SpostaAlunno(m, alunni, avanti ? Spostamento::Successivo : Spostamento::Precedente) && avanti)

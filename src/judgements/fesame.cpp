@@ -236,7 +236,7 @@ void Fesame::archiviRiaperti()
 
 bool Fesame::AlunnoMostrato()
 {
-    return AlunnoAncoraMostrato(m, m_alunno, m_tabellaEsami, RSTesami.get(), Label2->text());
+    return RiportaSullAlunnoMostrato(m, m_alunno, m_tabellaEsami, RSTesami.get(), GiudizioNonSalvato);
 }
 
 bool Fesame::SalvaGiudizio()

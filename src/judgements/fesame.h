@@ -3,7 +3,7 @@
 #include "shared/window_services.h"
 
 #include "judgements/area_window.h"
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 #include "shared/state.h"
 
 #include <optional>
@@ -37,8 +37,8 @@ public:
     // Shows the pupil on which RSTesami stands: name, judgement of the current kind, vote.
     void MuoviRSTesami();
     // Stores the text with the gender endings into the pupil's judgement field; an empty text
-    // stores nothing. False when the row could not be written, or when RSTesami no longer stands on
-    // the pupil shown (the user has been told).
+    // stores nothing. False when the row could not be written, or when the pupil shown is not among
+    // the rows of RSTesami (the user has been told).
     bool SalvaGiudizio();
 
 signals:
@@ -59,7 +59,7 @@ private:
     void SalvaSuRichiesta();
     void ScegliVoto(int indice);
     QString CampoGiudizio() const;
-    // Whether RSTesami still stands on the pupil shown; otherwise the user is told.
+    // RSTesami brought back onto the pupil shown; otherwise the user is told.
     bool AlunnoMostrato();
     // The judgement of the current kind as `riga` holds it; a field without a value is given one
     // blank first.
@@ -74,11 +74,11 @@ private:
 
     // The pupil shown when the databases closed, with the judgement typed for him and not saved.
     struct PrimaDellaChiusura {
-        giudizi::RigaMostrata riga;
+        RigaMostrata riga;
         std::optional<QString> scritto;
     };
 
     QString m_tabellaEsami; // the class table RSTesami was opened on
-    std::optional<giudizi::RigaMostrata> m_alunno;
+    std::optional<RigaMostrata> m_alunno;
     std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 };

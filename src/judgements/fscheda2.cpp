@@ -224,9 +224,9 @@ void Fscheda2::CaricaArea()
 
 bool Fscheda2::SalvaGiudizioFle()
 {
-    db::Recordset *riga = m.RstAlunni.get();
-    if (!AlunnoAncoraMostrato(m, m_alunno, m.NomeClasse, riga, Label2->text()))
+    if (!RiportaAlunniSullAlunnoMostrato(m, m_alunno, GiudizioNonSalvato))
         return false;
+    db::Recordset *riga = m.RstAlunni.get();
     m_casella->Trasforma(InserisciDesinenze(InserisciMaiuscole(RTextB1->toPlainText()), SessoMostrato(m_alunno)));
     return ScriviGiudizio(m, riga, QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()),
                           Label2->text());

@@ -4,7 +4,7 @@
 
 #include "judgements/judgement_box.h"
 #include "judgements/reopened_judgement.h"
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 
 #include <QString>
 #include <QWidget>
@@ -76,9 +76,9 @@ public:
     // and List2 with the phrases of that area in that variant.
     void CaricaIndicatori2();
     // Puts the capitals and the gender endings into the text and stores it into giudizio of the
-    // current row of RstAlunni ("*" when empty). False when the row could not be written, or when
-    // RstAlunni no longer stands on the pupil shown; the user has been told and the window stays on
-    // the pupil.
+    // pupil shown, RstAlunni brought back onto him ("*" when empty). False when the row could not be
+    // written, or when the pupil shown is not among the rows of RstAlunni; the user has been told and
+    // the window stays on the pupil.
     bool SalvaGiudizioFle();
 
     // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
@@ -103,7 +103,7 @@ private:
 
     Modscheda2 &m;
     giudizi::CasellaGiudizio *m_casella;
-    std::optional<giudizi::RigaMostrata> m_alunno;
+    std::optional<RigaMostrata> m_alunno;
     giudizi::GiudizioAllaRiapertura m_riapertura;
 };
 

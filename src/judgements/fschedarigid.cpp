@@ -105,9 +105,9 @@ bool FschedaRIGID::SalvaGiudizio()
         return true;
     }
     m.Chiamata = QString();
-    db::Recordset *riga = m.RstAlunni.get();
-    if (!AlunnoAncoraMostrato(m, m_alunno, m.NomeClasse, riga, Label2->text()))
+    if (!RiportaAlunniSullAlunnoMostrato(m, m_alunno, GiudizioNonSalvato))
         return false;
+    db::Recordset *riga = m.RstAlunni.get();
     casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_alunno)));
     return ScriviGiudizio(m, riga, QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()),
                           Label2->text());

@@ -4,7 +4,7 @@
 
 #include "judgements/area_window.h"
 #include "judgements/reopened_judgement.h"
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 
 #include <optional>
 
@@ -28,10 +28,10 @@ public:
     void Bq2();
     void Bq3();
 
-    // Puts the gender endings into the text and saves it: into giudizio of the current row of
-    // RstAlunni (empty text as "*"), or in admission mode to the admission window, with the
-    // endings of its candidate. False when the row could not be written, or when RstAlunni no
-    // longer stands on the pupil shown; the user has been told and the window stays on the pupil.
+    // Puts the gender endings into the text and saves it: into giudizio of the pupil shown, RstAlunni
+    // brought back onto him (empty text as "*"), or in admission mode to the admission window, with
+    // the endings of its candidate. False when the row could not be written, or when the pupil shown
+    // is not among the rows of RstAlunni; the user has been told and the window stays on the pupil.
     bool SalvaGiudizio();
 
     // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
@@ -52,7 +52,7 @@ public:
     // In admission mode: the candidate the admission window shows, the one the text is composed
     // for (his name in Label2, his sex for the endings). The box starts empty for him, since what
     // is composed goes after the admission judgement the admission window already shows.
-    void ComponiPer(const std::optional<giudizi::RigaMostrata> &candidato, const QString &nome);
+    void ComponiPer(const std::optional<RigaMostrata> &candidato, const QString &nome);
 
 signals:
     // A save in admission mode: the text to append to the admission judgement (one blank and the
@@ -65,9 +65,9 @@ protected:
 
 private:
     void Muovi(Spostamento verso);
-    std::optional<giudizi::RigaMostrata> m_alunno;
+    std::optional<RigaMostrata> m_alunno;
     bool m_ammissione = false;
-    std::optional<giudizi::RigaMostrata> m_candidato; // in admission mode
+    std::optional<RigaMostrata> m_candidato; // in admission mode
     giudizi::GiudizioAllaRiapertura m_riapertura;
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 
 #include <QString>
 #include <optional>

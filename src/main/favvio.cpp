@@ -298,7 +298,7 @@ bool Favvio::AVVIO()
 
 void Favvio::chiudiArchivi()
 {
-    m_alunnoPrimaDellaChiusura = giudizi::RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    m_alunnoPrimaDellaChiusura = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
     ChiudiArchivi(m);
 }
 
@@ -307,13 +307,13 @@ void Favvio::chiudiArchivi()
 // there, and the windows read again what they hold.
 void Favvio::avviaDiNuovo()
 {
-    const std::optional<giudizi::RigaMostrata> alunno = std::exchange(m_alunnoPrimaDellaChiusura, std::nullopt);
+    const std::optional<RigaMostrata> alunno = std::exchange(m_alunnoPrimaDellaChiusura, std::nullopt);
     if (!AVVIO()) {
         QCoreApplication::exit(1);
         return;
     }
     if (alunno && m.RstAlunni && m.NomeClasse.compare(alunno->tabella, Qt::CaseInsensitive) == 0
-        && giudizi::TornaSullaRigaMostrata(*alunno, *m.RstAlunni)) {
+        && TornaSullaRigaMostrata(*alunno, *m.RstAlunni)) {
         prova([&] { CaricaAlunno(m); });
         SalvaSituazione(m);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QMainWindow>
@@ -232,7 +232,7 @@ private:
     bool m_pagineRifiutate = false;
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
-    std::optional<giudizi::RigaMostrata> m_alunnoPrimaDellaChiusura;
+    std::optional<RigaMostrata> m_alunnoPrimaDellaChiusura;
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.
     std::optional<qint16> m_termineScelto;

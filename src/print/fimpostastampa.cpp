@@ -60,6 +60,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     LabAlun = ui::Etichetta(Frame1, QStringLiteral("LabAlun"));
     ui::Grassetto(LabAlun, 14);
     Text1 = ui::Nominato(new QPlainTextEdit(Frame1), QStringLiteral("Text1"));
+    m_giudizio = CasellaArchivio(Text1);
     Label6 = elenco(Frame1, QStringLiteral("Label6"));
     Label7 = elenco(Frame1, QStringLiteral("Label7"));
     CMDSTAMPA = print::PulsanteACapo::crea(Frame1, QStringLiteral("CMDSTAMPA"), QString());
@@ -133,6 +134,23 @@ void FimpostaSTAMPA::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+bool FimpostaSTAMPA::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && Frame1->isVisible())
+        aggiornaGiudizio();
+    return QWidget::event(event);
+}
+
+void FimpostaSTAMPA::aggiornaGiudizio()
+{
+    if (!StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
+        return;
+    try {
+        m_giudizio.aggiorna(m.RstAlunni->text(QStringLiteral("giudizio")));
+    } catch (const std::exception &) {
+    }
+}
+
 bool FimpostaSTAMPA::ModalitaDisponibile() const
 {
     return print::ModalitaOfferta(Pagine, m.ModalitaStampa, m.RectoVerso, m.TrimQuad, m.NrTriQua);
@@ -178,14 +196,15 @@ void FimpostaSTAMPA::ScriviLabel2()
 
 bool FimpostaSTAMPA::MuoviRST()
 {
-    Text1->clear();
+    m_giudizio.mostra(QString());
     Label6->clear();
     Label7->clear();
     const auto alunno = print::CaricaAlunnoStampa(m);
+    m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
     LabAlun->setText(m.NomeAlunno);
     if (!alunno)
         return false;
-    Text1->setPlainText(alunno->giudizio);
+    m_giudizio.mostra(alunno->giudizio);
     Label6->setText(alunno->elencoPag2);
     Label7->setText(alunno->elencoPag3);
     return true;
@@ -194,6 +213,7 @@ bool FimpostaSTAMPA::MuoviRST()
 void FimpostaSTAMPA::ApriScheda()
 {
     m.Chiamata = chiamate::Scheda;
+    m_scopo = m.Chiamata;
     Text1->show();
     ImpostaPulsanteStampa();
     Frame3->hide();
@@ -212,8 +232,6 @@ void FimpostaSTAMPA::ApriScheda()
 // names the pupil; what was printed before it is delivered with the run.
 FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
 {
-    if (m.Chiamata != chiamate::Scheda)
-        return Esito::Interrotto;
     m.Stampa().spool().setPupil(m.NomeAlunno);
     m.FlagComune = false;
     print::ControllaModalitaStampa(m);
@@ -292,6 +310,26 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
     return Esito::Stampato;
 }
 
+bool FimpostaSTAMPA::riportaSullAlunno(const QString &esito)
+{
+    return RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito);
+}
+
+bool FimpostaSTAMPA::ricaricaAlunno()
+{
+    if (!riportaSullAlunno(NienteStampato))
+        return false;
+    // A primary pupil without a judgement is named and passed over by the print itself.
+    if (!m_alunno || (m.GradoScuola == QLatin1String("Scuola Primaria") && print::GiudizioMancante(m)))
+        return true;
+    const bool scritto = m_giudizio.scritta();
+    const QString testo = Text1->toPlainText();
+    MuoviRST();
+    if (scritto)
+        Text1->setPlainText(testo);
+    return true;
+}
+
 void FimpostaSTAMPA::fineStampaClasse()
 {
     m.StampaTuttaClasse = false;
@@ -302,6 +340,15 @@ void FimpostaSTAMPA::fineStampaClasse()
 // in surname order, all in one print job. Positions the pages left out are named once at the end.
 void FimpostaSTAMPA::CMDSTAMPA_Click()
 {
+    // The print panel prints the report card whatever purpose another window wrote into Chiamata
+    // meanwhile; the position editors print nothing.
+    if (m_scopo != chiamate::Scheda)
+        return;
+    m.Chiamata = chiamate::Scheda;
+    if (!ricaricaAlunno()) {
+        fineStampaClasse();
+        return;
+    }
     {
         print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Scheda"), m.NomeClasse,
                                print::OpzioniStampanteScheda(m));
@@ -340,6 +387,7 @@ void FimpostaSTAMPA::stampaCorsa()
 void FimpostaSTAMPA::StampaAlunnoCorrente()
 {
     m.Chiamata = chiamate::Scheda;
+    m_scopo = m.Chiamata;
     if (MuoviRST())
         PremiPulsante(*CMDSTAMPA);
     else
@@ -362,12 +410,16 @@ void FimpostaSTAMPA::CmdStampaTutto_Click()
 
 void FimpostaSTAMPA::CmdPrim_Click()
 {
+    if (!riportaSullAlunno(NessunoSpostamento))
+        return;
     aperto(m.RstAlunni).moveFirst();
     MuoviRST();
 }
 
 void FimpostaSTAMPA::CmdPrec_Click()
 {
+    if (!riportaSullAlunno(NessunoSpostamento))
+        return;
     db::Recordset &alunni = aperto(m.RstAlunni);
     alunni.movePrevious();
     if (alunni.bof())
@@ -377,6 +429,8 @@ void FimpostaSTAMPA::CmdPrec_Click()
 
 void FimpostaSTAMPA::CmdSucc_Click()
 {
+    if (!riportaSullAlunno(NessunoSpostamento))
+        return;
     db::Recordset &alunni = aperto(m.RstAlunni);
     alunni.moveNext();
     if (alunni.eof()) {
@@ -388,6 +442,8 @@ void FimpostaSTAMPA::CmdSucc_Click()
 
 void FimpostaSTAMPA::CmdUlt_Click()
 {
+    if (!riportaSullAlunno(NessunoSpostamento))
+        return;
     aperto(m.RstAlunni).moveLast();
     MuoviRST();
 }

@@ -3,6 +3,8 @@
 #include "print/print_loaders.h"
 #include "print/print_modes.h"
 #include "print/printer_pages/drawn_sheet.h"
+#include "shared/shown_pupil.h"
+#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <array>
@@ -53,8 +55,8 @@ public:
     // Loaders.
     void caricaDATIscheda();
     void CaricaOPZvoti();
-    // Shows the current pupil; false when a primary pupil has no judgement (he is named, and his
-    // judgement and lists stay empty).
+    // Shows the current pupil, the one the print buttons print; false when a primary pupil has no
+    // judgement (he is named, and his judgement and lists stay empty).
     bool MuoviRST();
     void ScriviLabel2();
     // The print button's caption for the mode, and whether the print buttons can print it.
@@ -130,10 +132,22 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // Coming back to the window, the judgement box shows the judgement as stored now, unless the
+    // user typed in it: another window may have saved it meanwhile.
+    bool event(QEvent *event) override;
 
 private:
     enum class Esito { Stampato, Saltato, Interrotto };
     Esito stampaAlunno();
+    // Before a print or a step: RstAlunni back on the pupil shown (false, after the message that
+    // ends with `esito`, when he cannot be found).
+    bool riportaSullAlunno(const QString &esito);
+    // Before a print: the pupil shown loaded again as the files now hold him, since the other
+    // windows load their pupils into the same arrays; a judgement typed in the box stays.
+    bool ricaricaAlunno();
+    // The box shows the stored judgement of the pupil shown when the user has not typed in it.
+    void aggiornaGiudizio();
+    CasellaArchivio m_giudizio; // Text1
     void stampaCorsa();
     void costruisciEditor();
     void fineStampaClasse();
@@ -151,6 +165,8 @@ private:
     void mostraEditor(bool globale, bool verbale, bool copertina);
 
     Modscheda2 &m;
+    std::optional<RigaMostrata> m_alunno; // the pupil shown
+    QString m_scopo; // what the window was opened for: the print panel ("Scheda") or an editor
     std::map<QWidget *, Posizione> m_posizioni;
     QWidget *m_pagine = nullptr;
     double m_scala = 0.1; // pixels per editor unit

@@ -294,6 +294,7 @@ void FimpostaSTAMPA::mostraEditor(bool globale, bool verbale, bool copertina)
 void FimpostaSTAMPA::ApriOpzioniGlobale()
 {
     m.Chiamata = chiamate::OpzioGlobale;
+    m_scopo = m.Chiamata;
     mostraEditor(true, false, false);
     caricaDATIscheda();
     CaricaDATIPrimaPag();
@@ -306,6 +307,7 @@ void FimpostaSTAMPA::ApriOpzioniGlobale()
 void FimpostaSTAMPA::ApriOpzioniVerbale()
 {
     m.Chiamata = chiamate::OpzioVerbale;
+    m_scopo = m.Chiamata;
     mostraEditor(false, true, false);
     Label5_Click(0);
     CaricaDATIverbale();
@@ -323,6 +325,7 @@ void FimpostaSTAMPA::ApriOpzioniVerbale()
 void FimpostaSTAMPA::ApriPrimaPagina()
 {
     m.Chiamata = chiamate::PrimaPagina;
+    m_scopo = m.Chiamata;
     mostraEditor(false, false, true);
     CaricaDATIPrimaPag();
     ScriviLabel2();

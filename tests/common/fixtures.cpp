@@ -172,7 +172,9 @@ void ConservaPdf(const QStringList &file)
     if (cartella.isEmpty())
         return;
     QDir().mkpath(cartella);
-    const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds "/".
+    const QString prova = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                              .replace(QLatin1Char('/'), QLatin1Char('_'));
     for (int i = 0; i < file.size(); ++i)
         QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
 }

@@ -271,12 +271,22 @@ TEST_F(CertificateWindow, TheWindowWritesOnlyThePupilItShows)
                 {{"cognome", "Verdi"}, {"nome", "Carla"}}});
     ASSERT_TRUE(apri());
     QTest::mouseClick(f().Command1[9], Qt::LeftButton);
-    m.RstCertificazione->moveNext(); // moved behind the window's back
+    const QString livello = f().Label2[0]->text();
+    ASSERT_FALSE(livello.isEmpty());
+    m.RstCertificazione->moveNext(); // moved behind the window's back: brought back on saving
+    f().Command2->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(valore("Verdi", "itali").isNull());
+    EXPECT_EQ(valore("Rossi", "itali").toString(), livello);
+
+    // Taken out of the class meanwhile: nothing is saved, and the message names him.
+    m.DBValutazioni->execute("DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'");
+    m.RstCertificazione->moveNext();
     f().Command2->click();
     ASSERT_EQ(dialogs->texts().size(), 1);
-    EXPECT_TRUE(dialogs->texts()[0].contains("Rossi Anna"));
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Rossi Anna non è più tra gli alunni della classe"))
+        << dialogs->texts()[0].toStdString();
     EXPECT_TRUE(valore("Verdi", "itali").isNull());
-    EXPECT_EQ(valore("Rossi", "itali").toString(), "-");
 }
 
 TEST_F(CertificateWindow, WithoutAPupilNothingCanBeEnteredSavedOrPrinted)

@@ -263,8 +263,9 @@ TEST_F(Attestati, PrimaryTermTwoWithoutTheFirstTerm)
     EXPECT_EQ(dialogs->texts().last(), "L'alunno era assente nel 1°Q...annullo la stampa");
     EXPECT_EQ(pdf().size(), 1);
 
-    // A look-up of the term-1 row that fails prints nothing of the pupil, not another's grades.
-    m.NomeClasse = "3B_2008_09_Nord";
+    // A look-up of the term-1 row that fails prints nothing of the pupil, not another's grades: the
+    // class table is not where the look-up searches.
+    const db::DatabasePtr classi = std::exchange(m.DBValutazioni, db::createDatabase(dati.filePath("vuoto.mdb")));
     dialogs->clear();
     f.CMDSTAMPA->click();
     EXPECT_EQ(dialogs->texts(), QStringList{Interrotta});

@@ -299,7 +299,8 @@ TEST_F(AttestatiTrimestri, AFailingLookUpPrintsNothing)
     scuola("Scuola Secondaria di I grado");
     classe("3A_2008_09_Nord", {riga("Rossi", 1, "6"), riga("Rossi", 2, "7")}, 2);
     FStampaFoglio &f = foglio();
-    m.NomeClasse = QStringLiteral("3B_2008_09_Nord"); // no such table
+    // The class table is not where the look-up searches.
+    const db::DatabasePtr classi = std::exchange(m.DBValutazioni, db::createDatabase(dati.filePath("vuoto.mdb")));
     dialogs->type("0");
     f.CMDSTAMPA->click();
     ASSERT_EQ(dialogs->texts().size(), 2); // the layout, then the look-up

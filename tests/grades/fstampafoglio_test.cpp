@@ -348,17 +348,29 @@ TEST_F(GradeSheetTest, TheSheetSavesOnlyOntoThePupilItShows)
     clicca(f.CmdAlSEG);
     ASSERT_EQ(f.LabAlunno->text(), "Verdi Anna");
 
-    // The grid leaves RstAlunni on the first pupil while the sheet shows the last.
+    // The grid leaves RstAlunni on the first pupil while the sheet shows the last: the save and the
+    // admission go to the pupil the sheet shows, found again among the rows.
     m.finestra<FGrigliaVoti>().ScriviGrid();
+    ASSERT_EQ(m.RstAlunni->text("cognome"), "Bianchi");
+    const QVariant bianchi = campo("Bianchi", 1, "ita");
     QTest::keyClicks(f.Text1[0], "9");
     dialogs->clear();
     clicca(f.CmdSalvaVoti);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(m.RstAlunni->text("cognome"), "Verdi");
+    EXPECT_EQ(campo("Verdi", 1, "ita").toString(), f.Text1[0]->text());
+    EXPECT_EQ(campo("Bianchi", 1, "ita"), bianchi);
+    m.RstAlunni->moveFirst();
+    clicca(f.CmdNONAmmesso);
+    EXPECT_EQ(campo("Verdi", 1, "ammesso").toString(), "no");
+    EXPECT_NE(campo("Bianchi", 1, "ammesso").toString(), "no");
+
+    // Taken out of the class meanwhile: nothing is saved, and the message names him.
+    m.DBValutazioni->execute("DELETE FROM [3A_2008_09_Nord] WHERE cognome = 'Verdi'");
+    clicca(f.CmdSalvaVoti);
     ASSERT_EQ(dialogs->texts().size(), 1);
-    EXPECT_TRUE(dialogs->texts()[0].startsWith("La scheda mostra Verdi Anna, che non è più l'alunno selezionato"));
-    EXPECT_NE(campo("Bianchi", 1, "ita").toString(), "*9");
-    EXPECT_TRUE(campo("Bianchi", 1, "ita").isNull() || campo("Bianchi", 1, "ita").toString() == "*");
-    clicca(f.CmdAmmesso);
-    EXPECT_EQ(dialogs->texts().size(), 2);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Verdi Anna non è più tra gli alunni della classe"))
+        << dialogs->texts()[0].toStdString();
 }
 
 void scrivi(QLineEdit *casella, const QString &voto)
@@ -446,7 +458,7 @@ TEST_F(GradeSheetTest, AGradeTypedAndAMoveAskWhetherToSave)
     EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
 }
 
-TEST_F(GradeSheetTest, YesOnASheetThatNoLongerShowsTheCurrentPupilSavesNothingAndStays)
+TEST_F(GradeSheetTest, AMoveStepsFromThePupilShownWhereverTheRowsStand)
 {
     FStampaFoglio &f = apri();
     clicca(f.CmdAlSEG);
@@ -455,12 +467,15 @@ TEST_F(GradeSheetTest, YesOnASheetThatNoLongerShowsTheCurrentPupilSavesNothingAn
     scrivi(f.Text1[0], "7");
     dialogs->answer(ui::Yes);
     clicca(f.CmdAlSEG);
-    ASSERT_EQ(dialogs->texts().size(), 2);
-    EXPECT_TRUE(dialogs->texts()[1].startsWith("La scheda mostra Rossi Luca, che non è più l'alunno selezionato"));
-    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
-    EXPECT_EQ(m.RstAlunni->text("cognome"), "Bianchi");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi salvare le valutazioni di Rossi Luca?"});
+    EXPECT_EQ(f.LabAlunno->text(), "Verdi Anna");
+    EXPECT_EQ(m.RstAlunni->text("cognome"), "Verdi");
     EXPECT_TRUE(campo("Bianchi", 1, "ita").isNull());
-    EXPECT_TRUE(campo("Rossi", 1, "ita").isNull());
+    EXPECT_EQ(campo("Rossi", 1, "ita").toString(), "7");
+
+    m.RstAlunni->moveFirst();
+    clicca(f.CmdAlPREC);
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Luca");
 }
 
 TEST_F(GradeSheetTest, AFullSheetFitsTheScreen)

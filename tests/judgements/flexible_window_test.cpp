@@ -1,3 +1,4 @@
+#include "common/write_failures.h"
 #include "grades/fstampafoglio.h"
 #include "judgement_fixtures.h"
 #include "platform/ui/clickable_label.h"
@@ -165,7 +166,7 @@ TEST_F(FlexibleWindow, ClearingSavesNoJudgementAndAFailedSaveKeepsThePupil)
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "*");
 
     cliccaRiga(f.List1, 0);
-    m.DBValutazioni->execute("DELETE FROM [3A_2008_09_Nord] WHERE cognome = 'Bianchi' AND quadrimestre = 1");
+    GuastaScrittura(*m.DBValutazioni, "3A_2008_09_Nord");
     dialogs->clear();
     f.CmdSucc->click();
     EXPECT_TRUE(dialogs->texts().value(0).startsWith("Il giudizio di Bianchi Luca non è stato salvato:"));

@@ -1,3 +1,4 @@
+#include "common/write_failures.h"
 #include "judgement_fixtures.h"
 #include "judgements/fschedarigid.h"
 #include "judgements/judgement_box.h"
@@ -265,7 +266,7 @@ TEST_F(RigidWindow, AFailedSaveIsReportedAndTheWindowStaysOnThePupil)
 {
     FschedaRIGID &f = apri();
     cliccaRiga(f.List1, 0);
-    m.DBValutazioni->execute("DELETE FROM [3A_2008_09_Nord] WHERE cognome = 'Bianchi' AND quadrimestre = 1");
+    GuastaScrittura(*m.DBValutazioni, "3A_2008_09_Nord");
     f.CmdSucc->click();
     ASSERT_EQ(dialogs->shown().size(), 1);
     EXPECT_TRUE(dialogs->texts().first().startsWith("Il giudizio di Bianchi Luca non è stato salvato:"));
@@ -286,7 +287,7 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
     QSignalSpy accodati(&f, &FschedaRIGID::accodaAmmissione);
     m.Chiamata = chiamate::AmmissioneEsame;
     f.ModoAmmissione();
-    f.ComponiPer(giudizi::RigaCorrente(m.NomeClasse, m.RstAlunni.get()), "Bianchi Luca");
+    f.ComponiPer(RigaCorrente(m.NomeClasse, m.RstAlunni.get()), "Bianchi Luca");
     EXPECT_FALSE(f.Frame1->isEnabled());
     EXPECT_FALSE(f.cmdcancello->isEnabled());
     EXPECT_FALSE(f.cmdStampaFoglio->isEnabled());

@@ -5,7 +5,7 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
-#include "judgements/shown_pupil.h"
+#include "shared/shown_pupil.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/window_services.h"
@@ -32,7 +32,8 @@ struct Finestra {
 };
 
 // The judgement windows stay open while the menus, the grade sheet and the grid move RstAlunni to
-// another pupil, term or class: a save then writes no row but the one of the pupil shown.
+// another pupil, term or class: a save then writes no row but the one of the pupil shown, found
+// again among the rows of his class and term, and nothing at all once another class or term is open.
 class WrongPupil : public JudgementTest {
 protected:
     WrongPupil()
@@ -134,9 +135,7 @@ protected:
 
 TEST_F(WrongPupil, TheRowShownIsKnownByTableTermPlaceAndName)
 {
-    using giudizi::RigaCorrente;
-    using giudizi::StaSullaRigaMostrata;
-    const std::optional<giudizi::RigaMostrata> bianchi = RigaCorrente(Classe3A, m.RstAlunni.get());
+    const std::optional<RigaMostrata> bianchi = RigaCorrente(Classe3A, m.RstAlunni.get());
     ASSERT_TRUE(bianchi);
     EXPECT_EQ(bianchi->sesso, "M");
     EXPECT_TRUE(StaSullaRigaMostrata(bianchi, Classe3A, m.RstAlunni.get()));
@@ -184,15 +183,27 @@ TEST_F(WrongPupil, AWindowLeftOnAPupilWritesNoOtherRowAndShowsTheCurrentPupilWhe
             const QMap<QString, QVariantList> dopoIlPercorso = tutteLeRighe();
 
             dialogs->clear();
-            f.RTextB1->setPlainText("Per Rossi: attent#.");
+            f.RTextB1->setPlainText("Per Rossi (" + percorso + "): attent#.");
             f.cmdmaiuscole->click();
+            if (percorso == "foglio" || percorso == "griglia") {
+                // Another pupil of the same class and term: the save goes to the pupil shown, and a
+                // step goes on from him.
+                EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("\n").toStdString();
+                EXPECT_EQ(cambiate(dopoIlPercorso, tutteLeRighe()), QStringList{chiave(Classe3A, "Rossi", 1)});
+                EXPECT_EQ(campo(Classe3A, "Rossi", 1, "giudizio").toString(), "Per Rossi (" + percorso + "): attenta.");
+                f.CmdSucc->click();
+                EXPECT_EQ(f.Label2->text(), "Verdi Carla");
+                EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("\n").toStdString();
+                continue;
+            }
             f.CmdSucc->click();
             ASSERT_EQ(dialogs->texts().size(), 2) << dialogs->texts().join("\n").toStdString();
             for (const QString &testo : dialogs->texts())
-                EXPECT_TRUE(testo.startsWith("La finestra mostra Rossi Anna, che non è più l'alunno selezionato"))
+                EXPECT_TRUE(testo.startsWith("La finestra mostra Rossi Anna, ma dal menù è stata scelta un'altra "
+                                             "classe o un altro periodo: non è stato salvato nulla. Il testo resta"))
                     << testo.toStdString();
             EXPECT_EQ(f.Label2->text(), "Rossi Anna");
-            EXPECT_EQ(f.RTextB1->toPlainText(), "Per Rossi: attent#.");
+            EXPECT_EQ(f.RTextB1->toPlainText(), "Per Rossi (" + percorso + "): attent#.");
             EXPECT_EQ(cambiate(dopoIlPercorso, tutteLeRighe()), QStringList());
 
             // Opened again from the menu it shows the current pupil, whose row alone the save
@@ -243,21 +254,15 @@ TEST_F(WrongPupil, TheExamWindowWritesOnlyTheRowItShows)
     const QMap<QString, QVariantList> prima = tutteLeRighe();
     ASSERT_TRUE(dialogs->shown().isEmpty()) << dialogs->texts().join("\n").toStdString();
 
-    // Its rows moved behind it: neither the judgement nor the vote goes anywhere.
+    // Its rows moved behind it: the judgement and the vote go to the pupil it shows.
     e.RSTesami->moveNext();
     e.RTextB1->setPlainText("Sicur#.");
     e.cmdmaiuscole->click();
-    emit e.Combo1->activated(0);
-    ASSERT_EQ(dialogs->texts().size(), 2) << dialogs->texts().join("\n").toStdString();
-    for (const QString &testo : dialogs->texts())
-        EXPECT_TRUE(testo.startsWith("La finestra mostra Bianchi Luca, che non è più l'alunno selezionato"));
-    EXPECT_EQ(cambiate(prima, tutteLeRighe()), QStringList());
-
-    // Moving shows the pupil where the rows stand.
-    dialogs->clear();
-    dialogs->answer(ui::No);
-    e.CmdPrec->click();
-    EXPECT_EQ(e.Label2->text(), "Bianchi Luca");
+    emit e.Combo1->activated(1);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("\n").toStdString();
+    EXPECT_EQ(cambiate(prima, tutteLeRighe()), QStringList{chiave(Classe3A, "Bianchi", 2)});
+    EXPECT_EQ(campo(Classe3A, "Bianchi", 2, "colloquioesame").toString(), "Sicuro.");
+    EXPECT_EQ(e.RSTesami->text("cognome"), "Bianchi");
 
     // Another class and term chosen from the menus while the window stays open: it goes on writing
     // the pupil it shows, with his endings.

@@ -526,7 +526,7 @@ TEST_F(RiaperturaTest, TheGlobalJudgementWindowsKeepWhatWasTypedAndReadTheRestAg
         dialogs->clear();
         f.salva->click();
         ASSERT_EQ(dialogs->texts().size(), 1);
-        EXPECT_TRUE(dialogs->texts()[0].startsWith("La finestra mostra Rossi Anna, che non è più l'alunno selezionato"))
+        EXPECT_TRUE(dialogs->texts()[0].startsWith("Rossi Anna non è più tra gli alunni della classe"))
             << dialogs->texts()[0].toStdString();
         EXPECT_EQ(f.testo->toPlainText(), QStringLiteral("Scritto in %1.").arg(f.voce));
     }

@@ -1,0 +1,178 @@
+#include "shared/shown_pupil.h"
+
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
+#include "shared/state.h"
+#include "shared/values.h"
+#include "shared/window_services.h"
+
+#include <cstdlib>
+
+namespace {
+
+// Whether `rst` stands on a row of the pupil: his term, code, surname and name. A row gone from the
+// database is none.
+bool rigaDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
+{
+    try {
+        return rst.value(QStringLiteral("quadrimestre")).toInt() == alunno.termine
+               && rst.text(QStringLiteral("codice")) == alunno.codice
+               && rst.text(QStringLiteral("cognome")) == alunno.cognome
+               && rst.text(QStringLiteral("nome")) == alunno.nome;
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
+struct Ricerca {
+    std::optional<int> riga; // the pupil's row
+    bool altroTermine = false; // the rows are of another term
+};
+
+// The pupil's row among those of `rst`: in his place, or the nearest to it. `rst` is left where it
+// stood.
+Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
+{
+    Ricerca r;
+    const int n = rst.recordCount();
+    const bool bof = rst.bof();
+    const int prima = rst.absolutePosition();
+    if (alunno.posizione >= 0 && alunno.posizione < n) {
+        rst.setAbsolutePosition(alunno.posizione);
+        if (rigaDellAlunno(alunno, rst))
+            r.riga = alunno.posizione;
+    }
+    for (int i = 0; i < n && r.riga != alunno.posizione; ++i) {
+        rst.setAbsolutePosition(i);
+        if (rigaDellAlunno(alunno, rst)) {
+            if (!r.riga || std::abs(i - alunno.posizione) < std::abs(*r.riga - alunno.posizione))
+                r.riga = i;
+        } else {
+            try {
+                r.altroTermine = r.altroTermine || rst.value(QStringLiteral("quadrimestre")).toInt() != alunno.termine;
+            } catch (const db::DbError &) {
+            }
+        }
+    }
+    if (prima >= 0) {
+        rst.setAbsolutePosition(prima);
+    } else if (n > 0 && bof) {
+        rst.moveFirst();
+        rst.movePrevious();
+    } else if (n > 0) {
+        rst.moveLast();
+        rst.moveNext();
+    }
+    return r;
+}
+
+void avvisa(Modscheda2 &m, const QString &testo)
+{
+    m.Risposta = ui::MsgBox(testo, ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+} // namespace
+
+QString RigaMostrata::nomeAlunno() const
+{
+    return Rifila(cognome) + QLatin1Char(' ') + Rifila(nome);
+}
+
+std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst)
+{
+    if (!rst || rst->bof() || rst->eof())
+        return std::nullopt;
+    try {
+        return RigaMostrata{tabella,
+                            rst->value(QStringLiteral("quadrimestre")).toInt(),
+                            rst->absolutePosition(),
+                            rst->text(QStringLiteral("codice")),
+                            rst->text(QStringLiteral("cognome")),
+                            rst->text(QStringLiteral("nome")),
+                            rst->text(QStringLiteral("sex"))};
+    } catch (const db::DbError &) {
+        return std::nullopt;
+    }
+}
+
+bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QString &tabella,
+                          const db::Recordset *rst)
+{
+    const bool suUnaRiga = rst && !rst->bof() && !rst->eof();
+    if (!mostrata)
+        return !suUnaRiga;
+    if (!suUnaRiga)
+        return false;
+    if (mostrata->tabella.compare(tabella, Qt::CaseInsensitive) != 0 || mostrata->posizione != rst->absolutePosition())
+        return false;
+    try {
+        return rst->value(QStringLiteral("quadrimestre")).toInt() == mostrata->termine
+               && rst->text(QStringLiteral("codice")) == mostrata->codice
+               && rst->text(QStringLiteral("cognome")) == mostrata->cognome
+               && rst->text(QStringLiteral("nome")) == mostrata->nome;
+    } catch (const db::DbError &) {
+        return true;
+    }
+}
+
+bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst)
+{
+    if (mostrata.posizione < 0 || mostrata.posizione >= rst.recordCount())
+        return false;
+    rst.setAbsolutePosition(mostrata.posizione);
+    if (StaSullaRigaMostrata(mostrata, mostrata.tabella, &rst))
+        return true;
+    rst.moveFirst();
+    return false;
+}
+
+bool RiportaSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
+                               const QString &tabella, db::Recordset *rst, const QString &esito)
+{
+    if (!mostrata) {
+        if (!rst || rst->bof() || rst->eof())
+            return true;
+        avvisa(m, QStringLiteral("La finestra non mostra alcun alunno: ") + esito
+                      + QStringLiteral(". Riapri la finestra dal menù."));
+        return false;
+    }
+    const bool stessaTabella = rst && mostrata->tabella.compare(tabella, Qt::CaseInsensitive) == 0;
+    const Ricerca trovato = stessaTabella ? cercaAlunno(*mostrata, *rst) : Ricerca{std::nullopt, true};
+    if (trovato.riga) {
+        rst->setAbsolutePosition(*trovato.riga);
+        return true;
+    }
+    const QString alunno = mostrata->nomeAlunno();
+    if (trovato.altroTermine)
+        avvisa(m, QStringLiteral("La finestra mostra ") + alunno
+                      + QStringLiteral(", ma dal menù è stata scelta un'altra classe o un altro periodo: ") + esito
+                      + QStringLiteral(". Riapri la finestra dal menù per lavorare sulla classe e sul periodo scelti."));
+    else
+        avvisa(m, alunno
+                      + QStringLiteral(" non è più tra gli alunni della classe (è stato tolto, o ne sono cambiati il "
+                                       "cognome, il nome o il codice): ")
+                      + esito + QStringLiteral(". Riapri la finestra dal menù."));
+    return false;
+}
+
+bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
+                                     const QString &esito)
+{
+    if (!RiportaSullAlunnoMostrato(m, mostrata, m.NomeClasse, m.RstAlunni.get(), esito))
+        return false;
+    if (mostrata) {
+        m.NomeAlunno = mostrata->nomeAlunno();
+        try {
+            m.SessoAlunno = m.RstAlunni->text(QStringLiteral("sex"));
+        } catch (const db::DbError &) {
+        }
+        AggiornaBarraStato(m);
+    }
+    return true;
+}
+
+QString SessoMostrato(const std::optional<RigaMostrata> &mostrata)
+{
+    return mostrata ? mostrata->sesso : QString();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class Modscheda2;
+namespace db {
+class Recordset;
+}
+
+// The pupil a window shows. The windows are modeless and the menus stay usable, so the record set a
+// window prints, saves or steps through (RstAlunni above all) may stand on another pupil, term or
+// class by the time a button is pressed: the grade sheet's arrows, the print window's, the grid, the
+// menus move it. Every window that shows a pupil records his row when it shows him; every print,
+// save, class run and step of that window first brings the record set back onto him by his key
+// (RiportaSullAlunnoMostrato), since its buttons name him, and only then acts.
+struct RigaMostrata {
+    QString tabella; // the class table
+    int termine = 0; // the row's quadrimestre
+    int posizione = -1; // where the row stood in the record set
+    QString codice;
+    QString cognome;
+    QString nome;
+    // For the gender endings of this pupil's texts, whatever pupil the other windows have loaded
+    // into SessoAlunno since.
+    QString sesso;
+
+    // "Cognome Nome", as the windows show him.
+    QString nomeAlunno() const;
+};
+
+// The row on which `rst` stands in class table `tabella`; nothing when it stands on no row.
+std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst);
+
+// Whether `rst` (over class table `tabella`) stands on the row the window showed, in its place. A
+// row that has gone from the database counts as the same, and so does no row when the window
+// showed none.
+bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QString &tabella,
+                          const db::Recordset *rst);
+
+// After the databases were closed and opened again: `rst`, opened anew over the same class rows,
+// moved back onto the row shown. False, with `rst` on its first row, when that row is no longer
+// where it was (the files were replaced): the window then shows afresh the row `rst` stands on.
+bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst);
+
+// The guard before a window acts on the pupil it shows. `rst`, over class table `tabella`, is
+// brought back onto his row: the one of his term with his code, surname and name, in his place or,
+// when pupils were added or removed since, the nearest such row. True then; a window that shows no
+// pupil passes when `rst` stands on none (the action then says that there is no pupil).
+// Otherwise `rst` stays where it stood, nothing is to be done, and one message naming the pupil
+// says why and ends with `esito` (what was not done, e.g. "non è stato stampato nulla"):
+// - `rst` covers another class or term (the user opened it from the menus): the window's pupil
+//   and everything it loaded belong to the class and term it was opened on, so it does not act
+//   on the rows of another, and is to be opened again from the menu;
+// - his row is no longer among them (removed, or his code or name changed).
+bool RiportaSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
+                               const QString &tabella, db::Recordset *rst, const QString &esito);
+
+// How the guard's message ends for what a window was about to do.
+inline const QString NienteStampato = QStringLiteral("non è stato stampato nulla");
+inline const QString NienteSalvato = QStringLiteral("non è stato salvato nulla");
+inline const QString NessunoSpostamento = QStringLiteral("la finestra non passa a un altro alunno");
+
+// The same guard over RstAlunni, the rows of the open class; back on him, the pupil shown is the
+// current pupil again: NomeAlunno and SessoAlunno are his, and so is the status line.
+bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
+                                     const QString &esito);
+
+// The sex of the pupil shown, "" when none is.
+QString SessoMostrato(const std::optional<RigaMostrata> &mostrata);

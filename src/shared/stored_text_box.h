@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+
+// A box that shows a stored text and lets the user change it before a print. The text it shows is
+// a copy: another window may save the field meanwhile, so a box the user has not typed in shows
+// and prints the text as stored now, and one he typed in keeps what he typed.
+class CasellaArchivio {
+public:
+    CasellaArchivio() = default;
+    explicit CasellaArchivio(QPlainTextEdit *casella) : m_casella(casella) {}
+
+    // Shows the stored text.
+    void mostra(const QString &salvato);
+    // Whether the user changed the text since the box last showed a stored one.
+    bool scritta() const;
+    // Shows the stored text unless the user typed in the box.
+    void aggiorna(const QString &salvato);
+
+private:
+    QPlainTextEdit *m_casella = nullptr;
+    QString m_mostrato; // the stored text as the box shows it
+};

@@ -1,0 +1,142 @@
+#include "common/fixtures.h"
+#include "common/printing.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "platform/db/recordset.h"
+#include "shared/shown_pupil.h"
+
+namespace {
+
+const QString Classe3A = QStringLiteral("3A_2008_09_Nord");
+const QString Classe3B = QStringLiteral("3B_2008_09_Nord");
+const QString AltraClasse = QStringLiteral("La finestra mostra Rossi Anna, ma dal menù è stata scelta un'altra classe o "
+                                           "un altro periodo: non è stato stampato nulla. Riapri la finestra dal menù "
+                                           "per lavorare sulla classe e sul periodo scelti.");
+const QString Tolto = QStringLiteral("Rossi Anna non è più tra gli alunni della classe (è stato tolto, o ne sono "
+                                     "cambiati il cognome, il nome o il codice): non è stato stampato nulla. Riapri "
+                                     "la finestra dal menù.");
+
+// A window recorded Rossi Anna; the rows under it moved, were opened again or changed since.
+class GuardiaAlunno : public SharedStateTest {
+protected:
+    GuardiaAlunno()
+    {
+        QList<QVariantMap> alunni;
+        for (int termine : {1, 2})
+            for (const auto &[cognome, sesso] : {std::pair{"Bianchi", "M"}, std::pair{"Rossi", "F"}, std::pair{"Verdi", "F"}})
+                alunni << QVariantMap{{"codice", QString("C") + cognome}, {"cognome", cognome}, {"nome", sesso == QString("M") ? "Luca" : "Anna"},
+                                      {"sex", sesso}, {"quadrimestre", termine}};
+        creaClasse(m, Classe3B, alunni);
+        creaClasse(m, Classe3A, alunni);
+        ApriTermine(m, 1);
+        m.RstAlunni->moveNext();
+        rossi = RigaCorrente(Classe3A, m.RstAlunni.get());
+    }
+
+    bool riporta() { return RiportaAlunniSullAlunnoMostrato(m, rossi, NienteStampato); }
+    QString corrente() const { return m.RstAlunni->text("cognome"); }
+
+    std::optional<RigaMostrata> rossi;
+};
+
+TEST_F(GuardiaAlunno, TheRowsAreBroughtBackOntoThePupilShownByHisKey)
+{
+    ASSERT_TRUE(rossi);
+    EXPECT_EQ(rossi->nomeAlunno(), "Rossi Anna");
+    EXPECT_EQ(rossi->sesso, "F");
+
+    // Moved to another pupil by another window: back on him, who becomes the current pupil.
+    m.RstAlunni->moveFirst();
+    m.NomeAlunno = "Bianchi Luca";
+    m.SessoAlunno = "M";
+    EXPECT_TRUE(riporta());
+    EXPECT_EQ(corrente(), "Rossi");
+    EXPECT_EQ(m.NomeAlunno, "Rossi Anna");
+    EXPECT_EQ(m.SessoAlunno, "F");
+
+    // The same class and term opened again, with a pupil added before him: found in his new place.
+    m.DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(Classe3A)
+                             + " (codice, cognome, nome, sex, quadrimestre) VALUES ('CAlberti', 'Alberti', 'Ugo', 'M', 1)");
+    ApriTermine(m, 1);
+    EXPECT_TRUE(riporta());
+    EXPECT_EQ(m.RstAlunni->absolutePosition(), 2);
+    EXPECT_EQ(corrente(), "Rossi");
+
+    // Another pupil with his code and name, after him: of the two, the row nearest his place.
+    m.DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(Classe3A)
+                             + " (codice, cognome, nome, sex, quadrimestre) VALUES ('CRossi', 'Rossi', 'Anna', 'F', 1)");
+    ApriTermine(m, 1);
+    m.RstAlunni->moveLast();
+    EXPECT_TRUE(riporta());
+    EXPECT_EQ(m.RstAlunni->absolutePosition(), 2);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+TEST_F(GuardiaAlunno, WhenHeCannotBeFoundNothingIsDoneAndOneMessageNamesHim)
+{
+    struct Caso {
+        const char *nome;
+        std::function<void()> cambia;
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {"another term",
+         [this] {
+             ApriTermine(m, 2);
+             m.RstAlunni->moveLast();
+         },
+         AltraClasse},
+        {"another class",
+         [this] {
+             m.NomeClasse = Classe3B;
+             ApriTermine(m, 1);
+             m.RstAlunni->moveLast();
+         },
+         AltraClasse},
+        {"no class", [this] { m.RstAlunni.reset(); }, AltraClasse},
+        {"taken out",
+         [this] {
+             m.DBValutazioni->execute("DELETE FROM " + db::quoteClassTable(Classe3A) + " WHERE cognome = 'Rossi'");
+             m.RstAlunni->moveLast();
+         },
+         Tolto},
+        {"renamed",
+         [this] {
+             m.DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe3A) + " SET nome = 'Anita' WHERE cognome = 'Rossi'");
+             ApriTermine(m, 1);
+             m.RstAlunni->moveLast();
+         },
+         Tolto},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        // Class 3A as it was made: the same rows as 3B.
+        m.DBValutazioni->execute("DELETE FROM " + db::quoteClassTable(Classe3A));
+        m.DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(Classe3A) + " SELECT * FROM "
+                                 + db::quoteClassTable(Classe3B));
+        m.NomeClasse = Classe3A;
+        ApriTermine(m, 1);
+        c.cambia();
+        const QString prima = m.RstAlunni ? corrente() : QString();
+        m.NomeAlunno = "Nessuno";
+        dialogs->clear();
+        EXPECT_FALSE(riporta());
+        EXPECT_EQ(dialogs->texts(), QStringList{c.messaggio});
+        EXPECT_EQ(m.RstAlunni ? corrente() : QString(), prima);
+        EXPECT_EQ(m.NomeAlunno, "Nessuno");
+    }
+}
+
+TEST_F(GuardiaAlunno, AWindowThatShowsNoPupilActsOnlyWhereThereIsNone)
+{
+    m.RstAlunni->moveLast();
+    m.RstAlunni->moveNext();
+    EXPECT_TRUE(RiportaAlunniSullAlunnoMostrato(m, std::nullopt, NienteSalvato));
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    m.RstAlunni->moveFirst();
+    EXPECT_FALSE(RiportaAlunniSullAlunnoMostrato(m, std::nullopt, NienteSalvato));
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"La finestra non mostra alcun alunno: non è stato salvato nulla. Riapri la finestra dal menù."});
+}
+
+} // namespace
