@@ -248,16 +248,10 @@ TEST_F(FAmmissioneTest, MovingLeavesTheRigidWindowOpenForTheGlobalJudgementAlone
     EXPECT_EQ(campi("giudizio"), giudizi);
     EXPECT_EQ(campi("ammissione"), ammissioni);
 
-    // Its own save writes Rossi's row, or says why it cannot and keeps the text.
+    // Its own save writes Rossi's row, and his alone.
     r.cmdmaiuscole->click();
-    const QStringList dopo = campi("giudizio");
-    EXPECT_EQ(dopo[0], giudizi[0]);
-    EXPECT_EQ(dopo[2], giudizi[2]);
-    if (dopo[1] != "Per Rossi: attenta.") {
-        EXPECT_EQ(dopo[1], giudizi[1]);
-        EXPECT_FALSE(dialogs->shown().isEmpty());
-        EXPECT_EQ(r.RTextB1->toPlainText(), "Per Rossi: attent#.");
-    }
+    EXPECT_EQ(campi("giudizio"), QStringList({giudizi[0], "Per Rossi: attenta.", giudizi[2]}));
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
 // Composing for the admission window, the rigid window starts empty for each candidate: what it
