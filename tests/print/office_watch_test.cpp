@@ -1,8 +1,6 @@
-#include "common/programs.h"
 #include "print/spool/office_watch.h"
 #include "print/spool/process_group.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
