@@ -11,10 +11,12 @@
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
+#include <cstdio>
 #include <memory>
 #include <csignal>
 #include <gtest/gtest.h>
@@ -115,10 +117,10 @@ TEST_F(SpoolThroughLibreOffice, CoverFilledBetweenTwoDrawnPagesComesOutInOrder)
     EXPECT_TRUE(QDir(spool.temporaryFolder()).isEmpty());
 }
 
+// With the limits the program has: an office that does nothing is found in seconds, even before it has
+// brought out a document.
 TEST_F(SpoolThroughLibreOffice, AOneShotOfficeThatHangsIsEndedWithItsLauncherAndNothingIsLeft)
 {
-    // Past this without a document the office is taken for hung: seconds here, not a minute.
-    settings.officeLimits.startMs = 2000;
     PrintSpool spool(settings);
     // The office the launcher starts is stopped as soon as it appears, as one that hangs.
     const QString ours = QDir::temp().filePath(OfficeConverter::profilePrefix(QCoreApplication::applicationPid()));
@@ -135,7 +137,11 @@ TEST_F(SpoolThroughLibreOffice, AOneShotOfficeThatHangsIsEndedWithItsLauncherAnd
             QThread::msleep(5);
         }
     });
+    QElapsedTimer clock;
+    clock.start();
     spool.addDocument("{\\rtf1 x}", QStringLiteral("Pag1.doc"));
+    std::printf("the one-shot office stopped: %.1f s\n", clock.elapsed() / 1000.0);
+    EXPECT_LT(clock.elapsed(), 30000);
     stop = true;
     stopper.join();
     ASSERT_GT(stopped, 0);

@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/word/stampa_modello_word.h"
 #include "print/spool/office_profile.h"
+#include "print/spool/process_group.h"
 #include "print/spool/print_spool.h"
 #include "print/spool/run_report.h"
 
@@ -17,12 +18,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace print;
@@ -612,7 +617,8 @@ TEST_F(Spool, AOneShotConverterThatHangsIsEndedWithWhatItStartedAndTheRestIsName
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     settings.officeProgram = hanging;
-    settings.officeLimits.documentMs = 300;
+    // An office that does nothing this long is hung: a second here.
+    settings.officeLimits.idleMs = 1000;
     // Each document converted alone, so that the first is out when the converter hangs.
     settings.joinAtMost = 1;
     PrintSpool spool(settings);
@@ -641,40 +647,65 @@ TEST_F(Spool, AOneShotConverterThatHangsIsEndedWithWhatItStartedAndTheRestIsName
     }
 }
 
-// On the one-shot road too a joined document has a document's time for each it holds: a converter
-// slowed by every document joined brings them out, where one document's time would not do.
-TEST_F(Spool, AOneShotConverterHasADocumentsTimeForEachDocumentJoined)
+// An office at work that does not come to the end of a document, as one caught in a loop, is given the
+// processor time the limits the program has allow the piece under way, two documents joined: no less,
+// though the one before it was a document alone, and no more. A class's joined document of 25 has about
+// a minute.
+TEST_F(Spool, AOneShotOfficeBusyPastItsPiecesLimitIsEnded)
 {
+    EXPECT_LE(OfficeLimits().documentLimitMs(25), 60000);
     const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A")});
-    // Converts the documents one after another, each after a fifth of a second for every document
-    // joined into it past the first.
-    const QString slow = QDir(dir.path()).filePath(QStringLiteral("soffice-lento"));
-    QFile script(slow);
+    // Brings out the first document, then keeps the processor busy in a child, as an office's launcher.
+    const QString busy = QDir(dir.path()).filePath(QStringLiteral("soffice-occupato"));
+    QFile script(busy);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\nout=''; next=''\nfor a; do\n  [ -n \"$next\" ] && out=\"$a\"; next=''\n"
-                                "  [ \"$a\" = --outdir ] && next=1\ndone\nfor a; do\n  case \"$a\" in *.rtf)\n"
-                                "    sleep $(grep -o pgnrestart \"$a\" | wc -l | awk '{ print $1 / 5 }')\n"
-                                "    \"%1\" --outdir \"$out\" \"$a\" ;;\n  esac\ndone\n")
+    script.write(QStringLiteral("#!/bin/sh\necho $$ > \"$0.pid\"\n\"%1\" \"$@\"\n(while :; do :; done) &\nwait\n")
                      .arg(converter.program)
                      .toUtf8());
     script.close();
     script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
-    settings.officeProgram = slow;
-    settings.officeLimits.documentMs = 400;
+    settings.officeProgram = busy;
     PrintSpool spool(settings);
     printer::PdfDevice device(spool);
     printer::Printer p(device);
+    // The processor time the stand-in and its child have used, last seen while they ran.
+    std::atomic<bool> done{false};
+    std::atomic<qint64> used{0};
+    std::thread watcher([&] {
+        QFile pid(busy + QStringLiteral(".pid"));
+        while (!done && !pid.exists())
+            QThread::msleep(10);
+        pid.open(QIODevice::ReadOnly);
+        const qint64 group = pid.readAll().trimmed().toLongLong();
+        while (!done) {
+            if (ProcessoInVita(group))
+                used = std::max(qint64(used), groupProcessorMs(group));
+            QThread::msleep(20);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
     {
         PrintJob job(spool, QStringLiteral("Scheda"));
-        // Out first, within the office's start: the six joined then have a document's time each.
-        spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("A.doc"));
+        spool.setPupil(QStringLiteral("Rossi Mario"));
+        spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("Pag1.doc"));
         drawPage(p, QStringLiteral("DISEGNATA"));
-        for (int i = 0; i < 6; ++i)
-            spool.addDocument("{\\rtf1 DOC-A}", QStringLiteral("A.doc"));
+        spool.setPupil(QStringLiteral("Verdi Luca"));
+        spool.addDocument("{\\rtf1 DOC-Z}", QStringLiteral("Pag1.doc"));
+        spool.addDocument("{\\rtf1 DOC-Z}", QStringLiteral("Pag2.doc"));
     }
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    done = true;
+    watcher.join();
+    const qint64 limit = OfficeLimits().documentLimitMs(2);
+    std::printf("a busy one-shot office: ended after %.1f s of processor time (limit %.1f s), %.1f s\n",
+                used / 1000.0, limit / 1000.0, clock.elapsed() / 1000.0);
+    EXPECT_GE(used, limit);
+    EXPECT_LT(used, limit + 1500);
+    EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("LibreOffice non ha terminato la conversione in tempo.\n"
+                                                           "Stampati per intero: 1 alunno su 2. Da stampare di nuovo:\n"
+                                                           "Verdi Luca: Pag1.doc, Pag2.doc")});
     ASSERT_EQ(spool.delivered().size(), 1);
-    EXPECT_EQ(PaginePdf(spool.delivered()[0]), 8);
+    EXPECT_EQ(PaginePdf(spool.delivered()[0]), 2);
 }
 
 // A profile the office has not made yet records the version of the office's installation, as

@@ -53,6 +53,16 @@ QByteArray scheda(int i)
     return rtf(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
 }
 
+// The same card followed by pages of text, for the office to work on for a while.
+QByteArray schedaLunga(int i)
+{
+    QString text = QStringLiteral("SCHEDA DI ") + alunno(i).toUpper();
+    for (int paragraph = 0; paragraph < 500; ++paragraph)
+        text += QStringLiteral("\\par L'alunno partecipa con interesse alle attività proposte e si impegna con "
+                               "costanza, raggiungendo risultati buoni in tutte le discipline.");
+    return rtf(text);
+}
+
 // The pipes (local sockets in the temporary folder) a running process has open.
 QStringList pipesOf(qint64 pid)
 {
@@ -95,28 +105,32 @@ QStringList tracesOf(qint64 pid, const QStringList &pipes)
 
 // Breaks the offices of the test's profiles as they convert: an office is given the signal as soon as
 // it has a document of the spool open (one that holds `holding`, when given), after a moment of up to
-// `withinMs` (anywhere in the document), up to `times` offices. A stopped office is let go again after
-// `resumeAfterMs`, or left for the spool to end when its time is up.
+// `withinMs` (anywhere in the document), up to `times` offices. A stopped office is left for the spool
+// to end, or with `slowPeriodMs` slowed down as a busy machine would: let go for a quarter of each
+// period and stopped again, until the breaker stops.
 struct Breaking {
     int signal = SIGKILL;
     int times = 1;
     QByteArray holding;
     int withinMs = 0;
-    int resumeAfterMs = 0;
+    int slowPeriodMs = 0;
 };
 
 class Breaker {
 public:
     struct Broken {
         qint64 office;
-        QStringList pipes; // those it had open
-        int cards;         // those the document it had open held
+        QStringList pipes;   // those it had open
+        int cards;           // those the document it had open held
+        QElapsedTimer since; // since it was broken
     };
     Breaker(const QString &folder, const Breaking &how) : m_thread([this, folder, how] { run(folder, how); }) {}
     ~Breaker() { stop(); }
     Breaker(const Breaker &) = delete;
     Breaker &operator=(const Breaker &) = delete;
 
+    // How long the office slowed down was kept stopped in all.
+    qint64 stoppedMs() const { return m_stoppedMs; }
     // The offices broken, in order.
     const QList<Broken> &stop()
     {
@@ -130,6 +144,18 @@ private:
     bool broken(qint64 office) const
     {
         return std::any_of(m_broken.begin(), m_broken.end(), [office](const Broken &b) { return b.office == office; });
+    }
+    void slow(qint64 office, int periodMs)
+    {
+        for (;;) {
+            QThread::msleep(periodMs * 3 / 4);
+            m_stoppedMs += periodMs * 3 / 4;
+            ::kill(pid_t(office), SIGCONT);
+            if (m_stop)
+                return;
+            QThread::msleep(periodMs / 4);
+            ::kill(pid_t(office), SIGSTOP);
+        }
     }
     void run(const QString &folder, const Breaking &how)
     {
@@ -149,12 +175,12 @@ private:
                         continue;
                     if (how.withinMs > 0)
                         QThread::usleep(QRandomGenerator::global()->bounded(how.withinMs * 1000));
-                    m_broken.append({office, pipesOf(office), int(text.count("SCHEDA DI "))});
+                    QElapsedTimer since;
+                    since.start();
+                    m_broken.append({office, pipesOf(office), int(text.count("SCHEDA DI ")), since});
                     ::kill(pid_t(office), how.signal);
-                    if (how.resumeAfterMs > 0) {
-                        QThread::msleep(how.resumeAfterMs);
-                        ::kill(pid_t(office), SIGCONT);
-                    }
+                    if (how.slowPeriodMs > 0)
+                        slow(office, how.slowPeriodMs);
                     break;
                 }
             }
@@ -164,6 +190,7 @@ private:
 
     std::atomic<bool> m_stop{false};
     QList<Broken> m_broken;
+    qint64 m_stoppedMs = 0;
     std::thread m_thread; // last: it starts once the rest stands
 };
 
@@ -188,14 +215,14 @@ protected:
         // The one-shot road must not hide a warm office that fails.
         settings.officeProgram = QDir(dir.path()).filePath(QStringLiteral("manca-soffice"));
     }
-    // Prints a class of 25 pupils, a card each, in one run; the text of the cards, in order.
-    static QStringList printClass(PrintSpool &spool)
+    // Prints a class of 25 pupils, a card each, in one run; the headings of the cards, in order.
+    static QStringList printClass(PrintSpool &spool, QByteArray (*card)(int) = scheda)
     {
         QStringList cards;
         PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
         for (int i = 1; i <= 25; ++i) {
             spool.setPupil(alunno(i));
-            spool.addDocument(scheda(i), QStringLiteral("Pag1423_7QMEDIE.doc"));
+            spool.addDocument(card(i), QStringLiteral("Pag1423_7QMEDIE.doc"));
             cards.append(QStringLiteral("SCHEDA DI ") + alunno(i).toUpper());
         }
         return cards;
@@ -322,87 +349,112 @@ TEST_F(WarmSpool, AnOfficeKilledUnderTheJoinedClassCostsNoCard)
     }
 }
 
-// An office that dies whenever it opens one pupil's card: the card goes in ever smaller pieces down to
-// alone and, when the office has died under it alone twice, is given up; every other card comes out,
-// and the one message names the pupil. The offices killed left nothing behind, and the next print works.
-TEST_F(WarmSpool, AnOfficeThatDiesUnderOneCardCostsThatCardAloneAndTheNextPrintWorks)
+// An office that dies, or hangs, whenever it opens one pupil's card: the card goes in ever smaller
+// pieces down to alone and, when the office has failed under it alone twice, is given up; every other
+// card comes out, and the one message names the pupil. A hung office is found in seconds each time, with
+// the limits the program has. The offices ended left nothing behind, and the next print works.
+TEST_F(WarmSpool, AnOfficeThatDiesOrHangsUnderOneCardCostsThatCardAloneAndTheNextPrintWorks)
 {
-    auto owner = std::make_unique<PrintSpool>(settings);
-    PrintSpool &spool = *owner;
-    spool.startOffice();
-    Breaker breaker(spool.temporaryFolder(), {SIGKILL, 10, "SCHEDA DI ALUNNO 07"});
-    QStringList cards = printClass(spool);
-    const QList<Breaker::Broken> killed = breaker.stop();
-    // 1-25, 1-13, 1-7, then 5-8 after 1-4, 7-8 after 5-6, and 7 alone twice.
-    EXPECT_EQ(cardsOf(killed), QList<int>({25, 13, 7, 4, 2, 1, 1}));
-    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
-    const QString message = dialogs->texts()[0];
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^LibreOffice si è (chiuso|interrotto) durante la conversione, "
-                                                  "anche dopo essere stato riavviato.\n"
-                                                  "Stampati per intero: 24 alunni su 25. Da stampare di nuovo:\n"
-                                                  "Alunno 07: Pag1423_7QMEDIE.doc$"))
-                    .match(message)
-                    .hasMatch())
-        << message.toStdString();
-    ASSERT_EQ(spool.delivered().size(), 1);
-    cards.removeAt(6);
-    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
-    // The offices killed left nothing behind, but for the pipe that the one running on the same
-    // profile makes again.
-    const QStringList running = pipesOf(spool.officeProcessId());
-    for (const Breaker::Broken &office : killed) {
-        EXPECT_FALSE(office.pipes.isEmpty());
-        QStringList left = tracesOf(office.office, office.pipes);
-        for (const QString &pipe : running)
-            left.removeAll(pipe);
-        EXPECT_EQ(left, QStringList()) << office.office;
+    struct Case {
+        int signal;
+        QString cause;
+    };
+    for (const Case &c : {Case{SIGKILL, QStringLiteral("si è (chiuso|interrotto) durante la conversione")},
+                          Case{SIGSTOP, QStringLiteral("non ha risposto in tempo")}}) {
+        SCOPED_TRACE(c.signal);
+        dialogs->clear();
+        auto owner = std::make_unique<PrintSpool>(settings);
+        PrintSpool &spool = *owner;
+        spool.startOffice();
+        Breaker breaker(spool.temporaryFolder(), {c.signal, 10, "SCHEDA DI ALUNNO 07"});
+        QElapsedTimer clock;
+        clock.start();
+        QStringList cards = printClass(spool);
+        std::printf("an office broken by signal %d whenever it opens one card: %.1f s\n", c.signal,
+                    clock.elapsed() / 1000.0);
+        EXPECT_LT(clock.elapsed(), 120000);
+        const QList<Breaker::Broken> broken = breaker.stop();
+        // 1-25, 1-13, 1-7, then 5-8 after 1-4, 7-8 after 5-6, and 7 alone twice.
+        EXPECT_EQ(cardsOf(broken), QList<int>({25, 13, 7, 4, 2, 1, 1}));
+        ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+        const QString message = dialogs->texts()[0];
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^LibreOffice %1, anche dopo essere stato riavviato.\n"
+                                                      "Stampati per intero: 24 alunni su 25. Da stampare di nuovo:\n"
+                                                      "Alunno 07: Pag1423_7QMEDIE.doc$")
+                                           .arg(c.cause))
+                        .match(message)
+                        .hasMatch())
+            << message.toStdString();
+        ASSERT_EQ(spool.delivered().size(), 1);
+        cards.removeAt(6);
+        EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
+        // The offices ended left nothing behind, but for the pipe that the one running on the same
+        // profile makes again.
+        const QStringList running = pipesOf(spool.officeProcessId());
+        for (const Breaker::Broken &office : broken) {
+            EXPECT_TRUE(FinisceEntro(office.office, 5000));
+            EXPECT_FALSE(office.pipes.isEmpty());
+            QStringList left = tracesOf(office.office, office.pipes);
+            for (const QString &pipe : running)
+                left.removeAll(pipe);
+            EXPECT_EQ(left, QStringList()) << office.office;
+        }
+
+        dialogs->clear();
+        spool.addDocument(rtf(QStringLiteral("DI NUOVO")), QStringLiteral("Pag1.doc"));
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        EXPECT_TRUE(TestoPdf(spool.delivered().last()).simplified().contains(QStringLiteral("DI NUOVO")));
+        const qint64 office = spool.officeProcessId();
+        EXPECT_GT(office, 0);
+
+        // The office ends with its spool, as at the program's end.
+        owner.reset();
+        EXPECT_TRUE(FinisceEntro(office, 5000));
     }
-
-    dialogs->clear();
-    spool.addDocument(rtf(QStringLiteral("DI NUOVO")), QStringLiteral("Pag1.doc"));
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-    EXPECT_TRUE(TestoPdf(spool.delivered().last()).simplified().contains(QStringLiteral("DI NUOVO")));
-    const qint64 office = spool.officeProcessId();
-    EXPECT_GT(office, 0);
-
-    // The office ends with its spool, as at the program's end.
-    owner.reset();
-    EXPECT_TRUE(FinisceEntro(office, 5000));
 }
 
-// Stopped under the class's joined document past its time, the office is ended, and so is its
-// successor stopped under the first piece it was given; in pieces, every card comes out.
-TEST_F(WarmSpool, AnOfficeStoppedDuringAClassRunIsEndedAndEveryCardComesOut)
+// Stopped under the class's joined document, as a deadlocked office is (alive, using no processor),
+// the office is found hung in seconds, with the limits the program has, not in the minutes a joined
+// document of 25 may take at work; another converts the class, and every card comes out.
+TEST_F(WarmSpool, AnOfficeStoppedUnderTheJoinedClassIsEndedInSecondsAndEveryCardComesOut)
 {
-    // Past its time on a document the office is taken for hung: a fraction of a second a card here.
-    settings.officeLimits.documentMs = 300;
     PrintSpool spool(settings);
     spool.startOffice();
-    Breaker breaker(spool.temporaryFolder(), {SIGSTOP, 2, QByteArray(), 40});
+    Breaker breaker(spool.temporaryFolder(), {SIGSTOP, 1, QByteArray(), 40});
     const QStringList cards = printClass(spool);
     const QList<Breaker::Broken> stopped = breaker.stop();
-    EXPECT_EQ(cardsOf(stopped), QList<int>({25, 13}));
+    ASSERT_EQ(cardsOf(stopped), QList<int>{25});
+    std::printf("from the stop to the run's end: %.1f s\n", stopped[0].since.elapsed() / 1000.0);
+    EXPECT_LT(stopped[0].since.elapsed(), 30000);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     ASSERT_EQ(spool.delivered().size(), 1);
     EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
-    for (const Breaker::Broken &office : stopped)
-        EXPECT_TRUE(FinisceEntro(office.office, 5000));
+    EXPECT_TRUE(FinisceEntro(stopped[0].office, 5000));
 }
 
-// A joined document has a document's time for each card it holds: the office, slowed under the class's
-// for three times a document's time, converts it and is kept.
-TEST_F(WarmSpool, AJoinedDocumentHasADocumentsTimeForEachCardItHolds)
+// An office slowed down as a busy machine slows it, stopped again and again so that it runs a quarter of
+// the time (for longer in all than a hung one is given), works: it converts the class in one piece,
+// cards of several pages each, and is kept.
+TEST_F(WarmSpool, AnOfficeSlowedDownConvertsTheClassInOnePiece)
 {
-    settings.officeLimits.documentMs = 1000;
+    // Kept however large the long cards make it, so that the office at the end is the one that
+    // converted them.
+    settings.officeLimits.memoryMb = 0;
     PrintSpool spool(settings);
     spool.startOffice();
     const qint64 office = spool.officeProcessId();
-    Breaker breaker(spool.temporaryFolder(), {SIGSTOP, 1, QByteArray(), 0, 3 * settings.officeLimits.documentMs});
-    const QStringList cards = printClass(spool);
+    Breaker breaker(spool.temporaryFolder(), {SIGSTOP, 1, QByteArray(), 0, 1000});
+    const QStringList cards = printClass(spool, schedaLunga);
     EXPECT_EQ(cardsOf(breaker.stop()), QList<int>{25});
+    std::printf("the slowed office was stopped %.1f s in all\n", breaker.stoppedMs() / 1000.0);
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     ASSERT_EQ(spool.delivered().size(), 1);
-    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), cards.join(QLatin1Char(' ')));
+    QStringList printed;
+    QRegularExpressionMatchIterator heading =
+        QRegularExpression(QStringLiteral("SCHEDA DI ALUNNO \\d\\d")).globalMatch(TestoPdf(spool.delivered()[0]));
+    while (heading.hasNext())
+        printed.append(heading.next().captured());
+    EXPECT_EQ(printed, cards);
     EXPECT_EQ(spool.officeProcessId(), office);
 }
 

@@ -6,18 +6,28 @@
 
 namespace print {
 
-// How long the office may go without bringing out a document before it is taken for hung and
-// ended. It starts in a few seconds (more with a fresh profile on a busy machine) and converts a
-// page in a fraction of one.
+// When an office is taken for hung and ended. It starts in a few seconds (more with a fresh profile
+// on a busy machine); then, while it has a document under way, it is watched (OfficeWatch).
 struct OfficeLimits {
-    int startMs = 60000;    // to start, and (one-shot) to bring out its first document
-    int documentMs = 30000; // for each document after that
+    // The warm office must answer within this (ms) of its start; the one-shot office, which converts
+    // as it starts, may spend this much processor time on its start besides its first document's.
+    int startMs = 60000;
+    // An office with a document under way that is stopped, or uses no processor time, this long (ms)
+    // is hung, whatever the document holds.
+    int idleMs = 10000;
+    // The processor time (ms) an office at work may spend on a document alone, and on each document
+    // more joined into it. Measured here: an office's first document, which pays for loading its
+    // filters, 0.2 to 0.6 s; a card joined into a class's document 0.01 to 0.05 s, the largest
+    // shipped template alone 0.25 s. Ten times that and more, for a machine ten times slower: a
+    // joined document of 25 is given about a minute.
+    int documentMs = 10000;
+    int partMs = 2000;
     // An office that has grown past this (MB resident) by the end of a delivery is ended and started
     // afresh, ready for the next: it keeps some of every document it converts. 0 keeps it as it is.
     int memoryMb = 200;
 
-    // The time of a document that holds `parts` documents joined: as long as each of them alone.
-    qint64 documentLimitMs(int parts) const { return qint64(documentMs) * std::max(1, parts); }
+    // The processor time a document that holds `parts` documents joined may take.
+    qint64 documentLimitMs(int parts) const { return documentMs + qint64(partMs) * (std::max(1, parts) - 1); }
 };
 
 // What turning a delivery's documents into PDF gave.

@@ -1,11 +1,11 @@
 #include "print/spool/office_converter.h"
 
 #include "print/spool/office_profile.h"
+#include "print/spool/office_watch.h"
 #include "print/spool/process_group.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -85,24 +85,21 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
     const QDir out(outputFolder);
     const int total = int(documents.size());
     int done = 0;
-    QElapsedTimer quiet;
-    quiet.start();
+    // The office has its documents under way from its start, which it may spend time on besides.
+    OfficeWatch watch(m_limits);
+    watch.documentStarted(process.processId(), ready(out, documents, parts).largestLeft, m_limits.startMs);
     while (process.state() != QProcess::NotRunning && !process.waitForFinished(50)) {
         const Ready now = ready(out, documents, parts);
         if (now.done != done) {
             done = now.done;
-            quiet.restart();
+            watch.documentStarted(process.processId(), now.largestLeft);
         }
         if (progress && !progress->update(done, total)) {
             endGroup(process);
             result.cancelled = true;
             return result;
         }
-        // Before the first document, the office's start stands for the time of one document alone.
-        qint64 limit = m_limits.documentLimitMs(now.largestLeft);
-        if (done == 0)
-            limit += m_limits.startMs - m_limits.documentMs;
-        if (quiet.elapsed() > limit) {
+        if (watch.hung()) {
             endGroup(process);
             result.error = QStringLiteral("LibreOffice non ha terminato la conversione in tempo.");
             break;

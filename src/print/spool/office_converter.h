@@ -16,9 +16,10 @@ class OfficeConverter {
 public:
     explicit OfficeConverter(const QString &program = QStringLiteral("soffice"), const OfficeLimits &limits = {});
 
-    // Converts every document in one process, into the output folder. A process that stops
-    // bringing out documents is ended with all it started: the time allowed follows the documents,
-    // not the whole, and grows with the documents each holds joined (`parts`; none: one each).
+    // Converts every document in one process, into the output folder. A process that hangs
+    // (OfficeWatch) is ended with all it started: the processor time it is given follows the
+    // documents, not the whole, and grows with the documents each holds joined (`parts`; none: one
+    // each).
     ConversionResult convert(const QStringList &documents, const QString &outputFolder,
                              ConversionProgress *progress = nullptr, const QList<int> &parts = {});
 

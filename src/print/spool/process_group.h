@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QProcess;
 
 namespace print {
@@ -15,5 +17,10 @@ void inOwnGroup(QProcess &process, bool endsWithProgram = false);
 // Kills the group of a process started with inOwnGroup and waits for the process; nothing when it
 // has already ended (its group may then belong to someone else).
 void endGroup(QProcess &process);
+
+// The processor time (ms) the processes of a group have used, with that of their children that have
+// ended, as the kernel tells it (/proc/<pid>/stat). The group of a process started with inOwnGroup is
+// its process id. A stopped process, or one that waits, uses none.
+qint64 groupProcessorMs(qint64 group);
 
 } // namespace print

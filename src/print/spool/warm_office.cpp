@@ -1,6 +1,7 @@
 #include "print/spool/warm_office.h"
 
 #include "print/spool/office_profile.h"
+#include "print/spool/office_watch.h"
 #include "print/spool/process_group.h"
 
 #include <QCoreApplication>
@@ -32,12 +33,6 @@ constexpr int QuitMs = 3000;
 constexpr int Slots = 16;
 // A first start on a fresh profile, or one after a crash, may end by itself to be started again.
 constexpr int StartTries = 3;
-
-qint64 nowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 QString profileArgument(const QString &profile)
 {
@@ -137,13 +132,13 @@ bool restartAsked(const QProcess &office)
 // What a worker thread did with a delivery's documents, read once it has ended.
 struct Attempt {
     enum class State { Converted, NotLoaded };
-    Attempt(int total, int from) : states(std::size_t(total), State::NotLoaded), done(from), since(nowMs()) {}
+    Attempt(int total, int from) : states(std::size_t(total), State::NotLoaded), asked(from - 1), done(from) {}
     std::vector<State> states;
-    // Documents finished, loaded or not: the next is under way. Read before `since`, which the worker
-    // sets first, so that a document is never timed from the start of the one before.
+    // The document last given to the office, and the documents finished, loaded or not: while they
+    // are equal the office has the one given under way; before, it waits for us.
+    std::atomic<int> asked;
     std::atomic<int> done;
-    std::atomic<qint64> since;       // when the document under way started
-    std::atomic<bool> lost{false};   // the office went away under a call
+    std::atomic<bool> lost{false}; // the office went away under a call
     std::atomic<bool> finished{false};
 };
 
@@ -393,6 +388,7 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
         std::thread worker([&] {
             for (int i = from; i < total; ++i) {
                 QString error;
+                attempt.asked = i;
                 const OfficeSession::Outcome o = m_session.convert(documents[i], pdfs[i], error);
                 if (o == OfficeSession::Outcome::OfficeLost) {
                     attempt.lost = true;
@@ -400,13 +396,14 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 }
                 attempt.states[std::size_t(i)] = o == OfficeSession::Outcome::Converted ? Attempt::State::Converted
                                                                                          : Attempt::State::NotLoaded;
-                attempt.since = nowMs();
                 attempt.done = i + 1;
             }
             attempt.finished = true;
         });
         QString cause;
         bool askedRestart = false;
+        OfficeWatch watch(m_limits);
+        int watched = -1;
         while (!attempt.finished) {
             if (!progress.update(attempt.done, total)) {
                 cancelled = true;
@@ -419,8 +416,16 @@ std::optional<ConversionResult> WarmOffice::convert(const QStringList &documents
                 askedRestart = cause.isEmpty();
                 break;
             }
+            // Read in this order: equal, the office has that document under way or has just finished it.
             const int underWay = attempt.done;
-            if (underWay < total && nowMs() - attempt.since > m_limits.documentLimitMs(parts.value(underWay, 1))) {
+            if (attempt.asked != underWay) {
+                watch.documentEnded();
+                watched = -1;
+            } else if (underWay != watched) {
+                watch.documentStarted(m_process->processId(), parts.value(underWay, 1));
+                watched = underWay;
+            }
+            if (watch.hung()) {
                 cause = QStringLiteral("LibreOffice non ha risposto in tempo");
                 kill();
                 break;

@@ -38,10 +38,10 @@ public:
     // Starts the office ahead of need; returns at once.
     void start();
     // Converts the documents in the office, in order; `parts` tells how many documents each holds
-    // joined, which its time limit grows with (none: one each). Nothing (std::nullopt) when the
-    // office cannot start or answer: the caller takes the one-shot road. An office that dies under
-    // a document, or takes longer over it than its limit allows, is ended there: the result says
-    // under which and why, and the next call starts another office.
+    // joined, which the processor time it is given grows with (none: one each). Nothing
+    // (std::nullopt) when the office cannot start or answer: the caller takes the one-shot road. An
+    // office that dies under a document, or hangs over it (OfficeWatch), is ended there: the result
+    // says under which and why, and the next call starts another office.
     std::optional<ConversionResult> convert(const QStringList &documents, const QString &outputFolder,
                                             ConversionProgress &progress, const QList<int> &parts = {});
 
