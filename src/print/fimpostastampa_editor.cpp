@@ -393,9 +393,9 @@ void FimpostaSTAMPA::seleziona(QWidget *voce)
 FimpostaSTAMPA::Campi FimpostaSTAMPA::campiDi(QWidget *voce) const
 {
     if (voce == AREAstampa) {
-        if (m.Chiamata == chiamate::OpzioVerbale)
+        if (m_scopo == chiamate::OpzioVerbale)
             return {QStringLiteral("vsin"), QStringLiteral("val"), QStringLiteral("vdes")};
-        if (m.Chiamata == chiamate::OpzioGlobale && m.NrTriQua >= 1 && m.NrTriQua <= 3) {
+        if (m_scopo == chiamate::OpzioGlobale && m.NrTriQua >= 1 && m.NrTriQua <= 3) {
             const QString n = m.NrTriQua == 1 ? QString() : QString::number(m.NrTriQua);
             return {QStringLiteral("sin") + n, QStringLiteral("al") + n, QStringLiteral("des") + n};
         }
@@ -437,7 +437,7 @@ void FimpostaSTAMPA::sposta(double dx, double dy)
     });
     if (!salvata)
         p = prima;
-    if (OggettoSelezionato == AREAstampa && m.Chiamata == chiamate::OpzioVerbale)
+    if (OggettoSelezionato == AREAstampa && m_scopo == chiamate::OpzioVerbale)
         print::ValoriDaArea(m, Stato);
     disponiPagine();
 }
@@ -530,7 +530,7 @@ void FimpostaSTAMPA::ComboOPZIONI_Click(const QString &testo)
     m.DimCarGiudizio = Intero16(testo);
     db::Recordset &stampa = aperto(m.RstStampa);
     stampa.edit();
-    stampa.setValue(m.Chiamata == chiamate::OpzioVerbale ? QStringLiteral("vcar") : QStringLiteral("DimCar"),
+    stampa.setValue(m_scopo == chiamate::OpzioVerbale ? QStringLiteral("vcar") : QStringLiteral("DimCar"),
                     m.DimCarGiudizio);
     stampa.update();
 }

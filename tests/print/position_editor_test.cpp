@@ -148,6 +148,26 @@ TEST_F(PositionEditor, MinutesEditor)
     EXPECT_EQ(campo("vcar"), 12);
 }
 
+// Another window writes its own purpose into Chiamata while an editor is open (a judgement saved,
+// the grade sheet opened): the editor goes on writing the fields of what it was opened for.
+TEST_F(PositionEditor, AnEditorWritesItsOwnFieldsWhateverPurposeAnotherWindowSet)
+{
+    w.ApriOpzioniVerbale();
+    const double dimCar = campo("DimCar"), vsin = campo("vsin"), sin = campo("sin");
+    for (const QString &altro : {QString(), QStringLiteral("FStampaFoglio"), QStringLiteral("OpzioGlobale")}) {
+        m.Chiamata = altro;
+        w.ComboOPZIONI_Click("13");
+        EXPECT_EQ(campo("vcar"), 13);
+        EXPECT_EQ(campo("DimCar"), dimCar);
+        scriviStampa("vcar", 11);
+    }
+    emit w.AREAstampa->clicked();
+    m.Chiamata.clear();
+    w.Command2->click();
+    EXPECT_EQ(campo("vsin"), vsin + 25);
+    EXPECT_EQ(campo("sin"), sin);
+}
+
 TEST_F(PositionEditor, ColoursAfterLoading)
 {
     scriviStampa("natosin", 1);
