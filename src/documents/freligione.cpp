@@ -320,13 +320,8 @@ QString FReligione::CampoTesto3() const
 
 void FReligione::AggiornaTesto3()
 {
-    const QString campo = CampoTesto3();
-    if (campo.isEmpty() || !StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
-        return;
-    try {
-        m_testo3.aggiorna(m.RstAlunni->text(campo));
-    } catch (const std::exception &) {
-    }
+    if (const QString campo = CampoTesto3(); !campo.isEmpty())
+        m_testo3.aggiornaDallAlunno(m, m_alunno, campo);
 }
 
 bool FReligione::SessoPresente()

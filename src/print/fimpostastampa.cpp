@@ -137,19 +137,10 @@ void FimpostaSTAMPA::showEvent(QShowEvent *event)
 bool FimpostaSTAMPA::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && Frame1->isVisible())
-        aggiornaGiudizio();
+        m_giudizio.aggiornaDallAlunno(m, m_alunno, QStringLiteral("giudizio"));
     return QWidget::event(event);
 }
 
-void FimpostaSTAMPA::aggiornaGiudizio()
-{
-    if (!StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
-        return;
-    try {
-        m_giudizio.aggiorna(m.RstAlunni->text(QStringLiteral("giudizio")));
-    } catch (const std::exception &) {
-    }
-}
 
 bool FimpostaSTAMPA::ModalitaDisponibile() const
 {

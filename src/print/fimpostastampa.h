@@ -145,8 +145,6 @@ private:
     // Before a print: the pupil shown loaded again as the files now hold him, since the other
     // windows load their pupils into the same arrays; a judgement typed in the box stays.
     bool ricaricaAlunno();
-    // The box shows the stored judgement of the pupil shown when the user has not typed in it.
-    void aggiornaGiudizio();
     CasellaArchivio m_giudizio; // Text1
     void stampaCorsa();
     void costruisciEditor();

@@ -11,9 +11,9 @@
 
 namespace {
 
-// Whether `rst` stands on a row of the pupil: his term, code, surname and name. A row gone from the
-// database is none.
-bool rigaDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
+// Whether `rst` stands on a row of the pupil: his term, code, surname and name. Nothing when the row
+// has gone from the database.
+std::optional<bool> chiaveDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
 {
     try {
         return rst.value(QStringLiteral("quadrimestre")).toInt() == alunno.termine
@@ -21,8 +21,14 @@ bool rigaDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
                && rst.text(QStringLiteral("cognome")) == alunno.cognome
                && rst.text(QStringLiteral("nome")) == alunno.nome;
     } catch (const db::DbError &) {
-        return false;
+        return std::nullopt;
     }
+}
+
+// The same, a row gone from the database being none.
+bool rigaDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
+{
+    return chiaveDellAlunno(alunno, rst).value_or(false);
 }
 
 struct Ricerca {
@@ -106,14 +112,7 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
         return false;
     if (mostrata->tabella.compare(tabella, Qt::CaseInsensitive) != 0 || mostrata->posizione != rst->absolutePosition())
         return false;
-    try {
-        return rst->value(QStringLiteral("quadrimestre")).toInt() == mostrata->termine
-               && rst->text(QStringLiteral("codice")) == mostrata->codice
-               && rst->text(QStringLiteral("cognome")) == mostrata->cognome
-               && rst->text(QStringLiteral("nome")) == mostrata->nome;
-    } catch (const db::DbError &) {
-        return true;
-    }
+    return chiaveDellAlunno(*mostrata, *rst).value_or(true);
 }
 
 bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst)

@@ -1,6 +1,10 @@
 #include "shared/stored_text_box.h"
 
+#include "platform/db/recordset.h"
+#include "shared/state.h"
+
 #include <QPlainTextEdit>
+#include <exception>
 
 void CasellaArchivio::mostra(const QString &salvato)
 {
@@ -19,4 +23,16 @@ void CasellaArchivio::aggiorna(const QString &salvato)
 {
     if (!scritta())
         mostra(salvato);
+}
+
+void CasellaArchivio::aggiornaDallAlunno(const Modscheda2 &m, const std::optional<RigaMostrata> &alunno,
+                                         const QString &campo)
+{
+    if (!StaSullaRigaMostrata(alunno, m.NomeClasse, m.RstAlunni.get()))
+        return;
+    try {
+        aggiorna(m.RstAlunni->text(campo));
+    } catch (const std::exception &) {
+        // A field that cannot be read leaves the box as it is.
+    }
 }

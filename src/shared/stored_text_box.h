@@ -1,7 +1,11 @@
 #pragma once
 
-#include <QString>
+#include "shared/shown_pupil.h"
 
+#include <QString>
+#include <optional>
+
+class Modscheda2;
 class QPlainTextEdit;
 
 // A box that shows a stored text and lets the user change it before a print. The text it shows is
@@ -18,6 +22,9 @@ public:
     bool scritta() const;
     // Shows the stored text unless the user typed in the box.
     void aggiorna(const QString &salvato);
+    // The same with field `campo` of the pupil shown, read from RstAlunni while it still stands on
+    // him.
+    void aggiornaDallAlunno(const Modscheda2 &m, const std::optional<RigaMostrata> &alunno, const QString &campo);
 
 private:
     QPlainTextEdit *m_casella = nullptr;
