@@ -74,10 +74,10 @@ bool StampaCertificazione(Modscheda2 &m, FCertificazione &f)
     d.oreOpzionali = f.Combo3->currentText();
     d.materieOpzionali = f.Label10->text();
 
-    const bool a3UnLato = !m.FlagModello && f.LatiCertificato != A3Duplex;
+    const bool a3UnLato = !f.ModelloA4 && f.LatiCertificato != A3Duplex;
     {
         word::StampaModelloWord stampa(m.Stampa().word(), word::Regime::Skip);
-        if (!stampa.open(ModelloCertificato(m.FlagModello, f.LatiCertificato, d.siono, d.opz1siono)))
+        if (!stampa.open(ModelloCertificato(f.ModelloA4, f.LatiCertificato, d.siono, d.opz1siono)))
             return false;
         for (const Segnalibro &s : SegnalibriCertificato(d))
             stampa.write(s.nome, s.valore);

@@ -572,6 +572,7 @@ bool FCertificazione::caricata() const
 
 void FCertificazione::ApriRstCERT()
 {
+    ModelloA4 = m.FlagModello;
     Salvato = true;
     m_alunno.reset();
     m_tabella = m.NomeClasse;

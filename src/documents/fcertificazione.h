@@ -58,6 +58,9 @@ public:
     // The certificate's own sides setting (3 one side then the other, 4 duplex); the report card's
     // RectoVerso is left alone.
     qint16 LatiCertificato = 3;
+    // The certificate's own format: one A4 page (FlagModello as the window was opened, or as
+    // "Scegli il modello" set it), whatever the register certificates write into FlagModello since.
+    bool ModelloA4 = false;
 
     // Controls, named as the window's code names them.
     std::array<QLineEdit *, 17> Text2{};

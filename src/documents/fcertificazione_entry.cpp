@@ -11,6 +11,7 @@
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
+#include "shared/shown_pupil.h"
 #include "shared/window_services.h"
 
 #include <QComboBox>
@@ -142,40 +143,32 @@ void FCertificazione::Muovi(Verso verso)
             return;
         }
     }
-    auto sposta = [&](db::Recordset &r, bool certificazione) {
-        switch (verso) {
-        case Verso::Primo:
-            r.moveFirst();
-            break;
-        case Verso::Precedente:
-            r.movePrevious();
-            if (r.bof())
-                r.moveNext();
-            break;
-        case Verso::Successivo:
+    db::Recordset &r = *m.RstCertificazione;
+    switch (verso) {
+    case Verso::Primo:
+        r.moveFirst();
+        break;
+    case Verso::Precedente:
+        r.movePrevious();
+        if (r.bof())
             r.moveNext();
-            if (r.eof()) {
-                r.moveLast();
-                if (certificazione)
-                    m.StampaTuttaClasse = false;
-            }
-            break;
-        case Verso::Ultimo:
+        break;
+    case Verso::Successivo:
+        r.moveNext();
+        if (r.eof()) {
             r.moveLast();
-            break;
+            m.StampaTuttaClasse = false;
         }
-    };
-    sposta(*m.RstCertificazione, true);
-    // The rest of the program follows the pupil while the main window stays on this class.
-    if (m.RstAlunni && m.NomeClasse.compare(m_tabella, Qt::CaseInsensitive) == 0) {
-        try {
-            sposta(*m.RstAlunni, false);
-        } catch (const db::DbError &) {
-        }
+        break;
+    case Verso::Ultimo:
+        r.moveLast();
+        break;
     }
     VotoScelto = -1;
     ColoraVoti();
     MuoviRst4();
+    // The rest of the program follows the pupil while the main window stays on this class.
+    SeguiAlunno(m, m_alunno);
 }
 
 void FCertificazione::CmdModello_Click()
@@ -184,11 +177,10 @@ void FCertificazione::CmdModello_Click()
                                            "Clicca su 'NO' se stamperai, in A3, la certificazione insieme alla "
                                            "descrizione dei livelli"),
                             ui::Buttons::YesNo);
-    if (m.Risposta == ui::Yes) {
-        m.FlagModello = true;
+    m.FlagModello = m.Risposta == ui::Yes;
+    ModelloA4 = m.FlagModello;
+    if (ModelloA4)
         return;
-    }
-    m.FlagModello = false;
     m.Risposta = ui::MsgBox(QStringLiteral("Formato A3: disponi di una stampante recto/verso?"), ui::Buttons::YesNo);
     LatiCertificato = m.Risposta == ui::Yes ? A3Duplex : A3FronteRetro;
 }
@@ -198,7 +190,7 @@ void FCertificazione::CMDSTAMPA_Click()
     if (!m_alunno || !m.RstCertificazione)
         return;
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella);
-    m.Stampa().spool().setPupil(m.NomeAlunno);
+    m.Stampa().spool().setPupil(LabAlun->text());
     const auto interrotta = [this] {
         m.StampaTuttaClasse = false;
         m.Risposta = ui::MsgBox(QStringLiteral("Stampa interrota..."));

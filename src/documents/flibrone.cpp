@@ -192,9 +192,10 @@ fLIBRONE::fLIBRONE(Modscheda2 &m)
 
 void fLIBRONE::Apri()
 {
-    Frame1->setVisible(m.FlagModello);
-    Frame3->setVisible(!m.FlagModello);
-    if (!m.FlagModello)
+    m_minimo = m.FlagModello;
+    Frame1->setVisible(m_minimo);
+    Frame3->setVisible(!m_minimo);
+    if (!m_minimo)
         DisponiGiudizi();
     MuoviRst22();
     show();
@@ -223,7 +224,7 @@ bool fLIBRONE::MuoviRst22()
         return false;
     }
     // A lower-secondary pupil without judgement still shows in the minimal view, with an empty box.
-    if ((!m.FlagModello || !secondaria) && CampoVuoto(alunno.value(QStringLiteral("giudizio")))) {
+    if ((!m_minimo || !secondaria) && CampoVuoto(alunno.value(QStringLiteral("giudizio")))) {
         m.Risposta = ui::MsgBox(QStringLiteral("per ") + m.NomeAlunno + QStringLiteral(" manca il globale..."));
         Didascalie();
         return false;
@@ -237,7 +238,7 @@ bool fLIBRONE::MuoviRst22()
     predefinito(m, QStringLiteral("indirizzo"), QStringLiteral("*"), QStringLiteral("Non è stato inserito l'indirizzo.") + Avviso);
     predefinito(m, QStringLiteral("residenza"), QStringLiteral("*"), QStringLiteral("Non è stata inserita la residenza.") + Avviso);
 
-    Mostra(m.FlagModello ? CostruisciVistaMinima(m) : CostruisciVistaCompleta(m));
+    Mostra(m_minimo ? CostruisciVistaMinima(m) : CostruisciVistaCompleta(m));
     Didascalie();
     return true;
 }
@@ -318,7 +319,7 @@ bool fLIBRONE::StampaAlunno()
     chiediData(m);
     if (!sessoIndicato(m))
         return false;
-    if (m.FlagModello) {
+    if (m_minimo) {
         StampaCertificato(m, CostruisciVistaMinima(m));
     } else if (m.TrimQuad == QLatin1String("QUADRIMESTRE")) {
         StampaCertificatoCompleto(m, CostruisciVistaCompleta(m));

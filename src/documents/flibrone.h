@@ -24,7 +24,8 @@ class fLIBRONE : public QWidget {
 public:
     explicit fLIBRONE(Modscheda2 &m);
 
-    // Opens the window in the view FlagModello selects, on the pupil RstAlunni stands on.
+    // Opens the window in the view FlagModello selects, on the pupil RstAlunni stands on. The window
+    // keeps that view, whatever the certificate of competences writes into FlagModello meanwhile.
     void Apri();
     // Shows the pupil of the current row with the checks and defaults; false when a missing sex or
     // judgement stops the display (the lines are then emptied, none is left from another pupil).
@@ -45,6 +46,7 @@ public:
     QPushButton *CmdAnnulla, *CmdEsco;
 
 private:
+    bool m_minimo = false; // the minimal view
     void CmdPrec_Click();
     void CmdSucc_Click();
     void CmdStampaOrienta_Click();

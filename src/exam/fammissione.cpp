@@ -324,13 +324,13 @@ void FAmmissione::Sposta(int verso)
         break;
     default: righe.moveLast(); break;
     }
-    // The composition window follows on the same rows, without saving anything on its way, when it
-    // composes for this window; open for a global judgement, it is not this window's to move.
+    // The program's current pupil follows the candidate, and so does the composition window, without
+    // saving anything on its way, when it composes for this window; open for a global judgement, it
+    // keeps its own pupil.
+    SeguiAlunno(m, RigaCorrente(m.NomeClasse, RstAmmissione.get()));
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
-    const Spostamento sposta[] = {Spostamento::Primo, Spostamento::Precedente, Spostamento::Successivo,
-                                  Spostamento::Ultimo};
     if (rigida.ComponeAmmissione())
-        rigida.SpostaSenzaSalvare(sposta[verso]);
+        rigida.MostraAlunnoCorrente(verso == 2);
     MuoviRST9();
 }
 
@@ -353,7 +353,7 @@ void FAmmissione::Salva()
         riga.update();
     } catch (const db::DbError &e) {
         riga.cancelUpdate();
-        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare il giudizio di ") + m.NomeAlunno
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare il giudizio di ") + Label3->text()
                                     + QStringLiteral(": ") + e.message(),
                                 ui::Buttons::Ok, ui::Icon::Critical);
     }

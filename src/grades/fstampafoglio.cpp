@@ -83,6 +83,7 @@ void FStampaFoglio::creaControlli()
     }
     Label13 = ui::Etichetta(this, QStringLiteral("Label13"), QStringLiteral("Giudizio globale:"));
     TxtGiudizio = ui::Nominato(new QPlainTextEdit(this), QStringLiteral("TxtGiudizio"));
+    m_giudizio = CasellaArchivio(TxtGiudizio);
     Label8 = ui::Etichetta(this, QStringLiteral("Label8"), QStringLiteral("Media ="));
     LabMedia = cliccabile(this, QStringLiteral("LabMedia"));
     Label17 = ui::Etichetta(this, QStringLiteral("Label17"), QStringLiteral("Media compensata ="));

@@ -4,6 +4,7 @@
 #include "grades/keypad.h"
 #include "grades/sheet_model.h"
 #include "shared/shown_pupil.h"
+#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <optional>
@@ -106,6 +107,9 @@ public:
 protected:
     // Closing the window leaves the pupil too.
     void closeEvent(QCloseEvent *evento) override;
+    // Coming back to the window, the judgement box shows the judgement as stored now, unless the
+    // user typed in it: another window may have saved it meanwhile.
+    bool event(QEvent *evento) override;
 
 private:
     void creaControlli();
@@ -156,7 +160,8 @@ private:
 
     Modscheda2 &m;
     FoglioVoti m_foglio;
-    VotiFoglio m_votiMemorizzati; // the grades as built or last stored
+    CasellaArchivio m_giudizio; // TxtGiudizio
+    VotiMemorizzati m_votiMemorizzati; // the grades as built or last stored
     std::optional<RigaMostrata> m_alunno;
 };
 

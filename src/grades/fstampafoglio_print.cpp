@@ -89,9 +89,11 @@ void FStampaFoglio::StampaAttestati()
 
 FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
 {
-    // The certificate joins the sheet to the pupil's stored row: both must be the same pupil.
+    // The certificate joins the sheet to the pupil's stored row: both must be the same pupil, and
+    // what it reads of him (attendance, the rows in use, the admission) is loaded again from his row.
     if (!foglioDellAlunnoCorrente(NienteStampato))
         return EsitoAttestato::Finito;
+    m_giudizio.aggiornaDallAlunno(m, m_alunno, QStringLiteral("giudizio"));
     m.Stampa().spool().setPupil(m.NomeAlunno);
     try {
         for (int i = 0; i < m.NrRigheVoti && i < int(Text1.size()); ++i) {
@@ -115,7 +117,8 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
                 if (m.Risposta == ui::No)
                     return EsitoAttestato::Finito;
             } else if (m.GradoScuola == QLatin1String("Scuola Secondaria di I grado")) {
-                TxtGiudizio->setPlainText(QStringLiteral(" "));
+                // No judgement prints blank, and the box still follows what is stored.
+                m_giudizio.mostra(QStringLiteral(" "));
             }
         }
 

@@ -11,6 +11,7 @@
 #include "shared/state.h"
 #include "shared/window_services.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ void FStampaFoglio::PreparaStampaFoglio()
 {
     // The caller goes on with the sheet it asked for, so there is no staying on the old pupil here;
     // saving him brings RstAlunni back onto him, and then onto the pupil asked for.
-    const std::optional<RigaMostrata> chiesto = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    std::optional<RigaMostrata> chiesto = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
     lasciaAlunno(false);
     RiportaAlunniSullAlunnoMostrato(m, chiesto, NessunoSpostamento);
     Frame1->hide();
@@ -57,13 +58,14 @@ void FStampaFoglio::CreaFoglio()
     try {
         m_foglio = CreaFoglioVoti(m);
         ricordaAlunno();
+        m_votiMemorizzati = MemorizzaVoti(m, m_foglio);
     } catch (const db::DbError &e) {
         // An empty sheet that belongs to no pupil, so that nothing can be saved from it.
         m_foglio = FoglioVoti();
         m_alunno.reset();
+        m_votiMemorizzati = {VotiDelFoglio(m_foglio), VotiDelFoglio(m_foglio)};
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile preparare la scheda dell'alunno: ") + e.message());
     }
-    m_votiMemorizzati = VotiDelFoglio(m_foglio);
     // Building a sheet excludes the religion outside the layout from the means again.
     Criteri.imposta(m_foglio.etichettaReligione, false);
     mostraRighe();
@@ -85,7 +87,7 @@ void FStampaFoglio::CreaFoglioSenzaVoti()
     CaricaIntestazione(m, m_foglio);
     ricordaAlunno();
     // The grade rows left in the sheet are hidden and belong to no pupil now: nothing to save.
-    m_votiMemorizzati = VotiDelFoglio(m_foglio);
+    m_votiMemorizzati = {VotiDelFoglio(m_foglio), VotiDelFoglio(m_foglio)};
     mostraIntestazione();
     for (int i = 0; i < NumeroRigheFoglio; ++i) {
         Text1[i]->hide();
@@ -120,8 +122,7 @@ void FStampaFoglio::mostraIntestazione()
     LabAlunno->setText(t.alunno);
     LabClasse->setText(t.classe);
     LabSezione->setText(t.sezione);
-    if (TxtGiudizio->toPlainText() != m_foglio.giudizio)
-        TxtGiudizio->setPlainText(m_foglio.giudizio);
+    m_giudizio.mostra(m_foglio.giudizio);
 }
 
 void FStampaFoglio::mostraCriteri()
@@ -176,9 +177,16 @@ bool FStampaFoglio::foglioDellAlunnoCorrente(const QString &esito)
     return RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito);
 }
 
+bool FStampaFoglio::event(QEvent *evento)
+{
+    if (evento->type() == QEvent::WindowActivate)
+        m_giudizio.aggiornaDallAlunno(m, m_alunno, QStringLiteral("giudizio"));
+    return QWidget::event(evento);
+}
+
 bool FStampaFoglio::lasciaAlunno(bool annullabile)
 {
-    if (!VotiModificati(m_foglio, m_votiMemorizzati))
+    if (!VotiModificati(m_foglio, m_votiMemorizzati.mostrati))
         return true;
     m.Risposta = ui::MsgBox(QStringLiteral("Vuoi salvare le valutazioni di ") + LabAlunno->text() + QStringLiteral("?"),
                             annullabile ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
@@ -186,7 +194,7 @@ bool FStampaFoglio::lasciaAlunno(bool annullabile)
         return SalvaVoti() || !annullabile;
     if (m.Risposta == ui::No) {
         for (int j = 0; j < NumeroRigheFoglio; ++j)
-            Text1[j]->setText(m_votiMemorizzati[j]);
+            Text1[j]->setText(m_votiMemorizzati.mostrati[j]);
         return true;
     }
     return !annullabile;
@@ -205,7 +213,7 @@ bool FStampaFoglio::SalvaVoti()
                                 + QStringLiteral(" NON sono stati salvati: ") + esito.errore);
         return false;
     }
-    m_votiMemorizzati = VotiDelFoglio(m_foglio);
+    m_votiMemorizzati = MemorizzaVoti(m, m_foglio);
     ValoreMedia = esito.medie.media;
     ValoreMediaCompensata = esito.medie.compensata;
     LabMedia->setText(TestoMedia(*ValoreMedia));

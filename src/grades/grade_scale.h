@@ -1,16 +1,12 @@
 #pragma once
 
+#include "shared/grade_value.h"
+
 #include <QString>
 #include <QVariant>
-#include <optional>
 
-// The grade scale and the ways a grade or a mean is written on the sheet and the grid.
-
-// The value of a grade text on the scale: "0" to "10", "Zero" to "Dieci", "NV" (0) and the
-// judgement words "Ottimo" (10), "Distinto" (8), "Buono" (7), "Sufficiente" (6) and
-// "Non Sufficiente" (4). The match is exact, letter case included; any other text ("*", "",
-// "dieci") is off the scale and has no value.
-std::optional<int> ValoreVoto(const QString &voto);
+// The ways a grade or a mean is written on the sheet and the grid; what a grade is worth is
+// ValoreVoto.
 
 // A grade as the save stores it: the first letter of each word upper case and every other letter
 // lower case ("non sufficiente" gives "Non Sufficiente"), except "NV", which stays as it is.

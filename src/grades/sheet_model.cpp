@@ -205,7 +205,7 @@ FoglioVoti CreaFoglioVoti(Modscheda2 &m)
 {
     FoglioVoti foglio;
     CaricaNomiMaterie(m, foglio);
-    foglio.ammesso = leggi(m.RstAlunni, QStringLiteral("ammesso")) == QLatin1String("si");
+    foglio.ammesso = leggi(m.RstAlunni, QStringLiteral("ammesso")) != QLatin1String("no");
     foglio.frequenzaNonLegale = leggi(m.RstAlunni, QStringLiteral("frequenza")) == QLatin1String("no");
     CaricaIntestazione(m, foglio);
     const QVariant media = valore(m.RstAlunni, QStringLiteral("media"));

@@ -67,9 +67,19 @@ struct FoglioVoti {
     int ultimaRiga() const { return righeUsate - 1; }
 };
 
-// The grades of a sheet's rows as it was built or last stored, to tell what the user has typed since.
+// The grades of a sheet's rows, slot j for row j.
 using VotiFoglio = std::array<QString, NumeroRigheFoglio>;
 VotiFoglio VotiDelFoglio(const FoglioVoti &foglio);
+
+// A sheet as it was built or last stored: its grades as the sheet showed them, to tell what the user
+// has typed since, and the grades as the pupil's row held them in each row's field (normalised, "*"
+// for none, "" for a row stored nowhere), to tell what another window has stored since. The two
+// differ where the sheet shows a grade by rule ("*" for a pupil who takes neither religion nor the
+// alternative hour).
+struct VotiMemorizzati {
+    VotiFoglio mostrati;
+    VotiFoglio archiviati;
+};
 // True when a row in use holds a grade that the save would store differently from `memorizzati`;
 // a mere change of letter case ("otto" over "Otto") is no change, as the save writes both alike.
 bool VotiModificati(const FoglioVoti &foglio, const VotiFoglio &memorizzati);
@@ -84,6 +94,7 @@ void CaricaNomiMaterie(Modscheda2 &m, FoglioVoti &foglio);
 // AnnoScolastico from the pupil's year. A field that cannot be read shows as empty.
 void CaricaIntestazione(Modscheda2 &m, FoglioVoti &foglio);
 
-// The whole sheet of the current pupil: rows, header, judgement, admission and attendance flags,
-// and the stored means ("0" for both when the pupil has no mean).
+// The whole sheet of the current pupil: rows, header, judgement, admission and attendance flags
+// (admitted unless ammesso is "no", as the save stores it), and the stored means ("0" for both when
+// the pupil has no mean).
 FoglioVoti CreaFoglioVoti(Modscheda2 &m);

@@ -102,19 +102,46 @@ QString CampoRigaFoglio(Modscheda2 &m, const QString &nomeRiga)
     return QString("");
 }
 
+namespace {
+
+// The last sheet row the save visits.
+int ultimaRigaSalvata(const Modscheda2 &m)
+{
+    return std::min(m.Religio == QLatin1String("no") ? m.NrMaterie : m.NrMaterie - 1, NumeroRigheFoglio - 1);
+}
+
+// A grade field as the save compares it.
+QString votoArchiviato(const db::Recordset &riga, const QString &campo)
+{
+    return NormalizzaVoto(Rifila(TestoOAsterisco(riga.value(campo))));
+}
+
+} // namespace
+
+VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio)
+{
+    VotiMemorizzati v{VotiDelFoglio(foglio), {}};
+    for (int j = 0; j <= ultimaRigaSalvata(m); ++j) {
+        const QString campo = CampoRigaFoglio(m, Rifila(foglio.righe[j].materia));
+        if (campo.isEmpty())
+            continue;
+        try {
+            v.archiviati[j] = votoArchiviato(aperto(m.RstAlunni), campo);
+        } catch (const db::DbError &) {
+        }
+    }
+    return v;
+}
+
 EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSede &criteri,
-                         const VotiFoglio &memorizzati)
+                         const VotiMemorizzati &memorizzati)
 {
     EsitoSalvaVoti esito;
-    const int ultima = std::min(m.Religio == QLatin1String("no") ? m.NrMaterie : m.NrMaterie - 1,
-                                NumeroRigheFoglio - 1);
+    const int ultima = ultimaRigaSalvata(m);
     for (int j = 0; j <= ultima; ++j)
         foglio.righe[j].voto = NormalizzaVoto(foglio.righe[j].voto);
-
-    if (m.StampaAmmesso != QLatin1String("no"))
-        m.StampaAmmesso = QStringLiteral("si");
-    if (m.StampaFrequenza != QLatin1String("no"))
-        m.StampaFrequenza = QStringLiteral("si");
+    const QString ammesso = foglio.ammesso ? QStringLiteral("si") : QStringLiteral("no");
+    const QString frequenza = foglio.frequenzaNonLegale ? QStringLiteral("no") : QStringLiteral("si");
 
     db::Recordset *riga = nullptr;
     try {
@@ -126,23 +153,23 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
             const QString campo = CampoRigaFoglio(m, Rifila(r.materia));
             if (campo.isEmpty())
                 continue;
-            // A grade not typed over is written back only while the row still holds it: one stored
-            // since the sheet was built, through another window, stays, and the sheet shows it.
-            const QString salvato = NormalizzaVoto(Rifila(TestoOAsterisco(riga->value(campo))));
-            if (r.voto == NormalizzaVoto(memorizzati[j]) && r.voto != salvato)
+            const QString salvato = votoArchiviato(*riga, campo);
+            if (r.voto == NormalizzaVoto(memorizzati.mostrati[j]) && salvato != memorizzati.archiviati[j])
                 r.voto = salvato;
             else
                 riga->setValue(campo, r.voto);
             voti.push_back({ValoreVoto(r.voto), criteri.inclusa(foglio.criterioDellaRiga(j))});
         }
-        riga->setValue(QStringLiteral("ammesso"), m.StampaAmmesso);
-        riga->setValue(QStringLiteral("frequenza"), m.StampaFrequenza);
+        riga->setValue(QStringLiteral("ammesso"), ammesso);
+        riga->setValue(QStringLiteral("frequenza"), frequenza);
         esito.medie = CalcolaMedie(voti, ValoreVoto(riga->text(QStringLiteral("ita"))),
                                    ValoreVoto(riga->text(QStringLiteral("mat"))));
         riga->setValue(QStringLiteral("media"), esito.medie.media);
         riga->setValue(QStringLiteral("mediacompensata"), esito.medie.compensata);
         riga->update();
         esito.salvato = true;
+        m.StampaAmmesso = ammesso;
+        m.StampaFrequenza = frequenza;
     } catch (const db::DbError &e) {
         if (riga && riga->editMode() != db::Recordset::EditMode::None)
             riga->cancelUpdate();

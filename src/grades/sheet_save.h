@@ -19,12 +19,17 @@ struct EsitoSalvaVoti {
     MedieAlunno medie;
 };
 
+// The sheet as built or just stored, from the current pupil's row (RstAlunni); a field that cannot be
+// read counts as holding nothing.
+VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio);
+
 // Stores the sheet into the current pupil's row (RstAlunni): each row's grade in proper case (the
-// sheet shows it so afterwards) into the row's field, except a grade not typed over since
-// `memorizzati` (the sheet as built or last stored) that the row no longer holds: that row keeps
-// what was stored meanwhile, and the sheet takes it; ammesso and frequenza from StampaAmmesso and
-// StampaFrequenza ("si" unless "no"), and the plain and compensated means of the rows the criteria
-// include. The row is written whole or not at all: when any value is refused, nothing is stored
-// and the reason comes back.
+// sheet shows it so afterwards) into the row's field, except a grade not typed over since the sheet
+// was built or last stored while its field has been stored otherwise meanwhile (through another
+// window): that row keeps what was stored, and the sheet takes it; ammesso and frequenza from the
+// sheet's own flags, which are its pupil's whatever pupil another window loaded into StampaAmmesso
+// and StampaFrequenza (set to them after the save); and the plain and compensated means of the rows
+// the criteria include. The row is written whole or not at all: when any value is refused, nothing is
+// stored and the reason comes back.
 EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSede &criteri,
-                         const VotiFoglio &memorizzati);
+                         const VotiMemorizzati &memorizzati);

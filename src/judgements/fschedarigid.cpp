@@ -149,17 +149,18 @@ void FschedaRIGID::ComponiPer(const std::optional<RigaMostrata> &candidato, cons
 
 void FschedaRIGID::Muovi(Spostamento verso)
 {
-    if (SalvaGiudizio())
-        SpostaSenzaSalvare(verso);
+    if (!SalvaGiudizio())
+        return;
+    IgnoraErrori([&] { SpostaAlunno(m, aperto(m.RstAlunni), verso); });
+    MostraAlunnoCorrente(verso == Spostamento::Successivo);
 }
 
-void FschedaRIGID::SpostaSenzaSalvare(Spostamento verso)
+void FschedaRIGID::MostraAlunnoCorrente(bool avanti)
 {
-    IgnoraErrori([&] { SpostaAlunno(m, aperto(m.RstAlunni), verso); });
     IgnoraErrori([&] { CaricaDatiAlunno(m); });
     IgnoraErrori([&] { MostraAlunnoSchedaRigid(m); });
     AbilitaFrasi(true);
-    if (verso == Spostamento::Successivo && List3->count() > 0)
+    if (avanti && List3->count() > 0)
         ScegliArea(0);
 }
 

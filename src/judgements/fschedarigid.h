@@ -37,10 +37,10 @@ public:
     // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
     void RicordaAlunno();
 
-    // Moves to another pupil of RstAlunni and shows him, saving nothing: the admission window moves
-    // this window along with its own candidates while it composes for it, then names the candidate
-    // (ComponiPer).
-    void SpostaSenzaSalvare(Spostamento verso);
+    // Shows the pupil RstAlunni stands on, saving nothing: the admission window, which takes the
+    // current pupil along with its own candidates, brings this window along while it composes for
+    // it, then names the candidate (ComponiPer). Stepping forward opens the first area again.
+    void MostraAlunnoCorrente(bool avanti);
 
     // The controls of the two modes: opened from the main menu (normal) or by the exam admission
     // window (admission, where printing, moving by hand, the grade sheet and clearing are off). The

@@ -1,7 +1,6 @@
 #include "judgements/unsaved_text.h"
 
-#include "platform/ui/dialogs.h"
-#include "shared/state.h"
+#include "shared/stored_text_box.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,15 +25,9 @@ std::optional<QString> NonSalvato(const QLineEdit &casella, const QString &salva
 
 void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &perche)
 {
-    if (testi.isEmpty())
-        return;
     const QString motivo =
         perche.isEmpty() ? QStringLiteral("%1 non si trova più al suo posto tra gli alunni della classe") : perche;
-    const QString messaggio = QStringLiteral("Gli archivi sono stati riaperti e ") + motivo
-                              + QStringLiteral(": quello che avevi scritto per %1 senza salvarlo non è stato "
-                                               "conservato. Eccolo, da copiare se ti serve:\n\n%2");
-    m.Risposta = ui::MsgBox(messaggio.arg(alunno, testi.join(QStringLiteral("\n\n"))), ui::Buttons::Ok,
-                            ui::Icon::Warning);
+    DaiTestiNonConservati(m, alunno, testi, QStringLiteral("Gli archivi sono stati riaperti e ") + motivo);
 }
 
 } // namespace giudizi

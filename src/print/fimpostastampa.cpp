@@ -333,8 +333,12 @@ void FimpostaSTAMPA::CMDSTAMPA_Click()
 {
     // The print panel prints the report card whatever purpose another window wrote into Chiamata
     // meanwhile; the position editors print nothing.
-    if (m_scopo != chiamate::Scheda)
-        return;
+    if (m_scopo == chiamate::Scheda)
+        stampaScheda();
+}
+
+void FimpostaSTAMPA::stampaScheda()
+{
     m.Chiamata = chiamate::Scheda;
     if (!ricaricaAlunno()) {
         fineStampaClasse();
@@ -378,11 +382,22 @@ void FimpostaSTAMPA::stampaCorsa()
 void FimpostaSTAMPA::StampaAlunnoCorrente()
 {
     m.Chiamata = chiamate::Scheda;
-    m_scopo = m.Chiamata;
-    if (MuoviRST())
-        PremiPulsante(*CMDSTAMPA);
+    const std::optional<RigaMostrata> prima = m_alunno;
+    const bool scritto = m_giudizio.scritta();
+    const QString testo = Text1->toPlainText();
+    const bool mostrato = MuoviRST();
+    if (scritto && prima && m_alunno && prima->stessoAlunno(*m_alunno))
+        Text1->setPlainText(testo);
+    else if (scritto && prima)
+        DaiTestiNonConservati(m, prima->nomeAlunno(), {QStringLiteral("Giudizio globale: ") + testo},
+                              QStringLiteral("La finestra di stampa della scheda è passata a ") + LabAlun->text()
+                                  + QStringLiteral(" per stamparne la scheda"));
+    if (mostrato)
+        stampaScheda();
     else
         fineStampaClasse();
+    if (m_scopo != chiamate::Scheda)
+        ricaricaEditore();
 }
 
 void FimpostaSTAMPA::CmdStampaTutto_Click()

@@ -42,7 +42,9 @@ public:
     void CMDSTAMPA_Click();
     // Prints the report card of the pupil RstAlunni stands on, as the grade sheet and the
     // judgement windows do: his stored rows and judgement are shown first, so that nothing of the
-    // pupil shown before is printed.
+    // pupil shown before is printed. A judgement typed in the box stays when it was typed for him;
+    // one typed for the pupil shown before is given to the user. An open position editor keeps its
+    // purpose, and shows its items again where that purpose stores them.
     void StampaAlunnoCorrente();
     void CmdStampaTutto_Click();
     void CmdPrim_Click();
@@ -146,7 +148,10 @@ private:
     // windows load their pupils into the same arrays; a judgement typed in the box stays.
     bool ricaricaAlunno();
     CasellaArchivio m_giudizio; // Text1
+    // The print of the pupil shown, whatever purpose the window has.
+    void stampaScheda();
     void stampaCorsa();
+    void ricaricaEditore();
     void costruisciEditor();
     void fineStampaClasse();
     void seleziona(QWidget *voce);

@@ -334,6 +334,22 @@ void FimpostaSTAMPA::ApriPrimaPagina()
     DisabilitaMenu(m);
 }
 
+void FimpostaSTAMPA::ricaricaEditore()
+{
+    try {
+        if (m_scopo == chiamate::OpzioGlobale) {
+            caricaDATIscheda();
+            CaricaDATIPrimaPag();
+        } else if (m_scopo == chiamate::OpzioVerbale) {
+            CaricaDATIverbale();
+        } else if (m_scopo == chiamate::PrimaPagina) {
+            CaricaDATIPrimaPag();
+        }
+    } catch (const db::DbError &) {
+        // The site's positions cannot be read: the editor keeps what it shows.
+    }
+}
+
 void FimpostaSTAMPA::CaricaDATIPrimaPag()
 {
     db::Recordset &stampa = aperto(m.RstStampa);

@@ -1,7 +1,7 @@
 #include "shared/admission_sentence.h"
 
-#include "grades/grade_scale.h"
 #include "platform/db/recordset.h"
+#include "shared/grade_value.h"
 #include "shared/state.h"
 #include "shared/subjects.h"
 

@@ -230,6 +230,41 @@ void CaricaMaterieAlunno(Modscheda2 &m)
     }
 }
 
+void CaricaValoriAlunno(Modscheda2 &m)
+{
+    m.AssenteTQ1 = RigaPresente;
+    m.AssenteTQ2 = RigaPresente;
+    m.RstPrimoTQ.reset();
+    m.RstSecondoTQ.reset();
+    svuota(m.Materie1P2, m.Voti1P2, m.Materie1P3, m.Voti1P3);
+    svuota(m.Materie2P2, m.Voti2P2, m.Materie2P3, m.Voti2P3);
+    svuota(m.VotiFoglioTQ1);
+    svuota(m.VotiFoglioTQ2);
+    m.TestoAmmissione = QString("");
+    m.TestoObiettivi = QVariant();
+
+    const db::Recordset &alunno = aperto(m.RstAlunni);
+    m.NomeAlunno = Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ')
+                   + Rifila(alunno.text(QStringLiteral("nome")));
+    m.SessoAlunno = alunno.text(QStringLiteral("sex"));
+    // As the loader leaves them, should it fail before it gets to them.
+    m.StampaAmmesso = alunno.text(QStringLiteral("ammesso")) == QLatin1String("no") ? QStringLiteral("no")
+                                                                                     : QStringLiteral("si");
+    m.StampaFrequenza = alunno.text(QStringLiteral("frequenza")) == QLatin1String("no") ? QStringLiteral("no")
+                                                                                         : QStringLiteral("si");
+    m.NumMaterieOpz = Intero16(alunno.value(QStringLiteral("nummatopz")));
+    m.NrRigheVoti = m.NrMaterie + m.NumMaterieOpz - m.NrMaxMatOpz;
+    try {
+        CaricaMaterieAlunno(m);
+    } catch (const db::DbError &) {
+        svuota(m.MaterieP2, m.VotiP2, m.MaterieP3, m.VotiP3);
+        m.RigaLayoutP2.fill(-1);
+        m.RigaLayoutP3.fill(-1);
+        m.NrRighePag2 = 0;
+        m.NrRighePag3 = 0;
+    }
+}
+
 void CaricaMaterieStampa(Modscheda2 &m)
 {
     svuota(m.MaterieP2, m.VotiP2, m.MaterieP3, m.VotiP3);

@@ -16,6 +16,14 @@ class Modscheda2;
 // without a name is reported, marked "*" in the layout, and ends the load there.
 void CaricaMaterieAlunno(Modscheda2 &m);
 
+// The values of the shared state that belong to the current pupil, read again from his row (the
+// current row of RstAlunni), so that none of them is left of a pupil another window loaded since:
+// NomeAlunno and SessoAlunno, then what CaricaMaterieAlunno fills (subject rows, counts, admission
+// and attendance). What the prints look up themselves when they print it (the earlier terms' rows
+// and arrays, AssenteTQ1 and AssenteTQ2, TestoAmmissione, TestoObiettivi) is emptied. A failure to
+// read the row goes to the caller; one of the subject rows leaves them empty.
+void CaricaValoriAlunno(Modscheda2 &m);
+
 // The name the report-card print gives a layout row of an optional activity.
 inline const QString AttivitaFacoltativa = QStringLiteral("Attività Facoltativa - Opzionale");
 

@@ -3,6 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/row_loaders.h"
 #include "shared/state.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -73,6 +74,17 @@ Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
     return r;
 }
 
+// The current row of RstAlunni taken as the current pupil, with every value of his.
+void caricaAlunnoCorrente(Modscheda2 &m)
+{
+    try {
+        CaricaValoriAlunno(m);
+    } catch (const db::DbError &) {
+        // A row that cannot be read loads nothing; the action that follows reads it and says why.
+    }
+    AggiornaBarraStato(m);
+}
+
 void avvisa(Modscheda2 &m, const QString &testo)
 {
     m.Risposta = ui::MsgBox(testo, ui::Buttons::Ok, ui::Icon::Warning);
@@ -83,6 +95,12 @@ void avvisa(Modscheda2 &m, const QString &testo)
 QString RigaMostrata::nomeAlunno() const
 {
     return Rifila(cognome) + QLatin1Char(' ') + Rifila(nome);
+}
+
+bool RigaMostrata::stessoAlunno(const RigaMostrata &altra) const
+{
+    return tabella.compare(altra.tabella, Qt::CaseInsensitive) == 0 && termine == altra.termine
+           && codice == altra.codice && cognome == altra.cognome && nome == altra.nome;
 }
 
 std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst)
@@ -126,8 +144,8 @@ bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst)
     return false;
 }
 
-bool RiportaSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
-                               const QString &tabella, db::Recordset *rst, const QString &esito)
+bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &tabella,
+                               db::Recordset *rst, const QString &esito)
 {
     if (!mostrata) {
         if (!rst || rst->bof() || rst->eof())
@@ -140,6 +158,7 @@ bool RiportaSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> 
     const Ricerca trovato = stessaTabella ? cercaAlunno(*mostrata, *rst) : Ricerca{std::nullopt, true};
     if (trovato.riga) {
         rst->setAbsolutePosition(*trovato.riga);
+        mostrata->posizione = *trovato.riga;
         return true;
     }
     const QString alunno = mostrata->nomeAlunno();
@@ -155,20 +174,23 @@ bool RiportaSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> 
     return false;
 }
 
-bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
-                                     const QString &esito)
+bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &esito)
 {
     if (!RiportaSullAlunnoMostrato(m, mostrata, m.NomeClasse, m.RstAlunni.get(), esito))
         return false;
-    if (mostrata) {
-        m.NomeAlunno = mostrata->nomeAlunno();
-        try {
-            m.SessoAlunno = m.RstAlunni->text(QStringLiteral("sex"));
-        } catch (const db::DbError &) {
-        }
-        AggiornaBarraStato(m);
-    }
+    if (mostrata)
+        caricaAlunnoCorrente(m);
     return true;
+}
+
+void SeguiAlunno(Modscheda2 &m, const std::optional<RigaMostrata> &alunno)
+{
+    if (!alunno || !m.RstAlunni || alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0)
+        return;
+    if (const std::optional<int> riga = cercaAlunno(*alunno, *m.RstAlunni).riga) {
+        m.RstAlunni->setAbsolutePosition(*riga);
+        caricaAlunnoCorrente(m);
+    }
 }
 
 QString SessoMostrato(const std::optional<RigaMostrata> &mostrata)

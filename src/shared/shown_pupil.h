@@ -27,6 +27,8 @@ struct RigaMostrata {
 
     // "Cognome Nome", as the windows show him.
     QString nomeAlunno() const;
+    // Whether `altra` is the row of the same pupil: same class table, term, code, surname and name.
+    bool stessoAlunno(const RigaMostrata &altra) const;
 };
 
 // The row on which `rst` stands in class table `tabella`; nothing when it stands on no row.
@@ -45,16 +47,17 @@ bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst);
 
 // The guard before a window acts on the pupil it shows. `rst`, over class table `tabella`, is
 // brought back onto his row: the one of his term with his code, surname and name, in his place or,
-// when pupils were added or removed since, the nearest such row. True then; a window that shows no
-// pupil passes when `rst` stands on none (the action then says that there is no pupil).
+// when pupils were added or removed since, the nearest such row, which becomes his place in
+// `mostrata`. True then; a window that shows no pupil passes when `rst` stands on none (the action
+// then says that there is no pupil).
 // Otherwise `rst` stays where it stood, nothing is to be done, and one message naming the pupil
 // says why and ends with `esito` (what was not done, e.g. "non è stato stampato nulla"):
 // - `rst` covers another class or term (the user opened it from the menus): the window's pupil
 //   and everything it loaded belong to the class and term it was opened on, so it does not act
 //   on the rows of another, and is to be opened again from the menu;
 // - his row is no longer among them (removed, or his code or name changed).
-bool RiportaSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
-                               const QString &tabella, db::Recordset *rst, const QString &esito);
+bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &tabella,
+                               db::Recordset *rst, const QString &esito);
 
 // How the guard's message ends for what a window was about to do.
 inline const QString NienteStampato = QStringLiteral("non è stato stampato nulla");
@@ -62,9 +65,17 @@ inline const QString NienteSalvato = QStringLiteral("non è stato salvato nulla"
 inline const QString NessunoSpostamento = QStringLiteral("la finestra non passa a un altro alunno");
 
 // The same guard over RstAlunni, the rows of the open class; back on him, the pupil shown is the
-// current pupil again: NomeAlunno and SessoAlunno are his, and so is the status line.
-bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, const std::optional<RigaMostrata> &mostrata,
-                                     const QString &esito);
+// current pupil again: every value of the shared state that belongs to the current pupil is read
+// again from his row (CaricaValoriAlunno), whatever pupil another window loaded meanwhile, and the
+// status line names him. What the user set in the window and has not stored is the window's own, to
+// apply after this.
+bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &esito);
+
+// A window that steps over rows of its own (the exam admission window, the certificate of
+// competences) takes the program's current pupil along: RstAlunni goes to the row of `alunno` when
+// it covers his class and term, and his values are read again as the guard reads them. Nothing
+// happens, and nothing is said, when RstAlunni covers another class or term or he is not there.
+void SeguiAlunno(Modscheda2 &m, const std::optional<RigaMostrata> &alunno);
 
 // The sex of the pupil shown, "" when none is.
 QString SessoMostrato(const std::optional<RigaMostrata> &mostrata);

@@ -1,6 +1,7 @@
 #include "shared/stored_text_box.h"
 
 #include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
 #include "shared/state.h"
 
 #include <QPlainTextEdit>
@@ -35,4 +36,15 @@ void CasellaArchivio::aggiornaDallAlunno(const Modscheda2 &m, const std::optiona
     } catch (const std::exception &) {
         // A field that cannot be read leaves the box as it is.
     }
+}
+
+void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &motivo)
+{
+    if (testi.isEmpty())
+        return;
+    const QString messaggio = motivo
+                              + QStringLiteral(": quello che avevi scritto per %1 senza salvarlo non è stato "
+                                               "conservato. Eccolo, da copiare se ti serve:\n\n%2");
+    m.Risposta = ui::MsgBox(messaggio.arg(alunno, testi.join(QStringLiteral("\n\n"))), ui::Buttons::Ok,
+                            ui::Icon::Warning);
 }

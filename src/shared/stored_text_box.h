@@ -3,6 +3,7 @@
 #include "shared/shown_pupil.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class Modscheda2;
@@ -30,3 +31,8 @@ private:
     QPlainTextEdit *m_casella = nullptr;
     QString m_mostrato; // the stored text as the box shows it
 };
+
+// What was typed for `alunno` in a window's boxes and not saved, which the window cannot keep: the
+// user is given `testi` (each "what it is: the text") to copy, in one message that opens with
+// `motivo`, the reason ("%1" stands for the pupil). Nothing is shown when there is nothing to give.
+void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &motivo);

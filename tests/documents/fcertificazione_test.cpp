@@ -108,10 +108,14 @@ TEST_F(CertificateWindow, ShowingAPupilFillsOnlyTheCertificateFields)
     EXPECT_EQ(FCertificazione::Sfondo(f().Command3[5]), QColor(255, 192, 192));
     EXPECT_TRUE(f().Salvato);
 
+    // Another window moved the rows meanwhile: the program's current pupil follows this window's.
+    m.RstAlunni->moveLast();
+    m.NomeAlunno = "Verdi Carla";
     f().CmdSucc->click();
     EXPECT_TRUE(dialogs->texts().isEmpty());
     EXPECT_EQ(f().LabAlun->text(), "Rossi Anna");
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Rossi");
+    EXPECT_EQ(m.NomeAlunno, "Rossi Anna");
     EXPECT_EQ(f().Combo2->currentText(), "30"); // no hours stored: the ones shown last
     EXPECT_EQ(f().Combo3->currentText(), "2");
     EXPECT_EQ(f().VotoScelto, 1);

@@ -165,7 +165,7 @@ protected:
     EsitoSalvaVoti salva(const QStringList &griglia, CriteriMedieSede &criteri)
     {
         foglio = CreaFoglioVoti(m);
-        const VotiFoglio costruito = VotiDelFoglio(foglio);
+        const VotiMemorizzati costruito = MemorizzaVoti(m, foglio);
         for (int i = 0; i < griglia.size(); ++i)
             foglio.righe[i].voto = griglia[i];
         return SalvaVoti(m, foglio, criteri, costruito);
@@ -220,6 +220,45 @@ TEST_F(SaveTest, NoValueOfAnotherPupilOrAnEarlierSaveIsCounted)
     esito = salva({"6", "9", "", "8"}, criteri);
     EXPECT_DOUBLE_EQ(esito.medie.media, 8.5);
     EXPECT_DOUBLE_EQ(esito.medie.compensata, (17.0 + 12 + 18) / 6);
+}
+
+// A pupil who takes neither religion nor the alternative hour shows "*" in its row whatever rel
+// holds: a "*" left there is stored, as nothing else was stored meanwhile.
+TEST_F(SaveTest, AGradeShownByRuleIsStoredAsShown)
+{
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    m.RstAlunni->moveNext();
+    m.RstAlunni->edit();
+    m.RstAlunni->setValue("rel", "Ottimo");
+    m.RstAlunni->update();
+    ASSERT_TRUE(salva({"6", "6", "8", "9"}, criteri).salvato);
+    EXPECT_EQ(foglio.righe[4].materia, "Ora Alternativa");
+    EXPECT_EQ(foglio.righe[4].voto, "*");
+    EXPECT_EQ(campo("Rossi", 1, "rel").toString(), "*");
+}
+
+// The sheet stores its own admission and attendance, whatever pupil was loaded into the shared ones.
+TEST_F(SaveTest, AdmissionAndAttendanceAreTheSheets)
+{
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    m.StampaAmmesso = "no";
+    m.StampaFrequenza = "no";
+    ASSERT_TRUE(salva({"8"}, criteri).salvato);
+    EXPECT_EQ(campo("Bianchi", 1, "ammesso").toString(), "si");
+    EXPECT_EQ(campo("Bianchi", 1, "frequenza").toString(), "si");
+    EXPECT_EQ(m.StampaAmmesso, "si");
+
+    foglio = CreaFoglioVoti(m);
+    foglio.ammesso = false;
+    foglio.frequenzaNonLegale = true;
+    m.StampaAmmesso = "si";
+    m.StampaFrequenza = "si";
+    ASSERT_TRUE(SalvaVoti(m, foglio, criteri, MemorizzaVoti(m, foglio)).salvato);
+    EXPECT_EQ(campo("Bianchi", 1, "ammesso").toString(), "no");
+    EXPECT_EQ(campo("Bianchi", 1, "frequenza").toString(), "no");
+    EXPECT_EQ(m.StampaFrequenza, "no");
 }
 
 TEST_F(SaveTest, ARefusedValueStoresNothing)

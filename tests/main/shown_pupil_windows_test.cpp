@@ -1,20 +1,26 @@
-// The windows are modeless and share the pupil rows: while a window shows a pupil, another window
-// moves RstAlunni to another one. Each print, save and class run of the window still acts on the
-// pupil it shows, and only on him; a class run starts at him.
+// The windows are modeless and share the pupil rows and the values loaded for the current pupil:
+// while a window shows a pupil, another window moves RstAlunni to another one and loads him. Each
+// print, save and class run of the window still acts on the pupil it shows, with his values and
+// only his; a class run starts at him.
 
 #include "common/fixtures.h"
 #include "common/pdf_words.h"
+#include "documents/fcertificazione.h"
 #include "documents/flibrone.h"
 #include "documents/freligione.h"
+#include "exam/fammissione.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
+#include "common/write_failures.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/clickable_label.h"
 #include "print/fimpostastampa.h"
 #include "print/stampanti.h"
+#include "shared/print_layout.h"
 #include "shared/window_services.h"
 
 #include <QAction>
@@ -64,9 +70,10 @@ std::function<void(Modscheda2 &)> premi(QPushButton *(*pulsante)(Modscheda2 &))
 
 const QStringList Uno = {"Bianchi"};
 const QStringList Tutti = {"Bianchi", "Rossi", "Verdi"};
-// The grade sheet shows Rossi while the print window moves the rows back to Bianchi.
-const QStringList FoglioUno = {"Rossi"};
-const QStringList FoglioTutti = {"Rossi", "Verdi"};
+
+// What a page of each pupil alone prints: Verdi is not admitted, does not attend, is a boy and has
+// other grades; Bianchi alone takes two optional subjects.
+const QMap<QString, QStringList> SoloDi = {{"Verdi", {"NON", "Cinque", "l'alunno "}}, {"Bianchi", {"Coro", "Teatro"}}};
 
 const Caso Casi[] = {
     {"NotaReligione", "mnstampaREL", 13, premi([](Modscheda2 &m) { return religione(m).CMDSTAMPA; }), Uno},
@@ -111,12 +118,12 @@ const Caso Casi[] = {
     {"StampaDalGiudizioFlessibile", "mnFL1M1", 13,
      premi([](Modscheda2 &m) { return m.finestra<Fscheda2>().CMDSTAMPA; }), Uno},
     // The grade sheet itself.
-    {"FoglioSchedaDisegnata", "mndiscipline", 13, premi([](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }), FoglioUno},
+    {"FoglioSchedaDisegnata", "mndiscipline", 13, premi([](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }), Uno},
     {"FoglioSchedeDisegnateClasse", "mndiscipline", 13, premi([](Modscheda2 &m) { return foglio(m).Command7; }),
-     FoglioTutti},
-    {"FoglioSchedaModelli", "mndiscipline", 1, premi([](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }), FoglioUno},
-    {"FoglioAttestato", "mndiscipline", 9, premi([](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }), FoglioUno},
-    {"FoglioAttestatiClasse", "mndiscipline", 9, premi([](Modscheda2 &m) { return foglio(m).Command7; }), FoglioTutti},
+     Tutti},
+    {"FoglioSchedaModelli", "mndiscipline", 1, premi([](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }), Uno},
+    {"FoglioAttestato", "mndiscipline", 9, premi([](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }), Uno},
+    {"FoglioAttestatiClasse", "mndiscipline", 9, premi([](Modscheda2 &m) { return foglio(m).Command7; }), Tutti},
     {"FoglioVoti", "mndiscipline", 13,
      [](Modscheda2 &m) {
          foglio(m).Text1[0]->setText("9");
@@ -125,8 +132,9 @@ const Caso Casi[] = {
      {}, "ita", "9"},
 };
 
-// The reserved site in the second quadrimester, its class of three pupils (Bianchi, Rossi, Verdi
-// Anna) with every field their documents print, and the shipped templates.
+// The reserved site in the second quadrimester, whose layout has two optional subjects, its class of
+// three pupils (Bianchi, Rossi, Verdi Anna) with every field their documents print, and the shipped
+// templates. Verdi differs from Bianchi in every value a print reads of the current pupil (SoloDi).
 class FinestreSulloStessoArchivio : public DatiAvvio {
 protected:
     void prepara(int modo)
@@ -136,30 +144,43 @@ protected:
         CopiaModelliSpediti(dati);
         QFile::copy(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/GiudizioOrientativo.rtf"),
                     QDir(dati).filePath("GiudizioOrientativo.rtf"));
+        m->DBScuola->execute("UPDATE StampaVoti SET numrighepag1 = 8, p2r6 = '(Opzionale 1)', p2r7 = '(Opzionale 2)', "
+                             "p3r11 = '2' WHERE aliasscuola = 'ScuolaDiRiserva'");
+        CaricaImpostazioniStampa(*m);
         // Every text a pupil's documents print carries his surname, so that a page that mixes two
         // pupils names both.
         const Rst righe = m->DBValutazioni->openRecordset(Classe);
         for (; !righe->eof(); righe->moveNext()) {
             const QString cognome = righe->text("cognome");
+            const bool verdi = cognome == "Verdi";
             righe->edit();
-            const QVariantMap campi = {
+            QVariantMap campi = {
                 {"giudizio", "Globale di " + cognome}, {"nomeopz5", "Consiglio per " + cognome},
                 {"econ", "sì"}, {"rel", "Buono"}, {"esame", "Dieci"}, {"natoa", "Luogo" + cognome},
                 {"data_nascita", QDate(2020, 3, 4)}, {"data", QDate(2027, 1, 30)}, {"dataesame", QDate(2027, 6, 20)},
-                {"anno", "2026_27"}, {"classe", 1}, {"sezione", "A"}, {"ammesso", "si"}, {"frequenza", "si"},
+                {"anno", "2026_27"}, {"classe", 1}, {"sezione", "A"}, {"ammesso", verdi ? "no" : "si"},
+                {"frequenza", verdi ? "no" : "si"}, {"sex", verdi ? "M" : "F"},
                 {"indirizzo", "Via " + cognome}, {"residenza", "Firenze"}, {"nummatopz", 0}};
+            if (cognome == "Bianchi")
+                campi.insert({{"nummatopz", 2}, {"nomeopz1", "Coro"}, {"opz1", "Ottimo"}, {"nomeopz2", "Teatro"},
+                              {"opz2", "Distinto"}});
             for (auto it = campi.begin(); it != campi.end(); ++it)
                 righe->setValue(it.key(), it.value());
             for (const char *materia : {"ita", "sto", "geo", "mat", "sci", "ing", "ear", "ete", "info", "efi", "emu"})
-                righe->setValue(QLatin1String(materia), "8");
+                righe->setValue(QLatin1String(materia), verdi ? "Cinque" : "8");
             righe->update();
         }
+        impostaModo(modo);
+        // A certificate layout chosen already, as the first certificate of the year asks it.
+        m->SceltaAttestato = 0;
+    }
+
+    void impostaModo(int modo)
+    {
         m->ModalitaStampa = qint16(modo);
         m->RstScuola->edit();
         m->RstScuola->setValue("stampacome", modo);
         m->RstScuola->update();
-        // A certificate layout chosen already, as the first certificate of the year asks it.
-        m->SceltaAttestato = 0;
     }
 
     void TearDown() override { ConservaPdf(m->Stampa().spool().delivered()); }
@@ -170,23 +191,34 @@ protected:
         emit principale->voceMenu(voce)->triggered(false);
     }
 
-    // The window of the menu item opened on Bianchi, and the grade sheet gone on to Rossi; for the
-    // grade sheet itself, the sheet on Rossi and the print window gone back to Bianchi.
+    // The window of the menu item opened on Bianchi, and the grade sheet gone on to Verdi, loading
+    // him; for the grade sheet itself, the sheet on Bianchi and the print window gone on to Verdi.
     void apriESposta(const QString &voce)
     {
         scegli("mndiscipline");
         ASSERT_EQ(foglio(*m).LabAlunno->text(), "Bianchi Anna");
         if (voce == "mndiscipline") {
-            PremiPulsante(*foglio(*m).CmdAlSEG);
             scegli("mnSche");
-            PremiPulsante(*stampa(*m).CmdPrec);
-            ASSERT_EQ(foglio(*m).LabAlunno->text(), "Rossi Anna");
-            ASSERT_EQ(m->RstAlunni->text("cognome"), "Bianchi");
+            PremiPulsante(*stampa(*m).CmdSucc);
+            PremiPulsante(*stampa(*m).CmdSucc);
+            ASSERT_EQ(foglio(*m).LabAlunno->text(), "Bianchi Anna");
         } else {
             scegli(voce);
             PremiPulsante(*foglio(*m).CmdAlSEG);
-            ASSERT_EQ(m->RstAlunni->text("cognome"), "Rossi");
+            PremiPulsante(*foglio(*m).CmdAlSEG);
         }
+        ASSERT_EQ(m->RstAlunni->text("cognome"), "Verdi");
+        ASSERT_EQ(m->StampaFrequenza, "no");
+    }
+
+    // Every field that differs between the pupils, as stored now, pupil by pupil.
+    QMap<QString, QString> archivio()
+    {
+        QMap<QString, QString> valori;
+        for (const QString &a : Alunni)
+            for (const char *c : {"ammesso", "frequenza", "sex", "giudizio", "ita", "mat", "rel", "opz1", "nomeopz5"})
+                valori[a + "." + c] = campo(a, c);
+        return valori;
     }
 
     QString campo(const QString &cognome, const QString &nome)
@@ -197,20 +229,31 @@ protected:
     QStringList stampatiDa(int giaStampati) { return m->Stampa().spool().delivered().mid(giaStampati); }
 
     // The pupils the PDFs name, page after page, the same pupil on the next page counted once; a
-    // page that names two pupils fails the test.
+    // page that names two pupils, or prints what belongs to another pupil alone, fails the test.
     static QStringList alunniStampati(const QStringList &pdf)
     {
         QStringList alunni;
         for (const QString &file : pdf) {
             const QStringList pagine = ParolePagine(file);
             for (int p = 0; p < pagine.size(); ++p) {
+                const auto dove = [&] {
+                    return "page " + std::to_string(p + 1) + " of " + file.toStdString() + ": " + pagine[p].toStdString();
+                };
                 QStringList nominati;
                 for (const QString &a : Alunni)
                     if (pagine[p].contains(QRegularExpression("\\b" + a + "\\b")))
                         nominati << a;
-                EXPECT_LE(nominati.size(), 1) << "page " << p + 1 << " of " << file.toStdString() << ": "
-                                              << pagine[p].toStdString();
-                if (!nominati.isEmpty() && (alunni.isEmpty() || alunni.last() != nominati.first()))
+                EXPECT_LE(nominati.size(), 1) << dove();
+                if (nominati.isEmpty())
+                    continue;
+                for (auto it = SoloDi.begin(); it != SoloDi.end(); ++it) {
+                    if (it.key() == nominati.first())
+                        continue;
+                    for (const QString &segno : it.value()) {
+                        EXPECT_FALSE(pagine[p].contains(segno)) << segno.toStdString() << " on " << dove();
+                    }
+                }
+                if (alunni.isEmpty() || alunni.last() != nominati.first())
                     alunni << nominati.first();
             }
         }
@@ -235,10 +278,9 @@ TEST_P(UnaFinestraSulSuoAlunno, PrintsOrSavesThePupilItShowsAndOnlyHim)
     const Caso &c = GetParam();
     prepara(c.modo);
     apriESposta(c.voce);
-    QMap<QString, QString> prima;
+    QMap<QString, QString> atteso = archivio();
     if (c.campo)
-        for (const QString &a : Alunni)
-            prima[a] = campo(a, c.campo);
+        atteso[QStringLiteral("Bianchi.") + c.campo] = c.valore;
     const int giaStampati = m->Stampa().spool().delivered().size();
     dialogs->clear();
 
@@ -246,11 +288,7 @@ TEST_P(UnaFinestraSulSuoAlunno, PrintsOrSavesThePupilItShowsAndOnlyHim)
 
     const QString finestre = dialogs->texts().join("\n");
     EXPECT_EQ(alunniStampati(stampatiDa(giaStampati)), c.stampati) << finestre.toStdString();
-    if (c.campo) {
-        const QString mostrato = QString(c.voce) == "mndiscipline" ? "Rossi" : "Bianchi";
-        for (const QString &a : Alunni)
-            EXPECT_EQ(campo(a, c.campo), a == mostrato ? QString(c.valore) : prima[a]) << a.toStdString();
-    }
+    EXPECT_EQ(archivio(), atteso);
     EXPECT_FALSE(finestre.contains("non è stato")) << finestre.toStdString();
 }
 
@@ -279,7 +317,7 @@ const Passo Passi[] = {
     {"Librone", "libroneMin", [](Modscheda2 &m) { return librone(m).CmdSucc; },
      [](Modscheda2 &m) { return librone(m).CmdStampaOrienta->text(); }, "STAMPA certificato di... Rossi Anna"},
     {"Foglio", "mndiscipline", [](Modscheda2 &m) { return foglio(m).CmdAlSEG; },
-     [](Modscheda2 &m) { return foglio(m).LabAlunno->text(); }, "Verdi Anna"},
+     [](Modscheda2 &m) { return foglio(m).LabAlunno->text(); }, "Rossi Anna"},
 };
 
 class UnPassoDalSuoAlunno : public FinestreSulloStessoArchivio, public ::testing::WithParamInterface<Passo> {};
@@ -351,6 +389,246 @@ TEST_F(FinestreSulloStessoArchivio, ABoxNotTypedInShowsAndPrintsWhatIsStored)
     PremiPulsante(*r.CmdStampaOrienta);
     stampato = testi(stampatiDa(giaStampati));
     EXPECT_TRUE(stampato.contains("Liceo per Bianchi")) << stampato.toStdString() << dialogs->texts().join('\n').toStdString();
+}
+
+// What another window does while the grade sheet shows Bianchi: each loads Verdi, or leaves his
+// values in the shared state.
+enum class Prima {
+    FrecceStampa,   // the print window's arrows
+    Librone,        // the register-certificate window's arrows
+    Griglia,        // the grade grid, which builds every pupil's sheet
+    CorsaDelFoglio, // the sheet's own class run of report cards
+};
+// What the sheet then does: its save, its certificate (mode 9), its report card (mode 13).
+enum class Azione { Salva, Attestato, Scheda };
+
+class IlFoglioSulSuoAlunno : public FinestreSulloStessoArchivio,
+                             public ::testing::WithParamInterface<std::tuple<Prima, Azione>> {
+protected:
+    void primaFa(Prima prima)
+    {
+        switch (prima) {
+        case Prima::FrecceStampa:
+            scegli("mnSche");
+            PremiPulsante(*stampa(*m).CmdSucc);
+            PremiPulsante(*stampa(*m).CmdSucc);
+            break;
+        case Prima::Librone:
+            scegli("libroneMax");
+            PremiPulsante(*librone(*m).CmdSucc);
+            PremiPulsante(*librone(*m).CmdSucc);
+            break;
+        case Prima::Griglia:
+            scegli("mnGrigliaVoti");
+            break;
+        case Prima::CorsaDelFoglio:
+            impostaModo(13);
+            PremiPulsante(*foglio(*m).Command7);
+            break;
+        }
+    }
+};
+
+TEST_P(IlFoglioSulSuoAlunno, SavesAndPrintsTheValuesOfThePupilItShows)
+{
+    const auto [prima, azione] = GetParam();
+    const int modo = azione == Azione::Attestato ? 9 : 13;
+    prepara(modo);
+    scegli("mndiscipline");
+    primaFa(prima);
+    impostaModo(modo);
+    ASSERT_EQ(foglio(*m).LabAlunno->text(), "Bianchi Anna");
+    ASSERT_EQ(m->StampaFrequenza, "no") << "Verdi's values are the shared ones";
+    QMap<QString, QString> atteso = archivio();
+    const int giaStampati = m->Stampa().spool().delivered().size();
+    dialogs->clear();
+
+    if (azione == Azione::Salva) {
+        foglio(*m).Text1[0]->setText("9");
+        PremiPulsante(*foglio(*m).CmdSalvaVoti);
+        atteso["Bianchi.ita"] = "9";
+        EXPECT_TRUE(stampatiDa(giaStampati).isEmpty());
+    } else {
+        PremiPulsante(*foglio(*m).CMDSTAMPA);
+        const QStringList pdf = stampatiDa(giaStampati);
+        EXPECT_EQ(alunniStampati(pdf), Uno);
+        const QString stampato = testi(pdf);
+        for (const char *suo : {"Coro", "Teatro", "Globale di Bianchi"})
+            EXPECT_TRUE(stampato.contains(suo)) << suo << ": " << stampato.toStdString();
+    }
+    EXPECT_EQ(archivio(), atteso);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+std::string NomeCaso(const ::testing::TestParamInfo<std::tuple<Prima, Azione>> &info)
+{
+    static const char *prime[] = {"FrecceStampa", "Librone", "Griglia", "CorsaDelFoglio"};
+    static const char *azioni[] = {"Salva", "Attestato", "Scheda"};
+    return std::string(prime[int(std::get<0>(info.param))]) + azioni[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DopoUnAltraFinestra, IlFoglioSulSuoAlunno,
+    ::testing::Combine(::testing::Values(Prima::FrecceStampa, Prima::Librone, Prima::Griglia, Prima::CorsaDelFoglio),
+                       ::testing::Values(Azione::Salva, Azione::Attestato, Azione::Scheda)),
+    NomeCaso);
+
+// The grade sheet's judgement box is a copy of the stored judgement, as the print window's is.
+TEST_F(FinestreSulloStessoArchivio, TheSheetPrintsTheJudgementAsStoredUnlessTypedInIt)
+{
+    prepara(9);
+    scegli("mndiscipline");
+    FStampaFoglio &f = foglio(*m);
+    scegli("mnRL1M1");
+    FschedaRIGID &rigida = m->finestra<FschedaRIGID>();
+    rigida.RTextB1->setPlainText("Giudizio rivisto per Bianchi.");
+    PremiPulsante(*rigida.cmdmaiuscole);
+    int giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*f.CMDSTAMPA);
+    QString stampato = testi(stampatiDa(giaStampati));
+    EXPECT_TRUE(stampato.contains("Giudizio rivisto per Bianchi.")) << stampato.toStdString();
+    EXPECT_FALSE(stampato.contains("Globale di Bianchi")) << stampato.toStdString();
+    EXPECT_EQ(f.TxtGiudizio->toPlainText(), "Giudizio rivisto per Bianchi.");
+
+    f.TxtGiudizio->setPlainText("Scritto sul foglio per Bianchi.");
+    rigida.RTextB1->setPlainText("Terza versione per Bianchi.");
+    PremiPulsante(*rigida.cmdmaiuscole);
+    giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*f.CMDSTAMPA);
+    stampato = testi(stampatiDa(giaStampati));
+    EXPECT_TRUE(stampato.contains("Scritto sul foglio per Bianchi.")) << stampato.toStdString();
+    EXPECT_EQ(f.TxtGiudizio->toPlainText(), "Scritto sul foglio per Bianchi.");
+}
+
+// The grade sheet prints its report card through the print window: a judgement typed there for the
+// same pupil prints; one typed for another pupil is given back to the user, not dropped unsaid.
+TEST_F(FinestreSulloStessoArchivio, AJudgementTypedInThePrintWindowIsKeptOrGivenBack)
+{
+    prepara(13);
+    scegli("mndiscipline");
+    scegli("mnSche");
+    FimpostaSTAMPA &s = stampa(*m);
+    s.Text1->setPlainText("Giudizio scritto a mano per Bianchi");
+    int giaStampati = m->Stampa().spool().delivered().size();
+    dialogs->clear();
+    PremiPulsante(*foglio(*m).CMDSTAMPA);
+    QString stampato = testi(stampatiDa(giaStampati));
+    EXPECT_TRUE(stampato.contains("Giudizio scritto a mano per Bianchi")) << stampato.toStdString();
+    EXPECT_EQ(s.Text1->toPlainText(), "Giudizio scritto a mano per Bianchi");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+
+    PremiPulsante(*s.CmdSucc);
+    s.Text1->setPlainText("Scritto per Rossi");
+    giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*foglio(*m).CMDSTAMPA);
+    stampato = testi(stampatiDa(giaStampati));
+    EXPECT_TRUE(stampato.contains("Globale di Bianchi")) << stampato.toStdString();
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_EQ(dialogs->texts()[0],
+              "La finestra di stampa della scheda è passata a Bianchi Anna per stamparne la scheda: quello che avevi "
+              "scritto per Rossi Anna senza salvarlo non è stato conservato. Eccolo, da copiare se ti serve:\n\n"
+              "Giudizio globale: Scritto per Rossi");
+}
+
+// A print from the grade sheet goes through the print window while its position editor is open:
+// the editor keeps what it was opened for.
+TEST_F(FinestreSulloStessoArchivio, AnOpenPositionEditorKeepsItsPurposeThroughAPrintFromTheSheet)
+{
+    prepara(13);
+    scegli("mndiscipline");
+    scegli("mnPosVerbale");
+    FimpostaSTAMPA &s = stampa(*m);
+    const auto posizione = [this](const char *campo) { return m->RstStampa->value(QLatin1String(campo)).toDouble(); };
+    const double vsin = posizione("vsin"), dimCar = posizione("DimCar");
+    const FimpostaSTAMPA::Posizione area = s.posizione(s.AREAstampa);
+    const int giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*foglio(*m).CMDSTAMPA);
+    ASSERT_EQ(alunniStampati(stampatiDa(giaStampati)), Uno);
+    EXPECT_EQ(s.posizione(s.AREAstampa).sinistra, area.sinistra);
+    EXPECT_EQ(s.posizione(s.AREAstampa).alto, area.alto);
+    emit s.AREAstampa->clicked();
+    dialogs->clear();
+    s.Command2->click();
+    EXPECT_EQ(posizione("vsin"), vsin + 25);
+    s.ComboOPZIONI_Click("13");
+    EXPECT_EQ(posizione("vcar"), 13);
+    EXPECT_EQ(posizione("DimCar"), dimCar);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+// A step of the exam admission window takes the program's current pupil along, whatever window moved
+// the rows before; a rigid window open for a global judgement keeps its own pupil.
+TEST_F(FinestreSulloStessoArchivio, TheAdmissionWindowTakesTheCurrentPupilAlong)
+{
+    prepara(13);
+    scegli("mnRL1M1");
+    FschedaRIGID &rigida = m->finestra<FschedaRIGID>();
+    ASSERT_EQ(rigida.Label2->text(), "Bianchi Anna");
+    scegli("mnAmmissione");
+    FAmmissione &ammissione = m->finestra<FAmmissione>();
+    scegli("mndiscipline");
+    PremiPulsante(*foglio(*m).CmdAlSEG);
+    PremiPulsante(*foglio(*m).CmdAlSEG);
+    ASSERT_EQ(m->RstAlunni->text("cognome"), "Verdi");
+    ASSERT_EQ(ammissione.Label3->text(), "Bianchi Anna");
+    dialogs->clear();
+
+    PremiPulsante(*ammissione.CmdSucc);
+    EXPECT_EQ(ammissione.Label3->text(), "Rossi Anna");
+    EXPECT_EQ(m->RstAlunni->text("cognome"), "Rossi");
+    EXPECT_EQ(m->NomeAlunno, "Rossi Anna");
+    EXPECT_EQ(m->StampaFrequenza, "si");
+    EXPECT_TRUE(m->BarraStato.contains("Rossi Anna")) << m->BarraStato.toStdString();
+    EXPECT_EQ(rigida.Label2->text(), "Bianchi Anna");
+    scegli("mndiscipline");
+    EXPECT_EQ(foglio(*m).LabAlunno->text(), "Rossi Anna");
+
+    // The rigid window still saves its own pupil's judgement.
+    rigida.RTextB1->setPlainText("Scritto per Bianchi.");
+    PremiPulsante(*rigida.cmdmaiuscole);
+    EXPECT_EQ(campo("Bianchi", "giudizio"), "Scritto per Bianchi.");
+    EXPECT_EQ(campo("Rossi", "giudizio"), "Globale di Rossi");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+
+    // A refused save names the candidate shown, whoever another window loaded since.
+    PremiPulsante(*foglio(*m).CmdAlSEG);
+    ASSERT_EQ(m->NomeAlunno, "Verdi Anna");
+    ammissione.Text1->setPlainText("Ammessa all'esame.");
+    GuastaScrittura(*m->DBValutazioni, Classe);
+    PremiPulsante(*ammissione.CmdSALVA);
+    RiparaScrittura(*m->DBValutazioni);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Non è stato possibile salvare il giudizio di Rossi Anna: "))
+        << dialogs->texts()[0].toStdString();
+}
+
+// The register certificates and the certificate of competences share FlagModello for their
+// formats: each window prints in the format it was opened with, whatever the other chose since.
+TEST_F(FinestreSulloStessoArchivio, TheCertificateWindowsKeepTheFormatTheyWereOpenedWith)
+{
+    prepara(13);
+    scegli("mnCertifA3");
+    FCertificazione &competenze = m->finestra<FCertificazione>();
+    ASSERT_TRUE(competenze.isVisible());
+    scegli("libroneMin");
+    ASSERT_TRUE(m->FlagModello);
+    int giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*competenze.CMDSTAMPA);
+    QStringList pdf = stampatiDa(giaStampati);
+    ASSERT_FALSE(pdf.isEmpty()) << dialogs->texts().join('\n').toStdString();
+    for (const QList<PaginaPdf> &pagine : PagineLette(pdf))
+        for (const PaginaPdf &pagina : pagine)
+            EXPECT_NEAR(std::max(pagina.larghezza, pagina.altezza), 420, 1);
+
+    scegli("libroneMax");
+    scegli("mnCertifA4");
+    ASSERT_TRUE(m->FlagModello);
+    giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*librone(*m).CmdStampaOrienta);
+    pdf = stampatiDa(giaStampati);
+    ASSERT_EQ(alunniStampati(pdf), Uno);
+    // The complete certificate's attendance line.
+    EXPECT_TRUE(testi(pdf).contains("l'alunna HA conseguito")) << testi(pdf).toStdString();
 }
 
 } // namespace alunno_mostrato

@@ -25,7 +25,9 @@ protected:
         for (int termine : {1, 2})
             for (const auto &[cognome, sesso] : {std::pair{"Bianchi", "M"}, std::pair{"Rossi", "F"}, std::pair{"Verdi", "F"}})
                 alunni << QVariantMap{{"codice", QString("C") + cognome}, {"cognome", cognome}, {"nome", sesso == QString("M") ? "Luca" : "Anna"},
-                                      {"sex", sesso}, {"quadrimestre", termine}};
+                                      {"sex", sesso}, {"quadrimestre", termine}, {"nummatopz", sesso == QString("M") ? 2 : 0},
+                                      {"ammesso", sesso == QString("M") ? "no" : "si"},
+                                      {"frequenza", sesso == QString("M") ? "no" : "si"}};
         creaClasse(m, Classe3B, alunni);
         creaClasse(m, Classe3A, alunni);
         ApriTermine(m, 1);
@@ -45,14 +47,27 @@ TEST_F(GuardiaAlunno, TheRowsAreBroughtBackOntoThePupilShownByHisKey)
     EXPECT_EQ(rossi->nomeAlunno(), "Rossi Anna");
     EXPECT_EQ(rossi->sesso, "F");
 
-    // Moved to another pupil by another window: back on him, who becomes the current pupil.
+    // Moved to another pupil by another window, who loaded him: back on him, who becomes the current
+    // pupil with every value of his.
     m.RstAlunni->moveFirst();
     m.NomeAlunno = "Bianchi Luca";
     m.SessoAlunno = "M";
+    m.StampaAmmesso = "no";
+    m.StampaFrequenza = "no";
+    m.NumMaterieOpz = 2;
+    m.AssenteTQ1 = RigaMancanteProsegui;
+    m.Voti1P2.fill("9");
+    m.RstPrimoTQ = m.DBValutazioni->openRecordset(Classe3A);
     EXPECT_TRUE(riporta());
     EXPECT_EQ(corrente(), "Rossi");
     EXPECT_EQ(m.NomeAlunno, "Rossi Anna");
     EXPECT_EQ(m.SessoAlunno, "F");
+    EXPECT_EQ(m.StampaAmmesso, "si");
+    EXPECT_EQ(m.StampaFrequenza, "si");
+    EXPECT_EQ(m.NumMaterieOpz, 0);
+    EXPECT_EQ(m.AssenteTQ1, RigaPresente);
+    EXPECT_EQ(m.Voti1P2[0], "*");
+    EXPECT_FALSE(m.RstPrimoTQ);
 
     // The same class and term opened again, with a pupil added before him: found in his new place.
     m.DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(Classe3A)
@@ -61,6 +76,9 @@ TEST_F(GuardiaAlunno, TheRowsAreBroughtBackOntoThePupilShownByHisKey)
     EXPECT_TRUE(riporta());
     EXPECT_EQ(m.RstAlunni->absolutePosition(), 2);
     EXPECT_EQ(corrente(), "Rossi");
+    // His new place is recorded: the window stands on his row again where it now is.
+    EXPECT_EQ(rossi->posizione, 2);
+    EXPECT_TRUE(StaSullaRigaMostrata(rossi, Classe3A, m.RstAlunni.get()));
 
     // Another pupil with his code and name, after him: of the two, the row nearest his place.
     m.DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(Classe3A)
@@ -131,10 +149,11 @@ TEST_F(GuardiaAlunno, AWindowThatShowsNoPupilActsOnlyWhereThereIsNone)
 {
     m.RstAlunni->moveLast();
     m.RstAlunni->moveNext();
-    EXPECT_TRUE(RiportaAlunniSullAlunnoMostrato(m, std::nullopt, NienteSalvato));
+    std::optional<RigaMostrata> nessuno;
+    EXPECT_TRUE(RiportaAlunniSullAlunnoMostrato(m, nessuno, NienteSalvato));
     EXPECT_TRUE(dialogs->texts().isEmpty());
     m.RstAlunni->moveFirst();
-    EXPECT_FALSE(RiportaAlunniSullAlunnoMostrato(m, std::nullopt, NienteSalvato));
+    EXPECT_FALSE(RiportaAlunniSullAlunnoMostrato(m, nessuno, NienteSalvato));
     EXPECT_EQ(dialogs->texts(),
               QStringList{"La finestra non mostra alcun alunno: non è stato salvato nulla. Riapri la finestra dal menù."});
 }
