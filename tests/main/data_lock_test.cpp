@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -132,6 +133,87 @@ TEST_F(DataLockTest, ACopyOnAnotherComputerKeepsTheFolder)
         << testo.toStdString();
     EXPECT_TRUE(testo.endsWith("elimina il file " + blocco() + " e riavvia il programma.")) << testo.toStdString();
     EXPECT_EQ(cambiati(datiPrima, contenuti(dati)), QStringList());
+}
+
+// A lock file that names no holder (left empty by a computer switched off right after a start, or
+// damaged) is taken over by a start in a process of its own; an empty one of the last seconds is
+// the file of a copy starting, which has not written its holder yet: that start is refused, naming
+// the file to remove and when, and changes nothing.
+TEST_F(DataLockTest, ALockFileNamingNoHolderIsTakenOverUnlessACopyIsStarting)
+{
+    copiaDati(dati);
+    QDir().mkpath(backup);
+    struct Caso {
+        const char *descrizione;
+        QByteArray contenuto;
+        int secondi; // the file's time of change, from now
+        bool preso;
+    };
+    const Caso casi[] = {
+        {"empty, two minutes old", "", -120, true},
+        {"empty, just created", "", 0, false},
+        {"empty, two minutes ahead of this computer's clock", "", 120, true},
+        {"junk bytes, just written", QByteArray("\0\0\0\x8f\xff\x13sync\n\n", 11), 0, true},
+    };
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.descrizione);
+        {
+            QFile f(blocco());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(caso.contenuto);
+            f.flush();
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(caso.secondi),
+                                      QFileDevice::FileModificationTime));
+        }
+        const QMap<QString, QByteArray> datiPrima = contenuti(dati);
+        // Killed as it goes, at the end of the turn.
+        const std::unique_ptr<QProcess> copia = CopiaDelProgramma(dati);
+        const QString detto = QString::fromUtf8(copia->readAllStandardError());
+        if (caso.preso) {
+            EXPECT_EQ(copia->state(), QProcess::Running) << detto.toStdString();
+            EXPECT_EQ(processoDelBlocco(blocco()), copia->processId());
+        } else {
+            EXPECT_EQ(copia->exitCode(), 1);
+            EXPECT_TRUE(detto.contains("Un'altra copia del programma si sta aprendo su questa cartella, dall'utente " +
+                                         utenteDelProcesso() + ":\n" + dati + "\n\n"))
+                << detto.toStdString();
+            EXPECT_TRUE(detto.contains("\n\nSe fra qualche secondo il programma non risulta aperto su nessun computer, "
+                                       "elimina il file " + blocco() + " e riavvia il programma."))
+                << detto.toStdString();
+            EXPECT_EQ(cambiati(datiPrima, contenuti(dati)), QStringList());
+        }
+    }
+}
+
+// Two starts on one abandoned lock file: while one takes it over, the other is refused, without
+// removing the lock the first is making, and told which file to remove if no copy opens.
+TEST_F(DataLockTest, OneStartAtATimeTakesAnAbandonedLockFileOver)
+{
+    copiaDati(dati);
+    QDir().mkpath(backup);
+    {
+        QFile f(blocco());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+    }
+    {
+        QLockFile presaInCorso(blocco() + ".rmlock");
+        ASSERT_TRUE(presaInCorso.tryLock(0));
+        const QMap<QString, QByteArray> datiPrima = contenuti(dati);
+        const std::unique_ptr<QProcess> copia = CopiaDelProgramma(dati);
+        EXPECT_EQ(copia->exitCode(), 1);
+        const QString detto = QString::fromUtf8(copia->readAllStandardError());
+        EXPECT_TRUE(detto.contains("Il programma risulta già aperto su questa cartella, ma non si sa su quale "
+                                     "computer:\n" + dati + "\n\n"))
+            << detto.toStdString();
+        EXPECT_TRUE(detto.contains("\n\nSe il programma non è aperto su nessun computer, elimina il file " + blocco() +
+                                   " e riavvia il programma."))
+            << detto.toStdString();
+        EXPECT_EQ(cambiati(datiPrima, contenuti(dati)), QStringList());
+    }
+    const std::unique_ptr<QProcess> copia = CopiaDelProgramma(dati);
+    EXPECT_EQ(copia->state(), QProcess::Running) << copia->readAllStandardError().toStdString();
+    EXPECT_EQ(processoDelBlocco(blocco()), copia->processId());
 }
 
 // A database held by another program stops the start without advising to put the backup in its
