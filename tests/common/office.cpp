@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
+#include <csignal>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,4 +71,48 @@ QList<qint64> UfficiSu(const QString &profili)
         }
     }
     return trovati;
+}
+
+const QList<qint64> &UfficiTrattenuti::smetti()
+{
+    m_smetti = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_uffici;
+}
+
+void UfficiTrattenuti::trattieni(const QString &profili, int rallentaMs)
+{
+    // Slowed down, the offices keep one pace, from the first held back.
+    constexpr qint64 FermiMs = 2000;
+    constexpr qint64 ViaMs = 25;
+    QElapsedTimer passo; // since they were last stopped, or let go
+    bool fermi = false;
+    while (!m_smetti && (rallentaMs == 0 || m_fermiMs < rallentaMs)) {
+        for (const qint64 pid : UfficiSu(profili)) {
+            if (m_uffici.contains(pid) || !RigaDiComando(pid).value(0).endsWith("soffice.bin"))
+                continue;
+            ::kill(pid_t(pid), SIGSTOP);
+            m_uffici.append(pid);
+            if (!passo.isValid()) {
+                passo.start();
+                fermi = true;
+            }
+        }
+        if (rallentaMs > 0 && passo.isValid() && passo.elapsed() >= (fermi ? FermiMs : ViaMs)) {
+            if (fermi)
+                m_fermiMs += passo.elapsed();
+            fermi = !fermi;
+            for (const qint64 pid : m_uffici)
+                ::kill(pid_t(pid), fermi ? SIGSTOP : SIGCONT);
+            passo.start();
+        }
+        QThread::msleep(5);
+    }
+    if (rallentaMs > 0) {
+        if (fermi)
+            m_fermiMs += passo.elapsed();
+        for (const qint64 pid : m_uffici)
+            ::kill(pid_t(pid), SIGCONT);
+    }
 }

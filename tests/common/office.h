@@ -3,7 +3,9 @@
 #include <QByteArrayList>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace print {
 class WarmOffice;
@@ -23,3 +25,33 @@ QByteArrayList RigaDiComando(qint64 pid);
 
 // The offices (and their launchers) running on a profile whose folder's path begins with `profili`.
 QList<qint64> UfficiSu(const QString &profili);
+
+// Holds back each office (soffice.bin, not its launcher) that starts on a profile whose folder's path
+// begins with `profili`, as soon as it appears: stops it, as an office that hangs is stopped. With
+// `rallentaMs`, slows it down instead, as a very busy machine would, until it has been kept stopped that
+// long in all: stopped for seconds at a time (less than a hung office is given), let go for a moment
+// between.
+class UfficiTrattenuti {
+public:
+    explicit UfficiTrattenuti(const QString &profili, int rallentaMs = 0)
+        : m_thread([this, profili, rallentaMs] { trattieni(profili, rallentaMs); })
+    {
+    }
+    ~UfficiTrattenuti() { smetti(); }
+    UfficiTrattenuti(const UfficiTrattenuti &) = delete;
+    UfficiTrattenuti &operator=(const UfficiTrattenuti &) = delete;
+
+    // Holds back no more (the offices slowed down go on at full speed); the offices held back, in the
+    // order they appeared.
+    const QList<qint64> &smetti();
+    // How long the offices slowed down were kept stopped in all (ms).
+    qint64 fermiMs() const { return m_fermiMs; }
+
+private:
+    void trattieni(const QString &profili, int rallentaMs);
+
+    std::atomic<bool> m_smetti{false};
+    QList<qint64> m_uffici;
+    std::atomic<qint64> m_fermiMs{0};
+    std::thread m_thread; // last: it starts once the rest stands
+};

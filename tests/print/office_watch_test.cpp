@@ -65,6 +65,8 @@ qint64 untilHung(OfficeWatch &watch, qint64 ms, const std::function<void(qint64)
 
 // The office is what its launcher started too: the processor time of the whole group is its work.
 // At work, it is given the processor time of the document under way, as many documents as it holds.
+// Starting, it is given no processor time of its own: a slow machine's start may need much, and the
+// start is bounded by the clock.
 TEST(OfficeWatch, AnOfficeAtWorkIsGivenTheProcessorTimeOfItsDocument)
 {
     OfficeLimits limits;
@@ -78,19 +80,25 @@ TEST(OfficeWatch, AnOfficeAtWorkIsGivenTheProcessorTimeOfItsDocument)
     const qint64 used = groupProcessorMs(office.group()) - before;
     EXPECT_GE(used, limits.documentLimitMs(3));
     EXPECT_LT(used, limits.documentLimitMs(3) + 600);
+    watch.starting(office.group());
+    EXPECT_EQ(untilHung(watch, 2 * limits.documentLimitMs(3)), -1);
 }
 
-// Stopped, or using no processor time, for idleMs: hung, whatever its document may take. Stopped again
-// and again but running between, for longer than that in all: at work. Waiting for us, with no document
-// under way: never hung.
+// Stopped, or using no processor time, for idleMs: hung, whatever its document may take, and while it
+// starts. Stopped again and again but running between, for longer than that in all: at work. Waiting for
+// us, with no document under way: never hung.
 TEST(OfficeWatch, AnOfficeThatDoesNothingIsHungAndOneSlowedDownIsNot)
 {
     OfficeLimits limits;
     limits.idleMs = 1000;
-    {
+    for (const bool starting : {false, true}) {
+        SCOPED_TRACE(starting);
         BusyOffice office;
         OfficeWatch watch(limits);
-        watch.documentStarted(office.group(), 25);
+        if (starting)
+            watch.starting(office.group());
+        else
+            watch.documentStarted(office.group(), 25);
         ::kill(pid_t(office.worker), SIGSTOP);
         const qint64 took = untilHung(watch, 30000);
         EXPECT_GE(took, limits.idleMs);

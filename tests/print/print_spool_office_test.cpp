@@ -14,13 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
-#include <atomic>
 #include <cstdio>
 #include <memory>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <thread>
 
 // Through LibreOffice: slow (seconds), so one run covers the whole road.
 
@@ -124,30 +120,17 @@ TEST_F(SpoolThroughLibreOffice, AOneShotOfficeThatHangsIsEndedWithItsLauncherAnd
     PrintSpool spool(settings);
     // The office the launcher starts is stopped as soon as it appears, as one that hangs.
     const QString ours = QDir::temp().filePath(OfficeConverter::profilePrefix(QCoreApplication::applicationPid()));
-    std::atomic<bool> stop{false};
-    std::atomic<qint64> stopped{0};
-    std::thread stopper([&] {
-        while (!stop && stopped == 0) {
-            for (const qint64 pid : UfficiSu(ours)) {
-                if (RigaDiComando(pid).value(0).endsWith("soffice.bin")) {
-                    ::kill(pid_t(pid), SIGSTOP);
-                    stopped = pid;
-                }
-            }
-            QThread::msleep(5);
-        }
-    });
+    UfficiTrattenuti stopper(ours);
     QElapsedTimer clock;
     clock.start();
     spool.addDocument("{\\rtf1 x}", QStringLiteral("Pag1.doc"));
     std::printf("the one-shot office stopped: %.1f s\n", clock.elapsed() / 1000.0);
     EXPECT_LT(clock.elapsed(), 30000);
-    stop = true;
-    stopper.join();
-    ASSERT_GT(stopped, 0);
+    const QList<qint64> stopped = stopper.smetti();
+    ASSERT_EQ(stopped.size(), 1);
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("LibreOffice non ha terminato la conversione in tempo.\n"
                                                            "Non è stato stampato nulla.")});
-    EXPECT_TRUE(FinisceEntro(stopped, 5000));
+    EXPECT_TRUE(FinisceEntro(stopped[0], 5000));
     EXPECT_EQ(UfficiSu(ours), QList<qint64>());
 }
 

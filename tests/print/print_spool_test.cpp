@@ -672,11 +672,14 @@ TEST_F(Spool, AOneShotOfficeBusyPastItsPiecesLimitIsEnded)
     std::atomic<bool> done{false};
     std::atomic<qint64> used{0};
     std::thread watcher([&] {
-        QFile pid(busy + QStringLiteral(".pid"));
-        while (!done && !pid.exists())
+        // The launcher creates its file before it writes its number in it.
+        qint64 group = 0;
+        while (!done && group == 0) {
+            QFile pid(busy + QStringLiteral(".pid"));
+            if (pid.open(QIODevice::ReadOnly))
+                group = pid.readAll().trimmed().toLongLong();
             QThread::msleep(10);
-        pid.open(QIODevice::ReadOnly);
-        const qint64 group = pid.readAll().trimmed().toLongLong();
+        }
         while (!done) {
             if (ProcessoInVita(group))
                 used = std::max(qint64(used), groupProcessorMs(group));

@@ -458,6 +458,51 @@ TEST_F(WarmSpool, AnOfficeSlowedDownConvertsTheClassInOnePiece)
     EXPECT_EQ(spool.officeProcessId(), office);
 }
 
+// An office held back from the moment it appears, as the print window starts it. Stopped, as one held by
+// its profile or by a dialog nobody sees: found hung in seconds with the limits the program has and
+// ended, and the one-shot office prints the card. Slowed down as a very busy machine would, until it has
+// been stopped for longer in all than a hung one is given: it connects and prints the card. Nothing is
+// said either way.
+TEST_F(WarmSpool, AnOfficeThatHangsAsItStartsIsEndedInSecondsAndOneSlowedDownConnects)
+{
+    // On a profile the office has made, so that each print starts one office: on a new one it ends once
+    // by itself, to be started again.
+    PrintSpool(settings).addDocument(rtf(QStringLiteral("PROFILO")), QStringLiteral("Pag1.doc"));
+    struct Case {
+        int slowedMs;
+        QString oneShot; // the one-shot road's office, which must not hide a slowed start cut off
+    };
+    for (const Case &c : {Case{0, SpoolSettings().officeProgram},
+                          Case{settings.officeLimits.idleMs + 2000, settings.officeProgram}}) {
+        SCOPED_TRACE(c.slowedMs);
+        dialogs->clear();
+        settings.officeProgram = c.oneShot;
+        PrintSpool spool(settings);
+        UfficiTrattenuti held(profiles(), c.slowedMs);
+        spool.startOffice();
+        QElapsedTimer clock;
+        clock.start();
+        spool.addDocument(scheda(1), QStringLiteral("Pag1423_7QMEDIE.doc"));
+        const qint64 took = clock.elapsed();
+        const QList<qint64> offices = held.smetti();
+        std::printf("an office held back as it starts (stopped %.1f s in all when slowed down): the card after "
+                    "%.1f s\n",
+                    held.fermiMs() / 1000.0, took / 1000.0);
+        EXPECT_LT(took, 30000);
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        ASSERT_EQ(spool.delivered().size(), 1);
+        EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), QStringLiteral("SCHEDA DI ALUNNO 01"));
+        ASSERT_EQ(offices.size(), 1);
+        if (c.slowedMs == 0) {
+            EXPECT_TRUE(FinisceEntro(offices[0], 5000));
+            EXPECT_EQ(UfficiSu(profiles()), QList<qint64>());
+        } else {
+            EXPECT_GE(held.fermiMs(), c.slowedMs);
+            EXPECT_EQ(spool.officeProcessId(), offices[0]);
+        }
+    }
+}
+
 // An office started ahead of need and left waiting past its start limit converts the print: one
 // started as the print window opens, and one started afresh after a delivery past its memory limit.
 TEST_F(WarmSpool, AnOfficeWaitingPastItsStartLimitConvertsThePrint)

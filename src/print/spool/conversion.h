@@ -7,13 +7,14 @@
 namespace print {
 
 // When an office is taken for hung and ended. It starts in a few seconds (more with a fresh profile
-// on a busy machine); then, while it has a document under way, it is watched (OfficeWatch).
+// on a busy machine); while it starts, and while it has a document under way, it is watched
+// (OfficeWatch).
 struct OfficeLimits {
     // The warm office must answer within this (ms) of its start; the one-shot office, which converts
     // as it starts, may spend this much processor time on its start besides its first document's.
     int startMs = 60000;
-    // An office with a document under way that is stopped, or uses no processor time, this long (ms)
-    // is hung, whatever the document holds.
+    // An office starting, or with a document under way, that is stopped, or uses no processor time,
+    // this long (ms) is hung, whatever it is doing.
     int idleMs = 10000;
     // The processor time (ms) an office at work may spend on a document alone, and on each document
     // more joined into it. Measured here: an office's first document, which pays for loading its

@@ -2,6 +2,8 @@
 
 #include "print/spool/process_group.h"
 
+#include <limits>
+
 namespace print {
 
 namespace {
@@ -14,8 +16,18 @@ constexpr qint64 LookMs = 200;
 
 void OfficeWatch::documentStarted(qint64 group, int parts, qint64 moreMs)
 {
+    watch(group, m_limits.documentLimitMs(parts) + moreMs);
+}
+
+void OfficeWatch::starting(qint64 group)
+{
+    watch(group, std::numeric_limits<qint64>::max());
+}
+
+void OfficeWatch::watch(qint64 group, qint64 allowedMs)
+{
     m_group = group;
-    m_allowedMs = m_limits.documentLimitMs(parts) + moreMs;
+    m_allowedMs = allowedMs;
     m_usedBefore = groupProcessorMs(group);
     m_usedLastSeen = m_usedBefore;
     m_sinceWork.start();

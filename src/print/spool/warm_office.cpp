@@ -317,15 +317,19 @@ bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool
         // (as the print window opens): that one has had its time and, running, answers at once.
         QElapsedTimer waiting;
         waiting.start();
-        bool timedOut = false;
+        // One that does nothing meanwhile (held by its profile, or by a dialog nobody sees) will not
+        // answer however long it is given; one slowed down but at work has the whole limit.
+        OfficeWatch watch(m_limits);
+        watch.starting(m_process->processId());
+        bool hung = false;
         while (!finished) {
             if (!progress.update(done, total))
                 cancelled = true;
-            else if (std::min(m_startedAt.elapsed(), waiting.elapsed()) > m_limits.startMs)
-                timedOut = true;
+            else if (std::min(m_startedAt.elapsed(), waiting.elapsed()) > m_limits.startMs || watch.hung())
+                hung = true;
             else if (m_process->state() == QProcess::NotRunning)
                 stop = true;
-            if (cancelled || timedOut) {
+            if (cancelled || hung) {
                 stop = true;
                 kill(); // breaks off a call the office does not answer
                 break;
@@ -347,7 +351,7 @@ bool WarmOffice::connect(ConversionProgress &progress, int done, int total, bool
             return true;
         }
         end();
-        if (timedOut)
+        if (hung)
             return false;
     }
     return m_connected;

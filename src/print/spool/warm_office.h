@@ -52,6 +52,8 @@ public:
 
 private:
     bool takeSlot();
+    // Starts the office if none runs, and connects to it. One that does not answer within its start
+    // limit, or does nothing meanwhile (OfficeWatch), is hung: ended, and not started again here.
     bool connect(ConversionProgress &progress, int done, int total, bool &cancelled);
     // Kills the office and what it started: safe while a worker thread is in a call to the office.
     void kill();
