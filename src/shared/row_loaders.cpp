@@ -177,15 +177,16 @@ void caricaPerRiga(Modscheda2 &m, const CaricoPerRiga &c)
 void CaricaMaterieAlunno(Modscheda2 &m)
 {
     svuota(m.MaterieP2, m.VotiP2, m.MaterieP3, m.VotiP3);
+    m.RigaLayoutP2.fill(-1);
+    m.RigaLayoutP3.fill(-1);
+    m.NrRighePag2 = 0;
+    m.NrRighePag3 = 0;
     db::Recordset &alunno = aperto(m.RstAlunni);
-    db::Recordset &layout = aperto(m.RstStampaVoti);
-
     ammessoEFrequenza(m, alunno);
     m.NumMaterieOpz = Intero16(alunno.value(QStringLiteral("nummatopz")));
     m.NrRigheVoti = m.NrMaterie + m.NumMaterieOpz - m.NrMaxMatOpz;
+    db::Recordset &layout = aperto(m.RstStampaVoti);
 
-    m.RigaLayoutP2.fill(-1);
-    m.RigaLayoutP3.fill(-1);
     const Pagina pagine[] = {
         {PrimoCampoPag2, righeLayout(layout, "numrighepag1"), m.MaterieP2, m.VotiP2, &m.RigaLayoutP2},
         {PrimoCampoPag3, righeLayout(layout, "numrighepag2"), m.MaterieP3, m.VotiP3, &m.RigaLayoutP3}};
@@ -244,24 +245,12 @@ void CaricaValoriAlunno(Modscheda2 &m)
     m.TestoObiettivi = QVariant();
 
     const db::Recordset &alunno = aperto(m.RstAlunni);
-    m.NomeAlunno = Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ')
-                   + Rifila(alunno.text(QStringLiteral("nome")));
+    m.NomeAlunno = NomeDallaRiga(alunno);
     m.SessoAlunno = alunno.text(QStringLiteral("sex"));
-    // As the loader leaves them, should it fail before it gets to them.
-    m.StampaAmmesso = alunno.text(QStringLiteral("ammesso")) == QLatin1String("no") ? QStringLiteral("no")
-                                                                                     : QStringLiteral("si");
-    m.StampaFrequenza = alunno.text(QStringLiteral("frequenza")) == QLatin1String("no") ? QStringLiteral("no")
-                                                                                         : QStringLiteral("si");
-    m.NumMaterieOpz = Intero16(alunno.value(QStringLiteral("nummatopz")));
-    m.NrRigheVoti = m.NrMaterie + m.NumMaterieOpz - m.NrMaxMatOpz;
     try {
         CaricaMaterieAlunno(m);
     } catch (const db::DbError &) {
-        svuota(m.MaterieP2, m.VotiP2, m.MaterieP3, m.VotiP3);
-        m.RigaLayoutP2.fill(-1);
-        m.RigaLayoutP3.fill(-1);
-        m.NrRighePag2 = 0;
-        m.NrRighePag3 = 0;
+        // Admission, attendance and counts are loaded before the layout is read; the rows stay empty.
     }
 }
 
@@ -287,4 +276,9 @@ void CaricaMaterieT2(Modscheda2 &m)
     svuota(m.VotiFoglioTQ2);
     caricaPerRiga(m, {aperto(m.RstSecondoTQ), CercaVotoMateriaRst2, m.Materie2P2, m.Voti2P2, m.Materie2P3,
                       m.Voti2P3, &m.VotiFoglioTQ2});
+}
+
+QString NomeDallaRiga(const db::Recordset &alunno)
+{
+    return Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(alunno.text(QStringLiteral("nome")));
 }

@@ -3,6 +3,9 @@
 #include <QString>
 
 class Modscheda2;
+namespace db {
+class Recordset;
+}
 
 // The loaders turn the site's layout (RstStampaVoti) and one of the pupil's rows into the per-row
 // arrays of the state. Every array a loader fills is first set to "*" in all its slots, so that
@@ -12,16 +15,20 @@ class Modscheda2;
 // Grade sheet and register certificates: current term (RstAlunni), only the rows the pupil has,
 // closed up, named with the pupil's own language and optional subjects. Fills MaterieP2, VotiP2,
 // MaterieP3, VotiP3, RigaLayoutP2, RigaLayoutP3, NrRigheVoti, NrRighePag2, NrRighePag3; writes "si"
-// into an empty ammesso or frequenza and sets StampaAmmesso and StampaFrequenza. A layout row
+// into an empty ammesso or frequenza and sets StampaAmmesso and StampaFrequenza; these and the
+// counts are set before the layout is read. A layout row
 // without a name is reported, marked "*" in the layout, and ends the load there.
 void CaricaMaterieAlunno(Modscheda2 &m);
+
+// The pupil's name as the windows show it: trimmed surname, one blank, trimmed first name.
+QString NomeDallaRiga(const db::Recordset &alunno);
 
 // The values of the shared state that belong to the current pupil, read again from his row (the
 // current row of RstAlunni), so that none of them is left of a pupil another window loaded since:
 // NomeAlunno and SessoAlunno, then what CaricaMaterieAlunno fills (subject rows, counts, admission
 // and attendance). What the prints look up themselves when they print it (the earlier terms' rows
 // and arrays, AssenteTQ1 and AssenteTQ2, TestoAmmissione, TestoObiettivi) is emptied. A failure to
-// read the row goes to the caller; one of the subject rows leaves them empty.
+// read the row goes to the caller; a layout that cannot be read leaves the subject rows empty.
 void CaricaValoriAlunno(Modscheda2 &m);
 
 // The name the report-card print gives a layout row of an optional activity.

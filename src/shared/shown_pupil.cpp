@@ -17,10 +17,9 @@ namespace {
 std::optional<bool> chiaveDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
 {
     try {
-        return rst.value(QStringLiteral("quadrimestre")).toInt() == alunno.termine
-               && rst.text(QStringLiteral("codice")) == alunno.codice
-               && rst.text(QStringLiteral("cognome")) == alunno.cognome
-               && rst.text(QStringLiteral("nome")) == alunno.nome;
+        return alunno.stessoAlunno({alunno.tabella, rst.value(QStringLiteral("quadrimestre")).toInt(), -1,
+                                    rst.text(QStringLiteral("codice")), rst.text(QStringLiteral("cognome")),
+                                    rst.text(QStringLiteral("nome")), QString()});
     } catch (const db::DbError &) {
         return std::nullopt;
     }

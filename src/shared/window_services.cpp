@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/row_loaders.h"
 #include "shared/state.h"
 #include "shared/values.h"
 
@@ -30,11 +31,6 @@ void impostaMenu(Modscheda2 &m, bool abilitati)
     m.MenuAbilitati = abilitati;
     if (FinestraPrincipale *principale = m.finestraPrincipale())
         principale->abilitaMenuPrincipali(abilitati);
-}
-
-QString nomeDallaRiga(const db::Recordset &riga)
-{
-    return Rifila(riga.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(riga.text(QStringLiteral("nome")));
 }
 
 std::optional<QString> giudizioDallaRiga(const db::Recordset &riga)
@@ -73,7 +69,7 @@ void AggiornaBarraStato(Modscheda2 &m)
 void CaricaDatiAlunno(Modscheda2 &m)
 {
     db::Recordset &riga = aperto(m.RstAlunni);
-    m.NomeAlunno = nomeDallaRiga(riga);
+    m.NomeAlunno = NomeDallaRiga(riga);
     if (riga.value(QStringLiteral("sex")).isNull()) {
         m.Risposta = ui::MsgBox(QStringLiteral("Per ") + m.NomeAlunno
                                 + QStringLiteral(" (e forse per altri), non hai indicato se si tratta di Maschio o "
@@ -95,7 +91,7 @@ void CaricaDatiAlunno(Modscheda2 &m)
 AlunnoScheda DatiAlunnoScheda(Modscheda2 &m)
 {
     const db::Recordset &riga = aperto(m.RstAlunni);
-    return {nomeDallaRiga(riga), giudizioDallaRiga(riga)};
+    return {NomeDallaRiga(riga), giudizioDallaRiga(riga)};
 }
 
 AlunnoScheda DatiAlunnoSchedaRigid(Modscheda2 &m)
@@ -109,7 +105,7 @@ AlunnoScheda DatiAlunnoSchedaRigid(Modscheda2 &m)
             "situazione della classe"));
         nome = QStringLiteral("*");
     } else {
-        nome = nomeDallaRiga(riga);
+        nome = NomeDallaRiga(riga);
     }
     return {nome, giudizioDallaRiga(riga)};
 }
