@@ -1,4 +1,5 @@
 #include "main/favvio.h"
+#include "platform/ui/application.h"
 #include "platform/ui/widgets.h"
 #include "shared/state.h"
 
@@ -8,7 +9,7 @@
 // schede [data folder]: the data folder is perschedafine beside the program unless another is given.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    ui::Applicazione app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Schede di valutazione"));
     ui::CaricaTraduzioneItaliana(app);
     ui::TestoSempliceOvunque(app);

@@ -10,8 +10,8 @@
 #include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -277,6 +277,7 @@ void frmAggiornaAlunni::creaControlli()
     collega(CmdCopiaCol, &frmAggiornaAlunni::CmdCopiaCol_Click);
     collega(Cmdaiuto, &frmAggiornaAlunni::Cmdaiuto_Click);
     collega(cmdmenu, &frmAggiornaAlunni::cmdmenu_Click);
+    ChiudiComeMenu(*this, *cmdmenu);
     collega(cmsESCO, &frmAggiornaAlunni::cmsESCO_Click);
     collega(CmdCrea2o3oTQ, &frmAggiornaAlunni::CmdCrea2o3oTQ_Click);
     collega(Command1, &frmAggiornaAlunni::Command1_Click);
@@ -543,14 +544,6 @@ void frmAggiornaAlunni::cmdmenu_Click()
     AbilitaMenu(m);
     prova([&] { ApriCLASSE(m); });
     MostraFinestraPrincipale(m);
-}
-
-// Closing the window from its title bar leaves it as "Menù" does, so that nothing typed is lost
-// and the main window gets its menus back.
-void frmAggiornaAlunni::closeEvent(QCloseEvent *event)
-{
-    cmdmenu_Click();
-    event->accept();
 }
 
 void frmAggiornaAlunni::cmsESCO_Click()

@@ -74,9 +74,6 @@ public:
     QLabel *Label2;
     QPushButton *Cmdvisualizza, *CmdAggiungi, *CmdElimina, *CmdCopiaCol, *Cmdaiuto, *cmdmenu, *cmsESCO;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     struct Legame {
         QWidget *controllo;

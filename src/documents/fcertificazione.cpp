@@ -12,6 +12,7 @@
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -314,6 +315,7 @@ FCertificazione::FCertificazione(Modscheda2 &modscheda)
     connect(CmdSucc, &QPushButton::clicked, this, [this] { Muovi(Verso::Successivo); });
     connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Verso::Ultimo); });
     connect(CmdAnnulla, &QPushButton::clicked, this, &FCertificazione::CmdAnnulla_Click);
+    ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(m); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FCertificazione::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FCertificazione::archiviRiaperti);

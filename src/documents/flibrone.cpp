@@ -11,6 +11,7 @@
 #include "shared/values.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -184,6 +185,7 @@ fLIBRONE::fLIBRONE(Modscheda2 &m)
     connect(CmdStampaOrienta, &QPushButton::clicked, this, &fLIBRONE::CmdStampaOrienta_Click);
     connect(CmdStampatuttoOrient, &QPushButton::clicked, this, &fLIBRONE::CmdStampatuttoOrient_Click);
     connect(CmdAnnulla, &QPushButton::clicked, this, &fLIBRONE::CmdAnnulla_Click);
+    ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
 
     m.StampaTuttaClasse = false;

@@ -13,6 +13,7 @@
 #include "shared/print_questions.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -149,6 +150,7 @@ FReligione::FReligione(Modscheda2 &m)
     collega(CmdStampaOrienta, &FReligione::CmdStampaOrienta_Click);
     collega(CmdStampatuttoOrient, &FReligione::CmdStampatuttoOrient_Click);
     collega(CmdAnnulla, &FReligione::CmdAnnulla_Click);
+    ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FReligione::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FReligione::archiviRiaperti);

@@ -11,6 +11,7 @@
 #include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -92,6 +93,7 @@ FAmmissione::FAmmissione(Modscheda2 &m)
     connect(Command3, &QPushButton::clicked, this, &FAmmissione::ForPresidente);
     connect(CmdTorna, &QPushButton::clicked, this, &QWidget::hide);
     connect(cmdmenu, &QPushButton::clicked, this, &FAmmissione::TornaAlMenu);
+    ChiudiComeMenu(*this, *cmdmenu);
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
     const std::vector<QPushButton *> spostamenti = {CmdPrim, CmdPrec, CmdSucc, CmdUlt};
     for (int i = 0; i < 4; ++i)

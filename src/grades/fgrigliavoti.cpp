@@ -10,6 +10,7 @@
 #include "shared/grid_print.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,6 +58,7 @@ FGrigliaVoti::FGrigliaVoti(Modscheda2 &m)
 
     connect(CMDSTAMPA, &QPushButton::clicked, this, &FGrigliaVoti::CMDSTAMPA_Click);
     connect(CmdTorno, &QPushButton::clicked, this, &FGrigliaVoti::CmdTorno_Click);
+    ChiudiComeMenu(*this, *CmdTorno);
     connect(CmdEsco, &QPushButton::clicked, this, &FGrigliaVoti::CmdEsco_Click);
 
     ui::OccupaSchermo(*this, 600);

@@ -7,6 +7,7 @@
 #include "grades/window_helpers.h"
 #include "print/print_setup.h"
 #include "shared/state.h"
+#include "shared/window_events.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -319,6 +320,7 @@ void FStampaFoglio::collegaEventi()
     connect(Command2, &QPushButton::clicked, this, &FStampaFoglio::Command2_Click);
 
     connect(CmdScrittura, &QPushButton::clicked, this, &FStampaFoglio::CmdScrittura_Click);
+    ChiudiComeMenu(*this, *CmdScrittura);
     connect(CmdEsco, &QPushButton::clicked, this, &FStampaFoglio::CmdEsco_Click);
 }
 

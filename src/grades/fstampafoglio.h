@@ -105,8 +105,6 @@ public:
     QLabel *LabFinale;
 
 protected:
-    // Closing the window leaves the pupil too.
-    void closeEvent(QCloseEvent *evento) override;
     // Coming back to the window, the judgement box shows the judgement as stored now, unless the
     // user typed in it: another window may have saved it meanwhile.
     bool event(QEvent *evento) override;

@@ -11,7 +11,6 @@
 #include "shared/values.h"
 #include "shared/window_services.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,10 +147,3 @@ void FStampaFoglio::CmdEsco_Click()
     ChiudiProgramma(m);
 }
 
-void FStampaFoglio::closeEvent(QCloseEvent *evento)
-{
-    if (lasciaAlunno())
-        evento->accept();
-    else
-        evento->ignore();
-}

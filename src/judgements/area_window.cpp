@@ -8,6 +8,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "shared/state.h"
+#include "shared/window_events.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -116,6 +117,7 @@ FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List1->row(item)); });
     connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { InserisciFrase(List2->row(item)); });
     connect(CmdAvanzamento, &QPushButton::clicked, this, &FinestraAree::ScambiaAvanzamento);
+    ChiudiComeMenu(*this, *Command2);
     connect(Cmdcancfrase, &QPushButton::clicked, this, &FinestraAree::AnnullaInserimento);
     connect(Command1, &QPushButton::clicked, this, [this] { CopiaNegliAppunti(RTextB1->toPlainText()); });
     connect(Command3, &QPushButton::clicked, this, &FinestraAree::IncollaGiudizio);

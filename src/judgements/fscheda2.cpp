@@ -13,6 +13,7 @@
 #include "shared/exit.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -180,6 +181,7 @@ Fscheda2::Fscheda2(Modscheda2 &m)
             MostraFoglioVoti(this->m);
     });
     connect(Command2, &QPushButton::clicked, this, &Fscheda2::TornaAlMenu);
+    ChiudiComeMenu(*this, *Command2);
     connect(CmdEsco, &QPushButton::clicked, this, &Fscheda2::Esci);
     connect(m_casella, &CasellaGiudizio::inserimentoDimenticato, this, [this] { Cmdcancfrase->setEnabled(false); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this,

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -148,6 +149,7 @@ FObiettivi::FObiettivi(Modscheda2 &m)
     }
     connect(Label1, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label1_Click);
     connect(Label2, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label2_Click);
+    ChiudiComeMenu(*this, [this] { Label2_Click(); });
     connect(Label4, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label4_Click);
     connect(Label5, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label5_Click);
     connect(Command2, &QPushButton::clicked, this, &FObiettivi::Command2_Click);

@@ -8,6 +8,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "shared/exit.h"
+#include "shared/window_events.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -101,6 +102,7 @@ GridModificaFLES::GridModificaFLES(Modscheda2 &m)
     connect(cmdsecondo, &QPushButton::clicked, this, [this] { StampaModo(2); });
     connect(cmdterzo, &QPushButton::clicked, this, [this] { StampaModo(3); });
     connect(CmdAnnulla, &QPushButton::clicked, this, &GridModificaFLES::CmdAnnulla_Click);
+    ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsci, &QPushButton::clicked, this, &GridModificaFLES::CmdEsci_Click);
     SeguiArchivi(m, *DataGrid4, &Modscheda2::DBIndicatori, [this](ModelloTabella *riletta) { m_modello = riletta; });
 

@@ -7,6 +7,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "shared/exit.h"
+#include "shared/window_events.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -83,6 +84,7 @@ GridModificaRig::GridModificaRig(Modscheda2 &m)
     connect(CmdStamp, &QPushButton::clicked, this, &GridModificaRig::CmdStamp_Click);
     connect(Cmdaiuto, &QPushButton::clicked, this, &GridModificaRig::Cmdaiuto_Click);
     connect(CmdAnnulla, &QPushButton::clicked, this, &GridModificaRig::CmdAnnulla_Click);
+    ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsco, &QPushButton::clicked, this, &GridModificaRig::CmdEsco_Click);
     SeguiArchivi(m, *DataGrid2, &Modscheda2::DBIndicatori, [this](ModelloTabella *riletta) {
         m_modello = riletta;

@@ -21,6 +21,7 @@
 #include "shared/state.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,6 +114,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     connect(CmdSucc, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdSucc_Click);
     connect(CmdUlt, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdUlt_Click);
     connect(CmdAnnulla, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdAnnulla_Click);
+    ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsco, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdEsco_Click);
 
     print::RegistraPagineWord(Pagine, m);

@@ -12,6 +12,7 @@
 #include "shared/state.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -270,6 +271,7 @@ FimpostaSTVoti::FimpostaSTVoti(Modscheda2 &m)
     connect(Command4, &QPushButton::clicked, this, &FimpostaSTVoti::Command4_Click);
     connect(Command5, &QPushButton::clicked, this, &FimpostaSTVoti::Command5_Click);
     connect(Command2, &QPushButton::clicked, this, &FimpostaSTVoti::Command2_Click);
+    ChiudiComeMenu(*this, *Command2);
     connect(CmdEsco, &QPushButton::clicked, this, &FimpostaSTVoti::CmdEsco_Click);
     connect(cmdADestra, &QPushButton::clicked, this, &FimpostaSTVoti::cmdADestra_Click);
     connect(cmdASinistra, &QPushButton::clicked, this, &FimpostaSTVoti::cmdASinistra_Click);

@@ -12,6 +12,7 @@
 #include "shared/print_questions.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
+#include "shared/window_events.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -122,6 +123,7 @@ FMODALITAstampa::FMODALITAstampa(Modscheda2 &m)
     }
     connect(Combo1, &QComboBox::activated, this, &FMODALITAstampa::Combo1_Click);
     connect(CmdAnnulla, &QPushButton::clicked, this, &FMODALITAstampa::CmdAnnulla_Click);
+    ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsco, &QPushButton::clicked, this, &FMODALITAstampa::CmdEsco_Click);
 
     for (auto *l : Label1)

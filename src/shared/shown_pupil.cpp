@@ -1,13 +1,16 @@
 #include "shared/shown_pupil.h"
 
+#include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/row_loaders.h"
 #include "shared/state.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -89,6 +92,46 @@ void avvisa(Modscheda2 &m, const QString &testo)
     m.Risposta = ui::MsgBox(testo, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
+db::Database &valutazioni(Modscheda2 &m)
+{
+    if (!m.DBValutazioni)
+        throw db::DbError(db::err::FileNotFound, QStringLiteral("Archivio delle valutazioni non aperto."));
+    return *m.DBValutazioni;
+}
+
+// Whether the pupil belongs to the class and term chosen in the menus now: a class, term or site
+// chosen since the window showed him makes every window over a pupil wait to be opened again.
+bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno)
+{
+    return alunno.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0 && alunno.termine == m.NrTriQua;
+}
+
+void avvisaAltraClasse(Modscheda2 &m, const RigaMostrata &alunno, const QString &esito)
+{
+    avvisa(m, QStringLiteral("La finestra mostra ") + alunno.nomeAlunno()
+                  + QStringLiteral(", ma dal menù è stata scelta un'altra classe o un altro periodo: ") + esito
+                  + QStringLiteral(". Riapri la finestra dal menù per lavorare sulla classe e sul periodo scelti."));
+}
+
+QString nonPiuTraGliAlunni(const RigaMostrata &alunno, const QString &esito)
+{
+    return alunno.nomeAlunno()
+           + QStringLiteral(" non è più tra gli alunni della classe (è stato tolto, o ne sono cambiati il cognome, il "
+                            "nome o il codice): ")
+           + esito;
+}
+
+// `rst` found standing on the pupil: his place recorded, and what the register may have changed of
+// him since he was shown read again.
+void ritrovato(RigaMostrata &alunno, const db::Recordset &rst)
+{
+    alunno.posizione = rst.absolutePosition();
+    try {
+        alunno.sesso = rst.text(QStringLiteral("sex"));
+    } catch (const db::DbError &) {
+    }
+}
+
 } // namespace
 
 QString RigaMostrata::nomeAlunno() const
@@ -153,24 +196,66 @@ bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostr
                       + QStringLiteral(". Riapri la finestra dal menù."));
         return false;
     }
-    const bool stessaTabella = rst && mostrata->tabella.compare(tabella, Qt::CaseInsensitive) == 0;
+    const bool stessaTabella = rst && SuClasseEPeriodoScelti(m, *mostrata)
+                               && mostrata->tabella.compare(tabella, Qt::CaseInsensitive) == 0;
     const Ricerca trovato = stessaTabella ? cercaAlunno(*mostrata, *rst) : Ricerca{std::nullopt, true};
     if (trovato.riga) {
         rst->setAbsolutePosition(*trovato.riga);
-        mostrata->posizione = *trovato.riga;
+        ritrovato(*mostrata, *rst);
         return true;
     }
-    const QString alunno = mostrata->nomeAlunno();
     if (trovato.altroTermine)
-        avvisa(m, QStringLiteral("La finestra mostra ") + alunno
-                      + QStringLiteral(", ma dal menù è stata scelta un'altra classe o un altro periodo: ") + esito
-                      + QStringLiteral(". Riapri la finestra dal menù per lavorare sulla classe e sul periodo scelti."));
+        avvisaAltraClasse(m, *mostrata, esito);
     else
-        avvisa(m, alunno
-                      + QStringLiteral(" non è più tra gli alunni della classe (è stato tolto, o ne sono cambiati il "
-                                       "cognome, il nome o il codice): ")
-                      + esito + QStringLiteral(". Riapri la finestra dal menù."));
+        avvisa(m, nonPiuTraGliAlunni(*mostrata, esito) + QStringLiteral(". Riapri la finestra dal menù."));
     return false;
+}
+
+Ritrovato RitrovaAlunno(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &mostrata, const QString &esito)
+{
+    if (!mostrata)
+        return RiportaSullAlunnoMostrato(m, mostrata, m.NomeClasse, righe.get(), esito) ? Ritrovato::SulSuoAlunno
+                                                                                        : Ritrovato::Rifiutato;
+    if (!SuClasseEPeriodoScelti(m, *mostrata)) {
+        avvisaAltraClasse(m, *mostrata, esito);
+        return Ritrovato::Rifiutato;
+    }
+    Rst nuove;
+    try {
+        nuove = ApriRigheTermine(valutazioni(m), mostrata->tabella, mostrata->termine);
+    } catch (const db::DbError &e) {
+        avvisa(m, QStringLiteral("Non è stato possibile leggere gli alunni della classe di ") + mostrata->nomeAlunno()
+                      + QStringLiteral(" (") + e.message() + QStringLiteral("): ") + esito
+                      + QStringLiteral(". Riapri la finestra dal menù."));
+        return Ritrovato::Rifiutato;
+    }
+    righe = std::move(nuove);
+    if (const std::optional<int> riga = cercaAlunno(*mostrata, *righe).riga) {
+        righe->setAbsolutePosition(*riga);
+        ritrovato(*mostrata, *righe);
+        return Ritrovato::SulSuoAlunno;
+    }
+    const int n = righe->recordCount();
+    QString dove = QStringLiteral(". Nella classe non è rimasto alcun alunno.");
+    if (n > 0) {
+        righe->setAbsolutePosition(std::clamp(mostrata->posizione, 0, n - 1));
+        dove = QStringLiteral(". La finestra mostra ora ") + NomeDallaRiga(*righe) + QLatin1Char('.');
+    }
+    avvisa(m, nonPiuTraGliAlunni(*mostrata, esito) + dove);
+    return Ritrovato::AltroAlunno;
+}
+
+Rst RigaArchiviata(Modscheda2 &m, const RigaMostrata &mostrata)
+{
+    try {
+        Rst righe = ApriRigheTermine(valutazioni(m), mostrata.tabella, mostrata.termine);
+        if (const std::optional<int> riga = cercaAlunno(mostrata, *righe).riga) {
+            righe->setAbsolutePosition(*riga);
+            return righe;
+        }
+    } catch (const db::DbError &) {
+    }
+    return nullptr;
 }
 
 bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &esito)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 class Modscheda2;
 namespace db {
 class Recordset;
 }
+using Rst = std::unique_ptr<db::Recordset>;
 
 // The pupil a window shows. The windows are modeless and the menus stay usable, so the record set a
 // window prints, saves or steps through (RstAlunni above all) may stand on another pupil, term or
@@ -50,11 +52,14 @@ bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst);
 // when pupils were added or removed since, the nearest such row, which becomes his place in
 // `mostrata`. True then; a window that shows no pupil passes when `rst` stands on none (the action
 // then says that there is no pupil).
+// What the window knows of him that the register may change meanwhile, his sex, is read again
+// from his row.
 // Otherwise `rst` stays where it stood, nothing is to be done, and one message naming the pupil
 // says why and ends with `esito` (what was not done, e.g. "non è stato stampato nulla"):
-// - `rst` covers another class or term (the user opened it from the menus): the window's pupil
-//   and everything it loaded belong to the class and term it was opened on, so it does not act
-//   on the rows of another, and is to be opened again from the menu;
+// - another class, term or site was chosen from the menus since the window showed him (the
+//   current NomeClasse and NrTriQua are not his), or `rst` covers another class or term: the
+//   window's pupil and everything it loaded belong to the class and term it was opened on, so it
+//   does not act on the rows of another, and is to be opened again from the menu;
 // - his row is no longer among them (removed, or his code or name changed).
 bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &tabella,
                                db::Recordset *rst, const QString &esito);
@@ -76,6 +81,24 @@ bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> 
 // it covers his class and term, and his values are read again as the guard reads them. Nothing
 // happens, and nothing is said, when RstAlunni covers another class or term or he is not there.
 void SeguiAlunno(Modscheda2 &m, const std::optional<RigaMostrata> &alunno);
+
+// A window over rows of its own (the exam windows, the certificate of competences), before it steps,
+// saves or prints: `righe` is read again over his class table and term, so that pupils removed or
+// added in the register meanwhile are neither read nor missed, and brought back onto the pupil
+// shown by his key, as RiportaSullAlunnoMostrato does. When he is no longer among them, or
+// another class or term was chosen, the user is told as that guard tells him; a pupil removed
+// leaves `righe` on the row nearest his place (none when no pupil is left), which the window is
+// to show.
+enum class Ritrovato {
+    SulSuoAlunno, // on the pupil shown: the action goes on
+    AltroAlunno,  // he has gone: `righe` stands on the pupil to show instead, or on none
+    Rifiutato,    // another class or term is chosen: `righe` is left as it was
+};
+Ritrovato RitrovaAlunno(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &mostrata, const QString &esito);
+
+// The row of the pupil shown as stored now, read by his key without moving any record set that the
+// windows share; nothing when he is no longer there.
+Rst RigaArchiviata(Modscheda2 &m, const RigaMostrata &mostrata);
 
 // The sex of the pupil shown, "" when none is.
 QString SessoMostrato(const std::optional<RigaMostrata> &mostrata);

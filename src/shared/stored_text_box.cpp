@@ -4,20 +4,80 @@
 #include "platform/ui/dialogs.h"
 #include "shared/state.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <exception>
+
+CasellaArchivio::CasellaArchivio(QPlainTextEdit *casella, const QString &campo)
+    : m_leggi([casella] { return casella->toPlainText(); }),
+      // A text written by the earlier program breaks its lines with "\r\n", which the box shows as one.
+      m_comeTiene([](const QString &testo) {
+          QTextDocument documento;
+          documento.setPlainText(testo);
+          return documento.toPlainText();
+      }),
+      // Written only when it differs, so that the cursor stays where it is.
+      m_scrivi([casella](const QString &testo) {
+          if (casella->toPlainText() != testo)
+              casella->setPlainText(testo);
+      }),
+      m_campo(campo)
+{
+}
+
+CasellaArchivio::CasellaArchivio(QLineEdit *casella, const QString &campo)
+    : m_leggi([casella] { return casella->text(); }),
+      m_comeTiene([casella](const QString &testo) { return testo.left(casella->maxLength()); }),
+      m_scrivi([casella](const QString &testo) {
+          if (casella->text() != testo)
+              casella->setText(testo);
+      }),
+      m_campo(campo)
+{
+}
+
+CasellaArchivio::CasellaArchivio(QComboBox *casella, const QString &campo)
+    : m_leggi([casella] { return casella->currentText(); }),
+      m_scrivi([casella](const QString &testo) {
+          if (casella->isEditable())
+              casella->setEditText(testo);
+          else
+              casella->setCurrentIndex(casella->findText(testo));
+      }),
+      m_campo(campo)
+{
+}
+
+void CasellaArchivio::mostraCome(std::function<QString(const QString &)> comeMostrato)
+{
+    m_comeMostrato = std::move(comeMostrato);
+}
+
+QString CasellaArchivio::comeLoMostra(const QString &salvato) const
+{
+    const QString mostrato = m_comeMostrato ? m_comeMostrato(salvato) : salvato;
+    return m_comeTiene ? m_comeTiene(mostrato) : mostrato;
+}
+
+QString CasellaArchivio::testo() const
+{
+    return m_leggi ? m_leggi() : QString();
+}
 
 void CasellaArchivio::mostra(const QString &salvato)
 {
-    // Written only when it differs, so that the cursor stays where it is.
-    if (m_casella->toPlainText() != salvato)
-        m_casella->setPlainText(salvato);
-    m_mostrato = m_casella->toPlainText();
+    if (!m_scrivi)
+        return;
+    m_scrivi(m_comeMostrato ? m_comeMostrato(salvato) : salvato);
+    m_mostrato = m_leggi();
+    m_archiviato = salvato;
 }
 
 bool CasellaArchivio::scritta() const
 {
-    return m_casella->toPlainText() != m_mostrato;
+    return m_leggi && m_leggi() != m_mostrato;
 }
 
 void CasellaArchivio::aggiorna(const QString &salvato)
@@ -36,6 +96,96 @@ void CasellaArchivio::aggiornaDallAlunno(const Modscheda2 &m, const std::optiona
     } catch (const std::exception &) {
         // A field that cannot be read leaves the box as it is.
     }
+}
+
+void CasellaArchivio::aggiornaDallArchivio(Modscheda2 &m, const std::optional<RigaMostrata> &alunno,
+                                           const QString &campo)
+{
+    if (!alunno || scritta())
+        return;
+    try {
+        if (const Rst riga = RigaArchiviata(m, *alunno))
+            mostra(riga->text(campo));
+    } catch (const std::exception &) {
+        // A field that cannot be read leaves the box as it is.
+    }
+}
+
+void CasellaArchivio::salvata(const QString &salvato)
+{
+    m_mostrato = testo();
+    m_archiviato = salvato;
+}
+
+namespace {
+
+QString mostrabile(const QString &testo)
+{
+    return testo.trimmed().isEmpty() ? QStringLiteral("(vuoto)") : testo;
+}
+
+QString nomeCampo(const CasellaArchivio &casella)
+{
+    return casella.campo().isEmpty() ? QStringLiteral("Testo") : casella.campo();
+}
+
+} // namespace
+
+ConfrontoArchivio::ConfrontoArchivio(Modscheda2 &m, const QString &alunno, Salvataggio modo)
+    : m(m), m_alunno(alunno), m_modo(modo)
+{
+}
+
+bool ConfrontoArchivio::daScrivere(CasellaArchivio &casella, const QString &salvatoOra)
+{
+    if (!casella.scritta()) {
+        casella.mostra(salvatoOra);
+        return false;
+    }
+    if (salvatoOra == casella.archiviato())
+        return true;
+    // Another window stored the field since the box showed it.
+    const QString scritto = casella.testo();
+    if (scritto == casella.comeLoMostra(salvatoOra)) {
+        // It stored what was typed here: the box now shows it as stored.
+        casella.mostra(salvatoOra);
+        return false;
+    }
+    if (m_modo == Salvataggio::Richiesto) {
+        m.Risposta = ui::MsgBox(
+            QStringLiteral("Per %1 un'altra finestra ha salvato un nuovo valore di «%2» dopo che questa finestra lo "
+                           "aveva mostrato.\n\nOra è salvato: %3\n\nScritto qui: %4\n\nVuoi sostituire quello salvato "
+                           "con quello scritto qui? Se rispondi No, qui si vedrà quello salvato e ti sarà ridato il tuo "
+                           "testo da copiare.")
+                .arg(m_alunno, nomeCampo(casella), mostrabile(salvatoOra), mostrabile(scritto)),
+            ui::Buttons::YesNo, ui::Icon::Question);
+        if (m.Risposta == ui::Yes)
+            return true;
+    }
+    m_campi << QStringLiteral("«") + nomeCampo(casella) + QStringLiteral("»");
+    m_testi << nomeCampo(casella) + QStringLiteral(": ") + scritto;
+    casella.mostra(salvatoOra);
+    return false;
+}
+
+void ConfrontoArchivio::restituisci()
+{
+    if (m_testi.isEmpty())
+        return;
+    const bool uno = m_campi.size() == 1;
+    const QString campi = uno ? m_campi.first()
+                              : m_campi.mid(0, m_campi.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ")
+                                    + m_campi.last();
+    const QString motivo = (uno ? QStringLiteral("Per %1 un'altra finestra ha salvato un nuovo valore di ")
+                                : QStringLiteral("Per %1 un'altra finestra ha salvato nuovi valori di "))
+                           + campi
+                           + (uno ? QStringLiteral(" dopo che questa finestra lo aveva mostrato, e qui ora si vede "
+                                                   "quello salvato")
+                                  : QStringLiteral(" dopo che questa finestra li aveva mostrati, e qui ora si vedono "
+                                                   "quelli salvati"));
+    DaiTestiNonConservati(m, m_alunno, m_testi, motivo);
+    m_campi.clear();
+    m_testi.clear();
 }
 
 void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &motivo)

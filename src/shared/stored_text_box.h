@@ -4,32 +4,97 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class Modscheda2;
+class QComboBox;
+class QLineEdit;
 class QPlainTextEdit;
 
-// A box that shows a stored text and lets the user change it before a print. The text it shows is
-// a copy: another window may save the field meanwhile, so a box the user has not typed in shows
-// and prints the text as stored now, and one he typed in keeps what he typed.
+// A box (or a choice) that shows a stored field of the pupil a window shows, for the user to change
+// and save or print. What it shows is a copy: another window may store the field meanwhile, and the
+// box remembers what was stored when it showed it, so that:
+// - a box the user has not typed in writes nothing and shows and prints the field as stored now;
+// - a box he typed in over a field unchanged since is stored as he typed it;
+// - a box he typed in over a field another window stored since never replaces it in silence
+//   (ConfrontoArchivio).
 class CasellaArchivio {
 public:
     CasellaArchivio() = default;
-    explicit CasellaArchivio(QPlainTextEdit *casella) : m_casella(casella) {}
+    // `campo` names the field as the messages name it ("Giudizio globale").
+    explicit CasellaArchivio(QPlainTextEdit *casella, const QString &campo = QString());
+    explicit CasellaArchivio(QLineEdit *casella, const QString &campo = QString());
+    // An editable choice shows the text, another the item of that text (none when it has none).
+    explicit CasellaArchivio(QComboBox *casella, const QString &campo = QString());
 
-    // Shows the stored text.
+    // How the box shows a stored value, when not as it stands (a word for a number, a mark for
+    // none). Set before the first mostra.
+    void mostraCome(std::function<QString(const QString &)> comeMostrato);
+
+    const QString &campo() const { return m_campo; }
+    // What the box holds now.
+    QString testo() const;
+    // What was stored when the box last showed the field, or stored it.
+    const QString &archiviato() const { return m_archiviato; }
+    // The text the box holds when it shows the stored value `salvato`.
+    QString comeLoMostra(const QString &salvato) const;
+
+    // Shows the stored value.
     void mostra(const QString &salvato);
-    // Whether the user changed the text since the box last showed a stored one.
+    // Whether the user changed the box since it last showed or stored the field.
     bool scritta() const;
-    // Shows the stored text unless the user typed in the box.
+    // Shows the stored value unless the user typed in the box.
     void aggiorna(const QString &salvato);
     // The same with field `campo` of the pupil shown, read from RstAlunni while it still stands on
     // him.
     void aggiornaDallAlunno(const Modscheda2 &m, const std::optional<RigaMostrata> &alunno, const QString &campo);
+    // The same with field `campo` of the pupil shown as stored now, read by his key whatever the
+    // record sets stand on (a window clicked on follows what the others stored).
+    void aggiornaDallArchivio(Modscheda2 &m, const std::optional<RigaMostrata> &alunno, const QString &campo);
+    // What the box holds has just been stored as `salvato`.
+    void salvata(const QString &salvato);
 
 private:
-    QPlainTextEdit *m_casella = nullptr;
-    QString m_mostrato; // the stored text as the box shows it
+    std::function<QString()> m_leggi;
+    // What the kind of box makes of a text written into it (line breaks, length).
+    std::function<QString(const QString &)> m_comeTiene;
+    std::function<void(const QString &)> m_scrivi;
+    std::function<QString(const QString &)> m_comeMostrato;
+    QString m_campo;
+    QString m_mostrato;   // what the box showed for the stored value
+    QString m_archiviato; // the stored value it showed
+};
+
+// What a save of a window's boxes is, for a box typed in over a field that another window stored
+// since the box showed it.
+enum class Salvataggio {
+    // The window's own save or print button: the user is asked whether to replace what is stored.
+    Richiesto,
+    // A move to another pupil, "Menù", the close button, a print started from another window: the
+    // stored value stays, the box shows it, and what was typed is given back to copy.
+    DiPassaggio,
+};
+
+// One save of the boxes of one pupil, whose row the window has just found: box by box, whether its
+// text is to be written, after the rules of CasellaArchivio. What is not kept of what the user typed
+// is given back to him in one message at the end (restituisci), which names the pupil and the
+// fields.
+class ConfrontoArchivio {
+public:
+    ConfrontoArchivio(Modscheda2 &m, const QString &alunno, Salvataggio modo);
+
+    // `salvatoOra`: the box's field as stored now.
+    bool daScrivere(CasellaArchivio &casella, const QString &salvatoOra);
+    // Gives back what was typed and not kept; nothing is shown when all was kept.
+    void restituisci();
+
+private:
+    Modscheda2 &m;
+    QString m_alunno;
+    Salvataggio m_modo;
+    QStringList m_campi;
+    QStringList m_testi;
 };
 
 // What was typed for `alunno` in a window's boxes and not saved, which the window cannot keep: the

@@ -10,8 +10,8 @@
 #include "shared/window_services.h"
 #include "transfer/class_archive.h"
 #include "transfer/transfer_common.h"
+#include "shared/window_events.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -189,6 +189,7 @@ FImportExport::FImportExport(Modscheda2 &stato) : m(stato)
     collega(CmdESporta, &FImportExport::CmdESporta_Click);
     collega(CmdInArchivio, &FImportExport::CmdInArchivio_Click);
     collega(CmdMenu, &FImportExport::CmdMenu_Click);
+    ChiudiComeMenu(*this, *CmdMenu);
     collega(CmdEsco, &FImportExport::CmdEsco_Click);
     collega(CmdSalvaImpost, &FImportExport::CmdSalvaImpost_Click);
     collega(CmdVerificaImpost, &FImportExport::CmdVerificaImpost_Click);
@@ -707,8 +708,3 @@ void FImportExport::CmdEsco_Click()
     ChiudiProgramma(m);
 }
 
-void FImportExport::closeEvent(QCloseEvent *event)
-{
-    CmdMenu_Click();
-    event->accept();
-}

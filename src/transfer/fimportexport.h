@@ -99,9 +99,6 @@ public:
 
     QPushButton *CmdMenu, *CmdEsco;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
 private:
     void esegui(const std::function<void()> &lavoro);
     void mostraAnteprima(bool mappatura);

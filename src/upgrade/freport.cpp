@@ -12,6 +12,7 @@
 #include "shared/window_services.h"
 #include "upgrade/checks.h"
 #include "upgrade/report_file.h"
+#include "shared/window_events.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -59,6 +60,7 @@ FReport::FReport(Modscheda2 &m)
     sotto->addStretch(1);
     colonna->addLayout(sotto);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    ChiudiComeMenu(*this, *Command1);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     ui::OccupaSchermo(*this);

@@ -1,5 +1,6 @@
 #include "common/program_process.h"
 #include "main/password.h"
+#include "platform/ui/application.h"
 #include "platform/ui/widgets.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    ui::Applicazione app(argc, argv);
     ui::CaricaTraduzioneItaliana(app);
     ui::TestoSempliceOvunque(app);
     if (const int esito = EseguiCopiaDelProgramma(argc, argv); esito >= 0)

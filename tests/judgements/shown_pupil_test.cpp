@@ -264,18 +264,22 @@ TEST_F(WrongPupil, TheExamWindowWritesOnlyTheRowItShows)
     EXPECT_EQ(campo(Classe3A, "Bianchi", 2, "colloquioesame").toString(), "Sicuro.");
     EXPECT_EQ(e.RSTesami->text("cognome"), "Bianchi");
 
-    // Another class and term chosen from the menus while the window stays open: it goes on writing
-    // the pupil it shows, with his endings.
+    // Another class and term chosen from the menus while the window stays open: it writes nothing
+    // into any class until it is opened again, and says so.
+    const QMap<QString, QVariantList> salvate = tutteLeRighe();
     m.NomeClasse = Classe3B;
     m.NrTriQua = 1;
     ApriCLASSE(m);
     ASSERT_EQ(m.SessoAlunno, "F");
-    e.RTextB1->setPlainText("Sicur#.");
+    dialogs->clear();
+    e.RTextB1->setPlainText("Attent#.");
     e.cmdmaiuscole->click();
     emit e.Combo1->activated(0);
-    EXPECT_EQ(campo(Classe3A, "Bianchi", 2, "colloquioesame").toString(), "Sicuro.");
-    EXPECT_EQ(campo(Classe3A, "Bianchi", 2, "esame").toString(), "Dieci");
-    EXPECT_EQ(cambiate(prima, tutteLeRighe()), QStringList{chiave(Classe3A, "Bianchi", 2)});
+    EXPECT_EQ(tutteLeRighe(), salvate);
+    ASSERT_EQ(dialogs->texts().size(), 2);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("La finestra mostra Bianchi Luca, ma dal menù è stata scelta un'altra "
+                                               "classe o un altro periodo"))
+        << dialogs->texts()[0].toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "shared/class_table.h"
 #include "shared/shown_pupil.h"
 
 namespace {
@@ -112,6 +113,8 @@ TEST_F(GuardiaAlunno, WhenHeCannotBeFoundNothingIsDoneAndOneMessageNamesHim)
          },
          AltraClasse},
         {"no class", [this] { m.RstAlunni.reset(); }, AltraClasse},
+        // A term chosen while the rows stayed those of the term before.
+        {"another term, rows left behind", [this] { m.NrTriQua = 2; }, AltraClasse},
         {"taken out",
          [this] {
              m.DBValutazioni->execute("DELETE FROM " + db::quoteClassTable(Classe3A) + " WHERE cognome = 'Rossi'");
@@ -143,6 +146,71 @@ TEST_F(GuardiaAlunno, WhenHeCannotBeFoundNothingIsDoneAndOneMessageNamesHim)
         EXPECT_EQ(m.RstAlunni ? corrente() : QString(), prima);
         EXPECT_EQ(m.NomeAlunno, "Nessuno");
     }
+}
+
+// The register corrects his sex while a window shows him: the texts composed for him take the
+// endings of his row as it is now.
+TEST_F(GuardiaAlunno, WhatTheRegisterChangesOfHimIsReadAgainWithHisRow)
+{
+    m.DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe3A) + " SET sex = 'M' WHERE cognome = 'Rossi'");
+    m.RstAlunni->moveFirst();
+    ASSERT_EQ(SessoMostrato(rossi), "F");
+    EXPECT_TRUE(riporta());
+    EXPECT_EQ(SessoMostrato(rossi), "M");
+    EXPECT_EQ(m.SessoAlunno, "M");
+}
+
+// A window over rows of its own reads them again before it acts: a pupil removed meanwhile through
+// another record set is never read, the window's pupil is found in his new place, and when he is
+// the one removed the window is told which pupil to show instead.
+TEST_F(GuardiaAlunno, AWindowOverItsOwnRowsFindsItsPupilInTheRowsAsTheyAreNow)
+{
+    Rst proprie = ApriRigheTermine(*m.DBValutazioni, Classe3A, 1);
+    proprie->moveLast();
+    std::optional<RigaMostrata> verdi = RigaCorrente(Classe3A, proprie.get());
+    const auto togli = [this](const char *cognome) {
+        Rst registro = m.DBValutazioni->openRecordset(Classe3A);
+        for (; !registro->eof(); registro->moveNext())
+            if (registro->text("cognome") == cognome && registro->value("quadrimestre").toInt() == 1) {
+                registro->deleteRecord();
+                return;
+            }
+    };
+
+    // Another class chosen from the menus: nothing is read, the rows are left as they are.
+    m.NomeClasse = Classe3B;
+    const db::Recordset *stesse = proprie.get();
+    EXPECT_EQ(RitrovaAlunno(m, proprie, verdi, NienteSalvato), Ritrovato::Rifiutato);
+    EXPECT_EQ(proprie.get(), stesse);
+    EXPECT_EQ(dialogs->texts(), QStringList{QString(AltraClasse)
+                                                .replace("Rossi Anna", "Verdi Anna")
+                                                .replace("stampato", "salvato")});
+    m.NomeClasse = Classe3A;
+    dialogs->clear();
+
+    togli("Bianchi");
+    EXPECT_EQ(RitrovaAlunno(m, proprie, verdi, NienteSalvato), Ritrovato::SulSuoAlunno);
+    EXPECT_EQ(proprie->text("cognome"), "Verdi");
+    EXPECT_EQ(proprie->recordCount(), 2);
+    EXPECT_EQ(verdi->posizione, 1);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+
+    togli("Verdi");
+    EXPECT_EQ(RitrovaAlunno(m, proprie, verdi, NienteSalvato), Ritrovato::AltroAlunno);
+    EXPECT_EQ(proprie->text("cognome"), "Rossi");
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"Verdi Anna non è più tra gli alunni della classe (è stato tolto, o ne sono cambiati il "
+                          "cognome, il nome o il codice): non è stato salvato nulla. La finestra mostra ora Rossi "
+                          "Anna."});
+
+    std::optional<RigaMostrata> rossiProprio = RigaCorrente(Classe3A, proprie.get());
+    togli("Rossi");
+    dialogs->clear();
+    EXPECT_EQ(RitrovaAlunno(m, proprie, rossiProprio, NienteSalvato), Ritrovato::AltroAlunno);
+    EXPECT_TRUE(proprie->eof());
+    EXPECT_TRUE(dialogs->texts().value(0).endsWith(": non è stato salvato nulla. Nella classe non è rimasto alcun "
+                                                   "alunno."))
+        << dialogs->texts().value(0).toStdString();
 }
 
 TEST_F(GuardiaAlunno, AWindowThatShowsNoPupilActsOnlyWhereThereIsNone)

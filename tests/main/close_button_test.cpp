@@ -1,0 +1,99 @@
+// Every window the menus open, left by the title bar's close button, goes as its "Menù" goes: the
+// main menus are usable again, the main window shows, and what "Menù" saves is saved.
+
+#include "common/fixtures.h"
+#include "grades/fstampafoglio.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
+#include "main/favvio.h"
+#include "main/main_fixture.h"
+#include "platform/db/recordset.h"
+#include "shared/window_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <functional>
+
+namespace chiusura {
+
+const QString Classe = QStringLiteral("1A_2026_27_ScuolaDiRiserva");
+
+// A menu item, what is typed in the window it opens before it is closed (nothing by default), and
+// the field of the pupil shown (Bianchi, the first) that "Menù" saves with what was typed.
+struct Voce {
+    const char *voce;
+    std::function<void(Modscheda2 &)> scrivi = {};
+    const char *campo = nullptr;
+    const char *valore = nullptr;
+};
+
+void PrintTo(const Voce &v, std::ostream *os)
+{
+    *os << v.voce;
+}
+
+const Voce Voci[] = {
+    {"mnexport"}, {"mnIMPORT"}, {"mnimpostanonsissi"}, {"mnexportDescritt"}, {"mnTabAlunni"},
+    {"mn2o3quqdtrim"}, {"mndiscipline2"}, {"obinscheda"},
+    {"mnRL1M1",
+     [](Modscheda2 &m) { m.finestra<FschedaRIGID>().RTextB1->setPlainText("Impegnat# e attent#."); }, "giudizio",
+     "Impegnata e attenta."},
+    {"mnFL1M1", [](Modscheda2 &m) { m.finestra<Fscheda2>().RTextB1->setPlainText("Serena."); }, "giudizio",
+     "Serena."},
+    {"mndiscipline", [](Modscheda2 &m) { m.finestra<FStampaFoglio>().Text1[0]->setText("9"); }, "ita", "9"},
+    {"mnValRel"}, {"mngrigliadisc"}, {"mnAmmissione"}, {"mngiudizcolloqu"}, {"giudizfinale"},
+    {"mngiudiziorient"}, {"mncertificazione"}, {"mnSche"}, {"mnStampaVerbale"}, {"mnGrigliaVoti"},
+    {"mnstampaREL"}, {"mnCertifA4"}, {"mnCertifA3"}, {"mnstgiuorienta"}, {"libroneMin"}, {"libroneMax"},
+    {"mnDiploma"}, {"mnSTdescritRig"}, {"mnSTdescritFles"}, {"mnstampadescritesame"}, {"mnModalità"},
+    {"mnPosGiudizio"}, {"mnPosVerbale"}, {"mnprimapag"}, {"mnNewRigid"}, {"mnNewFlessibile"},
+    {"mnColloquioagg"}, {"mnfinaleagg"},
+};
+
+class ChiusuraComeMenu : public DatiAvvio, public ::testing::WithParamInterface<Voce> {
+protected:
+    // The program's windows on screen but the main one.
+    QList<QWidget *> aperte(Favvio &f)
+    {
+        QList<QWidget *> finestre;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != &f && !w->inherits("QMenu"))
+                finestre << w;
+        return finestre;
+    }
+};
+
+TEST_P(ChiusuraComeMenu, TheCloseButtonLeavesTheWindowAsMenuDoes)
+{
+    const Voce &v = GetParam();
+    Favvio &f = avviaConAlunni("QUADRIMESTRE", 2);
+    ASSERT_NE(f.voceMenu(v.voce), nullptr);
+    emit f.voceMenu(v.voce)->triggered(false);
+    const QList<QWidget *> finestre = aperte(f);
+    ASSERT_EQ(finestre.size(), 1) << dialogs->texts().join('\n').toStdString();
+    QWidget &finestra = *finestre.first();
+    if (v.scrivi)
+        v.scrivi(*m);
+
+    EXPECT_TRUE(finestra.close() || !finestra.isVisible());
+
+    EXPECT_FALSE(finestra.isVisible()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(aperte(f).isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(m->MenuAbilitati);
+    for (QAction *menu : f.menuBar()->actions())
+        EXPECT_TRUE(menu->isEnabled()) << menu->objectName().toStdString();
+    if (v.campo) {
+        EXPECT_EQ(ValoreAlunno(*m, "Bianchi", 2, v.campo, Classe).toString(), v.valore);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, ChiusuraComeMenu, ::testing::ValuesIn(Voci),
+                         [](const ::testing::TestParamInfo<Voce> &info) {
+                             QString nome = QString::fromUtf8(info.param.voce);
+                             return nome.replace(QChar(u'à'), QLatin1Char('a')).toStdString();
+                         });
+
+} // namespace chiusura

@@ -1,0 +1,52 @@
+#include "platform/db/dberror.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+using namespace ui;
+
+// An error that escapes a handler the user started (a click, a key) reaches him as one message that
+// names the command and the window, and the program goes on: the next event is handled as usual.
+TEST(Applicazione, AnErrorThatEscapesAHandlerIsToldAndTheProgramGoesOn)
+{
+    ASSERT_NE(dynamic_cast<Applicazione *>(QCoreApplication::instance()), nullptr);
+    auto scripted = std::make_shared<ScriptedDialogs>();
+    Dialogs::instance().setBackend(scripted);
+    QWidget finestra;
+    finestra.setWindowTitle("Giudizio di ammissione");
+    auto *ultimo = new QPushButton(">>I", &finestra);
+    auto *casella = new QLineEdit(&finestra);
+    auto *disposizione = new QVBoxLayout(&finestra);
+    disposizione->addWidget(ultimo);
+    disposizione->addWidget(casella);
+    int premuto = 0;
+    QObject::connect(ultimo, &QPushButton::clicked, [&] {
+        ++premuto;
+        throw db::DbError(3167, "Il record è stato eliminato.");
+    });
+    QObject::connect(casella, &QLineEdit::textEdited, [] { throw std::runtime_error("valore non valido"); });
+    finestra.show();
+
+    QTest::mouseClick(ultimo, Qt::LeftButton);
+    QTest::keyClick(casella, Qt::Key_A);
+    QTest::mouseClick(ultimo, Qt::LeftButton);
+
+    EXPECT_EQ(premuto, 2);
+    ASSERT_EQ(scripted->texts().size(), 3);
+    EXPECT_EQ(scripted->texts()[0],
+              "Il comando «>>I» della finestra «Giudizio di ammissione» non è stato portato a termine per un errore: "
+              "Il record è stato eliminato.\n\nIl programma continua: quello che hai scritto nelle finestre aperte è "
+              "ancora lì.");
+    EXPECT_TRUE(scripted->texts()[1].startsWith("L'operazione richiesta della finestra «Giudizio di ammissione» non è "
+                                                "stata portata a termine per un errore: valore non valido"))
+        << scripted->texts()[1].toStdString();
+    EXPECT_EQ(scripted->shown()[0].icon, Icon::Critical);
+    EXPECT_EQ(casella->text(), "a");
+}
