@@ -208,8 +208,8 @@ TEST_F(PrintWindow, EarlyReturnsEndTheRun)
     modalita(11);
     m.RectoVerso = 4;
     m.TrimQuad = "TRIMESTRE";
-    apriTermine(1);
-    m.NrTriQua = 2; // mode 11 is refused in the first term before its sequence is looked at
+    m.DBValutazioni->execute("UPDATE [" + Classe + "] SET quadrimestre = 2");
+    apriTermine(2);
     w.MuoviRST();
     w.CmdStampaTutto_Click();
     EXPECT_TRUE(stampate.isEmpty());
