@@ -1,0 +1,327 @@
+// Seeded random walks through the windows a teacher keeps open side by side over one class: they
+// open from the menus, text is typed into their boxes (a new marker appended each time, naming the
+// pupil the window shows), their buttons are pressed in any order. Whatever the order:
+// - no error escapes a button (it would have ended the program);
+// - a stored text never loses a marker it held to older content, unless the user was asked;
+// - a marker typed for a pupil is stored in his row only, and printed on his pages only.
+// SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
+// SCHEDE_PASSEGGIATE_TRACCIA prints every step.
+
+#include "exam/fammissione.h"
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
+#include "main/windows_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <exception>
+#include <iostream>
+
+namespace passeggiata {
+
+using finestre_classe::Alunni;
+using finestre_classe::Classe;
+using finestre_classe::FinestreSulloStessoArchivio;
+using finestre_classe::foglio;
+using finestre_classe::religione;
+using finestre_classe::stampa;
+
+// The stored texts the walk types into.
+const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame"};
+
+using Pulsante = std::function<QAbstractButton *(Modscheda2 &)>;
+
+// A box of a window over a stored text.
+struct Casella {
+    const char *campo;
+    std::function<QWidget *(Modscheda2 &)> casella;
+};
+
+// A window of the walk: the menu item that opens it, the window, the pupil it names, its boxes and
+// its buttons.
+struct Finestra {
+    const char *voce;
+    std::function<QWidget &(Modscheda2 &)> finestra;
+    std::function<QString(Modscheda2 &)> alunno;
+    QList<Casella> caselle;
+    QList<std::pair<const char *, Pulsante>> pulsanti;
+};
+
+template <class W> QList<std::pair<const char *, Pulsante>> spostamenti()
+{
+    return {{"I<<", [](Modscheda2 &m) { return m.finestra<W>().CmdPrim; }},
+            {"<", [](Modscheda2 &m) { return m.finestra<W>().CmdPrec; }},
+            {">", [](Modscheda2 &m) { return m.finestra<W>().CmdSucc; }},
+            {">>I", [](Modscheda2 &m) { return m.finestra<W>().CmdUlt; }}};
+}
+
+template <class W> QList<std::pair<const char *, Pulsante>> pulsantiGiudizio()
+{
+    return spostamenti<W>()
+           + QList<std::pair<const char *, Pulsante>>{
+               {"salva", [](Modscheda2 &m) { return m.finestra<W>().cmdmaiuscole; }},
+               {"Menù", [](Modscheda2 &m) { return m.finestra<W>().Command2; }},
+               {"Stampa", [](Modscheda2 &m) { return m.finestra<W>().CMDSTAMPA; }}};
+}
+
+const QList<Finestra> &Finestre()
+{
+    static const QList<Finestra> finestre = {
+        {"mnRL1M1", [](Modscheda2 &m) -> QWidget & { return m.finestra<FschedaRIGID>(); },
+         [](Modscheda2 &m) { return m.finestra<FschedaRIGID>().Label2->text(); },
+         {{"giudizio", [](Modscheda2 &m) -> QWidget * { return m.finestra<FschedaRIGID>().RTextB1; }}},
+         pulsantiGiudizio<FschedaRIGID>()},
+        {"mnFL1M1", [](Modscheda2 &m) -> QWidget & { return m.finestra<Fscheda2>(); },
+         [](Modscheda2 &m) { return m.finestra<Fscheda2>().Label2->text(); },
+         {{"giudizio", [](Modscheda2 &m) -> QWidget * { return m.finestra<Fscheda2>().RTextB1; }}},
+         pulsantiGiudizio<Fscheda2>()},
+        {"giudizfinale", [](Modscheda2 &m) -> QWidget & { return m.finestra<Fesame>(); },
+         [](Modscheda2 &m) { return m.finestra<Fesame>().Label2->text(); },
+         {{"finaleesame", [](Modscheda2 &m) -> QWidget * { return m.finestra<Fesame>().RTextB1; }}},
+         spostamenti<Fesame>()
+             + QList<std::pair<const char *, Pulsante>>{
+                 {"salva", [](Modscheda2 &m) { return m.finestra<Fesame>().cmdmaiuscole; }},
+                 {"Menù", [](Modscheda2 &m) { return m.finestra<Fesame>().Command2; }}}},
+        {"mnSche", [](Modscheda2 &m) -> QWidget & { return stampa(m); },
+         [](Modscheda2 &m) { return stampa(m).LabAlun->text(); },
+         {{"giudizio", [](Modscheda2 &m) -> QWidget * { return stampa(m).Text1; }}},
+         spostamenti<FimpostaSTAMPA>()
+             + QList<std::pair<const char *, Pulsante>>{
+                 {"Stampa", [](Modscheda2 &m) { return stampa(m).CMDSTAMPA; }},
+                 {"Menù", [](Modscheda2 &m) { return stampa(m).CmdAnnulla; }}}},
+        {"mndiscipline", [](Modscheda2 &m) -> QWidget & { return foglio(m); },
+         [](Modscheda2 &m) { return foglio(m).LabAlunno->text(); },
+         {{"giudizio", [](Modscheda2 &m) -> QWidget * { return foglio(m).TxtGiudizio; }}},
+         {{"<", [](Modscheda2 &m) { return foglio(m).CmdAlPREC; }},
+          {">", [](Modscheda2 &m) { return foglio(m).CmdAlSEG; }},
+          {"salva", [](Modscheda2 &m) { return foglio(m).CmdSalvaVoti; }},
+          {"Stampa", [](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }},
+          {"Menù", [](Modscheda2 &m) { return foglio(m).CmdScrittura; }}}},
+        {"mngiudiziorient", [](Modscheda2 &m) -> QWidget & { return foglio(m); },
+         [](Modscheda2 &m) { return foglio(m).LabAlunno->text(); },
+         {{"nomeopz5", [](Modscheda2 &m) -> QWidget * { return foglio(m).Text2; }}},
+         {{"salva consiglio", [](Modscheda2 &m) { return foglio(m).Command2; }},
+          {"Menù", [](Modscheda2 &m) { return foglio(m).CmdScrittura; }}}},
+        {"mnAmmissione", [](Modscheda2 &m) -> QWidget & { return m.finestra<FAmmissione>(); },
+         [](Modscheda2 &m) { return m.finestra<FAmmissione>().Label3->text(); },
+         {{"ammissione", [](Modscheda2 &m) -> QWidget * { return m.finestra<FAmmissione>().Text1; }},
+          {"nomeopz5", [](Modscheda2 &m) -> QWidget * { return m.finestra<FAmmissione>().Text2; }}},
+         spostamenti<FAmmissione>()
+             + QList<std::pair<const char *, Pulsante>>{
+                 {"salva", [](Modscheda2 &m) { return m.finestra<FAmmissione>().CmdSALVA; }},
+                 {"Menù", [](Modscheda2 &m) { return m.finestra<FAmmissione>().cmdmenu; }}}},
+        {"mnValRel", [](Modscheda2 &m) -> QWidget & { return religione(m); },
+         [](Modscheda2 &m) { return religione(m).LabAlun->text(); }, {},
+         spostamenti<FReligione>()
+             + QList<std::pair<const char *, Pulsante>>{
+                 {"salva", [](Modscheda2 &m) { return religione(m).Command1; }},
+                 {"Menù", [](Modscheda2 &m) { return religione(m).CmdAnnulla; }}}},
+    };
+    return finestre;
+}
+
+// "[12:Bianchi]": the twelfth marker of the walk, typed for Bianchi.
+const QRegularExpression Segno(QStringLiteral("\\[(\\d+):(\\w+)\\]"));
+
+QMap<int, QString> segni(const QString &testo)
+{
+    QMap<int, QString> trovati;
+    for (const QRegularExpressionMatch &s : Segno.globalMatch(testo))
+        trovati.insert(s.captured(1).toInt(), s.captured(2));
+    return trovati;
+}
+
+// What the walks found, summed over them.
+struct Conti {
+    int passi = 0;
+    int nuovi = 0;       // saves that stored text typed since
+    int domande = 0;     // questions answered (save? replace?)
+    int restituiti = 0;  // typed texts given back
+    int regressi = 0;    // stored texts that lost a marker to older content, unasked
+    int fuoriPosto = 0;  // markers stored or printed for another pupil
+    int errori = 0;      // errors that escaped a button
+    QStringList esempi;
+};
+
+class Passeggiate : public FinestreSulloStessoArchivio {
+protected:
+    // Every stored text of every pupil the walk types into.
+    QMap<QString, QString> testi()
+    {
+        QMap<QString, QString> valori;
+        for (const QString &a : Alunni)
+            for (const QString &c : Campi)
+                valori[a + "." + c] = campo(a, c);
+        return valori;
+    }
+
+    QList<const Finestra *> aperte()
+    {
+        QList<const Finestra *> visibili;
+        for (const Finestra &f : Finestre())
+            if (f.finestra(*m).isVisible() && !visibili.contains(&f))
+                visibili << &f;
+        return visibili;
+    }
+
+    void annota(Conti &c, const QString &cosa)
+    {
+        if (c.esempi.size() < 12)
+            c.esempi << cosa;
+    }
+
+    void cammina(quint32 seme, int passi, Conti &c)
+    {
+        prepara(13);
+        QRandomGenerator caso(seme);
+        QMap<QString, QString> prima = testi();
+        for (int passo = 0; passo < passi; ++passo) {
+            ++c.passi;
+            dialogs->clear();
+            const int giaStampati = m->Stampa().spool().delivered().size();
+            const QList<const Finestra *> visibili = aperte();
+            QString azione;
+            try {
+                const int tipo = int(caso.bounded(10));
+                if (visibili.isEmpty() || tipo < 2) {
+                    const Finestra &f = Finestre().at(int(caso.bounded(Finestre().size())));
+                    azione = QStringLiteral("apre ") + f.voce;
+                    scegli(f.voce);
+                } else {
+                    const Finestra &f = *visibili.at(int(caso.bounded(visibili.size())));
+                    // Only what the user can reach: what the window shows and enables.
+                    const auto raggiungibile = [&f, this](QWidget *w) {
+                        return w->isVisibleTo(&f.finestra(*m)) && w->isEnabled();
+                    };
+                    QList<Casella> caselle;
+                    for (const Casella &k : f.caselle)
+                        if (raggiungibile(k.casella(*m)))
+                            caselle << k;
+                    QList<std::pair<const char *, Pulsante>> pulsanti;
+                    for (const auto &p : f.pulsanti)
+                        if (raggiungibile(p.second(*m)))
+                            pulsanti << p;
+                    if (tipo < 5 && !caselle.isEmpty()) {
+                        const Casella &k = caselle.at(int(caso.bounded(caselle.size())));
+                        const QString segno = QStringLiteral(" [%1:%2]").arg(++m_segno).arg(
+                            f.alunno(*m).section(QLatin1Char(' '), 0, 0));
+                        azione = QStringLiteral("scrive%1 in %2 di %3").arg(segno, k.campo, f.voce);
+                        QWidget *w = k.casella(*m);
+                        if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+                            t->setPlainText(t->toPlainText() + segno);
+                        else if (auto *l = qobject_cast<QLineEdit *>(w))
+                            l->setText(l->text() + segno);
+                    } else if (!pulsanti.isEmpty()) {
+                        const auto &[nome, pulsante] = pulsanti.at(int(caso.bounded(pulsanti.size())));
+                        azione = QStringLiteral("preme %1 di %2").arg(QString::fromUtf8(nome), f.voce);
+                        PremiPulsante(*pulsante(*m));
+                    }
+                }
+            } catch (const std::exception &e) {
+                ++c.errori;
+                annota(c, QStringLiteral("seme %1 passo %2, %3: errore %4").arg(seme).arg(passo).arg(azione, e.what()));
+            }
+            if (qEnvironmentVariableIsSet("SCHEDE_PASSEGGIATE_TRACCIA"))
+                std::cout << passo << ": " << azione.toStdString() << std::endl;
+            controlla(c, seme, passo, azione, prima, giaStampati);
+            prima = testi();
+        }
+    }
+
+    void controlla(Conti &c, quint32 seme, int passo, const QString &azione, const QMap<QString, QString> &prima,
+                   int giaStampati)
+    {
+        const QString dove = QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione);
+        bool chiesto = false;
+        for (const ui::ScriptedDialogs::Shown &s : dialogs->shown()) {
+            // Only the question whether to replace what another window stored lets a text go back.
+            if (s.buttons == ui::Buttons::YesNo || s.buttons == ui::Buttons::YesNoCancel) {
+                chiesto = chiesto || s.text.contains(QStringLiteral("un'altra finestra ha salvato"));
+                ++c.domande;
+            }
+            if (s.text.contains(QStringLiteral("Eccolo, da copiare")))
+                ++c.restituiti;
+        }
+        const QMap<QString, QString> dopo = testi();
+        for (auto it = dopo.begin(); it != dopo.end(); ++it) {
+            const QMap<int, QString> ora = segni(it.value());
+            const QMap<int, QString> allora = segni(prima.value(it.key()));
+            const QString alunno = it.key().section(QLatin1Char('.'), 0, 0);
+            for (auto s = ora.begin(); s != ora.end(); ++s)
+                if (s.value() != alunno && !allora.contains(s.key())) {
+                    ++c.fuoriPosto;
+                    annota(c, dove + QStringLiteral(": [%1:%2] in %3").arg(s.key()).arg(s.value(), it.key()));
+                }
+            bool perso = false;
+            for (auto s = allora.begin(); s != allora.end(); ++s)
+                perso = perso || !ora.contains(s.key());
+            if (perso && !chiesto) {
+                ++c.regressi;
+                annota(c, dove + QStringLiteral(": %1 da «%2» a «%3»").arg(it.key(), prima.value(it.key()), it.value()));
+            }
+            bool nuovo = false;
+            for (auto s = ora.begin(); s != ora.end(); ++s)
+                nuovo = nuovo || !allora.contains(s.key());
+            if (nuovo)
+                ++c.nuovi;
+        }
+        const QStringList pdf = stampatiDa(giaStampati);
+        if (pdf.isEmpty())
+            return;
+        for (const QString &file : pdf) {
+            const QStringList pagine = ParolePagine(file);
+            for (int p = 0; p < pagine.size(); ++p) {
+                QStringList nominati;
+                for (const QString &a : Alunni)
+                    if (pagine[p].contains(QRegularExpression("\\b" + a + "\\b")))
+                        nominati << a;
+                const QMap<int, QString> stampati = segni(pagine[p]);
+                for (auto s = stampati.begin(); s != stampati.end(); ++s)
+                    if (nominati.size() != 1 || s.value() != nominati.first()) {
+                        ++c.fuoriPosto;
+                        annota(c, dove + QStringLiteral(": [%1:%2] stampato nella pagina di %3")
+                                             .arg(s.key())
+                                             .arg(s.value(), nominati.join(QLatin1Char(','))));
+                    }
+            }
+        }
+    }
+
+    int m_segno = 0;
+};
+
+int NumeroPasseggiate()
+{
+    return qEnvironmentVariableIsSet("SCHEDE_PASSEGGIATE") ? qEnvironmentVariableIntValue("SCHEDE_PASSEGGIATE") : 3;
+}
+
+class UnaPasseggiata : public Passeggiate, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
+{
+    static Conti tutte;
+    Conti c;
+    cammina(quint32(1000 + GetParam()), 40, c);
+    tutte.passi += c.passi;
+    tutte.nuovi += c.nuovi;
+    tutte.domande += c.domande;
+    tutte.restituiti += c.restituiti;
+    tutte.regressi += c.regressi;
+    tutte.fuoriPosto += c.fuoriPosto;
+    tutte.errori += c.errori;
+    std::cout << "fin qui " << GetParam() + 1 << " passeggiate, passi " << tutte.passi << ", salvataggi di testo nuovo "
+              << tutte.nuovi << ", domande " << tutte.domande << ", testi restituiti " << tutte.restituiti
+              << ", regressi " << tutte.regressi << ", fuori posto " << tutte.fuoriPosto << ", errori " << tutte.errori
+              << std::endl;
+    EXPECT_EQ(c.regressi, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.fuoriPosto, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.errori, 0) << c.esempi.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Semi, UnaPasseggiata, ::testing::Range(0, NumeroPasseggiate()));
+
+} // namespace passeggiata
