@@ -162,7 +162,8 @@ QString EliminaSede(Modscheda2 &m, const QString &alias)
         try {
             lavoro();
         } catch (const std::exception &e) {
-            rimaste.append(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(e.what())));
+            rimaste.append(
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(e.what())));
         }
     };
     const QString mediaVoti = m.percorsoDati(archivi::MediaVoti);
