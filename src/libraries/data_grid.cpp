@@ -63,6 +63,7 @@ ModelloTabella *ModelloTabella::copiaSu(db::DatabasePtr database) const
 {
     auto *copia = new ModelloTabella(std::move(database), QObject::parent());
     copia->m_intestazioni = m_intestazioni;
+    copia->m_valoriRigaNuova = m_valoriRigaNuova;
     if (!tableName().isEmpty()) {
         try {
             copia->imposta(tableName(), filter(), m_ordine);
@@ -162,7 +163,23 @@ bool ModelloTabella::insertRowIntoTable(const QSqlRecord &values)
         qualcosa = qualcosa || values.isGenerated(i);
     if (!qualcosa)
         return true;
-    if (!QSqlTableModel::insertRowIntoTable(values))
+    QSqlRecord riga = values;
+    if (m_valoriRigaNuova) {
+        const auto digitato = [&riga](int i) { return riga.isGenerated(i) && !riga.isNull(i); };
+        QVariantMap digitati;
+        for (int i = 0; i < riga.count(); ++i)
+            if (i != ColonnaRowid && digitato(i))
+                digitati.insert(riga.fieldName(i).toLower(), riga.value(i));
+        const QVariantMap aggiunti = m_valoriRigaNuova(*m_db, tableName(), digitati);
+        for (auto it = aggiunti.cbegin(); it != aggiunti.cend(); ++it) {
+            const int i = colonna(it.key());
+            if (i > ColonnaRowid && !digitato(i)) {
+                riga.setValue(i, it.value());
+                riga.setGenerated(i, true);
+            }
+        }
+    }
+    if (!QSqlTableModel::insertRowIntoTable(riga))
         return false;
     QSqlQuery q(database());
     if (q.exec(QStringLiteral("SELECT last_insert_rowid()")) && q.next())
@@ -272,6 +289,12 @@ bool ModelloTabella::rigaNuova(int riga) const
     return m_conRigaNuova && riga == rowCount() - 1;
 }
 
+int ModelloTabella::lunghezzaMassima(int colonna) const
+{
+    const db::FieldDef *definizione = campo(record().fieldName(colonna));
+    return definizione && definizione->type == db::FieldType::Text ? definizione->size : 0;
+}
+
 int ModelloTabella::colonna(const QString &campo) const
 {
     const QSqlRecord r = record();
@@ -341,10 +364,15 @@ void ModelloTabella::segnalaErrore()
                + db::describeSqlError(m_db->path(), lastError(), selectStatement()));
 }
 
-QWidget *EditorCelle::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
+QWidget *EditorCelle::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
     auto *editor = new QLineEdit(parent);
     editor->setFrame(false);
+    // A Text field takes no more than its size: typing stops there, rather than a longer text being
+    // refused and lost on leaving the cell.
+    if (const auto *modello = qobject_cast<const ModelloTabella *>(index.model()))
+        if (const int massimo = modello->lunghezzaMassima(index.column()); massimo > 0)
+            editor->setMaxLength(massimo);
     m_aperto = editor;
     return editor;
 }
@@ -352,8 +380,11 @@ QWidget *EditorCelle::createEditor(QWidget *parent, const QStyleOptionViewItem &
 void EditorCelle::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
     // Every cell is edited as text; Null as an empty one.
-    const QVariant valore = index.data(Qt::EditRole);
-    static_cast<QLineEdit *>(editor)->setText(valore.isNull() ? QString() : valore.toString());
+    const QString testo = index.data(Qt::EditRole).toString();
+    auto *casella = static_cast<QLineEdit *>(editor);
+    // A stored text is never cut to the limit: the cell would write it back shorter.
+    casella->setMaxLength(std::max(casella->maxLength(), int(testo.size())));
+    casella->setText(testo);
 }
 
 GrigliaDati::GrigliaDati(QWidget *parent)

@@ -4,9 +4,11 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QVariantMap>
 #include <QSqlTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -22,11 +24,18 @@ namespace libraries {
 // whole number); what does not fit is refused with a message and the cell keeps its value. An
 // emptied cell is stored as Null. Every write tells the open record sets (db::markWritten). A
 // write the database refuses is told once, however often the grid tries it again, until the user
-// changes something; a new row it refused is never dropped without a word.
+// changes something; a new row it refused is never dropped without a word. A row typed into the
+// new row can be given, as it is written, the values an editor needs in the fields left empty.
 class ModelloTabella : public QSqlTableModel {
     Q_OBJECT
 public:
     explicit ModelloTabella(db::DatabasePtr database, QObject *parent = nullptr);
+
+    // The values a new row gets, by field name, from the database, the table and what was typed
+    // into it (field names in lower case, empty fields left out); a field typed keeps its value.
+    using ValoriRigaNuova =
+        std::function<QVariantMap(db::Database &database, const QString &tabella, const QVariantMap &digitati)>;
+    void setValoriRigaNuova(ValoriRigaNuova valori) { m_valoriRigaNuova = std::move(valori); }
 
     // The table and its view: condition and order are SQL written by the program ("" for none).
     // A new row the database refused is typed back, unwritten, when the same table is read again;
@@ -59,6 +68,8 @@ public:
 
     // Rows of the table on show, the new row left out.
     int righeDati() const;
+    // The most characters a cell of the column takes (a Text field's size); 0 for no limit.
+    int lunghezzaMassima(int colonna) const;
     bool rigaNuova(int riga) const;
     // The model's column of a field (found without regard to case); -1 when there is none.
     int colonna(const QString &campo) const;
@@ -92,6 +103,7 @@ private:
     bool m_senzaScrivere = false;     // values put into the new row stay unwritten
     bool m_rifiutoDetto = false;      // the database's refusal of what is pending has been told
     QList<ValoreInSospeso> m_daRiprendere; // the refused new row, while the same table is set again
+    ValoriRigaNuova m_valoriRigaNuova;
 };
 
 // Hands every cell to a plain line editor and keeps track of the one that is open.

@@ -1,5 +1,7 @@
 #include "libraries/descriptor_tables.h"
 
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 
 #include <QStringList>
@@ -36,6 +38,30 @@ const QList<TabellaIndicatori> &TabelleIndicatori()
 QString QueryDescrittori(const QString &tabella)
 {
     return QStringLiteral(" select * from %1  ORDER BY tipo,ordine ASC;").arg(tabella);
+}
+
+QVariantMap ValoriNuovoIndicatore(db::Database &dbIndicatori, const QString &tabella, const QVariantMap &digitati)
+{
+    const QString nome = db::quoteIdentifier(tabella);
+    QVariantMap valori;
+    QVariant tipo = digitati.value(QStringLiteral("tipo"));
+    if (tipo.isNull()) {
+        const QVariant ultimo = dbIndicatori
+                                    .openRecordset(QStringLiteral("SELECT MAX(tipo) FROM %1 WHERE %2")
+                                                       .arg(nome, CondizioneGrigliaRigida))
+                                    ->value(0);
+        const QVariant ordine = digitati.value(QStringLiteral("ordine"));
+        const bool titolo = digitati.contains(QStringLiteral("area")) || (!ordine.isNull() && ordine.toInt() == 0);
+        tipo = ultimo.isNull() ? 1 : ultimo.toInt() + (titolo ? 1 : 0);
+        valori.insert(QStringLiteral("tipo"), tipo);
+    }
+    if (digitati.value(QStringLiteral("ordine")).isNull()) {
+        const QVariant ultimo =
+            dbIndicatori.openRecordset(QStringLiteral("SELECT MAX(ordine) FROM %1 WHERE tipo = ?").arg(nome), {tipo})
+                ->value(0);
+        valori.insert(QStringLiteral("ordine"), ultimo.isNull() ? 0 : ultimo.toInt() + 1);
+    }
+    return valori;
 }
 
 void ControllaIndicatori(db::Recordset &rst)

@@ -1,6 +1,7 @@
 #include "libraries/flexible_tables.h"
 
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 
 #include <QStringList>
 
@@ -36,6 +37,17 @@ QString TabellaDescrittori(int area, int modo)
 QString QueryDescrittoriFlessibili(const QString &tabella)
 {
     return QStringLiteral(" select * from %1  ORDER BY ordine ASC;").arg(tabella);
+}
+
+QVariantMap ValoriNuovoDescrittore(db::Database &dbIndicatori, const QString &tabella, const QVariantMap &digitati)
+{
+    if (!digitati.value(QStringLiteral("ordine")).isNull())
+        return {};
+    const QVariant ultimo = dbIndicatori
+                                .openRecordset(QStringLiteral("SELECT MAX(ordine) FROM %1 WHERE %2")
+                                                   .arg(db::quoteIdentifier(tabella), CondizioneGrigliaFlessibile))
+                                ->value(0);
+    return {{QStringLiteral("ordine"), ultimo.isNull() ? 0 : ultimo.toInt() + 1}};
 }
 
 QString TestoStampaFlessibile(db::Database &dbIndicatori, int modo)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 namespace db {
 class Database;
@@ -31,6 +32,12 @@ inline const QString CondizioneGrigliaFlessibile = QStringLiteral("ordine < 200"
 inline const QString OrdineGrigliaFlessibile = QStringLiteral("ordine");
 // Every row of a table, reserved ones included, by ordine.
 QString QueryDescrittoriFlessibili(const QString &tabella);
+
+// The place of a row added in the editor's grid without one: after the last row the grid shows (0
+// in a table without one), so that it stays in the grid rather than being hidden with the reserved
+// rows and offered before all the others. `digitati` holds what was typed, by field name in lower
+// case.
+QVariantMap ValoriNuovoDescrittore(db::Database &dbIndicatori, const QString &tabella, const QVariantMap &digitati);
 
 // The printed list of a variant: its title, an empty line, then the four areas one after the other,
 // three empty lines apart; each row as its running number from 0 (not its ordine), one blank and its

@@ -212,6 +212,13 @@ void FObiettivi::Form_Load()
 
 void FObiettivi::Apri()
 {
+    // Chosen again while it is open: to the front, with the level, the subject and what was typed
+    // and not saved yet.
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
     if (m_chiusa)
         Form_Load();
     if (const auto livello = LivelloClasse(m.GradoScuola, m.AnnoCorso))

@@ -32,7 +32,8 @@ public:
     explicit FObiettivi(Modscheda2 &m);
 
     // How the main menu shows it: the level of the current class (GradoScuola, AnnoCorso) chosen,
-    // the print choice hidden, the save mode "matrice". After "M E N U'" it starts afresh.
+    // the print choice hidden, the save mode "matrice"; when it is open already, it only comes to
+    // the front. After "M E N U'" it starts afresh.
     void Apri();
     // A printer for the prints in place of the program's (a recording one in the tests).
     void impostaStampante(printer::Printer *stampante);

@@ -50,6 +50,7 @@ GridModificaFLES::GridModificaFLES(Modscheda2 &m)
     setObjectName(QStringLiteral("GridModificaFLES"));
     setWindowTitle(QStringLiteral("Descrittori del Modello Flessibile"));
     m_modello->setIntestazione(QStringLiteral("descrittori"), QStringLiteral("descrittore"));
+    m_modello->setValoriRigaNuova(ValoriNuovoDescrittore);
     DataGrid4->setModello(m_modello);
     DataGrid4->setLarghezze({{QStringLiteral("ordine"), 50}, {QStringLiteral("descrittori"), 760}});
     Adodc4->collega(DataGrid4);

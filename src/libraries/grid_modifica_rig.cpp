@@ -45,6 +45,7 @@ GridModificaRig::GridModificaRig(Modscheda2 &m)
         ComboStampa->addItem(t.voce);
     }
     m_modello->setIntestazione(QStringLiteral("inizio"), QStringLiteral("inizio frase"));
+    m_modello->setValoriRigaNuova(ValoriNuovoIndicatore);
     DataGrid2->setModello(m_modello);
     DataGrid2->setLarghezze({{QStringLiteral("tipo"), 51},
                              {QStringLiteral("ordine"), 50},

@@ -218,13 +218,19 @@ void Favvio::eliminaSedeCorrente()
                             ui::Buttons::YesNo);
     if (m.Risposta != ui::Yes)
         return;
+    QString rimaste;
     try {
-        EliminaSede(m, alias);
+        rimaste = EliminaSede(m, alias);
     } catch (const std::exception &e) {
+        // What is there now decides: the site still there opens again, already entered; a site
+        // whose row went all the same is deleted, and the next one asks for its own password.
         ApriSCUOLA();
-        m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non è stata eliminata: %2")
-                                    .arg(alias, QString::fromStdString(e.what())));
-        return;
+        if (m.AliasSede == alias) {
+            m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non è stata eliminata: %2")
+                                        .arg(alias, QString::fromStdString(e.what())));
+            return;
+        }
+        rimaste = QString::fromStdString(e.what());
     }
     if (m_sedeNuova && m_sedeNuova->alias == alias)
         m_sedeNuova.reset();
@@ -240,4 +246,10 @@ void Favvio::eliminaSedeCorrente()
     SedeDaVerificare = false;
     mostraFramePassword(FramePassword::DidascaliaAvvio);
     m.Risposta = ui::MsgBox(QStringLiteral("La sede è stata eliminata...."));
+    if (!rimaste.isEmpty())
+        m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 è stata eliminata, ma le sue righe non sono state tolte da "
+                                               "questi archivi, e una nuova sede con lo stesso nome le ritroverebbe:"
+                                               "\n\n%2")
+                                    .arg(alias, rimaste),
+                                ui::Buttons::Ok, ui::Icon::Warning);
 }

@@ -39,8 +39,9 @@ bool ugualiInTempoCostante(const QByteArray &a, const QByteArray &b)
 QString PasswordPredefinita(const QString &cartellaDati)
 {
     const QSettings impostazioni(QDir(cartellaDati).filePath(QStringLiteral("impostazioni.ini")), QSettings::IniFormat);
-    const QString impostata = impostazioni.value(QStringLiteral("sedi/PasswordPredefinita")).toString();
-    return impostata.trimmed().isEmpty() ? QStringLiteral("zuvoxa") : Rifila(impostata);
+    const QString impostata = Rifila(impostazioni.value(QStringLiteral("sedi/PasswordPredefinita")).toString());
+    const bool digitabile = !impostata.trimmed().isEmpty() && impostata.size() <= LunghezzaMassimaPassword;
+    return digitabile ? impostata : QStringLiteral("zuvoxa");
 }
 
 QString HashPassword(const QString &password)

@@ -9,9 +9,12 @@ class Database;
 // Site passwords are kept in field camponullo of scuola as Argon2id hashes, never in clear. A clear
 // password left by older data is still accepted, once: the entry that matches it stores its hash.
 
+// The most characters a password box takes.
+constexpr int LunghezzaMassimaPassword = 10;
+
 // The password given to a site made by hand or by the reconciliation: setting
-// sedi/PasswordPredefinita of impostazioni.ini in the data folder, "zuvoxa" when it is not set or
-// blank.
+// sedi/PasswordPredefinita of impostazioni.ini in the data folder, trimmed; "zuvoxa" when it is not
+// set, blank, or longer than a password box takes (a site given it could never be entered).
 QString PasswordPredefinita(const QString &cartellaDati);
 
 // The stored form of a password.

@@ -1,5 +1,6 @@
 #include "main/password_frame.h"
 
+#include "main/password.h"
 #include "platform/ui/widgets.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ QLineEdit *casellaPassword(const QString &nome, QWidget *parent)
 {
     auto *casella = ui::Nominato(new QLineEdit(parent), nome);
     casella->setEchoMode(QLineEdit::Password);
-    casella->setMaxLength(10);
+    casella->setMaxLength(LunghezzaMassimaPassword);
     return casella;
 }
 

@@ -6,7 +6,9 @@
 #include "shared/state.h"
 #include "shared/values.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -138,7 +140,7 @@ void NuovoPosSTAMPA(Modscheda2 &m)
     m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {m.AliasSede});
 }
 
-void EliminaSede(Modscheda2 &m, const QString &alias)
+QString EliminaSede(Modscheda2 &m, const QString &alias)
 {
     for (Rst *rst : {&m.RstAlunni, &m.RstScuola, &m.RstStampa, &m.RstStampaVoti, &m.RstPrimoTQ, &m.RstSecondoTQ,
                      &m.RstCertificazione})
@@ -155,9 +157,23 @@ void EliminaSede(Modscheda2 &m, const QString &alias)
         eliminaRighe(scuola, QStringLiteral("StampaVoti"), QStringLiteral("aliasscuola"), alias);
     });
 
+    QStringList rimaste;
+    const auto elimina = [&](const QString &file, const std::function<void()> &lavoro) {
+        try {
+            lavoro();
+        } catch (const std::exception &e) {
+            rimaste.append(
+                QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), QString::fromStdString(e.what())));
+        }
+    };
     const QString mediaVoti = m.percorsoDati(archivi::MediaVoti);
     if (QFileInfo::exists(mediaVoti))
-        eliminaRighe(*db::openDatabase(mediaVoti), QStringLiteral("Medie"), QStringLiteral("aliasscuola"), alias);
+        elimina(mediaVoti, [&] {
+            eliminaRighe(*db::openDatabase(mediaVoti), QStringLiteral("Medie"), QStringLiteral("aliasscuola"), alias);
+        });
     if (m.DBIndicatori)
-        eliminaRighe(*m.DBIndicatori, QStringLiteral("TabTrasvers"), QStringLiteral("alias"), alias);
+        elimina(m.DBIndicatori->path(), [&] {
+            eliminaRighe(*m.DBIndicatori, QStringLiteral("TabTrasvers"), QStringLiteral("alias"), alias);
+        });
+    return rimaste.join(QLatin1Char('\n'));
 }

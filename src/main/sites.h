@@ -61,6 +61,8 @@ void NuovoPosSTAMPA(Modscheda2 &m);
 // Deletes the site and all that belongs to it: its scuola row, its class tables with their
 // register rows, its rows of Stampa, StampaVoti, Medie (MediaVoti.mdb) and TabTrasvers
 // (dbindicatori.mdb). The alias is compared exactly. Closes the record sets that stood on the
-// site. The rows of DBscuola.mdb and the class tables go together or not at all; the averages and
-// competence rows follow, when their files and tables are there.
-void EliminaSede(Modscheda2 &m, const QString &alias);
+// site. The rows of DBscuola.mdb and the class tables go together or not at all: a failure there
+// is thrown, and the site is still there. The averages and competence rows follow, when their files
+// and tables are there; the site is gone by then, so what fails of them is returned ("" when all
+// went), not thrown.
+QString EliminaSede(Modscheda2 &m, const QString &alias);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace print;
 
@@ -64,6 +65,20 @@ QString numero(const QVariant &v)
 {
     return v.isNull() ? QString() : QString::number(v.toDouble());
 }
+
+// Why the window lets go of the site it was loaded for; `seguito` says what it does next.
+QString TestoAltraSede(const QString &aperta, const QString &inUso, const QString &seguito)
+{
+    return QStringLiteral("Questa finestra era aperta per la sede %1, ma ora è in uso la sede %2. Perché la "
+                          "disposizione della scheda della sede %1 non prenda il posto di quella della sede %2, "
+                          "non salvo nulla: le modifiche fatte qui e non ancora salvate non sono state "
+                          "registrate. %3")
+        .arg(aperta, inUso, seguito);
+}
+
+const QString SiChiude = QStringLiteral("La finestra si chiude: per la sede %1 riaprila dal menù 'Gestione "
+                                        "DISCIPLINE', 'Modifica numero, nome e ordine'.");
+const QString SiRiapre = QStringLiteral("La finestra si riapre per la sede %1.");
 
 } // namespace
 
@@ -282,6 +297,8 @@ FimpostaSTVoti::FimpostaSTVoti(Modscheda2 &m)
         connect(Option3[k], &QRadioButton::clicked, this, [this, k] { Option3_Click(k); });
     }
     connect(Text1, &QLineEdit::returnPressed, this, &FimpostaSTVoti::Text1_Click);
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FimpostaSTVoti::archiviInChiusura);
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FimpostaSTVoti::archiviRiaperti);
 
     // Form_Load
     ui::OccupaSchermo(*this, 600);
@@ -357,8 +374,72 @@ void FimpostaSTVoti::mostraPannello(bool elenco)
     CmdEsco->setEnabled(!elenco);
 }
 
+bool FimpostaSTVoti::dellaSedeInUso() const
+{
+    return m_sede == m.AliasSede;
+}
+
+bool FimpostaSTVoti::sedeInUso()
+{
+    if (dellaSedeInUso())
+        return true;
+    lasciaSede(SiChiude.arg(m.AliasSede));
+    return false;
+}
+
+void FimpostaSTVoti::lasciaSede(const QString &seguito)
+{
+    hide();
+    mostraPannello(false);
+    m.Risposta = ui::MsgBox(TestoAltraSede(m_sede, m.AliasSede, seguito));
+    // The menus stay as the main window has them: locked while it asks for the password of the site
+    // now in use.
+    MostraFinestraPrincipale(m);
+}
+
+// The databases close for a backup, an import or a library copied in: what the window shows is
+// written first, and read again once they are open (the same after a backup, what an import
+// brought after one).
+void FimpostaSTVoti::archiviInChiusura()
+{
+    m_salvataAllaChiusura = false;
+    if (!isVisible() || !dellaSedeInUso())
+        return;
+    try {
+        SalvaPosizioni();
+        m_salvataAllaChiusura = true;
+    } catch (const db::DbError &) {
+        // Not written: the window keeps what it shows, for its own "Menù".
+    }
+}
+
+void FimpostaSTVoti::archiviRiaperti()
+{
+    if (!isVisible())
+        return;
+    if (!dellaSedeInUso()) {
+        lasciaSede(SiChiude.arg(m.AliasSede));
+        return;
+    }
+    if (!std::exchange(m_salvataAllaChiusura, false))
+        return;
+    try {
+        CaricaPosizioni();
+    } catch (const db::DbError &) {
+    }
+}
+
 void FimpostaSTVoti::Apri()
 {
+    if (isVisible()) {
+        if (dellaSedeInUso()) {
+            raise();
+            activateWindow();
+            return;
+        }
+        hide();
+        m.Risposta = ui::MsgBox(TestoAltraSede(m_sede, m.AliasSede, SiRiapre.arg(m.AliasSede)));
+    }
     CaricaImpostazioniStampa(m);
     CaricaPosizioni();
     mostraPannello(false);
@@ -369,6 +450,7 @@ void FimpostaSTVoti::Apri()
 void FimpostaSTVoti::CaricaPosizioni()
 {
     db::Recordset &layout = aperto(m.RstStampaVoti);
+    m_sede = m.AliasSede;
     RigheP2 = layout.value(QStringLiteral("numrighepag1"));
     RigheP3 = Intero16(layout.value(QStringLiteral("numrighepag2")));
     const int righeP2 = Intero16(RigheP2);
@@ -420,6 +502,8 @@ void FimpostaSTVoti::CaricaPosizioni()
 
 void FimpostaSTVoti::SalvaPosizioni()
 {
+    if (!dellaSedeInUso())
+        return;
     db::Recordset &layout = aperto(m.RstStampaVoti);
     const auto valore = [](const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); };
     m.NrMaxMatOpz = Intero16(NumeroIniziale(layout.text(QStringLiteral("p3r11"))));
@@ -457,6 +541,8 @@ QStringList FimpostaSTVoti::nomiElenco(int primo, int righe) const
 
 void FimpostaSTVoti::Command4_Click()
 {
+    if (!sedeInUso())
+        return;
     // Stripe moves not yet saved would be lost when the panel closes and reloads the facsimile.
     SalvaPosizioni();
     mostraPannello(true);
@@ -476,6 +562,11 @@ void FimpostaSTVoti::Command4_Click()
 
 void FimpostaSTVoti::Command5_Click()
 {
+    if (!sedeInUso())
+        return;
+    // A name typed for an added subject and not clicked yet is not left behind.
+    if (!Text1->isHidden())
+        registraAltraDisciplina();
     db::Recordset &layout = aperto(m.RstStampaVoti);
     const int righeP2 = std::min<int>(Intero16(RigheP2), 10);
     const int righeP3 = std::min<int>(RigheP3, 10);
@@ -535,7 +626,16 @@ void FimpostaSTVoti::Command5_Click()
 
 void FimpostaSTVoti::Text1_Click()
 {
+    if (sedeInUso())
+        registraAltraDisciplina();
+}
+
+// The first click into the empty box is the one that starts the typing: it names nothing.
+void FimpostaSTVoti::registraAltraDisciplina()
+{
     const QString nome = Text1->text().trimmed();
+    if (nome.isEmpty())
+        return;
     LabRiga[size_t(RigaElenco)]->setText(nome);
     db::Recordset &layout = aperto(m.RstStampaVoti);
     layout.edit();
@@ -548,6 +648,8 @@ void FimpostaSTVoti::Text1_Click()
 
 void FimpostaSTVoti::Option3_Click(int indice)
 {
+    if (!sedeInUso())
+        return;
     if (indice == 0) {
         m.StampaNomeOpz = 0;
         Text1Y->setEnabled(false);
@@ -562,6 +664,8 @@ void FimpostaSTVoti::Option3_Click(int indice)
 
 void FimpostaSTVoti::Command2_Click()
 {
+    if (!sedeInUso())
+        return;
     hide();
     SalvaPosizioni();
     AbilitaMenu(m);
@@ -570,12 +674,15 @@ void FimpostaSTVoti::Command2_Click()
 
 void FimpostaSTVoti::CmdEsco_Click()
 {
-    SalvaPosizioni();
+    if (sedeInUso())
+        SalvaPosizioni();
     ChiudiProgramma(m);
 }
 
 void FimpostaSTVoti::Combo2_Click()
 {
+    if (!sedeInUso())
+        return;
     const int n = int(NumeroIniziale(Combo2->currentText()));
     RigheP2 = n;
     RigheP3 = qint16(n);
@@ -594,6 +701,8 @@ void FimpostaSTVoti::Combo2_Click()
 
 void FimpostaSTVoti::Combo3_Click()
 {
+    if (!sedeInUso())
+        return;
     // The count in force on page 2, not what its box may show typed over it.
     const double pagina3 = NumeroIniziale(Combo3->currentText());
     if (RigheP2.toDouble() >= pagina3) {
@@ -637,6 +746,10 @@ void FimpostaSTVoti::MostraMaterie()
 
 void FimpostaSTVoti::LabRiga_Click(int indice)
 {
+    if (!sedeInUso())
+        return;
+    if (!Text1->isHidden())
+        registraAltraDisciplina();
     for (auto *l : LabRiga)
         l->impostaSfondo(coloreNormale());
     LabRiga[size_t(indice)]->impostaSfondo(ciano());
@@ -647,11 +760,14 @@ void FimpostaSTVoti::LabRiga_Click(int indice)
 
 void FimpostaSTVoti::Combo1_Click()
 {
+    if (!sedeInUso())
+        return;
     Text1->hide();
     Label16->hide();
     const QString nome = Combo1->currentText();
     LabRiga[size_t(RigaElenco)]->setText(nome);
     if (nome == QLatin1String("(Altra disciplina 1)") || nome == QLatin1String("(Altra disciplina 2)")) {
+        Text1->clear();
         Text1->show();
         Label16->show();
         AltraDisciplina = nome.endsWith(QLatin1String("1)")) ? 1 : 2;
@@ -685,6 +801,8 @@ void FimpostaSTVoti::LabColonna_Click(int k)
 
 void FimpostaSTVoti::cmdADestra_Click()
 {
+    if (!sedeInUso())
+        return;
     const size_t c = size_t(ColonnaSelezionata);
     m_xColonne[c] += PassoFacsimile;
     XColonne[c] = m_xColonne[c] - ScostamentoColonne;
@@ -694,6 +812,8 @@ void FimpostaSTVoti::cmdADestra_Click()
 
 void FimpostaSTVoti::cmdASinistra_Click()
 {
+    if (!sedeInUso())
+        return;
     const size_t c = size_t(ColonnaSelezionata);
     m_xColonne[c] -= PassoFacsimile;
     XColonne[c] = m_xColonne[c] - ScostamentoColonne;
@@ -744,6 +864,8 @@ void FimpostaSTVoti::spostaRiga(int pagina, int i, double d)
 
 void FimpostaSTVoti::cmdInAlto_Click()
 {
+    if (!sedeInUso())
+        return;
     if (ModoSpostamento == QLatin1String("TutteInsieme")) {
         for (int i = 0; i < Intero16(RigheP2) && i < 11; ++i)
             spostaRiga(2, i, -PassoFacsimile);
@@ -762,6 +884,8 @@ void FimpostaSTVoti::cmdInAlto_Click()
 
 void FimpostaSTVoti::cmdInBasso_Click()
 {
+    if (!sedeInUso())
+        return;
     if (ModoSpostamento == QLatin1String("TutteInsieme")) {
         for (int i = 0; i < Intero16(RigheP2) && i < 11; ++i)
             spostaRiga(2, i, PassoFacsimile);

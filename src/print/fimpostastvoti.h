@@ -21,7 +21,9 @@ class EtichettaCliccabile;
 // many subject rows each page has, which subject stands on each row and where the grade columns
 // and rows fall on its own card; a side panel (Frame1) edits the list of subject names. It edits
 // the site's StampaVoti row (RstStampaVoti), saved by "Menù", "Esco", a row-count change and the
-// closing of the panel. One instance per state (Modscheda2::finestra).
+// closing of the panel. It belongs to the site it was loaded for: once another site is in use it
+// writes nothing and closes, so that one site's layout never lands on another's. One instance per
+// state (Modscheda2::finestra).
 class FimpostaSTVoti : public QWidget {
     Q_OBJECT
 public:
@@ -52,7 +54,8 @@ public:
     void cmdInBasso_Click();
     void Option1_Click(int k);
 
-    // The opening from "Modifica numero, nome e ordine".
+    // The opening from "Modifica numero, nome e ordine": loaded from the site's row, or, when it is
+    // already open for the site in use, brought to the front with what it holds.
     void Apri();
 
     // State, with the names the layout uses. Positions are kept as stored (facsimile millimetres
@@ -118,6 +121,17 @@ protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
+    // Whether the window was loaded for the site in use.
+    bool dellaSedeInUso() const;
+    // The check at the start of an action: when another site is in use, tells the user, writes
+    // nothing and closes the window; false then.
+    bool sedeInUso();
+    void lasciaSede(const QString &seguito);
+    void archiviInChiusura();
+    void archiviRiaperti();
+    // The added subject's name typed in Text1 onto the selected row and into the site's row; an
+    // empty box stores nothing.
+    void registraAltraDisciplina();
     void disponi();
     void spostaRiga(int pagina, int i, double d);
     void mostraPannello(bool elenco);
@@ -125,6 +139,8 @@ private:
     QStringList nomiElenco(int primo, int righe) const;
 
     Modscheda2 &m;
+    QString m_sede; // the site whose row the window was loaded from
+    bool m_salvataAllaChiusura = false;
     // Window positions of the stripes (window millimetres).
     std::array<double, 6> m_xColonne{};
     std::array<double, 11> m_yP2{};

@@ -84,14 +84,40 @@ TEST_F(DataGridTest, AValueThatDoesNotFitItsFieldIsRefusedWithAMessage)
     const struct {
         const char *campo;
         QString testo;
-    } casi[] = {{"tipo", "abc"}, {"ordine", "70000"}, {"area", "undici car."}};
+    } casi[] = {{"tipo", "abc"}, {"ordine", "70000"}};
     for (const auto &c : casi) {
         dialogs->clear();
         scrivi(0, c.campo, c.testo, 1, "indicatore");
         EXPECT_EQ(dialogs->shown().size(), 1) << c.campo;
     }
     EXPECT_EQ(tabella()[2], "1 0 A uno");
+    dialogs->clear();
+    EXPECT_FALSE(modello->setData(modello->index(0, modello->colonna("area")), "undici car."));
+    EXPECT_EQ(dialogs->shown().size(), 1);
     EXPECT_EQ(colonna("area")[0], "A");
+}
+
+// A cell of a Text field takes as many characters as the field: what is typed beyond them is not
+// typed, instead of the whole text being refused and lost on leaving the cell. A Memo cell has no
+// limit, and a stored text longer than its field (older data) is never cut in the cell.
+TEST_F(DataGridTest, ACellTakesNoMoreCharactersThanItsField)
+{
+    scrivi(0, "area", "undici car.", 1, "indicatore");
+    EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(tabella()[2], "1 0 undici car uno");
+
+    const QString lunga(300, 'x');
+    scrivi(1, "indicatore", lunga, 0, "tipo");
+    EXPECT_EQ(tabella()[1], "1 1 - " + lunga);
+
+    m.DBIndicatori->execute("UPDATE frasi SET area = ? WHERE indicatore = ?", {"dodici carat", "due"});
+    modello->leggi();
+    griglia.vaiACella(2, "area");
+    griglia.edit(griglia.currentIndex());
+    ASSERT_NE(editorAperto(griglia), nullptr);
+    EXPECT_EQ(editorAperto(griglia)->text(), "dodici carat");
+    griglia.vaiACella(0, "tipo");
+    EXPECT_EQ(tabella()[0], "2 0 dodici carat due");
 }
 
 TEST_F(DataGridTest, TheLastRowAddsARowAndANewEmptyRowFollows)

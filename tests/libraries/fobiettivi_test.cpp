@@ -205,6 +205,24 @@ TEST_F(FObiettiviTest, MenuReturnsAndTheNextOpeningStartsAfresh)
     EXPECT_FALSE(w.DataGrid1->isVisible());
 }
 
+TEST_F(FObiettiviTest, ItsMenuItemChosenAgainKeepsWhatWasTyped)
+{
+    FObiettivi &w = apri("Scuola Primaria", 2);
+    PremiPulsante(*w.Command5);
+    w.Command1_Click(1);
+    w.Text1->impostaTesto(QString());
+    QTest::keyClicks(w.Text1, "Leggere ad alta voce");
+    apri("Scuola Primaria", 2);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Livello, 3);
+    EXPECT_EQ(w.CampoMateria, MaterieConLista().at(1).colonna);
+    EXPECT_EQ(w.Text1->testo(), QString("Leggere ad alta voce"));
+    PremiPulsante(*w.Command2);
+    EXPECT_EQ(valoreSelezione(*m.DBObiettivi, TabellaSelezione(3), MaterieConLista().at(1).colonna),
+              QVariant("Leggere ad alta voce"));
+    EXPECT_TRUE(valoreSelezione(*m.DBObiettivi, TabellaSelezione(1), MaterieConLista().at(1).colonna).isNull());
+}
+
 TEST_F(FObiettiviTest, FitsTheScreenWithItsListAndPrintChoiceOpen)
 {
     FObiettivi &w = apri("Scuola Secondaria di I grado", 1);

@@ -104,6 +104,23 @@ TEST_F(GridModificaFLESTest, RenumberingAfterAnAddedRowAndApplyingMoves)
     EXPECT_EQ(frasi().last(2).first(), "c");
 }
 
+// A row added with its phrase alone goes after the last row shown, where it stays once the table
+// is read again, instead of being hidden with the reserved rows and offered first.
+TEST_F(GridModificaFLESTest, AnAddedRowWithoutAPlaceGoesAfterTheLastRowShown)
+{
+    GridModificaFLES &w = apri();
+    scriviInCella(*w.DataGrid4, 3, "descrittori", "nuova", 0, "descrittori");
+    EXPECT_EQ(righeDescrittori(*m.DBIndicatori, "socioaffettiv1").last(), "8 nuova");
+    PremiPulsante(*w.Command2);
+    EXPECT_EQ(frasi(), QStringList({"a", "b", "c", "nuova", ""}));
+
+    QTest::mouseClick(w.LabRES1, Qt::LeftButton);
+    m.DBIndicatori->execute("DELETE FROM responsabilit1");
+    PremiPulsante(*w.Command2);
+    scriviInCella(*w.DataGrid4, 0, "descrittori", "prima", 0, "ordine");
+    EXPECT_EQ(righeDescrittori(*m.DBIndicatori, "responsabilit1"), QStringList({"0 prima"}));
+}
+
 TEST_F(GridModificaFLESTest, MenuWritesWhatIsBeingTypedAndReopensOnTheFirstView)
 {
     GridModificaFLES &w = apri();

@@ -101,6 +101,39 @@ TEST_F(GridModificaRigTest, CheckAndRepairRenumbersTheTableGroup20Included)
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 
+// A row added with its group or place left empty gets them as it is written: it stays in the grid
+// after the table is read again, and the check keeps every area's title where it was.
+TEST_F(GridModificaRigTest, AnAddedRowGetsItsGroupAndPlaceAndTheCheckKeepsTheTitles)
+{
+    struct Caso {
+        const char *nome;
+        QList<std::pair<QString, QString>> celle; // typed in this order
+        QString riga;                              // as stored
+    };
+    const QList<Caso> casi = {
+        {"only its phrase", {{"indicatore", "nuova."}}, "2 3 -|-|nuova."},
+        {"its group and phrase", {{"tipo", "1"}, {"indicatore", "educato."}}, "1 2 -|-|educato."},
+        {"a new area's title first", {{"area", "Metodo"}, {"indicatore", "ordinato."}}, "3 0 Metodo|-|ordinato."},
+        {"after it, a phrase", {{"indicatore", "preciso."}}, "3 1 -|-|preciso."},
+    };
+    GridModificaRig &w = apri();
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const int nuova = w.DataGrid2->modello()->righeDati();
+        for (const auto &[campo, testo] : caso.celle)
+            scriviInCella(*w.DataGrid2, nuova, campo, testo, nuova, "indicatore" == campo ? "tipo" : "indicatore");
+        w.DataGrid2->vaiACella(0, "tipo");
+        EXPECT_EQ(righeIndicatori(*m.DBIndicatori, "classeAq1").last(), caso.riga);
+        PremiPulsante(*w.Command2);
+        EXPECT_TRUE(frasi().contains(caso.riga.section('|', 2))) << frasi().join(", ").toStdString();
+    }
+    const QStringList prima = righeIndicatori(*m.DBIndicatori, "classeAq1");
+    PremiPulsante(*w.Command3);
+    EXPECT_EQ(righeIndicatori(*m.DBIndicatori, "classeAq1"), prima);
+    EXPECT_EQ(frasi(), QStringList({"corrett#.", "vivace.", "educato.", "costante.", "saltuario.", "scarso.",
+                                    "nuova.", "ordinato.", "preciso.", ""}));
+}
+
 TEST_F(GridModificaRigTest, ApplyingMovesReadsTheTableInItsNewOrder)
 {
     GridModificaRig &w = apri();
@@ -139,7 +172,7 @@ TEST_F(GridModificaRigTest, ARefusedNewRowIsToldOnceAndNeverDroppedWithoutAWord)
     dialogs->clear();
     RiparaScrittura(*m.DBIndicatori);
     scriviInCella(*w.DataGrid2, 5, "tipo", "2", 0, "tipo");
-    EXPECT_EQ(righeIndicatori(*m.DBIndicatori, "classeAq1").last(), "2 - -|-|nuova.");
+    EXPECT_EQ(righeIndicatori(*m.DBIndicatori, "classeAq1").last(), "2 3 -|-|nuova.");
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
 
     GuastaScrittura(*m.DBIndicatori, "classeAq1");

@@ -563,6 +563,7 @@ TEST_F(MenuVoci, ObjectivesOpenOnTheListOfTheClassYear)
         f.voceMenu("obinscheda")->trigger();
         EXPECT_EQ(w.Livello, c.livello) << c.grado << " " << c.anno;
         EXPECT_EQ(w.DataGrid1->isVisibleTo(&w), c.livello != 0) << c.grado << " " << c.anno;
+        w.Label2_Click(); // open, it would only come to the front
     }
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
 }

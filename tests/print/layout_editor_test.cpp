@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <functional>
 
 using namespace print;
 
@@ -202,6 +204,44 @@ TEST_F(LayoutEditor, AddedSubjectAndOptionalNames)
     w.SalvaPosizioni();
     EXPECT_EQ(campo("opzposyyy").toDouble(), 2.5);
     EXPECT_EQ(campo("stampanomeopz").toInt(), 1);
+}
+
+// The click into the empty name box that starts the typing names nothing; the name typed is stored
+// when the panel is closed or another row is chosen without the second click the label asks for.
+TEST_F(LayoutEditor, AnAddedSubjectKeepsItsTypedName)
+{
+    struct Caso {
+        const char *nome;
+        int riga;
+        QString voce;
+        QString campo;
+        std::function<void(FimpostaSTVoti &)> lascia;
+    };
+    const QList<Caso> casi = {
+        {"panel closed", 2, "(Altra disciplina 1)", "matnuova1", [](FimpostaSTVoti &w) { w.Command5->click(); }},
+        {"another row chosen", 12, "(Altra disciplina 2)", "matnuova2",
+         [](FimpostaSTVoti &w) {
+             emit w.LabRiga[0]->clicked();
+             w.Command5->click();
+         }},
+    };
+    w.Apri();
+    for (const Caso &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        w.Command4->click();
+        emit w.LabRiga[caso.riga]->clicked();
+        w.Combo1->setCurrentText(caso.voce);
+        w.Combo1_Click();
+        EXPECT_TRUE(w.Text1->text().isEmpty());
+        QTest::mouseClick(w.Text1, Qt::LeftButton);
+        EXPECT_EQ(w.LabRiga[caso.riga]->text(), caso.voce);
+        EXPECT_TRUE(campo(caso.campo).isNull());
+        QTest::keyClicks(w.Text1, "Latino");
+        caso.lascia(w);
+        const QString riga = caso.riga < 10 ? QString("p2r%1").arg(caso.riga) : QString("p3r%1").arg(caso.riga - 10);
+        EXPECT_EQ(campo(riga), "Latino");
+        EXPECT_EQ(campo(caso.campo), "Latino");
+    }
 }
 
 TEST_F(LayoutEditor, MovingColumnsAndRows)
