@@ -7,6 +7,7 @@
 #include "classes/class_frames.h"
 #include "classes/frmaggiornaalunni.h"
 #include "classes/open_class.h"
+#include "grades/fstampafoglio.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
 #include "platform/db/database.h"
@@ -434,6 +435,57 @@ TEST_F(CambiSottoLeFinestre, DeletingTheOpenClassUnderItsWindows)
     PremiPulsante(*r.cmdmenu);
     EXPECT_TRUE(r.isHidden());
     EXPECT_EQ(m->NomeClasse, "1B_2026_27_ScuolaDiRiserva");
+}
+
+// The register renames or takes away a subject of the pupil the grade sheet shows with a grade
+// typed for it: the grade lands in the field it was shown for, or is named and stored nowhere.
+TEST_F(CambiSottoLeFinestre, TheSheetStoresATypedGradeWhereItWasShownWhateverTheRegisterRenames)
+{
+    prepara(2, {1, 2});
+    m->DBScuola->execute("UPDATE StampaVoti SET numrighepag1 = 8, p2r6 = '(Opzionale 1)', p2r7 = '(Opzionale 2)', "
+                         "p3r11 = '2' WHERE aliasscuola = 'ScuolaDiRiserva'");
+    CaricaImpostazioniStampa(*m);
+    m->DBValutazioni->execute(QStringLiteral("UPDATE [%1] SET nummatopz = 2, nomeopz1 = 'Coro', opz1 = 'Buono', "
+                                             "nomeopz2 = 'Teatro', opz2 = 'Distinto' WHERE cognome = 'Bianchi'")
+                                  .arg(Classe));
+    m->DBValutazioni->execute(QStringLiteral("UPDATE [%1] SET nummatopz = 1, nomeopz1 = 'Coro', opz1 = 'Sufficiente' "
+                                             "WHERE cognome = 'Rossi'")
+                                  .arg(Classe));
+    scegli("mndiscipline");
+    FStampaFoglio &foglio = m->finestra<FStampaFoglio>();
+    ASSERT_EQ(foglio.LabAlunno->text(), "Bianchi Anna");
+    const auto casella = [&foglio](const QString &materia) {
+        for (int i = 0; i < int(foglio.Label7.size()); ++i)
+            if (foglio.Label7[i]->text() == materia && foglio.Label7[i]->isVisibleTo(&foglio))
+                return foglio.Text1[i];
+        ADD_FAILURE() << "no row " << materia.toStdString();
+        return foglio.Text1[0];
+    };
+    casella("Coro")->setText("Ottimo");
+    casella("Teatro")->setText("Sufficiente");
+
+    frmAggiornaAlunni &r = registro();
+    r.selezionaCella(1, 2);
+    ASSERT_EQ(r.TxtNome->text(), "Bianchi");
+    r.TxtOpz1->setText("Canto corale");
+    emit r.TxtOpz1->editingFinished();
+    r.Text4->setText("1");
+    emit r.Text4->editingFinished();
+    const auto archiviato = [this](const QString &cognome, const char *nome) {
+        return ValoreAlunno(*m, cognome, 2, QLatin1String(nome), Classe).toString();
+    };
+    ASSERT_EQ(archiviato("Bianchi", "nomeopz1"), "Canto corale");
+    ASSERT_EQ(archiviato("Bianchi", "nummatopz"), "1");
+    dialogs->clear();
+
+    PremiPulsante(*foglio.CmdSalvaVoti);
+
+    EXPECT_EQ(archiviato("Bianchi", "opz1"), "Ottimo");
+    EXPECT_EQ(archiviato("Bianchi", "opz2"), "Distinto");
+    EXPECT_EQ(archiviato("Rossi", "opz1"), "Sufficiente");
+    EXPECT_EQ(dialogs->texts(), QStringList({"La materia Teatro non è più tra quelle di Bianchi Anna: il voto "
+                                             "«Sufficiente» scritto per essa non è stato salvato."}));
+    EXPECT_EQ(casella("Teatro")->text(), "Distinto");
 }
 
 } // namespace cambi_di_classe
