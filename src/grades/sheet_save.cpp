@@ -41,8 +41,8 @@ std::optional<QString> nomeAttuale(const Modscheda2 &m, const db::Recordset &rig
         nome = riga.text(QStringLiteral("nomeopz") + o.captured(1));
     } else if (campo == QLatin1String("ls2")) {
         nome = riga.text(QStringLiteral("seclinstra"));
-    } else if (const QRegularExpressionMatch a = aggiunta.match(campo); a.hasMatch()) {
-        nome = aperto(m.RstStampaVoti).text(QStringLiteral("matnuova") + a.captured(1));
+    } else if (const QRegularExpressionMatch a = aggiunta.match(campo); a.hasMatch() && m.RstStampaVoti) {
+        nome = m.RstStampaVoti->text(QStringLiteral("matnuova") + a.captured(1));
         if (nome == QLatin1String("*"))
             nome.clear();
     } else {
@@ -56,7 +56,8 @@ std::optional<QString> nomeAttuale(const Modscheda2 &m, const db::Recordset &rig
 bool materiaTolta(const Modscheda2 &m, const db::Recordset &riga, const RigaFoglioVoti &r)
 {
     const std::optional<QString> nome = nomeAttuale(m, riga, r.campo);
-    return nome && nome->isEmpty() && Rifila(r.materia) != Nessuna;
+    const QString prima = Rifila(r.materia);
+    return nome && nome->isEmpty() && !prima.isEmpty() && prima != Nessuna;
 }
 
 } // namespace
