@@ -9,22 +9,42 @@
 #include "shared/state.h"
 #include "shared/values.h"
 
-QStringList ListaClassi(Modscheda2 &m)
+namespace {
+
+// The site's classes of every year, in the register's order; a table whose name breaks the
+// class-table rule is never opened (the start-up names it).
+QStringList classiDellaSede(Modscheda2 &m)
 {
     QStringList classi;
-    QString primaDellaSede;
     const auto registro = m.DBScuola->openSnapshot(
         QStringLiteral("SELECT classe FROM TabClassi WHERE alias = ? COLLATE BINARY ORDER BY rowid"), {m.AliasSede});
-    for (registro->moveFirst(); !registro->eof(); registro->moveNext()) {
-        const QString classe = registro->text(QStringLiteral("classe"));
-        // A table whose name breaks the class-table rule is never opened (the start-up names it).
-        if (!db::isClassTableName(classe))
-            continue;
-        if (primaDellaSede.isEmpty())
-            primaDellaSede = classe;
-        if (CodiceAnnoDi(classe) == m.CodiceAnno)
+    for (registro->moveFirst(); !registro->eof(); registro->moveNext())
+        if (const QString classe = registro->text(QStringLiteral("classe")); db::isClassTableName(classe))
             classi.append(classe);
-    }
+    return classi;
+}
+
+QStringList dellAnno(const QStringList &classi, const QString &anno)
+{
+    QStringList scelte;
+    for (const QString &classe : classi)
+        if (CodiceAnnoDi(classe) == anno)
+            scelte.append(classe);
+    return scelte;
+}
+
+} // namespace
+
+QStringList ClassiDellAnno(Modscheda2 &m, const QString &anno)
+{
+    return dellAnno(classiDellaSede(m), Rifila(anno));
+}
+
+QStringList ListaClassi(Modscheda2 &m)
+{
+    const QStringList sede = classiDellaSede(m);
+    const QStringList classi = dellAnno(sede, m.CodiceAnno);
+    const QString primaDellaSede = sede.value(0);
     m.FlagComune = !classi.isEmpty();
     if (m.FlagComune || primaDellaSede.isEmpty())
         return classi;
@@ -51,15 +71,6 @@ QStringList ListaAlunni(Modscheda2 &m)
     righe.moveFirst();
     CaricaAlunno(m);
     return alunni;
-}
-
-bool CercaAnno(Modscheda2 &m, const QString &anno)
-{
-    m.FlagComune = false;
-    const auto registro = m.DBScuola->openRecordset(QStringLiteral("select * from TabClassi"));
-    for (registro->moveFirst(); !registro->eof() && !m.FlagComune; registro->moveNext())
-        m.FlagComune = CodiceAnnoDi(registro->text(QStringLiteral("classe"))) == Rifila(anno);
-    return m.FlagComune;
 }
 
 void ControllaSe2Qo3T(Modscheda2 &m)

@@ -16,9 +16,9 @@ QStringList ListaClassi(Modscheda2 &m);
 // trimmed, in the order of RstAlunni, which is left on its first pupil.
 QStringList ListaAlunni(Modscheda2 &m);
 
-// Whether the class register holds a class of that school year at any site (the year search of
-// the chooser); FlagComune says the same.
-bool CercaAnno(Modscheda2 &m, const QString &anno);
+// The site's classes of a school year, as ListaClassi lists them, and nothing else: the year
+// search of the chooser, which changes the current year only with its OK.
+QStringList ClassiDellAnno(Modscheda2 &m, const QString &anno);
 
 // ControllaSe2Qo3T: a document of the last term of the year needs the last term (2 with
 // quadrimesters, 3 with trimesters); otherwise the user is told and FlagComune is cleared. It never

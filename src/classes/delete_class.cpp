@@ -20,6 +20,7 @@ void EliminaClasse(Modscheda2 &m, const QString &classe)
         if (tabella)
             m.DBValutazioni->dropTable(classe);
     });
+    // Nothing is left standing on the rows of a table that is gone.
     if (m.NomeClasse == classe)
-        m.RstAlunni.reset();
+        ChiudiClasse(m);
 }

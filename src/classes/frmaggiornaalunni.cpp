@@ -97,6 +97,7 @@ template <class F> void prova(F &&passo)
 
 frmAggiornaAlunni::frmAggiornaAlunni(Modscheda2 &m)
     : m(m),
+      m_registro(ClasseCorrente(m)),
       m_modello(new ModelloRegistro(this))
 {
     setObjectName(QStringLiteral("frmAggiornaAlunni"));
@@ -309,7 +310,7 @@ void frmAggiornaAlunni::leggiRighe(const std::optional<QVector<QVariant>> &resta
 {
     const bool selezioneSulCorrente = m_rigaSelezionata && m_corrente >= 0 && *m_rigaSelezionata == m_corrente + 1;
     m_aggiornando = true;
-    m_righe = ApriRigheRegistro(m);
+    m_righe = ApriRigheRegistro(m, m_registro);
     m_modello->leggi(m_righe.get());
     const int righe = m_modello->rowCount();
     m_corrente = righe > 0 ? 0 : -1;
@@ -375,7 +376,7 @@ void frmAggiornaAlunni::registra(const Legame &legame)
         return;
     const int campo = m_righe->fieldIndex(legame.campo);
     const QString testo = testoDi(legame.controllo);
-    if (campo < 0 || testo == TestoDelValore(m_modello->valore(m_corrente, campo)))
+    if (campo < 0 || testo == TestoDelValore(m_modello->valore(m_corrente, campo)) || !classePresente(true))
         return;
     try {
         m_righe->setAbsolutePosition(m_corrente);
@@ -442,6 +443,7 @@ void frmAggiornaAlunni::abilitaDettagli(bool abilitati)
 
 void frmAggiornaAlunni::MostraGrid()
 {
+    m_registro = ClasseCorrente(m);
     leggiRighe();
     abilitaDettagli(true);
     AzzeraColonne();
@@ -453,6 +455,7 @@ void frmAggiornaAlunni::MostraGrid()
 
 void frmAggiornaAlunni::SoloGlobale()
 {
+    m_registro = ClasseCorrente(m);
     leggiRighe();
     abilitaDettagli(false);
     AzzeraColonne();
@@ -460,26 +463,58 @@ void frmAggiornaAlunni::SoloGlobale()
     applicaLarghezze();
 }
 
+bool frmAggiornaAlunni::classePresente(bool avvisa)
+{
+    if (m.DBValutazioni && m.DBValutazioni->hasTable(m_registro.classe))
+        return true;
+    if (avvisa)
+        m.Risposta = ui::MsgBox(QStringLiteral("La classe ") + m_registro.classe +
+                                QStringLiteral(" non è più nell'archivio (è stata eliminata): il registro non può più "
+                                               "lavorare sui suoi alunni. Chiudilo con 'Menù' e riaprilo dal menù "
+                                               "'Gestione ALUNNI' --> 'Aggiorna dati personali alunni'."));
+    return false;
+}
+
+bool frmAggiornaAlunni::pannelloSullaSuaClasse()
+{
+    const ClasseRegistro ora = ClasseCorrente(m);
+    if (ora.classe == m_registro.classe && ora.termine == m_registro.termine && ora.alias == m_registro.alias)
+        return true;
+    m.Risposta = ui::MsgBox(QStringLiteral("Questo pannello è stato aperto per la classe ") + m_registro.classe +
+                            QStringLiteral(" della sede ") + m_registro.alias +
+                            QStringLiteral(", ma dal menù è stata scelta un'altra classe, un altro periodo o un'altra "
+                                           "sede: non è stato creato nulla. Riaprilo dal menù 'Gestione ALUNNI' --> "
+                                           "'Crea archivio per 2° T/Q e 3° T'."));
+    return false;
+}
+
 void frmAggiornaAlunni::Cmdvisualizza_Click()
 {
+    if (!classePresente(true))
+        return;
     registraInSospeso();
     rileggi();
 }
 
 void frmAggiornaAlunni::CmdAggiungi_Click()
 {
+    if (!classePresente(true))
+        return;
     registraInSospeso();
     const int numero = int(QRandomGenerator::global()->bounded(1, 1000));
     db::Recordset &righe = aperto(m_righe);
-    AggiungiAlunno(m, righe, numero);
+    AggiungiAlunno(ValoriDellaSede(m, m_registro), righe, numero);
     // The new pupil, in its place by surname, is the one the user goes on with.
     m_corrente = righe.absolutePosition();
     m_rigaSelezionata = m_corrente + 1;
     rileggi();
+    AlunniCambiati(m, m_registro.classe, m_registro.termine);
 }
 
 void frmAggiornaAlunni::CmdElimina_Click()
 {
+    if (!classePresente(true))
+        return;
     registraInSospeso();
     const int righe = m_modello->rowCount();
     if (!m_rigaSelezionata || *m_rigaSelezionata < 1 || *m_rigaSelezionata > righe) {
@@ -498,10 +533,13 @@ void frmAggiornaAlunni::CmdElimina_Click()
     m_righe->deleteRecord();
     m_rigaSelezionata = righe;
     leggiRighe();
+    AlunniCambiati(m, m_registro.classe, m_registro.termine);
 }
 
 void frmAggiornaAlunni::CmdCopiaCol_Click()
 {
+    if (!classePresente(true))
+        return;
     registraInSospeso();
     if (m_colonnaSelezionata == 0 || !m_rigaSelezionata || *m_rigaSelezionata < 1 ||
         *m_rigaSelezionata > m_modello->rowCount()) {
@@ -524,7 +562,7 @@ void frmAggiornaAlunni::Cmdaiuto_Click()
 
 void frmAggiornaAlunni::ControllaReligione()
 {
-    ::ControllaReligione(m, aperto(m_righe));
+    ::ControllaReligione(m, ValoriDellaSede(m, m_registro), aperto(m_righe));
     rileggi();
 }
 
@@ -537,8 +575,10 @@ void frmAggiornaAlunni::lasciaRighe()
 
 void frmAggiornaAlunni::cmdmenu_Click()
 {
-    prova([&] { registraInSospeso(); });
-    prova([&] { ControllaReligione(); });
+    if (classePresente(false)) {
+        prova([&] { registraInSospeso(); });
+        prova([&] { ControllaReligione(); });
+    }
     hide();
     lasciaRighe();
     AbilitaMenu(m);
@@ -548,8 +588,10 @@ void frmAggiornaAlunni::cmdmenu_Click()
 
 void frmAggiornaAlunni::cmsESCO_Click()
 {
-    registraInSospeso();
-    ControllaReligione();
+    if (classePresente(false)) {
+        registraInSospeso();
+        ControllaReligione();
+    }
     ChiudiProgramma(m);
 }
 
@@ -566,12 +608,14 @@ void frmAggiornaAlunni::torna()
 
 void frmAggiornaAlunni::CmdCrea2o3oTQ_Click()
 {
-    creaTerminiETorna(CreaTerminiClasse);
+    if (pannelloSullaSuaClasse())
+        creaTerminiETorna(CreaTerminiClasse);
 }
 
 void frmAggiornaAlunni::Command1_Click()
 {
-    creaTerminiETorna(CreaTerminiTutteLeClassi);
+    if (pannelloSullaSuaClasse())
+        creaTerminiETorna(CreaTerminiTutteLeClassi);
 }
 
 // The panel goes back to the main window whether the rows were made or not.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classes/pupil_register.h"
 #include "shared/state.h"
 
 #include <QWidget>
@@ -15,8 +16,10 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
-// The pupil register of the current class and term: a grid of the term's rows (grid column k + 1
-// is field k of the class table) and, below it, the editing controls bound to the current pupil.
+// The pupil register of the class and term current when it was opened: a grid of the term's rows
+// (grid column k + 1 is field k of the class table) and, below it, the editing controls bound to
+// the current pupil. It stays on that class and term while the menus open others (its label names
+// the class); a class deleted meanwhile is refused with a message.
 // A change typed into a control is stored when the control is left (or a list entry is chosen);
 // the rows are then read again and the same pupil stays current. It also carries the panel that
 // makes the rows of the later terms (Frame2). One instance per state (Modscheda2::finestra).
@@ -29,8 +32,8 @@ public:
     // Shows the window, modeless, across the screen, with the caption of the face on show.
     void mostra(const QString &didascalia);
 
-    // The full register and the names-only register: the rows read again, the controls enabled
-    // accordingly, the columns of each on show.
+    // The full register and the names-only register, opened on the current class and term: the
+    // rows read again, the controls enabled accordingly, the columns of each on show.
     void MostraGrid();
     void SoloGlobale();
     // Every column hidden but the fixed one.
@@ -94,6 +97,12 @@ private:
     void registra(const Legame &legame);
     // Stores what a control holds and was not stored yet.
     void registraInSospeso();
+    // Whether the class the register was opened on is still in the archive; `avvisa` tells the user
+    // when it is not.
+    bool classePresente(bool avvisa);
+    // Whether the later-terms panel still stands on the class, term and site it was opened for;
+    // the user is told when it does not.
+    bool pannelloSullaSuaClasse();
     void applicaLarghezze();
     void abilitaDettagli(bool abilitati);
     void torna();
@@ -101,6 +110,7 @@ private:
     void creaTerminiETorna(void (*crea)(Modscheda2 &));
 
     Modscheda2 &m;
+    ClasseRegistro m_registro;
     Rst m_righe;
     ModelloRegistro *m_modello;
     QList<Legame> m_legami;

@@ -1,14 +1,16 @@
 #include "classes/open_class.h"
 
 #include "classes/new_class.h"
-#include "classes/read_only_rows.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/shown_pupil.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -19,23 +21,9 @@ db::Database &valutazioni(Modscheda2 &m)
     return *m.DBValutazioni;
 }
 
-QString nonAncoraCreato(const Modscheda2 &m)
-{
-    if (m.TrimQuad == QLatin1String("TRIMESTRE") && (m.NrTriQua == 2 || m.NrTriQua == 3))
-        return QStringLiteral("Non hai ancora creato per la classe ") + m.NomeClasse +
-               QStringLiteral(" l'archivio relativo al ") + QString::number(m.NrTriQua) +
-               QStringLiteral("° trimestre. Per crearlo, va' al menù 'GESTIONE Alunni' --> 'Crea archivio per 2°T/Q "
-                              "e 3°T' (Prima però assicurati di aver aggiornato i dati personali degli alunni, per "
-                              "il 1° T.)");
-    if (m.TrimQuad == QLatin1String("QUADRIMESTRE") && m.NrTriQua == 2)
-        return QStringLiteral("Non hai ancora creato per la classe ") + m.NomeClasse +
-               QStringLiteral(" l'archivio relativo al 2° quadrimestre. Per crearlo, va' al menù 'GESTIONE Alunni' "
-                              "--> 'Crea archivio per 2°T/Q e 3°T'  (Prima però assicurati di aver aggiornato i dati "
-                              "personali degli alunni, per il 1° Q.)");
-    return {};
-}
-
-// The rows of the current term of an existing class table.
+// The rows of the current term of an existing class table. A term whose rows were not made yet
+// is not opened: the class opens on term 1, which becomes the current term, so that no print or
+// save takes the term-1 rows for those of the term named.
 void apriTermine(Modscheda2 &m)
 {
     db::Database &archivio = valutazioni(m);
@@ -43,11 +31,12 @@ void apriTermine(Modscheda2 &m)
         m.Risposta = ui::MsgBox(QStringLiteral("L'archivio delle classi è quello di una versione precedente. "
                                                "Promuovendo ogni classe alla classe superiore, esso verrà "
                                                "automaticamente aggiornato."));
-    if (RigheDelTermine(archivio, m.NomeClasse, m.NrTriQua) == 0 && RigheDelTermine(archivio, m.NomeClasse, 1) > 0) {
-        if (const QString avviso = nonAncoraCreato(m); !avviso.isEmpty())
-            m.Risposta = ui::MsgBox(avviso);
-        m.RstAlunni = SoloLettura(ApriRigheTermine(archivio, m.NomeClasse, 1));
-        return;
+    if (TermineDaCreare(m, m.NomeClasse, m.NrTriQua)) {
+        const QString avviso = TermineNonCreato(m, m.NomeClasse, m.NrTriQua);
+        m.NrTriQua = 1;
+        if (!avviso.isEmpty())
+            m.Risposta = ui::MsgBox(avviso + QStringLiteral("\n\nIntanto la classe è aperta nel ") + TermineCorrente(m) +
+                                    QLatin1Char('.'));
     }
     m.RstAlunni = ApriRigheTermine(archivio, m.NomeClasse, m.NrTriQua);
 }
@@ -96,6 +85,34 @@ bool ClasseDellaSede(const QString &tabella, const QString &alias)
     return SembraTabellaClasse(tabella) && !alias.isEmpty() && AliasSedeDi(tabella) == alias;
 }
 
+bool TermineDaCreare(Modscheda2 &m, const QString &classe, int termine)
+{
+    db::Database &archivio = valutazioni(m);
+    return termine != 1 && archivio.tableNames().contains(classe) && RigheDelTermine(archivio, classe, termine) == 0 &&
+           RigheDelTermine(archivio, classe, 1) > 0;
+}
+
+QString TermineNonCreato(const Modscheda2 &m, const QString &classe, int termine)
+{
+    if (m.TrimQuad == QLatin1String("TRIMESTRE") && (termine == 2 || termine == 3))
+        return QStringLiteral("Non hai ancora creato per la classe ") + classe +
+               QStringLiteral(" l'archivio relativo al ") + QString::number(termine) +
+               QStringLiteral("° trimestre. Per crearlo, va' al menù 'GESTIONE Alunni' --> 'Crea archivio per 2°T/Q "
+                              "e 3°T' (Prima però assicurati di aver aggiornato i dati personali degli alunni, per "
+                              "il 1° T.)");
+    if (m.TrimQuad == QLatin1String("QUADRIMESTRE") && termine == 2)
+        return QStringLiteral("Non hai ancora creato per la classe ") + classe +
+               QStringLiteral(" l'archivio relativo al 2° quadrimestre. Per crearlo, va' al menù 'GESTIONE Alunni' "
+                              "--> 'Crea archivio per 2°T/Q e 3°T'  (Prima però assicurati di aver aggiornato i dati "
+                              "personali degli alunni, per il 1° Q.)");
+    return {};
+}
+
+QString TermineCorrente(const Modscheda2 &m)
+{
+    return QString::number(m.NrTriQua) + QStringLiteral("° ") + m.TrimQuad.toLower();
+}
+
 bool ControllaTAB(Modscheda2 &m, const QString &tabellaCercata)
 {
     m.FlagComune = valutazioni(m).tableNames().contains(tabellaCercata);
@@ -127,6 +144,30 @@ void ChiudiClasse(Modscheda2 &m)
     m.NomeAlunno.clear();
     m.SessoAlunno.clear();
     AggiornaBarraStato(m);
+}
+
+void AlunniCambiati(Modscheda2 &m, const QString &classe, int termine)
+{
+    if (!m.RstAlunni || classe != m.NomeClasse || termine != m.NrTriQua)
+        return;
+    // Read before the rows go: nothing when his own row is the one removed.
+    const std::optional<RigaMostrata> corrente = RigaCorrente(classe, m.RstAlunni.get());
+    const int posizione = m.RstAlunni->absolutePosition();
+    m.RstAlunni = ApriRigheTermine(valutazioni(m), classe, termine);
+    db::Recordset &righe = *m.RstAlunni;
+    const int numero = righe.recordCount();
+    if (numero > 0) {
+        int riga = std::clamp(posizione, 0, numero - 1);
+        for (int i = 0; corrente && i < numero; ++i) {
+            righe.setAbsolutePosition(i);
+            if (const std::optional<RigaMostrata> r = RigaCorrente(classe, &righe); r && r->stessoAlunno(*corrente)) {
+                riga = i;
+                break;
+            }
+        }
+        righe.setAbsolutePosition(riga);
+    }
+    CaricaAlunno(m);
 }
 
 void CaricaAlunno(Modscheda2 &m)

@@ -27,28 +27,43 @@ QString TestoDelValore(const QVariant &valore)
     }
 }
 
-Rst ApriRigheRegistro(Modscheda2 &m)
+ClasseRegistro ClasseCorrente(const Modscheda2 &m)
 {
-    return ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, m.NrTriQua);
+    return {m.NomeClasse, m.NrTriQua, m.AliasSede, m.GradoScuola, m.NrMaxMatOpz};
 }
 
-void AggiungiAlunno(Modscheda2 &m, db::Recordset &righe, int numero)
+ClasseRegistro ValoriDellaSede(const Modscheda2 &m, ClasseRegistro registro)
 {
-    QVariant anno = CodiceAnnoDi(m.NomeClasse);
-    QVariant classe = AnnoCorsoDi(m.NomeClasse);
-    QVariant sezione = m.NomeClasse.mid(1, 1);
-    if (m.RstAlunni && !m.RstAlunni->eof() && !m.RstAlunni->bof()) {
-        anno = m.RstAlunni->value(QStringLiteral("anno"));
-        classe = m.RstAlunni->value(QStringLiteral("classe"));
-        sezione = m.RstAlunni->value(QStringLiteral("sezione"));
+    if (registro.alias == m.AliasSede) {
+        registro.grado = m.GradoScuola;
+        registro.maxOpzionali = m.NrMaxMatOpz;
+    }
+    return registro;
+}
+
+Rst ApriRigheRegistro(Modscheda2 &m, const ClasseRegistro &registro)
+{
+    return ApriRigheTermine(*m.DBValutazioni, registro.classe, registro.termine);
+}
+
+void AggiungiAlunno(const ClasseRegistro &registro, db::Recordset &righe, int numero)
+{
+    QVariant anno = CodiceAnnoDi(registro.classe);
+    QVariant classe = AnnoCorsoDi(registro.classe);
+    QVariant sezione = registro.classe.mid(1, 1);
+    if (righe.recordCount() > 0) {
+        righe.moveFirst();
+        anno = righe.value(QStringLiteral("anno"));
+        classe = righe.value(QStringLiteral("classe"));
+        sezione = righe.value(QStringLiteral("sezione"));
     }
     righe.addNew();
     righe.setValue(QStringLiteral("cognome"), QStringLiteral("Cognome") + QString::number(numero));
     righe.setValue(QStringLiteral("nome"), QStringLiteral("nome"));
-    righe.setValue(QStringLiteral("scuola"), TestoONull(m.GradoScuola));
+    righe.setValue(QStringLiteral("scuola"), TestoONull(registro.grado));
     righe.setValue(QStringLiteral("anno"), anno);
-    righe.setValue(QStringLiteral("quadrimestre"), m.NrTriQua);
-    righe.setValue(QStringLiteral("alias"), m.AliasSede);
+    righe.setValue(QStringLiteral("quadrimestre"), registro.termine);
+    righe.setValue(QStringLiteral("alias"), registro.alias);
     righe.setValue(QStringLiteral("classe"), classe);
     righe.setValue(QStringLiteral("sezione"), sezione);
     righe.setValue(QStringLiteral("econ"), QStringLiteral("sì"));
@@ -70,7 +85,7 @@ void CopiaInColonna(Modscheda2 &m, db::Recordset &righe, int campo, const QVaria
     });
 }
 
-void ControllaReligione(Modscheda2 &m, db::Recordset &righe)
+void ControllaReligione(Modscheda2 &m, const ClasseRegistro &registro, db::Recordset &righe)
 {
     static const QStringList ammesse = {QStringLiteral("sì"), QStringLiteral("no"), QStringLiteral("AAIRC")};
     for (righe.moveFirst(); !righe.eof(); righe.moveNext()) {
@@ -84,13 +99,13 @@ void ControllaReligione(Modscheda2 &m, db::Recordset &righe)
             righe.update();
         }
         const QVariant opzionali = righe.value(QStringLiteral("nummatopz"));
-        if (!opzionali.isNull() && opzionali.toInt() > m.NrMaxMatOpz) {
+        if (!opzionali.isNull() && opzionali.toInt() > registro.maxOpzionali) {
             m.Risposta = ui::MsgBox(
                 QStringLiteral("Attenzione: nel campo 'nummatopz' c'è un numero di mat. opzionali superiore a quello "
                                "programmato per la classe. Il dato immesso per ") +
-                cognome + QStringLiteral("  verrà sostituito con ") + QString::number(m.NrMaxMatOpz));
+                cognome + QStringLiteral("  verrà sostituito con ") + QString::number(registro.maxOpzionali));
             righe.edit();
-            righe.setValue(QStringLiteral("nummatopz"), m.NrMaxMatOpz);
+            righe.setValue(QStringLiteral("nummatopz"), registro.maxOpzionali);
             righe.update();
         }
     }

@@ -6,6 +6,7 @@
 #include "shared/row_loaders.h"
 #include "shared/school_year.h"
 #include "shared/state.h"
+#include "shared/subjects.h"
 #include "shared/values.h"
 
 #include <algorithm>
@@ -45,6 +46,12 @@ QVariant campoLayout(const Modscheda2 &m, int ordinale)
     }
 }
 
+// The layout's own name of its row k (page-3 rows follow page 2's): "(Opzionale 1)", "Italiano".
+QString nomeLayout(const Modscheda2 &m, int k)
+{
+    return TestoOAsterisco(campoLayout(m, k < m.NumMaterieP2 ? PrimoCampoPag2 + k : PrimoCampoPag3 + k - m.NumMaterieP2));
+}
+
 void scrivi(db::Recordset &riga, const QString &campo, const QString &testo)
 {
     riga.edit();
@@ -68,11 +75,8 @@ void nominaCriteri(const Modscheda2 &m, FoglioVoti &foglio)
 {
     foglio.criteriLayout.fill(QString(""));
     foglio.etichetteLayout = std::clamp(m.NrMaterie, 0, NumeroRigheFoglio);
-    for (int k = 0; k < foglio.etichetteLayout; ++k) {
-        const bool pagina2 = k < m.NumMaterieP2;
-        foglio.criteriLayout[k] = TestoOAsterisco(
-            campoLayout(m, pagina2 ? PrimoCampoPag2 + k : PrimoCampoPag3 + k - m.NumMaterieP2));
-    }
+    for (int k = 0; k < foglio.etichetteLayout; ++k)
+        foglio.criteriLayout[k] = nomeLayout(m, k);
 }
 
 } // namespace
@@ -137,8 +141,11 @@ void CaricaNomiMaterie(Modscheda2 &m, FoglioVoti &foglio)
             }
             aggiungiRiga(foglio, r, materia, voto);
             const int k = layout[p].second + (*layout[p].first)[i];
-            if (r < NumeroRigheFoglio)
+            if (r < NumeroRigheFoglio) {
                 foglio.righe[r].rigaLayout = k;
+                // The field the row loader read the grade from, by the layout's name of the row.
+                foglio.righe[r].campo = CampoMateria(m, nomeLayout(m, k));
+            }
             // The label names the subject, religion included, whoever takes the alternative hour.
             if (k >= 0 && k < foglio.etichetteLayout)
                 foglio.criteriLayout[k] = (*materie)[i];
@@ -156,6 +163,7 @@ void CaricaNomiMaterie(Modscheda2 &m, FoglioVoti &foglio)
             aggiungiRiga(foglio, r, econ == QLatin1String("AAIRC") ? OraAlternativa : Religione,
                          alunno.text(QStringLiteral("rel")));
             foglio.righe[r].religioneAggiunta = true;
+            foglio.righe[r].campo = QStringLiteral("rel");
             ++r;
         }
     }

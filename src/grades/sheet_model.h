@@ -21,6 +21,9 @@ struct RigaFoglioVoti {
     // The row's place in the site's layout, which is the averages criteria label that decides
     // whether it counts; -1 for the religion row outside the layout and for an unused row.
     int rigaLayout = -1;
+    // The class-table field the row's grade was read from when the sheet was built, which the save
+    // stores it into whatever the subjects are named meanwhile; "" for a row stored nowhere.
+    QString campo = QString("");
 };
 
 struct IntestazioneFoglio {

@@ -3,104 +3,13 @@
 #include "grades/grade_scale.h"
 #include "grades/sheet_model.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/dialogs.h"
 #include "shared/state.h"
 #include "shared/values.h"
 
+#include <QRegularExpression>
 #include <algorithm>
-
-namespace {
-
-// Where the name of an entry comes from.
-enum class Nome {
-    Fisso,  // the entry's own name
-    Alunno, // a field of the pupil's row
-    Layout, // a field of the site's report-card layout
-};
-
-struct VoceFoglio {
-    const char *nome; // the name, or the field that holds it
-    const char *campo;
-    Nome origine = Nome::Fisso;
-};
-
-// In search order.
-const VoceFoglio CodiciMaterieFoglio[] = {
-    {"Italiano", "ita"},
-    {"Storia", "sto"},
-    {"Storia, Cittadinanza e Costituzione", "sto"},
-    {"Geografia", "geo"},
-    {"Inglese", "ing"},
-    {"Matematica", "mat"},
-    {"Scienze", "sci"},
-    {"Tecnologia", "ete"},
-    {"Informatica", "info"},
-    {"Tecnologia e Informatica", "ete"},
-    {"Arte e Immagine", "ear"},
-    {"Musica", "emu"},
-    {"Scienze motorie e sportive", "efi"},
-    {"Attività fisica e sportiva", "efi"},
-    {"Religione Cattolica", "rel"},
-    {"Ora Alternativa", "rel"},
-    {"Comportamento", "compor"},
-    {"nomeopz1", "opz1", Nome::Alunno},
-    {"nomeopz2", "opz2", Nome::Alunno},
-    {"nomeopz3", "opz3", Nome::Alunno},
-    {"nomeopz4", "opz4", Nome::Alunno},
-    {"Ed. alla Convivenza civ.", "coci"},
-    {"Educazione alla cittadinanza", "ecit"},
-    {"Educazione stradale", "estr"},
-    {"Educazione ambientale", "eamb"},
-    {"Educazione alla salute", "esal"},
-    {"Educazione alimentare", "eali"},
-    {"Educazione all'affettività", "eaff"},
-    {"matnuova1", "nuova1", Nome::Layout},
-    {"matnuova2", "nuova2", Nome::Layout},
-    {"Cittadinanza e Costituzione", "nuova3"},
-    {"seclinstra", "ls2", Nome::Alunno},
-    {"Area linguistica", "ita"},
-    {"Area storico-geografica", "sto"},
-    {"Area scientifica", "mat"},
-    {"Area linguaggi non verbali", "ear"},
-    {"Area tecnico-pratica", "ete"},
-    {"Area motoria", "efi"},
-};
-
-QString campoDi(const Rst &rst, const char *campo)
-{
-    try {
-        return aperto(rst).text(QString::fromLatin1(campo));
-    } catch (const db::DbError &) {
-        return QString("");
-    }
-}
-
-QString nomeVoce(Modscheda2 &m, const VoceFoglio &voce)
-{
-    switch (voce.origine) {
-    case Nome::Fisso:
-        return QString::fromUtf8(voce.nome);
-    case Nome::Alunno:
-        return campoDi(m.RstAlunni, voce.nome);
-    case Nome::Layout: {
-        // A layout without an added subject holds "*" there.
-        const QString nome = campoDi(m.RstStampaVoti, voce.nome);
-        return nome == QLatin1String("*") ? QString("") : nome;
-    }
-    }
-    return QString("");
-}
-
-} // namespace
-
-QString CampoRigaFoglio(Modscheda2 &m, const QString &nomeRiga)
-{
-    if (nomeRiga.isEmpty())
-        return QString("");
-    for (const VoceFoglio &voce : CodiciMaterieFoglio)
-        if (nomeVoce(m, voce) == nomeRiga)
-            return QString::fromLatin1(voce.campo);
-    return QString("");
-}
+#include <optional>
 
 namespace {
 
@@ -116,17 +25,51 @@ QString votoArchiviato(const db::Recordset &riga, const QString &campo)
     return NormalizzaVoto(Rifila(TestoOAsterisco(riga.value(campo))));
 }
 
+const QString Nessuna = QStringLiteral("Nessuna");
+
+// The name the pupil or the site gives now the subject of a field they name (an optional subject, the
+// second language, an added subject): "" when the pupil no longer takes it (an optional subject
+// beyond his number of them, none named). Nothing for the fields of the fixed subjects.
+std::optional<QString> nomeAttuale(const Modscheda2 &m, const db::Recordset &riga, const QString &campo)
+{
+    static const QRegularExpression opzionale(QStringLiteral("^opz([1-4])$"));
+    static const QRegularExpression aggiunta(QStringLiteral("^nuova([12])$"));
+    QString nome;
+    if (const QRegularExpressionMatch o = opzionale.match(campo); o.hasMatch()) {
+        if (Intero16(riga.value(QStringLiteral("nummatopz"))) < o.captured(1).toInt())
+            return QString("");
+        nome = riga.text(QStringLiteral("nomeopz") + o.captured(1));
+    } else if (campo == QLatin1String("ls2")) {
+        nome = riga.text(QStringLiteral("seclinstra"));
+    } else if (const QRegularExpressionMatch a = aggiunta.match(campo); a.hasMatch() && m.RstStampaVoti) {
+        nome = m.RstStampaVoti->text(QStringLiteral("matnuova") + a.captured(1));
+        if (nome == QLatin1String("*"))
+            nome.clear();
+    } else {
+        return std::nullopt;
+    }
+    return Rifila(nome) == Nessuna ? QString("") : Rifila(nome);
+}
+
+// Whether the subject a row was built for has gone from the pupil's subjects since: its field has no
+// subject now, and had one then.
+bool materiaTolta(const Modscheda2 &m, const db::Recordset &riga, const RigaFoglioVoti &r)
+{
+    const std::optional<QString> nome = nomeAttuale(m, riga, r.campo);
+    const QString prima = Rifila(r.materia);
+    return nome && nome->isEmpty() && !prima.isEmpty() && prima != Nessuna;
+}
+
 } // namespace
 
 VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio)
 {
     VotiMemorizzati v{VotiDelFoglio(foglio), {}};
     for (int j = 0; j <= ultimaRigaSalvata(m); ++j) {
-        const QString campo = CampoRigaFoglio(m, Rifila(foglio.righe[j].materia));
-        if (campo.isEmpty())
+        if (foglio.righe[j].campo.isEmpty())
             continue;
         try {
-            v.archiviati[j] = votoArchiviato(aperto(m.RstAlunni), campo);
+            v.archiviati[j] = votoArchiviato(aperto(m.RstAlunni), foglio.righe[j].campo);
         } catch (const db::DbError &) {
         }
     }
@@ -144,17 +87,27 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
     const QString frequenza = foglio.frequenzaNonLegale ? QStringLiteral("no") : QStringLiteral("si");
 
     db::Recordset *riga = nullptr;
+    QStringList tolte;
     try {
         riga = &aperto(m.RstAlunni);
         riga->edit();
         std::vector<VotoPerMedia> voti;
         for (int j = 0; j <= ultima; ++j) {
             RigaFoglioVoti &r = foglio.righe[j];
-            const QString campo = CampoRigaFoglio(m, Rifila(r.materia));
+            const QString &campo = r.campo;
             if (campo.isEmpty())
                 continue;
+            const bool scritto = r.voto != NormalizzaVoto(memorizzati.mostrati[j]);
+            if (materiaTolta(m, *riga, r)) {
+                if (scritto)
+                    tolte << QStringLiteral("La materia %1 non è più tra quelle di %2: il voto «%3» scritto per essa "
+                                            "non è stato salvato.")
+                                 .arg(Rifila(r.materia), foglio.intestazione.alunno, r.voto);
+                r.voto = memorizzati.mostrati[j];
+                continue;
+            }
             const QString salvato = votoArchiviato(*riga, campo);
-            if (r.voto == NormalizzaVoto(memorizzati.mostrati[j]) && salvato != memorizzati.archiviati[j])
+            if (!scritto && salvato != memorizzati.archiviati[j])
                 r.voto = salvato;
             else
                 riga->setValue(campo, r.voto);
@@ -174,6 +127,9 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
         if (riga && riga->editMode() != db::Recordset::EditMode::None)
             riga->cancelUpdate();
         esito.errore = e.message();
+        return esito;
     }
+    if (!tolte.isEmpty())
+        m.Risposta = ui::MsgBox(tolte.join(QLatin1Char('\n')), ui::Buttons::Ok, ui::Icon::Warning);
     return esito;
 }

@@ -7,12 +7,6 @@
 
 class Modscheda2;
 
-// CodiciMaterieFoglio: the class-table field that receives the grade of a sheet row, from the
-// row's name as the sheet shows it (the pupil's own second language and optional subjects, the
-// site's added subjects, "Ora Alternativa"); the first entry whose name equals the row's name
-// exactly wins. "" when no entry matches; an empty name matches none.
-QString CampoRigaFoglio(Modscheda2 &m, const QString &nomeRiga);
-
 struct EsitoSalvaVoti {
     bool salvato = false;
     QString errore; // why nothing was stored
@@ -24,7 +18,12 @@ struct EsitoSalvaVoti {
 VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio);
 
 // Stores the sheet into the current pupil's row (RstAlunni): each row's grade in proper case (the
-// sheet shows it so afterwards) into the row's field, except a grade not typed over since the sheet
+// sheet shows it so afterwards) into the field the row was read from when the sheet was built, so
+// that a subject renamed meanwhile (in the pupil register) keeps its grade and two names swapped do
+// not swap the grades; a row whose subject the pupil no longer takes (an optional subject, the
+// second language or an added subject removed meanwhile) is stored nowhere and shows again what it
+// showed when built; a grade typed there is named to the user, with the subject, once the rest is
+// stored. Every row is stored but a grade not typed over since the sheet
 // was built or last stored while its field has been stored otherwise meanwhile (through another
 // window): that row keeps what was stored, and the sheet takes it; ammesso and frequenza from the
 // sheet's own flags, which are its pupil's whatever pupil another window loaded into StampaAmmesso

@@ -150,7 +150,6 @@ public:
     void CmdClasse_Click();
     void mnNuovaClasse_Click();
     void Combo5_Click();
-    void Combo4_Click();
     void CmdNuovaClasse_Click();
     void mnSpostaAlun_Click();
     void Combo7_Click();

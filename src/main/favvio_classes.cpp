@@ -50,7 +50,6 @@ void Favvio::creaFrameClassi()
     termine(Frame8->Label23, &Favvio::Label23_Click);
     collega(Frame8->CmdClasse, &Favvio::CmdClasse_Click);
     scelta(Frame7->Combo5, &Favvio::Combo5_Click);
-    scelta(Frame7->Combo4, &Favvio::Combo4_Click);
     collega(Frame7->CmdNuovaClasse, &Favvio::CmdNuovaClasse_Click);
     scelta(Frame9->Combo7, &Favvio::Combo7_Click);
     scelta(Frame9->Combo9, &Favvio::Combo9_Click);
@@ -155,10 +154,14 @@ void Favvio::ListaClassi()
     Frame2->impostaClassi(::ListaClassi(m));
 }
 
+// Leaving a class frame changes nothing: the lists that a year picked in the chooser filled show
+// the current year's classes again.
 void Favvio::Annulla()
 {
     Frame2->hide();
     AbilitaMenu(m);
+    if (m.RstAlunni)
+        Frame2->impostaClassi(ClassiDellAnno(m, m.CodiceAnno));
 }
 
 void Favvio::Label21e22e23()
@@ -209,16 +212,18 @@ void Favvio::mnTriQuadr_Click()
     Frame8->ComboCLASSI->setCurrentText(m.NomeClasse);
 }
 
+// A year picked only lists its classes: it becomes the current year with the class, on OK.
 void Favvio::Combo12_Click()
 {
-    const QString anno = Rifila(Frame8->Combo12->currentText());
-    if (!CercaAnno(m, anno)) {
+    const QStringList classi = ClassiDellAnno(m, Frame8->Combo12->currentText());
+    if (classi.isEmpty()) {
         m.Risposta = ui::MsgBox(QStringLiteral("Non ci sono clssi del ") + Frame8->Combo12->currentText() +
                                 QStringLiteral(" nella sede ") + m.AliasSede);
         return;
     }
-    m.CodiceAnno = anno;
-    ListaClassi();
+    Frame8->ComboCLASSI->clear();
+    Frame8->ComboCLASSI->addItems(classi);
+    Frame8->ComboCLASSI->setCurrentIndex(-1);
     Frame8->ComboCLASSI->show();
     Frame2->setTitle(QStringLiteral("Ora scegli la classe"));
 }
@@ -254,11 +259,24 @@ void Favvio::CmdClasse_Click()
         m.Risposta = ui::MsgBox(QStringLiteral("Non hai selezionato la classe..."));
         return;
     }
+    qint16 termine = m.NrTriQua;
     if (m.Chiamata == chiamate::Anno)
-        m.NrTriQua = 1;
+        termine = 1;
     else if (m.Chiamata == chiamate::Trimestre && m_termineScelto)
-        m.NrTriQua = *m_termineScelto;
+        termine = *m_termineScelto;
     m_termineScelto.reset();
+    // A term whose rows were not made yet is refused before anything changes: the class and term
+    // open stay, with their rows, their pupil and the selection saved.
+    if (TermineDaCreare(m, classe, termine)) {
+        QString avviso = TermineNonCreato(m, classe, termine);
+        if (m.RstAlunni)
+            avviso += QStringLiteral("\n\nResta aperta la classe ") + m.NomeClasse + QStringLiteral(" nel ") +
+                      TermineCorrente(m) + QLatin1Char('.');
+        m.Risposta = ui::MsgBox(avviso.trimmed());
+        Label21e22e23();
+        return;
+    }
+    m.NrTriQua = termine;
     m.NomeClasse = classe;
     m.AnnoCorso = AnnoCorsoDi(classe);
     m.CodiceAnno = Rifila(Frame8->Combo12->currentText());
@@ -266,5 +284,6 @@ void Favvio::CmdClasse_Click()
     SalvaSituazione(m);
     AggiornaBarraStato(m);
     AbilitaMenu(m);
+    ListaClassi();
     Frame2->hide();
 }

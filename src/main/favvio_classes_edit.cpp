@@ -49,11 +49,6 @@ void Favvio::Combo5_Click()
     Frame7->CmdNuovaClasse->setEnabled(true);
 }
 
-void Favvio::Combo4_Click()
-{
-    m.CodiceAnno = Frame7->Combo4->currentText();
-}
-
 void Favvio::CmdNuovaClasse_Click()
 {
     const bool primaClasse = m.ModoSede == QLatin1String("nuova") && m_sedeNuova;
@@ -134,10 +129,10 @@ void Favvio::Combo9_Click()
     Frame9->LabSezSup->setText(Frame9->Combo9->currentText());
 }
 
+// The year picked becomes the current year with the promoted class, not before.
 void Favvio::Combo8_Click()
 {
     Frame9->LabAnnoSup->setText(Frame9->Combo8->currentText() + QLatin1Char('_') + m.AliasSede);
-    m.CodiceAnno = Frame9->Combo8->currentText();
 }
 
 void Favvio::CmdTrasferClasse_Click()
@@ -212,6 +207,9 @@ void Favvio::ultimaClasse()
     AbilitaMenu(m);
 }
 
+// Deleting another class leaves the current class, its term and its pupil as they are. Deleting
+// the current class closes its rows first, then opens the first class left in the list (of another
+// year when none of this year is left).
 void Favvio::CmdEliminaclassi_Click()
 {
     const QString classe = Frame4->Combo10->currentText();
@@ -235,13 +233,10 @@ void Favvio::CmdEliminaclassi_Click()
     }
 
     ListaClassi();
-    if (Frame8->ComboCLASSI->count() > 0) {
-        Frame8->ComboCLASSI->setCurrentIndex(0);
-        // ListaClassi has opened the class itself when it had to turn to another year.
-        if (m.NomeClasse != Frame8->ComboCLASSI->currentText() || !m.RstAlunni) {
-            m.NomeClasse = Frame8->ComboCLASSI->currentText();
-            ::ApriCLASSE(m);
-        }
+    // ListaClassi has opened a class itself when it had to turn to another year.
+    if (!m.RstAlunni && Frame8->ComboCLASSI->count() > 0) {
+        m.NomeClasse = Frame8->ComboCLASSI->itemText(0);
+        ::ApriCLASSE(m);
     }
     SalvaSituazione(m);
     AggiornaBarraStato(m);

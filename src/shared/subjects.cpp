@@ -91,13 +91,10 @@ std::optional<QString> nomeAggiunto(Modscheda2 &m, const char *campo)
     return testo;
 }
 
-} // namespace
-
-void CercaVotoMateriaSu(Modscheda2 &m, db::Recordset *riga)
+// The entry of a printed name, with the name it is found under; nothing for a name outside the
+// table.
+const VoceMateria *cercaVoce(Modscheda2 &m, const QString &cercata, QString &nomeTrovato)
 {
-    const QString cercata = m.MateriaCercata;
-    const VoceMateria *voce = nullptr;
-    QString nomeTrovato;
     for (const VoceMateria &v : CodiciMaterie) {
         if (v.nome == Nome::Aggiunta) {
             const std::optional<QString> nome = nomeAggiunto(m, v.materia);
@@ -109,12 +106,32 @@ void CercaVotoMateriaSu(Modscheda2 &m, db::Recordset *riga)
         } else {
             nomeTrovato = cercata;
         }
-        voce = &v;
-        break;
+        return &v;
     }
+    return nullptr;
+}
 
+// Whether the pupil has the row: an optional subject beyond his NumMaterieOpz he has not.
+bool materiaDellAlunno(const Modscheda2 &m, const VoceMateria *voce)
+{
+    return voce && !(voce->nome == Nome::Opzionale && m.NumMaterieOpz < voce->numero);
+}
+
+} // namespace
+
+QString CampoMateria(Modscheda2 &m, const QString &materia)
+{
+    QString nomeTrovato;
+    const VoceMateria *voce = cercaVoce(m, materia, nomeTrovato);
+    return materiaDellAlunno(m, voce) ? QString::fromLatin1(voce->campo) : QString("");
+}
+
+void CercaVotoMateriaSu(Modscheda2 &m, db::Recordset *riga)
+{
+    QString nomeTrovato;
+    const VoceMateria *voce = cercaVoce(m, m.MateriaCercata, nomeTrovato);
     const QVariant asterisco(QStringLiteral("*"));
-    if (!voce || (voce->nome == Nome::Opzionale && m.NumMaterieOpz < voce->numero)) {
+    if (!materiaDellAlunno(m, voce)) {
         m.VotoMateria = asterisco;
         m.NomeMateria = asterisco;
         return;

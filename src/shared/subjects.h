@@ -20,6 +20,11 @@ void CercaVotoMateriaRst1(Modscheda2 &m);
 // On the current row of RstSecondoTQ (term 2).
 void CercaVotoMateriaRst2(Modscheda2 &m);
 
+// The field the lookup reads for a printed name of the layout, for the current pupil (his
+// NumMaterieOpz); "" when it reads none (a name outside the table, an optional subject he does not
+// take).
+QString CampoMateria(Modscheda2 &m, const QString &materia);
+
 // The lookup on a given pupil row (none: nothing can be read).
 void CercaVotoMateriaSu(Modscheda2 &m, db::Recordset *riga);
 

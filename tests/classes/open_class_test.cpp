@@ -35,14 +35,18 @@ TEST_F(ApriClasseTest, OpensTheCurrentTermByCognomeOnItsFirstPupilAndSavesTheSel
     EXPECT_EQ(m.CodiceAnno, "2026_27");
 }
 
-TEST_F(ApriClasseTest, MissingTermShowsTermOneReadOnlyAfterTheMessage)
+// The term is not left naming rows that are not the ones open: the class opens on term 1, which
+// becomes the current term, and the selection saved says so.
+TEST_F(ApriClasseTest, MissingTermOpensTermOneAsTheCurrentTermAfterTheMessage)
 {
     const QString Trim3 = "Non hai ancora creato per la classe 1B_2026_27_Nord l'archivio relativo al 3° trimestre. "
                           "Per crearlo, va' al menù 'GESTIONE Alunni' --> 'Crea archivio per 2°T/Q e 3°T' (Prima però "
-                          "assicurati di aver aggiornato i dati personali degli alunni, per il 1° T.)";
+                          "assicurati di aver aggiornato i dati personali degli alunni, per il 1° T.)\n\n"
+                          "Intanto la classe è aperta nel 1° trimestre.";
     const QString Quad2 = "Non hai ancora creato per la classe 1B_2026_27_Nord l'archivio relativo al 2° quadrimestre. "
                           "Per crearlo, va' al menù 'GESTIONE Alunni' --> 'Crea archivio per 2°T/Q e 3°T'  (Prima però "
-                          "assicurati di aver aggiornato i dati personali degli alunni, per il 1° Q.)";
+                          "assicurati di aver aggiornato i dati personali degli alunni, per il 1° Q.)\n\n"
+                          "Intanto la classe è aperta nel 1° quadrimestre.";
     const struct {
         QString trimQuad;
         qint16 termine;
@@ -60,15 +64,13 @@ TEST_F(ApriClasseTest, MissingTermShowsTermOneReadOnlyAfterTheMessage)
         dialogs->clear();
         ApriCLASSE(m);
         EXPECT_EQ(dialogs->texts(), caso.messaggi) << caso.trimQuad.toStdString() << caso.termine;
-        EXPECT_EQ(m.NrTriQua, caso.termine);
+        EXPECT_EQ(m.NrTriQua, 1);
+        EXPECT_EQ(m.RstScuola->value("nrtriqua").toInt(), 1);
         ASSERT_EQ(m.RstAlunni->recordCount(), 2);
         EXPECT_EQ(m.RstAlunni->value("quadrimestre"), 1);
         EXPECT_EQ(m.NomeAlunno, "Alunno01 Nome1");
-        // Nothing meant for the chosen term can land in the term-1 rows.
-        EXPECT_FALSE(m.RstAlunni->updatable());
-        EXPECT_THROW(m.RstAlunni->edit(), db::DbError);
+        EXPECT_TRUE(m.RstAlunni->updatable());
     }
-    EXPECT_EQ(righe("1B_2026_27_Nord", 1)->text("ita"), "8");
 }
 
 TEST_F(ApriClasseTest, OlderLayoutIsNoticedBelow84Fields)
@@ -133,6 +135,7 @@ TEST_F(ApriClasseTest, MissingClassIsRecoveredWithinItsOwnSiteOnly)
     EXPECT_EQ(m.NomeClasse, "1A_2026_27_Nord"); // the first table of Nord in the database
     m.DBValutazioni->dropTable("1A_2026_27_Nord");
     m.NomeClasse = "4A_2026_27_Nord";
+    m.NrTriQua = 2;
     dialogs->clear();
     ApriCLASSE(m);
     ASSERT_EQ(dialogs->texts().size(), 1);
@@ -169,8 +172,12 @@ TEST_F(ApriClasseTest, ClassListsHoldTheSitesClassesOfTheYear)
 
     m.NomeClasse = "2B_2026_27_Nord";
     EXPECT_EQ(ListaAlunni(m), QStringList({"Alunno01 Nome1"}));
-    EXPECT_TRUE(CercaAnno(m, " 2025_26 "));
-    EXPECT_FALSE(CercaAnno(m, "2024_25"));
+    // The chooser's year search: the site's classes of the year, another site's left out, and the
+    // current year unchanged.
+    classe("4A_2024_25_SedeNord", 1);
+    EXPECT_EQ(ClassiDellAnno(m, " 2025_26 "), QStringList({"3A_2025_26_Nord"}));
+    EXPECT_EQ(ClassiDellAnno(m, "2024_25"), QStringList());
+    EXPECT_EQ(m.CodiceAnno, "2026_27");
 }
 
 TEST_F(ApriClasseTest, LastTermGate)

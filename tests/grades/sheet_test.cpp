@@ -191,12 +191,14 @@ TEST_F(SaveTest, RowsGoToTheirFieldsInProperCase)
     EXPECT_NEAR(campo("Bianchi", 1, "media").toDouble(), 31.0 / 5, 1e-5);
     EXPECT_NEAR(campo("Bianchi", 1, "mediacompensata").toDouble(), (31.0 + 14 + 8) / 9, 1e-5);
 
-    // Second language "Inglese": the first entry wins, so it lands in ing; "Ora Alternativa" in rel.
+    // Second language "Inglese": its row is the second language's, whose grade it shows, and the
+    // English row keeps its own; "Ora Alternativa" goes into rel.
     m.RstAlunni->moveNext();
     ASSERT_TRUE(salva({"6", "6", "8", "9", "Buono"}, criteri).salvato);
+    EXPECT_EQ(foglio.righe[3].materia, "Inglese");
     EXPECT_EQ(foglio.righe[4].materia, "Ora Alternativa");
-    EXPECT_EQ(campo("Rossi", 1, "ing").toString(), "9");
-    EXPECT_TRUE(campo("Rossi", 1, "ls2").isNull());
+    EXPECT_EQ(campo("Rossi", 1, "ing").toString(), "8");
+    EXPECT_EQ(campo("Rossi", 1, "ls2").toString(), "9");
     EXPECT_EQ(campo("Rossi", 1, "rel").toString(), "Buono");
 }
 
@@ -274,20 +276,6 @@ TEST_F(SaveTest, ARefusedValueStoresNothing)
     EXPECT_EQ(campo("Bianchi", 1, "mat").toString(), "7");
     EXPECT_EQ(campo("Bianchi", 1, "ammesso").toString(), "si");
     EXPECT_DOUBLE_EQ(campo("Bianchi", 1, "media").toDouble(), 7.5);
-}
-
-TEST_F(SaveTest, SheetRowNamesToFields)
-{
-    m.DBScuola->execute("UPDATE StampaVoti SET matnuova1 = 'Latino', matnuova2 = '*' WHERE aliasscuola = 'Nord'");
-    CaricaImpostazioniStampa(m);
-    const std::pair<QString, QString> casi[] = {
-        {"Italiano", "ita"},     {"Storia, Cittadinanza e Costituzione", "sto"}, {"Tecnologia e Informatica", "ete"},
-        {"Ora Alternativa", "rel"}, {"Coro", "opz1"},   {"Tedesco", "ls2"},  {"Latino", "nuova1"},
-        {"*", ""},               {"", ""},             {"italiano", ""},     {"Cittadinanza e Costituzione", "nuova3"},
-        {"Area motoria", "efi"},
-    };
-    for (const auto &[nome, campoAtteso] : casi)
-        EXPECT_EQ(CampoRigaFoglio(m, nome), campoAtteso) << nome.toStdString();
 }
 
 class CriteriaTest : public GradesTest {};
