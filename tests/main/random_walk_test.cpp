@@ -1,18 +1,26 @@
 // Seeded random walks through the windows a teacher keeps open side by side over one class: they
 // open from the menus, text is typed into their boxes (a new marker appended each time, naming the
-// pupil the window shows), their buttons are pressed in any order. Whatever the order:
+// pupil the window shows), their buttons are pressed in any order; meanwhile the register removes
+// and adds pupils, changes a pupil's sex and renames a subject, and another term or site is chosen
+// from the menus. Whatever the order:
 // - no error escapes a button (it would have ended the program);
 // - a stored text never loses a marker it held to older content, unless the user was asked;
 // - a marker typed for a pupil is stored in his row only, and printed on his pages only.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
+#include "classes/class_frames.h"
+#include "classes/frmaggiornaalunni.h"
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
 #include "main/windows_fixture.h"
+#include "platform/db/identifiers.h"
+#include "platform/ui/clickable_label.h"
 
+#include <QAbstractItemModel>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -149,13 +157,22 @@ struct Conti {
 
 class Passeggiate : public FinestreSulloStessoArchivio {
 protected:
-    // Every stored text of every pupil the walk types into.
+    // Every stored text the walk types into, row by row of the class (every term): the key names the
+    // row's identity, its pupil and its term, so that a row the register removes goes, and one it
+    // adds, even in a place freed, comes as a new row.
     QMap<QString, QString> testi()
     {
         QMap<QString, QString> valori;
-        for (const QString &a : Alunni)
+        const Rst righe = m->DBValutazioni->openRecordset(
+            QStringLiteral("SELECT rowid AS riga, cognome, nome, quadrimestre, %1 FROM %2")
+                .arg(Campi.join(QStringLiteral(", ")), db::quoteClassTable(Classe)));
+        for (; !righe->eof(); righe->moveNext()) {
+            const QString riga = QStringLiteral("%1 %2 %3/%4.")
+                                     .arg(righe->text("riga"), righe->text("cognome"), righe->text("nome"),
+                                          righe->text("quadrimestre"));
             for (const QString &c : Campi)
-                valori[a + "." + c] = campo(a, c);
+                valori[riga + c] = righe->text(c);
+        }
         return valori;
     }
 
@@ -177,6 +194,7 @@ protected:
     void cammina(quint32 seme, int passi, Conti &c)
     {
         prepara(13);
+        aggiungiSedeConClasse(QStringLiteral("Nord"), QStringLiteral("1A_2026_27_Nord"));
         QRandomGenerator caso(seme);
         QMap<QString, QString> prima = testi();
         for (int passo = 0; passo < passi; ++passo) {
@@ -186,8 +204,12 @@ protected:
             const QList<const Finestra *> visibili = aperte();
             QString azione;
             try {
-                const int tipo = int(caso.bounded(10));
-                if (visibili.isEmpty() || tipo < 2) {
+                const int tipo = int(caso.bounded(20));
+                if (tipo == 0) {
+                    azione = cambiaTerreno(caso);
+                } else if (tipo < 3) {
+                    azione = usaRegistro(caso);
+                } else if (visibili.isEmpty() || tipo < 6) {
                     const Finestra &f = Finestre().at(int(caso.bounded(Finestre().size())));
                     azione = QStringLiteral("apre ") + f.voce;
                     scegli(f.voce);
@@ -205,7 +227,7 @@ protected:
                     for (const auto &p : f.pulsanti)
                         if (raggiungibile(p.second(*m)))
                             pulsanti << p;
-                    if (tipo < 5 && !caselle.isEmpty()) {
+                    if (tipo < 11 && !caselle.isEmpty()) {
                         const Casella &k = caselle.at(int(caso.bounded(caselle.size())));
                         const QString segno = QStringLiteral(" [%1:%2]").arg(++m_segno).arg(
                             f.alunno(*m).section(QLatin1Char(' '), 0, 0));
@@ -249,8 +271,10 @@ protected:
         const QMap<QString, QString> dopo = testi();
         for (auto it = dopo.begin(); it != dopo.end(); ++it) {
             const QMap<int, QString> ora = segni(it.value());
+            if (!prima.contains(it.key()))
+                continue;
             const QMap<int, QString> allora = segni(prima.value(it.key()));
-            const QString alunno = it.key().section(QLatin1Char('.'), 0, 0);
+            const QString alunno = it.key().section(QLatin1Char(' '), 1, 1);
             for (auto s = ora.begin(); s != ora.end(); ++s)
                 if (s.value() != alunno && !allora.contains(s.key())) {
                     ++c.fuoriPosto;
@@ -288,6 +312,65 @@ protected:
                                              .arg(s.value(), nominati.join(QLatin1Char(','))));
                     }
             }
+        }
+    }
+
+    // Another term of the class, or another site and back, chosen from the menus.
+    QString cambiaTerreno(QRandomGenerator &caso)
+    {
+        if (caso.bounded(3) == 0) {
+            const QString sede = m->AliasSede == QLatin1String("Nord") ? QStringLiteral("ScuolaDiRiserva")
+                                                                       : QStringLiteral("Nord");
+            principale->mnScegliSC->trigger();
+            principale->Frame6->Combo2->setCurrentText(sede);
+            principale->Combo2_Click();
+            PremiPulsante(*principale->Frame6->CmdOK);
+            principale->Frame3->TXTpassword->setText(QStringLiteral("zuvoxa"));
+            PremiPulsante(*principale->Frame3->CmdEntra);
+            return QStringLiteral("passa alla sede ") + sede;
+        }
+        const int termine = 1 + int(caso.bounded(2));
+        scegli("mnTriQuadr");
+        emit principale->Frame8->etichettaTermine(termine)->clicked();
+        PremiPulsante(*principale->Frame8->CmdClasse);
+        return QStringLiteral("passa al termine %1").arg(termine);
+    }
+
+    // The register on a pupil: removed, one added, his sex or his first optional subject changed,
+    // or the register closed.
+    QString usaRegistro(QRandomGenerator &caso)
+    {
+        frmAggiornaAlunni &r = m->finestra<frmAggiornaAlunni>();
+        if (!r.isVisible())
+            scegli("mnTabAlunni");
+        if (!r.isVisible())
+            return QStringLiteral("il registro non si apre");
+        const int righe = r.MSFlexGrid1->model()->rowCount();
+        if (righe > 0)
+            r.selezionaCella(1 + int(caso.bounded(righe)), 2);
+        const QString alunno = r.TxtNome->text();
+        switch (caso.bounded(5)) {
+        case 0:
+            if (righe <= 1)
+                return QStringLiteral("il registro lascia gli ultimi alunni");
+            PremiPulsante(*r.CmdElimina);
+            return QStringLiteral("il registro toglie ") + alunno;
+        case 1:
+            PremiPulsante(*r.CmdAggiungi);
+            return QStringLiteral("il registro aggiunge un alunno");
+        case 2: {
+            const int sesso = r.ComboSEX->currentIndex() == 0 ? 1 : 0;
+            r.ComboSEX->setCurrentIndex(sesso);
+            emit r.ComboSEX->activated(sesso);
+            return QStringLiteral("il registro cambia il sesso di ") + alunno;
+        }
+        case 3:
+            r.TxtOpz1->setText(QStringLiteral("Materia %1").arg(++m_segno));
+            emit r.TxtOpz1->editingFinished();
+            return QStringLiteral("il registro rinomina una materia di ") + alunno;
+        default:
+            PremiPulsante(*r.cmdmenu);
+            return QStringLiteral("il registro si chiude");
         }
     }
 
