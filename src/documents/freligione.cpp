@@ -400,8 +400,8 @@ void FReligione::lascia(const db::Recordset &riga)
     CasellaArchivio *casella = CasellaDelModo();
     if (!casella || !m_alunno)
         return;
-    // Moving and "Menù" replace what was typed and not saved, as they always did; only what would
-    // hide another window's save is given back.
+    // Moving and "Menù" drop what was typed and not saved, as they always did; only text typed over
+    // a field another window stored since is given back, so that the user sees that save.
     ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::DiPassaggio);
     try {
         confronto.daScrivere(*casella, riga.text(CampoDelModo()));

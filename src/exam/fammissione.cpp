@@ -31,8 +31,8 @@ const QString NessunAlunno = QStringLiteral("Nella classe non ci sono alunni per
 // nomeopz5 holds this many characters.
 constexpr int LunghezzaOrientamento = 250;
 const QString Ammissione = QStringLiteral("ammissione");
-const QString RiapertaDiNuovo = QStringLiteral("La finestra del giudizio di ammissione è stata aperta di nuovo");
 const QString Orientamento = QStringLiteral("nomeopz5");
+const QString RiapertaDiNuovo = QStringLiteral("La finestra del giudizio di ammissione è stata aperta di nuovo");
 
 // A label for a stored judgement, which may run long: it wraps and scrolls within its place.
 QScrollArea *scorrevole(QWidget *genitore, QLabel *etichetta)
@@ -348,8 +348,8 @@ void FAmmissione::lascia(const db::Recordset &riga)
 {
     if (!m_alunno)
         return;
-    // Part of the window's use: moving replaces what was typed and not saved; only what would
-    // hide another window's save is given back.
+    // A move drops what was typed and not saved, as the window always did; only text typed over a
+    // field another window stored since is given back, so that the user sees that save.
     ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::DiPassaggio);
     confronto.daScrivere(m_ammissione, riga.text(Ammissione));
     confronto.daScrivere(m_orientamento, riga.text(Orientamento));
@@ -396,8 +396,8 @@ void FAmmissione::Salva()
     const QString candidato = m_alunno->nomeAlunno();
     ConfrontoArchivio confronto(m, candidato, Salvataggio::Richiesto);
     try {
-        // The advice changed here over the advice as stored when shown is asked about; a box typed
-        // over a field another window stored since is asked about by the comparison.
+        // An advice typed over the advice still stored is asked about, as it always was; a box typed
+        // over a field another window stored since is asked about by the comparison, which names it.
         const QString orientamentoOra = riga.text(Orientamento);
         bool orientamento = false;
         if (m_orientamento.scritta() && orientamentoOra == m_orientamento.archiviato()) {
