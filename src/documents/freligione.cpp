@@ -3,6 +3,7 @@
 #include "documents/diploma.h"
 #include "documents/orientation_advice.h"
 #include "documents/religion_note.h"
+#include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
@@ -35,6 +36,20 @@ const QString MessaggioSesso = QStringLiteral(
 bool Vuoto(const QVariant &v)
 {
     return v.isNull() || v.toString().isEmpty();
+}
+
+// Whether a row of RstAlunni can be read: one removed in the register since the rows were read
+// cannot.
+bool rigaLeggibile(const db::Recordset &alunni)
+{
+    if (alunni.bof() || alunni.eof())
+        return false;
+    try {
+        alunni.value(QStringLiteral("cognome"));
+        return true;
+    } catch (const db::DbError &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -74,7 +89,13 @@ FReligione::FReligione(Modscheda2 &m)
     Label4 = ui::Etichetta(Frame3, QStringLiteral("Label4"));
     ui::Grassetto(Label4, 14);
     Text3 = ui::Nominato(new QPlainTextEdit(Frame3), QStringLiteral("Text3"));
-    m_testo3 = CasellaArchivio(Text3);
+    // A pupil without sex is shown with empty boxes, whatever his fields hold.
+    const auto comeMostrato = [this](const QString &salvato) { return m_senzaSesso ? QString() : salvato; };
+    m_voto = CasellaArchivio(Text1, QStringLiteral("Valutazione di religione o AAIRC"));
+    m_consiglio = CasellaArchivio(Text3, QStringLiteral("Consiglio orientativo"));
+    m_votoEsame = CasellaArchivio(Text3, QStringLiteral("Voto d'esame"));
+    for (CasellaArchivio *casella : {&m_voto, &m_consiglio, &m_votoEsame})
+        casella->mostraCome(comeMostrato);
     CmdStampaOrienta = ui::Pulsante(Frame3, QStringLiteral("CmdStampaOrienta"), QStringLiteral("Stampa"));
     CmdStampatuttoOrient = ui::Pulsante(Frame3, QStringLiteral("CmdStampatuttoOrient"), QStringLiteral("Stampa la classe"));
 
@@ -154,6 +175,7 @@ FReligione::FReligione(Modscheda2 &m)
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FReligione::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FReligione::archiviRiaperti);
+    AllAttivazione(*this, [this] { AggiornaCasella(); });
 
     ui::OccupaSchermo(*this, 900);
 }
@@ -170,17 +192,35 @@ print::FWORD &FReligione::Servizio()
 void FReligione::Apri(const QString &chiamata)
 {
     m.Chiamata = chiamata;
-    m_modo = chiamata;
-    const bool religione = chiamata == chiamate::Religione;
-    Frame3->setVisible(!religione);
-    Frame1->setVisible(religione);
     DisabilitaMenu(m);
-    aperto(m.RstAlunni).moveFirst();
-    Muovirst2();
+    // Chosen again while the window holds text typed for its pupil, the item keeps them.
+    if (!tieneTesto(chiamata)) {
+        if (CasellaArchivio *casella = CasellaDelModo(); casella && casella->scritta() && m_alunno)
+            DaiTestiNonConservati(m, m_alunno->nomeAlunno(), {casella->campo() + QStringLiteral(": ") + casella->testo()},
+                                  QStringLiteral("La finestra è stata aperta di nuovo dal menù"));
+        m_modo = chiamata;
+        const bool religione = chiamata == chiamate::Religione;
+        Frame3->setVisible(!religione);
+        Frame1->setVisible(religione);
+        db::Recordset &alunni = aperto(m.RstAlunni);
+        alunni.moveFirst();
+        while (!alunni.eof() && !rigaLeggibile(alunni))
+            alunni.moveNext();
+        Muovirst2();
+    }
     ui::OccupaSchermo(*this, 900);
     show();
     raise();
     activateWindow();
+}
+
+bool FReligione::tieneTesto(const QString &modo)
+{
+    const CasellaArchivio *casella = CasellaDelModo();
+    if (modo != m_modo || !casella || !casella->scritta() || !m_alunno
+        || m_alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0 || m_alunno->termine != m.NrTriQua)
+        return false;
+    return RigaArchiviata(m, *m_alunno) != nullptr;
 }
 
 void FReligione::Scrivi(const QString &campo, const QVariant &valore)
@@ -198,13 +238,17 @@ void FReligione::Scrivi(const QString &campo, const QVariant &valore)
 
 bool FReligione::Muovirst2()
 {
-    Text1->clear();
     db::Recordset &riga = aperto(m.RstAlunni);
     m.NomeAlunno = Rifila(riga.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(riga.text(QStringLiteral("nome")));
     LabAlun->setText(m.NomeAlunno);
     Label4->setText(m.NomeAlunno);
     m_alunno = RigaCorrente(m.NomeClasse, &riga);
-    if (Vuoto(riga.value(QStringLiteral("sex")))) {
+    m_senzaSesso = Vuoto(riga.value(QStringLiteral("sex")));
+    if (m_modo != chiamate::Religione)
+        m_voto.mostra(QString());
+    if (m_senzaSesso) {
+        if (CasellaArchivio *casella = CasellaDelModo())
+            casella->mostra(riga.text(CampoDelModo()));
         m.Risposta = ui::MsgBox(MessaggioSesso);
         return false;
     }
@@ -216,7 +260,6 @@ bool FReligione::Muovirst2()
         const QVariant econ = riga.value(QStringLiteral("econ"));
         if (econ.isNull() || (econ.toString() != Si && econ.toString() != No && econ.toString() != AAIRC))
             Scrivi(QStringLiteral("econ"), Si);
-        Text1->setText(riga.text(QStringLiteral("rel")));
         CMDSTAMPA->setText(QStringLiteral("Clicca QUI per STAMPARE l'ATTESTATO di... ") + m.NomeAlunno);
         CmsStampaClasseRel->setText(QStringLiteral("Stampa gli attestati di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
         const QString scelta = riga.text(QStringLiteral("econ"));
@@ -229,17 +272,16 @@ bool FReligione::Muovirst2()
         } else {
             Label1->setText(m.NomeAlunno + QStringLiteral(" NON frequenta I.R.C. né A.A.I.R.C."));
             CMDSTAMPA->setEnabled(false);
-            if (riga.text(QStringLiteral("rel")) != QLatin1String("*")) {
+            if (riga.text(QStringLiteral("rel")) != QLatin1String("*"))
                 Scrivi(QStringLiteral("rel"), QStringLiteral("*"));
-                Text1->setText(QStringLiteral("*"));
-            }
         }
+        m_voto.mostra(riga.text(QStringLiteral("rel")));
         Label1->setVisible(true);
     } else if (m_modo == chiamate::Orienta) {
         Frame3->setTitle(QStringLiteral("Stampa dei consigli orientativi"));
         if (riga.value(QStringLiteral("nomeopz5")).isNull())
             Scrivi(QStringLiteral("nomeopz5"), QStringLiteral("*"));
-        m_testo3.mostra(riga.text(QStringLiteral("nomeopz5")));
+        m_consiglio.mostra(riga.text(QStringLiteral("nomeopz5")));
         CmdStampaOrienta->setText(QStringLiteral("Stampa Consiglio orientativo di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i consigli di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
         Label1->setVisible(false);
@@ -249,7 +291,7 @@ bool FReligione::Muovirst2()
         Frame3->setTitle(QStringLiteral("Stampa dei diplomi d'esame"));
         CmdStampaOrienta->setText(QStringLiteral("Stampa il diploma di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i diplomi di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
-        m_testo3.mostra(riga.text(QStringLiteral("esame")));
+        m_votoEsame.mostra(riga.text(QStringLiteral("esame")));
         Label1->setVisible(false);
     }
     AggiornaBarraStato(m);
@@ -261,24 +303,39 @@ void FReligione::Muovi(Verso verso)
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NessunoSpostamento))
         return;
     db::Recordset &alunni = *m.RstAlunni;
+    lascia(alunni);
+    // The rows removed in the register since RstAlunni was read are passed over; with none left
+    // that way, the window stays on the pupil shown.
+    const int qui = alunni.absolutePosition();
+    const auto oltreLeRigheTolte = [&](bool avanti) {
+        while (!alunni.bof() && !alunni.eof() && !rigaLeggibile(alunni)) {
+            if (avanti)
+                alunni.moveNext();
+            else
+                alunni.movePrevious();
+        }
+        if (!alunni.bof() && !alunni.eof())
+            return true;
+        alunni.setAbsolutePosition(qui);
+        return false;
+    };
     switch (verso) {
     case Verso::Primo:
         alunni.moveFirst();
+        oltreLeRigheTolte(true);
         break;
     case Verso::Precedente:
         alunni.movePrevious();
-        if (alunni.bof())
-            alunni.moveFirst();
+        oltreLeRigheTolte(false);
         break;
     case Verso::Successivo:
         alunni.moveNext();
-        if (alunni.eof()) {
-            alunni.moveLast();
+        if (!oltreLeRigheTolte(true))
             m.StampaTuttaClasse = false;
-        }
         break;
     case Verso::Ultimo:
         alunni.moveLast();
+        oltreLeRigheTolte(false);
         break;
     }
     if (!Muovirst2())
@@ -287,10 +344,16 @@ void FReligione::Muovi(Verso verso)
 
 void FReligione::Command1_Click()
 {
-    if (!Riporta(NienteSalvato))
+    if (!Riporta(NienteSalvato) || !m_alunno)
         return;
     try {
-        Scrivi(QStringLiteral("rel"), Text1->text());
+        ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::Richiesto);
+        if (confronto.daScrivere(m_voto, aperto(m.RstAlunni).text(QStringLiteral("rel")))) {
+            const QString voto = Text1->text();
+            Scrivi(QStringLiteral("rel"), voto);
+            m_voto.salvata(voto);
+        }
+        confronto.restituisci();
     } catch (const std::exception &e) {
         m.Risposta = ui::MsgBox(QStringLiteral("La valutazione non è stata salvata: ") + QString::fromStdString(e.what()));
     }
@@ -304,15 +367,21 @@ bool FReligione::Riporta(const QString &esito)
     return false;
 }
 
-bool FReligione::event(QEvent *event)
+CasellaArchivio *FReligione::CasellaDelModo()
 {
-    if (event->type() == QEvent::WindowActivate)
-        AggiornaTesto3();
-    return QWidget::event(event);
+    if (m_modo == chiamate::Religione)
+        return &m_voto;
+    if (m_modo == chiamate::Orienta)
+        return &m_consiglio;
+    if (m_modo == chiamate::Diploma)
+        return &m_votoEsame;
+    return nullptr;
 }
 
-QString FReligione::CampoTesto3() const
+QString FReligione::CampoDelModo() const
 {
+    if (m_modo == chiamate::Religione)
+        return QStringLiteral("rel");
     if (m_modo == chiamate::Orienta)
         return QStringLiteral("nomeopz5");
     if (m_modo == chiamate::Diploma)
@@ -320,10 +389,26 @@ QString FReligione::CampoTesto3() const
     return QString();
 }
 
-void FReligione::AggiornaTesto3()
+void FReligione::AggiornaCasella()
 {
-    if (const QString campo = CampoTesto3(); !campo.isEmpty())
-        m_testo3.aggiornaDallAlunno(m, m_alunno, campo);
+    if (CasellaArchivio *casella = CasellaDelModo())
+        casella->aggiornaDallArchivio(m, m_alunno, CampoDelModo());
+}
+
+void FReligione::lascia(const db::Recordset &riga)
+{
+    CasellaArchivio *casella = CasellaDelModo();
+    if (!casella || !m_alunno)
+        return;
+    // Moving and "Menù" drop what was typed and not saved, as they always did; only text typed over
+    // a field another window stored since is given back, so that the user sees that save.
+    ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::DiPassaggio);
+    try {
+        confronto.daScrivere(*casella, riga.text(CampoDelModo()));
+    } catch (const db::DbError &) {
+        return;
+    }
+    confronto.restituisci();
 }
 
 bool FReligione::SessoPresente()
@@ -348,6 +433,8 @@ void FReligione::CMDSTAMPA_Click()
 {
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NienteStampato))
         return;
+    // The note prints the grade as stored; the box shows it unless typed in.
+    m_voto.aggiorna(aperto(m.RstAlunni).text(QStringLiteral("rel")));
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Religione"), m.NomeClasse);
     m.Stampa().spool().setPupil(m.NomeAlunno);
     try {
@@ -388,8 +475,17 @@ void FReligione::CmdStampaOrienta_Click()
         return;
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NienteStampato))
         return;
-    // The advice prints as the box holds it: as stored now, unless the user typed in it.
-    AggiornaTesto3();
+    // The advice prints as the box holds it: as stored now, unless the user typed in it; typed over
+    // an advice another window stored since, the user is asked. The diploma prints the stored vote.
+    if (orienta) {
+        if (m_alunno) {
+            ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::Richiesto);
+            confronto.daScrivere(m_consiglio, aperto(m.RstAlunni).text(QStringLiteral("nomeopz5")));
+            confronto.restituisci();
+        }
+    } else {
+        m_votoEsame.aggiorna(aperto(m.RstAlunni).text(QStringLiteral("esame")));
+    }
     print::PrintJob lavoro(m.Stampa().spool(), orienta ? QStringLiteral("Consiglio orientativo") : QStringLiteral("Diploma"),
                            m.NomeClasse);
     m.Stampa().spool().setPupil(m.NomeAlunno);
@@ -422,6 +518,10 @@ void FReligione::CmdStampatuttoOrient_Click()
 
 void FReligione::CmdAnnulla_Click()
 {
+    if (m_alunno) {
+        if (const Rst riga = RigaArchiviata(m, *m_alunno))
+            lascia(*riga);
+    }
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

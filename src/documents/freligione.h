@@ -13,6 +13,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+namespace db {
+class Recordset;
+}
 
 namespace print {
 class FWORD;
@@ -24,6 +27,9 @@ class FWORD;
 // advice; "diploma", the exam diploma. Each prints for the pupil shown or for the class from him
 // on; a whole-class run goes on by pressing the next-pupil and print buttons from code and comes
 // out as one print run. Every save, print and step brings RstAlunni back onto the pupil shown.
+// The grade, the advice and the exam vote are copies of the pupil's stored fields (CasellaArchivio):
+// a box not typed in writes and prints nothing of its own and shows what is stored now, also when
+// the window is clicked on.
 class FReligione : public QWidget {
     Q_OBJECT
 public:
@@ -70,11 +76,6 @@ public:
     QPushButton *CmdStampaOrienta;
     QPushButton *CmdStampatuttoOrient;
 
-protected:
-    // Coming back to the window, the advice box shows the advice as stored now, unless the user
-    // typed in it: the grade sheet may have saved it meanwhile.
-    bool event(QEvent *event) override;
-
 private:
     enum class Verso { Primo, Precedente, Successivo, Ultimo };
     void Muovi(Verso verso);
@@ -83,10 +84,18 @@ private:
     // RstAlunni back on the pupil shown; otherwise the user is told, ending with `esito`, and a
     // run ends.
     bool Riporta(const QString &esito);
-    // The box of the advice or vote shows the stored one when the user has not typed in it.
-    void AggiornaTesto3();
-    // The field Text3 shows in the window's mode, "" in the religion mode.
-    QString CampoTesto3() const;
+    // The box of the window's mode shows its field as stored now when the user has not typed in it.
+    void AggiornaCasella();
+    // The box the window's mode shows its field in (the grade, the advice or the exam vote) and
+    // that field; none in another mode.
+    CasellaArchivio *CasellaDelModo();
+    QString CampoDelModo() const;
+    // Leaving the pupil shown without saving (a move, "Menù"), his row as stored now: a box typed
+    // over a field another window stored since gives the text back and shows what is stored.
+    void lascia(const db::Recordset &riga);
+    // Whether the box of the mode `modo` holds text typed for a pupil who is still among the rows
+    // of the class and term chosen, which the window keeps when its menu item is chosen again.
+    bool tieneTesto(const QString &modo);
     // The pupil to print has a sex; otherwise the user is told and a run ends.
     bool SessoPresente();
     // After one pupil of a whole-class run: the next pupil, and the run's button again.
@@ -108,7 +117,11 @@ private:
 
     Modscheda2 &m;
     QString m_modo; // the purpose the window was opened for
-    CasellaArchivio m_testo3; // Text3
+    CasellaArchivio m_voto;      // Text1, the religion grade
+    CasellaArchivio m_consiglio; // Text3 in the orientation mode
+    CasellaArchivio m_votoEsame; // Text3 in the diploma mode
+    // The pupil shown has no sex: the boxes show nothing of his.
+    bool m_senzaSesso = false;
     std::unique_ptr<print::FWORD> m_servizio;
     std::optional<RigaMostrata> m_alunno;
     std::optional<PrimaDellaChiusura> m_primaDellaChiusura;

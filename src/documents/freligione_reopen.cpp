@@ -4,7 +4,6 @@
 #include "documents/freligione.h"
 
 #include "judgements/unsaved_text.h"
-#include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 
@@ -18,20 +17,17 @@ void FReligione::archiviInChiusura()
     // A hidden window shows its first pupil afresh when it opens again.
     if (!isVisible() || !m_alunno || !StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
         return;
-    try {
-        const db::Recordset &riga = *m.RstAlunni;
-        PrimaDellaChiusura prima{*m_alunno, std::nullopt, std::nullopt};
-        if (m_modo == chiamate::Religione)
-            prima.voto = giudizi::NonSalvato(*Text1, riga.text(QStringLiteral("rel")));
-        else if (m_modo == chiamate::Orienta)
-            prima.testo = giudizi::NonSalvato(*Text3, riga.text(QStringLiteral("nomeopz5")));
-        else if (m_modo == chiamate::Diploma)
-            prima.testo = giudizi::NonSalvato(*Text3, riga.text(QStringLiteral("esame")));
-        else
-            return; // another window's purpose: showing the pupil again would serve none of the panels
-        m_primaDellaChiusura = prima;
-    } catch (const db::DbError &) {
-    }
+    const CasellaArchivio *casella = CasellaDelModo();
+    // In another window's purpose, showing the pupil again would serve none of the panels.
+    if (!casella)
+        return;
+    const std::optional<QString> scritto = casella->scritta() ? std::optional<QString>(casella->testo()) : std::nullopt;
+    PrimaDellaChiusura prima{*m_alunno, std::nullopt, std::nullopt};
+    if (m_modo == chiamate::Religione)
+        prima.voto = scritto;
+    else
+        prima.testo = scritto;
+    m_primaDellaChiusura = prima;
 }
 
 void FReligione::archiviRiaperti()
@@ -43,7 +39,6 @@ void FReligione::archiviRiaperti()
         return;
     // The prints take the pupil RstAlunni stands on and the advice in Text3: the window shows him.
     const bool stessoAlunno = StaSullaRigaMostrata(prima->riga, m.NomeClasse, alunni);
-    const QString alunno = LabAlun->text();
     try {
         Muovirst2();
     } catch (const std::exception &e) {
@@ -63,5 +58,5 @@ void FReligione::archiviRiaperti()
         testi << (m_modo == chiamate::Diploma ? QStringLiteral("Voto d'esame: ")
                                                   : QStringLiteral("Consiglio orientativo: "))
                      + *prima->testo;
-    giudizi::DaiNonConservati(m, alunno, testi);
+    giudizi::DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
 }

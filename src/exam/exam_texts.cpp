@@ -72,18 +72,21 @@ QString ParoleEsito(const QVariant &esame, const QVariant &sesso)
     return base;
 }
 
+bool StampaGiudiziAmmissione(qint16 opzione)
+{
+    return opzione == ModelloAmmissione || opzione == ModelloCompleto || opzione == IntegraAmmissione;
+}
+
 GiudiziVerbale ValoriGiudizi(qint16 opzione, const QString &ammissione, const QString &orientamento,
                              const QVariant &colloquio, const QVariant &finale)
 {
     GiudiziVerbale v;
     const bool giudiziEsame = opzione == ModelloCompleto || opzione == IntegraEsame;
-    const bool giudiziAmmissione = opzione == ModelloAmmissione || opzione == ModelloCompleto
-        || opzione == IntegraAmmissione;
     if (giudiziEsame) {
         v.finaledesame = finale.toString();
         v.giudiziocolloquio = colloquio.toString();
     }
-    if (giudiziAmmissione) {
+    if (StampaGiudiziAmmissione(opzione)) {
         v.global2 = ammissione;
         v.orient2 = orientamento;
     }

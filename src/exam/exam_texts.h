@@ -37,6 +37,9 @@ enum OpzioneVerbale : qint16 {
     ModelloCompleto = 4,
 };
 
+// Whether an option prints the admission judgement and the orientation advice, the window's boxes.
+bool StampaGiudiziAmmissione(qint16 opzione);
+
 // What a judgement place of the minutes receives for an option: the value, or empty.
 struct GiudiziVerbale {
     QString finaledesame;

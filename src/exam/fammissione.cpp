@@ -5,6 +5,7 @@
 #include "judgements/fschedarigid.h"
 #include "judgements/unsaved_text.h"
 #include "platform/db/database.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
@@ -29,6 +30,9 @@ namespace {
 const QString NessunAlunno = QStringLiteral("Nella classe non ci sono alunni per il periodo corrente.");
 // nomeopz5 holds this many characters.
 constexpr int LunghezzaOrientamento = 250;
+const QString Ammissione = QStringLiteral("ammissione");
+const QString Orientamento = QStringLiteral("nomeopz5");
+const QString RiapertaDiNuovo = QStringLiteral("La finestra del giudizio di ammissione è stata aperta di nuovo");
 
 // A label for a stored judgement, which may run long: it wraps and scrolls within its place.
 QScrollArea *scorrevole(QWidget *genitore, QLabel *etichetta)
@@ -72,7 +76,9 @@ FAmmissione::FAmmissione(Modscheda2 &m)
       CmdPrec(ui::Pulsante(Frame2, QStringLiteral("CmdPrec"), QStringLiteral("<"))),
       CmdSucc(ui::Pulsante(Frame2, QStringLiteral("CmdSucc"), QStringLiteral(">"))),
       CmdUlt(ui::Pulsante(Frame2, QStringLiteral("CmdUlt"), QStringLiteral(">>I"))),
-      m(m)
+      m(m),
+      m_ammissione(Text1, QStringLiteral("Giudizio di ammissione")),
+      m_orientamento(Text2, QStringLiteral("Consiglio orientativo"))
 {
     setObjectName(QStringLiteral("FAmmissione"));
     setWindowTitle(QStringLiteral("Giudizio di ammissione"));
@@ -102,6 +108,11 @@ FAmmissione::FAmmissione(Modscheda2 &m)
         connect(Option1[i], &QRadioButton::clicked, this, [this, i] { SceltaVerbale = qint16(i); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &FAmmissione::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FAmmissione::archiviRiaperti);
+    // Clicked on, a box not typed in shows what the other windows stored meanwhile.
+    AllAttivazione(*this, [this] {
+        m_ammissione.aggiornaDallArchivio(this->m, m_alunno, Ammissione);
+        m_orientamento.aggiornaDallArchivio(this->m, m_alunno, Orientamento);
+    });
 }
 
 FAmmissione::~FAmmissione() = default;
@@ -216,14 +227,12 @@ bool FAmmissione::ApriRSTammissione()
 void FAmmissione::archiviInChiusura()
 {
     m_primaDellaChiusura.reset();
-    const std::optional<RigaMostrata> riga = RigaCorrente(m.NomeClasse, RstAmmissione.get());
-    if (!riga)
+    if (!m_alunno)
         return;
-    try {
-        m_primaDellaChiusura = PrimaDellaChiusura{*riga, RstAmmissione->text(QStringLiteral("ammissione")),
-                                                  RstAmmissione->text(QStringLiteral("nomeopz5"))};
-    } catch (const db::DbError &) {
-    }
+    const auto scritto = [](const CasellaArchivio &casella) {
+        return casella.scritta() ? std::optional<QString>(casella.testo()) : std::nullopt;
+    };
+    m_primaDellaChiusura = PrimaDellaChiusura{*m_alunno, scritto(m_ammissione), scritto(m_orientamento)};
 }
 
 void FAmmissione::archiviRiaperti()
@@ -231,33 +240,25 @@ void FAmmissione::archiviRiaperti()
     if (!RstAmmissione)
         return;
     const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
-    std::optional<QString> ammissione;
-    std::optional<QString> orientamento;
-    if (prima) {
-        ammissione = giudizi::NonSalvato(*Text1, prima->ammissione);
-        orientamento = giudizi::NonSalvato(*Text2, prima->orientamento);
-    }
     try {
         RstAmmissione = ApriRigheTermine(*m.DBValutazioni, prima ? prima->riga.tabella : m.NomeClasse,
                                          PeriodoFinale(m.TrimQuad));
         if (prima && TornaSullaRigaMostrata(prima->riga, *RstAmmissione)) {
-            MostraCampi(ammissione, orientamento);
-            // The reference of SALVA's question follows the stored advice when the files brought another.
-            if (const QString salvato = RstAmmissione->text(QStringLiteral("nomeopz5")); salvato != prima->orientamento)
-                OrientamentoCaricato = salvato.left(LunghezzaOrientamento);
+            MostraCampi(prima->ammissione, prima->orientamento);
             return;
         }
     } catch (const db::DbError &) {
         RstAmmissione.reset();
     }
-    const QString candidato = Label3->text();
     MuoviRST9();
+    if (!prima)
+        return;
     QStringList testi;
-    if (ammissione)
-        testi << QStringLiteral("Giudizio di ammissione: ") + *ammissione;
-    if (orientamento)
-        testi << QStringLiteral("Consiglio orientativo: ") + *orientamento;
-    giudizi::DaiNonConservati(m, candidato, testi);
+    if (prima->ammissione)
+        testi << m_ammissione.campo() + QStringLiteral(": ") + *prima->ammissione;
+    if (prima->orientamento)
+        testi << m_orientamento.campo() + QStringLiteral(": ") + *prima->orientamento;
+    giudizi::DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
 }
 
 QString FAmmissione::Presente(const QString &campo)
@@ -279,36 +280,87 @@ QString FAmmissione::Presente(const QString &campo)
 void FAmmissione::MuoviRST9()
 {
     Label3->clear();
-    Text1->clear();
-    Text2->clear();
-    if (!RstAmmissione || RstAmmissione->eof() || RstAmmissione->bof())
+    m_alunno = RigaCorrente(m.NomeClasse, RstAmmissione.get());
+    if (!m_alunno) {
+        m_ammissione.mostra(QString());
+        m_orientamento.mostra(QString());
         return;
+    }
     m.NomeAlunno = esame::NomeCandidato(RstAmmissione->value(QStringLiteral("cognome")),
                                         RstAmmissione->value(QStringLiteral("nome")));
     m.SessoAlunno = RstAmmissione->text(QStringLiteral("sex"));
     Label3->setText(m.NomeAlunno);
     AggiornaBarraStato(m);
     MostraCampi(std::nullopt, std::nullopt);
-    OrientamentoCaricato = Text2->text();
     // The composition window, when it composes for this window, composes for the candidate shown.
     if (FschedaRIGID &rigida = m.finestra<FschedaRIGID>(); rigida.ComponeAmmissione())
-        rigida.ComponiPer(RigaCorrente(m.NomeClasse, RstAmmissione.get()), m.NomeAlunno);
+        rigida.ComponiPer(m_alunno, m.NomeAlunno);
 }
 
 void FAmmissione::MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento)
 {
-    Text1->setPlainText(ammissione.value_or(Presente(QStringLiteral("ammissione"))));
+    m_ammissione.mostra(Presente(Ammissione));
+    if (ammissione)
+        Text1->setPlainText(*ammissione);
     Label1->setText(Presente(QStringLiteral("giudizio")));
-    Text2->setText(orientamento.value_or(Presente(QStringLiteral("nomeopz5"))));
+    m_orientamento.mostra(Presente(Orientamento));
+    if (orientamento)
+        Text2->setText(*orientamento);
     LabGiudizioColloquio->setText(Presente(QStringLiteral("colloquioesame")));
     LabGiudizioEsame->setText(Presente(QStringLiteral("finaleesame")));
     LabVotoEsame->setText(Presente(QStringLiteral("esame")));
 }
 
+bool FAmmissione::scritta() const
+{
+    return m_ammissione.scritta() || m_orientamento.scritta();
+}
+
+QStringList FAmmissione::testiScritti() const
+{
+    QStringList testi;
+    for (const CasellaArchivio *casella : {&m_ammissione, &m_orientamento})
+        if (casella->scritta())
+            testi << casella->campo() + QStringLiteral(": ") + casella->testo();
+    return testi;
+}
+
+bool FAmmissione::ritrova(const QString &esito)
+{
+    const std::optional<RigaMostrata> prima = m_alunno;
+    switch (RitrovaAlunno(m, RstAmmissione, m_alunno, esito)) {
+    case Ritrovato::SulSuoAlunno:
+        return true;
+    case Ritrovato::Rifiutato:
+        return false;
+    case Ritrovato::AltroAlunno:
+        break;
+    }
+    const QStringList testi = testiScritti();
+    MuoviRST9();
+    if (prima)
+        DaiTestiNonConservati(m, prima->nomeAlunno(), testi,
+                              QStringLiteral("%1 non è più tra gli alunni della classe"));
+    return false;
+}
+
+void FAmmissione::lascia(const db::Recordset &riga)
+{
+    if (!m_alunno)
+        return;
+    // A move drops what was typed and not saved, as the window always did; only text typed over a
+    // field another window stored since is given back, so that the user sees that save.
+    ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::DiPassaggio);
+    confronto.daScrivere(m_ammissione, riga.text(Ammissione));
+    confronto.daScrivere(m_orientamento, riga.text(Orientamento));
+    confronto.restituisci();
+}
+
 void FAmmissione::Sposta(int verso)
 {
-    if (!RstAmmissione)
+    if (!RstAmmissione || !ritrova(NessunoSpostamento) || !m_alunno)
         return;
+    lascia(*RstAmmissione);
     db::Recordset &righe = *RstAmmissione;
     switch (verso) {
     case 0: righe.moveFirst(); break;
@@ -338,27 +390,46 @@ void FAmmissione::Sposta(int verso)
 
 void FAmmissione::Salva()
 {
-    if (!RstAmmissione || RstAmmissione->eof() || RstAmmissione->bof())
+    if (!RstAmmissione || !ritrova(NienteSalvato) || !m_alunno)
         return;
-    if (Text2->text() != OrientamentoCaricato) {
-        m.Risposta = ui::MsgBox(
-            QStringLiteral("Hai modificato il consiglio orientativo. Lo vuoi salvare così com'è ora?"),
-            ui::Buttons::YesNo);
-        if (m.Risposta == ui::No)
-            Text2->setText(OrientamentoCaricato);
-    }
     db::Recordset &riga = *RstAmmissione;
+    const QString candidato = m_alunno->nomeAlunno();
+    ConfrontoArchivio confronto(m, candidato, Salvataggio::Richiesto);
     try {
-        riga.edit();
-        riga.setValue(QStringLiteral("ammissione"), Text1->toPlainText());
-        riga.setValue(QStringLiteral("nomeopz5"), Text2->text());
-        riga.update();
+        // An advice typed over the advice still stored is asked about, as it always was; a box typed
+        // over a field another window stored since is asked about by the comparison, which names it.
+        const QString orientamentoOra = riga.text(Orientamento);
+        bool orientamento = false;
+        if (m_orientamento.scritta() && orientamentoOra == m_orientamento.archiviato()) {
+            m.Risposta = ui::MsgBox(
+                QStringLiteral("Hai modificato il consiglio orientativo. Lo vuoi salvare così com'è ora?"),
+                ui::Buttons::YesNo);
+            orientamento = m.Risposta != ui::No;
+            if (!orientamento)
+                m_orientamento.mostra(orientamentoOra);
+        } else {
+            orientamento = confronto.daScrivere(m_orientamento, orientamentoOra);
+        }
+        const bool ammissione = confronto.daScrivere(m_ammissione, riga.text(Ammissione));
+        if (ammissione || orientamento) {
+            riga.edit();
+            if (ammissione)
+                riga.setValue(Ammissione, Text1->toPlainText());
+            if (orientamento)
+                riga.setValue(Orientamento, Text2->text());
+            riga.update();
+            if (ammissione)
+                m_ammissione.salvata(riga.text(Ammissione));
+            if (orientamento)
+                m_orientamento.salvata(riga.text(Orientamento));
+        }
     } catch (const db::DbError &e) {
         riga.cancelUpdate();
-        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare il giudizio di ") + Label3->text()
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare il giudizio di ") + candidato
                                     + QStringLiteral(": ") + e.message(),
                                 ui::Buttons::Ok, ui::Icon::Critical);
     }
+    confronto.restituisci();
 }
 
 void FAmmissione::ScegliDescrittori(int indice)
@@ -386,7 +457,7 @@ void FAmmissione::VaiAlModulo()
         if (rigida.isVisible() && !rigida.SalvaGiudizio())
             return;
         rigida.ModoAmmissione();
-        rigida.ComponiPer(RigaCorrente(m.NomeClasse, RstAmmissione.get()), Label3->text());
+        rigida.ComponiPer(m_alunno, Label3->text());
     }
     m.Chiamata = chiamate::AmmissioneEsame;
     rigida.show();
@@ -425,18 +496,61 @@ void FAmmissione::ModoVerbale()
     CmdTorna->setVisible(false);
 }
 
+bool FAmmissione::tieneTesto()
+{
+    if (!scritta() || !m_alunno || m_alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0
+        || m_alunno->termine != m.NrTriQua)
+        return false;
+    return RigaArchiviata(m, *m_alunno) != nullptr;
+}
+
+void FAmmissione::restituisciTesto()
+{
+    if (m_alunno)
+        DaiTestiNonConservati(m, m_alunno->nomeAlunno(), testiScritti(), RiapertaDiNuovo);
+    m_ammissione.mostra(m_ammissione.archiviato());
+    m_orientamento.mostra(m_orientamento.archiviato());
+}
+
+bool FAmmissione::Riprendi(bool ammissione)
+{
+    if (!tieneTesto()) {
+        restituisciTesto();
+        return false;
+    }
+    if (ammissione)
+        ModoAmmissione();
+    else
+        ModoVerbale();
+    Mostra();
+    activateWindow();
+    return true;
+}
+
 void FAmmissione::MostraDaEsame()
 {
+    // The exam window's pupil, whose papers are to print; text typed for him here stays.
+    std::optional<std::pair<QString, QString>> candidato;
+    const Fesame &esami = m.finestra<Fesame>();
+    try {
+        if (esami.RSTesami && !esami.RSTesami->eof() && !esami.RSTesami->bof())
+            candidato = std::pair{esami.RSTesami->text(QStringLiteral("cognome")),
+                                  esami.RSTesami->text(QStringLiteral("nome"))};
+    } catch (const db::DbError &) {
+        // A row removed since: the first candidate.
+    }
+    if (candidato && tieneTesto() && m_alunno->cognome == candidato->first && m_alunno->nome == candidato->second) {
+        CmdTorna->setVisible(true);
+        Mostra();
+        return;
+    }
+    restituisciTesto();
     if (!ApriRSTammissione())
         return;
-    // The exam window's pupil, found by name on the same rows.
-    Fesame &esami = m.finestra<Fesame>();
-    if (esami.RSTesami && !esami.RSTesami->eof() && !esami.RSTesami->bof()) {
-        const QString cognome = esami.RSTesami->text(QStringLiteral("cognome"));
-        const QString nome = esami.RSTesami->text(QStringLiteral("nome"));
+    if (candidato) {
         for (RstAmmissione->moveFirst(); !RstAmmissione->eof(); RstAmmissione->moveNext()) {
-            if (RstAmmissione->text(QStringLiteral("cognome")) == cognome
-                && RstAmmissione->text(QStringLiteral("nome")) == nome)
+            if (RstAmmissione->text(QStringLiteral("cognome")) == candidato->first
+                && RstAmmissione->text(QStringLiteral("nome")) == candidato->second)
                 break;
         }
         if (RstAmmissione->eof())
@@ -457,7 +571,7 @@ void FAmmissione::Mostra()
 void FAmmissione::Azzera()
 {
     RstAmmissione.reset();
-    OrientamentoCaricato.clear();
+    m_alunno.reset();
     SceltaVerbale = 0;
     PresidenteCommissione.clear();
     RectoVersoVerbale = 0;
@@ -470,12 +584,21 @@ void FAmmissione::Azzera()
     Combo1->setEditText(QStringLiteral("1°) Scegli i descrittori per formulare il giudizio"));
     for (QLabel *l : {Label3, LabVotoEsame, LabGiudizioColloquio, LabGiudizioEsame, Label1})
         l->clear();
-    Text1->clear();
-    Text2->clear();
+    m_ammissione.mostra(QString());
+    m_orientamento.mostra(QString());
 }
 
 void FAmmissione::TornaAlMenu()
 {
+    // What was typed over a field another window stored since is given back; the rest goes with
+    // the window, as a move would drop it.
+    if (m_alunno) {
+        try {
+            if (const Rst riga = RigaArchiviata(m, *m_alunno))
+                lascia(*riga);
+        } catch (const db::DbError &) {
+        }
+    }
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

@@ -2,6 +2,7 @@
 
 #include "shared/shown_pupil.h"
 #include "shared/state.h"
+#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <optional>
@@ -25,6 +26,11 @@ Rst ApriRigheFinali(Modscheda2 &m);
 // prints, from the main menu with the window hidden, the written-test minutes and the exam results
 // board. The boxes always belong to the row RstAmmissione stands on: only this window moves it, and
 // the prints over the whole class read the rows through a record set of their own.
+//
+// The register may remove or change a candidate while the window shows him, and the other windows
+// store his advice: every step, save and print first reads the rows again and finds him by his key
+// (RitrovaAlunno); the two boxes hold copies of his stored fields (CasellaArchivio), so that a box
+// not typed in writes nothing and shows what is stored now.
 class FAmmissione : public QWidget {
     Q_OBJECT
 public:
@@ -59,7 +65,6 @@ public:
     QPushButton *CmdUlt;
 
     Rst RstAmmissione;            // final-term rows of the class by cognome; current row = candidate shown
-    QString OrientamentoCaricato; // Text2 as the candidate was shown
     qint16 SceltaVerbale = 0;     // esame::OpzioneVerbale
     QString PresidenteCommissione;
     qint16 RectoVersoVerbale = 0; // 0 not asked, 2 one side at a time, 4 both sides
@@ -75,6 +80,11 @@ public:
     // The modes the main menu opens the window in: admission judgements, or the minutes only.
     void ModoAmmissione();
     void ModoVerbale();
+    // The menu item of a mode chosen again while the window holds text typed for a candidate of
+    // the class and term chosen: it keeps him and the text, takes the mode and comes to the front
+    // (true). Otherwise false, the item opens the window afresh, and what was typed for a candidate
+    // it cannot keep is given back to the user.
+    bool Riprendi(bool ammissione);
     // Shows the window across the screen, under the main window's menu bar.
     void Mostra();
     // The exam-judgement window's "Stampa": the final-term rows, standing on that window's pupil.
@@ -108,14 +118,32 @@ private:
     void Accoda(const QString &testo);
     // Back to the values of a window just made ("Menù").
     void Azzera();
+    // Before a step, save or print: RstAmmissione read again and on the candidate shown (true).
+    // When he is no longer there, the window shows the candidate it now stands on and gives back
+    // what was typed for him; when another class or term is chosen, it stays as it is. The user
+    // is told, the message ending with `esito`.
+    bool ritrova(const QString &esito);
+    // Whether the boxes hold what the user typed since they showed the candidate's fields.
+    bool scritta() const;
+    // What the boxes hold typed, each "field: text", for the user to copy.
+    QStringList testiScritti() const;
+    // Whether the boxes hold text typed for a candidate who is still among the rows of the class
+    // and term chosen, which the window keeps when it is opened again.
+    bool tieneTesto();
+    // The window about to be opened afresh: what the boxes hold typed is given back to the user
+    // and they show the stored fields.
+    void restituisciTesto();
+    // Leaving the candidate without saving (a move, "Menù"), his row as stored now: a box typed
+    // over a field another window stored since gives the text back and shows what is stored.
+    void lascia(const db::Recordset &riga);
     // A Null field of the current row becomes "*", stored at once.
     QString Presente(const QString &campo);
     // The minutes' model (a side, or both) with the candidate's and the school's data.
     void StampaModello(const QString &modello, bool pagine14, bool pagine23, bool esiti);
     // The judgements alone onto minutes printed earlier.
     void Completa(const QString &modello, bool pagine14, bool pagine23);
-    // The six fields of the current row shown; a box given a text shows that text, typed and not
-    // saved, instead of its field.
+    // The six fields of the current row shown; a box given a text holds that text, typed and not
+    // saved, over its field.
     void MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento);
     // The databases about to close: the candidate shown, and his two texts as stored.
     void archiviInChiusura();
@@ -124,14 +152,17 @@ private:
     // longer where he was, the first one is shown and the user is given what was not saved.
     void archiviRiaperti();
 
-    // The candidate shown when the databases closed, with his two texts as they were stored then:
-    // a box that holds something else holds what the user typed and has not saved.
+    // The candidate shown when the databases closed, with what was typed for him in each box and
+    // not saved.
     struct PrimaDellaChiusura {
         RigaMostrata riga;
-        QString ammissione;
-        QString orientamento;
+        std::optional<QString> ammissione;
+        std::optional<QString> orientamento;
     };
 
     Modscheda2 &m;
+    std::optional<RigaMostrata> m_alunno; // the candidate shown
+    CasellaArchivio m_ammissione;         // Text1
+    CasellaArchivio m_orientamento;       // Text2
     std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 };

@@ -56,10 +56,25 @@ void FAmmissione::Stampa()
             return;
         RectoVersoVerbale = m.Risposta == ui::Yes ? 4 : 2;
     }
-    if (!RstAmmissione || RstAmmissione->eof() || RstAmmissione->bof()) {
+    if (!RstAmmissione || !ritrova(NienteStampato))
+        return;
+    if (!m_alunno) {
         m.Risposta = ui::MsgBox(QStringLiteral("Nella classe non ci sono alunni per il periodo corrente."));
         return;
     }
+    // The boxes print as typed; one not typed in prints the field as stored now, and one typed
+    // over a field another window stored since is asked about.
+    ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::Richiesto);
+    const QString orientamentoOra = RstAmmissione->text(QStringLiteral("nomeopz5"));
+    const QString ammissioneOra = RstAmmissione->text(QStringLiteral("ammissione"));
+    if (esame::StampaGiudiziAmmissione(SceltaVerbale)) {
+        confronto.daScrivere(m_ammissione, ammissioneOra);
+        confronto.daScrivere(m_orientamento, orientamentoOra);
+    } else {
+        m_ammissione.aggiorna(ammissioneOra);
+        m_orientamento.aggiorna(orientamentoOra);
+    }
+    confronto.restituisci();
     const bool fronteRetro = RectoVersoVerbale == 4;
     if (SceltaVerbale == esame::IntegraAmmissione || SceltaVerbale == esame::IntegraEsame) {
         const QString manca = esame::ControlloCompletamento(
@@ -125,7 +140,8 @@ void FAmmissione::StampaModello(const QString &modello, bool pagine14, bool pagi
     if (!run.open(modello))
         return;
     if (pagine14) {
-        const QVariant sesso = riga.value(QStringLiteral("sex"));
+        // His sex as the register held it when the print found his row.
+        const QVariant sesso = SessoMostrato(m_alunno);
         run.write(QStringLiteral("finaledesame"), giudizi.finaledesame);
         if (esiti) {
             run.write(QStringLiteral("candidatUNO"), candidato);

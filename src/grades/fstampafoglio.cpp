@@ -136,6 +136,7 @@ void FStampaFoglio::creaControlli()
 
     Frame1 = ui::Cornice(this, QStringLiteral("Frame1"), QStringLiteral("Giudizio orientativo"));
     Text2 = ui::Nominato(new QPlainTextEdit(Frame1), QStringLiteral("Text2"));
+    m_consiglio = CasellaArchivio(Text2, QStringLiteral("Consiglio orientativo"));
     List1 = ui::Nominato(new QListWidget(Frame1), QStringLiteral("List1"));
     List1->addItems(TipiScuola());
     const QStringList &frasi = FrasiOrientamento();
@@ -318,6 +319,11 @@ void FStampaFoglio::collegaEventi()
     connect(Command5, &QPushButton::clicked, this, [this] { spostaConsiglio(true); });
     connect(Command6, &QPushButton::clicked, this, [this] { spostaConsiglio(false); });
     connect(Command2, &QPushButton::clicked, this, &FStampaFoglio::Command2_Click);
+    // Clicked on, the advice box not typed in shows the advice as the other windows stored it.
+    AllAttivazione(*this, [this] {
+        if (Frame1->isVisible())
+            m_consiglio.aggiornaDallArchivio(m, m_alunno, QStringLiteral("nomeopz5"));
+    });
 
     connect(CmdScrittura, &QPushButton::clicked, this, &FStampaFoglio::CmdScrittura_Click);
     ChiudiComeMenu(*this, *CmdScrittura);

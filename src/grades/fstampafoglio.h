@@ -159,6 +159,7 @@ private:
     Modscheda2 &m;
     FoglioVoti m_foglio;
     CasellaArchivio m_giudizio; // TxtGiudizio
+    CasellaArchivio m_consiglio; // Text2, the orientation advice
     VotiMemorizzati m_votiMemorizzati; // the grades as built or last stored
     std::optional<RigaMostrata> m_alunno;
 };

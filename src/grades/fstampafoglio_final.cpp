@@ -88,7 +88,7 @@ void FStampaFoglio::MostraGiudizioOrientativo()
                                                        Label1, CmdSalvaVoti, CMDSTAMPA})
         w->hide();
     try {
-        Text2->setPlainText(LeggiConsiglio(m, true));
+        m_consiglio.mostra(LeggiConsiglio(m, true));
     } catch (const db::DbError &e) {
         m.Risposta = ui::MsgBox(e.message());
     }
@@ -99,7 +99,7 @@ void FStampaFoglio::spostaConsiglio(bool avanti)
     if (!foglioDellAlunnoCorrente() || !lasciaAlunno())
         return;
     try {
-        SalvaConsiglio(m, Text2->toPlainText());
+        SalvaConsiglio(m, m_consiglio, m_alunno ? m_alunno->nomeAlunno() : m.NomeAlunno, Salvataggio::DiPassaggio);
     } catch (const db::DbError &e) {
         m.Risposta = ui::MsgBox(QStringLiteral("Il consiglio orientativo non è stato salvato: ") + e.message());
         return;
@@ -107,7 +107,7 @@ void FStampaFoglio::spostaConsiglio(bool avanti)
     db::Recordset &alunni = *m.RstAlunni;
     SpostaAlunno(m, alunni, avanti ? Spostamento::Successivo : Spostamento::Precedente);
     try {
-        Text2->setPlainText(LeggiConsiglio(m, false));
+        m_consiglio.mostra(LeggiConsiglio(m, false));
     } catch (const db::DbError &e) {
         m.Risposta = ui::MsgBox(e.message());
     }
@@ -119,7 +119,7 @@ void FStampaFoglio::Command2_Click()
     if (!foglioDellAlunnoCorrente() || !lasciaAlunno())
         return;
     try {
-        SalvaConsiglio(m, Text2->toPlainText());
+        SalvaConsiglio(m, m_consiglio, m_alunno ? m_alunno->nomeAlunno() : m.NomeAlunno, Salvataggio::Richiesto);
     } catch (const db::DbError &e) {
         m.Risposta = ui::MsgBox(QStringLiteral("Il consiglio orientativo non è stato salvato: ") + e.message());
         return;

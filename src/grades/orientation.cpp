@@ -94,7 +94,14 @@ QString LeggiConsiglio(Modscheda2 &m, bool ancheVuoto)
     return riga.text(Campo);
 }
 
-void SalvaConsiglio(Modscheda2 &m, const QString &testo)
+void SalvaConsiglio(Modscheda2 &m, CasellaArchivio &consiglio, const QString &alunno, Salvataggio modo)
 {
-    scrivi(aperto(m.RstAlunni), testo.isEmpty() ? QStringLiteral("*") : testo);
+    db::Recordset &riga = aperto(m.RstAlunni);
+    ConfrontoArchivio confronto(m, alunno, modo);
+    if (confronto.daScrivere(consiglio, riga.text(Campo))) {
+        const QString testo = consiglio.testo();
+        scrivi(riga, testo.isEmpty() ? QStringLiteral("*") : testo);
+        consiglio.salvata(riga.text(Campo));
+    }
+    confronto.restituisci();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/stored_text_box.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +24,9 @@ QString LimitaConsiglio(const QString &testo);
 // The advice of the current row of RstAlunni; when it has no value (or, with ancheVuoto, an empty
 // one) "*" is stored first.
 QString LeggiConsiglio(Modscheda2 &m, bool ancheVuoto);
-// Stores the text ("*" for an empty one) into the current row; a refused write reaches the caller
-// as a DbError and leaves the row as it was.
-void SalvaConsiglio(Modscheda2 &m, const QString &testo);
+// Stores the advice box of pupil `alunno` ("*" for an empty box) into the current row, RstAlunni
+// standing on him, after the rules of CasellaArchivio: a box not typed in writes nothing and shows
+// the advice as stored now, one typed over an advice another window stored since is asked about
+// (`modo` Richiesto) or given back (DiPassaggio). A refused write reaches the caller as a DbError and
+// leaves the row as it was.
+void SalvaConsiglio(Modscheda2 &m, CasellaArchivio &consiglio, const QString &alunno, Salvataggio modo);

@@ -123,8 +123,10 @@ GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m)
          [&m] {
              if (!PeriodoFinaleRaggiunto(m) || !CiSonoAlunni(m))
                  return;
-             PrimoAlunno(m);
              FAmmissione &w = m.finestra<FAmmissione>();
+             if (w.Riprendi(true))
+                 return;
+             PrimoAlunno(m);
              if (!w.ApriRSTammissione())
                  return;
              w.MuoviRST9();

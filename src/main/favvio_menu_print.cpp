@@ -46,9 +46,11 @@ void verbaleEsame(Modscheda2 &m)
 {
     if (!PeriodoFinaleRaggiunto(m) || !CiSonoAlunni(m))
         return;
+    FAmmissione &w = m.finestra<FAmmissione>();
+    if (w.Riprendi(false))
+        return;
     riempiSeVuoto(m, QStringLiteral("nomeopz5"), QStringLiteral("*"), true);
     PrimoAlunno(m);
-    FAmmissione &w = m.finestra<FAmmissione>();
     if (!w.ApriRSTammissione())
         return;
     w.MuoviRST9();

@@ -4,13 +4,17 @@
 #include "common/programs.h"
 #include "common/screens.h"
 #include "documents/freligione.h"
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/screen.h"
 #include "print/fword.h"
 #include "print/stampanti.h"
 #include "shared/window_services.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -342,4 +346,43 @@ TEST_F(FReligioneTest, FitsTheScreenInEachMode)
         w.CmdAnnulla->click();
         EXPECT_FALSE(w.isVisible());
     }
+}
+
+// The grade box is a copy of the stored grade: clicked on, the window shows what another window
+// stored, and SALVA writes only a grade typed in it.
+TEST_F(FReligioneTest, TheGradeBoxFollowsWhatIsStoredAndSavesOnlyWhatWasTyped)
+{
+    sede(Secondaria, "QUADRIMESTRE");
+    classe(Classe, {alunno("Bianchi", "Anna", "F", 1, {{"econ", "sì"}, {"rel", "Buono"}}),
+                    alunno("Neri", "Carlo", QString(), 1, {{"econ", "sì"}, {"rel", "Discreto"}})},
+           1);
+    FReligione &w = apri("Religione");
+    const auto rel = [this](const QString &cognome, const QString &voto) {
+        m.DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe) + " SET rel = ? WHERE cognome = ?",
+                                 {voto, cognome});
+    };
+    rel("Bianchi", "Ottimo");
+    QEvent attiva(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&w, &attiva);
+    EXPECT_EQ(w.Text1->text(), "Ottimo");
+    rel("Bianchi", "Distinto");
+    PremiPulsante(*w.Command1);
+    EXPECT_EQ(campo("Bianchi", 1, "rel"), "Distinto");
+    EXPECT_EQ(w.Text1->text(), "Distinto");
+    w.Text1->setText("Sufficiente");
+    PremiPulsante(*w.Command1);
+    EXPECT_EQ(campo("Bianchi", 1, "rel"), "Sufficiente");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
+
+    // A pupil without sex shows an empty box; a grade typed for him is stored without a question.
+    PremiPulsante(*w.CmdSucc);
+    EXPECT_EQ(dialogs->texts(), QStringList{Sesso});
+    EXPECT_EQ(w.Text1->text(), "");
+    dialogs->clear();
+    PremiPulsante(*w.Command1);
+    EXPECT_EQ(campo("Neri", 1, "rel"), "Discreto");
+    w.Text1->setText("Buono");
+    PremiPulsante(*w.Command1);
+    EXPECT_EQ(campo("Neri", 1, "rel"), "Buono");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
 }

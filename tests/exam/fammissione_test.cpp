@@ -283,3 +283,49 @@ TEST_F(FAmmissioneTest, TheComposedTextGoesAfterTheStoredOneOnce)
     EXPECT_EQ(valore("Rossi", "ammissione").toString(), "Anna è ammessa. L'alunna si è inserita bene. lavora con impegno. ");
     EXPECT_EQ(campi("giudizio"), QStringList({"Per Bianchi: attento.", "Impegno costante.", "*"}));
 }
+
+// The boxes hold copies of the candidate's stored fields: SALVA writes only what was typed, and a
+// box not typed in shows what another window stored meanwhile. The advice question compares the
+// box with the advice as stored now.
+TEST_F(FAmmissioneTest, SaveWritesOnlyWhatWasTypedAndAsksAboutTheAdviceAsStoredNow)
+{
+    creaAlunni(TreCandidati());
+    FAmmissione &f = apri();
+    ASSERT_EQ(f.Label3->text(), "Bianchi Luca");
+    scrivi("Bianchi", "nomeopz5", "Liceo artistico");
+    f.Text1->setPlainText("Ammesso.");
+    f.CmdSALVA->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(valore("Bianchi", "ammissione").toString(), "Ammesso.");
+    EXPECT_EQ(valore("Bianchi", "nomeopz5").toString(), "Liceo artistico");
+    EXPECT_EQ(f.Text2->text(), "Liceo artistico");
+
+    // Stored with Yes, the advice is what the next SALVA compares with: it asks nothing more.
+    f.Text2->setText("Liceo musicale");
+    f.CmdSALVA->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Hai modificato il consiglio orientativo. Lo vuoi salvare così com'è ora?"});
+    EXPECT_EQ(valore("Bianchi", "nomeopz5").toString(), "Liceo musicale");
+    dialogs->clear();
+    scrivi("Bianchi", "ammissione", "Riscritto altrove.");
+    f.CmdSALVA->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(valore("Bianchi", "ammissione").toString(), "Riscritto altrove.");
+    EXPECT_EQ(f.Text1->toPlainText(), "Riscritto altrove.");
+    EXPECT_EQ(campi("ammissione"), QStringList({"Riscritto altrove.", "Anna è ammessa.", "Carla è ammessa."}));
+}
+
+// The minutes print the boxes: one not typed in prints the field as stored now.
+TEST_F(FAmmissioneTest, TheMinutesPrintTheAdviceAsStoredUnlessTypedIn)
+{
+    creaAlunni(TreCandidati());
+    FAmmissione &f = apri();
+    f.SceltaVerbale = 2;
+    f.RectoVersoVerbale = 4;
+    scrivi("Bianchi", "nomeopz5", "Liceo artistico");
+    f.CMDSTAMPA->click();
+    ASSERT_EQ(pdf().size(), 1) << dialogs->texts().join('\n').toStdString();
+    const QString stampato = testoPdf(pdf().first());
+    EXPECT_TRUE(stampato.contains("Liceo artistico")) << stampato.toStdString();
+    EXPECT_FALSE(stampato.contains("Istituto tecnico")) << stampato.toStdString();
+    EXPECT_EQ(f.Text2->text(), "Liceo artistico");
+}
