@@ -613,8 +613,12 @@ void FCertificazione::MuoviRst4()
     m_opzionali.clear();
     AbilitaAlunno(false);
     db::Recordset *r = m.RstCertificazione.get();
-    if (!r || r->bof() || r->eof())
+    if (!r || r->bof() || r->eof()) {
+        // No pupil left to show.
+        LabAlun->clear();
+        Label10->clear();
         return;
+    }
     if (r->fieldCount() < CampiCertificazione) {
         m.Risposta = ui::MsgBox(ArchivioVecchio);
         m.RstCertificazione.reset();

@@ -228,8 +228,7 @@ private:
         // The pupil's: all but the descriptions that are the site's alone (subjects, transversal).
         bool dellAlunno() const;
     };
-    // Every entry whose text on screen is not what the window shows for the stored field: the
-    // pupil's only while the window stands on his row.
+    // Every entry changed since the window showed its stored field (the pupil's while it shows one).
     QList<Voce> NonSalvate() const;
     void Rimetti(const Voce &voce);
     // The databases about to close: the pupil shown, and what the window holds typed and not saved.
