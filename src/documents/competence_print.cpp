@@ -26,13 +26,13 @@ QVariant campo(const Rst &rst, const QString &nome)
     return {};
 }
 
-// The site's row of TabTrasvers, or the template row when the site has none. A record set of its
-// own: RstIndicatori holds the phrases of a judgement window that may be open meanwhile.
-Rst rigaSede(Modscheda2 &m)
+// The row of TabTrasvers of site `alias`, or the template row when the site has none. A record set
+// of its own: RstIndicatori holds the phrases of a judgement window that may be open meanwhile.
+Rst rigaSede(Modscheda2 &m, const QString &alias)
 {
     try {
         Rst riga = m.DBIndicatori->openRecordset(QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?"),
-                                                 {m.AliasSede});
+                                                 {alias});
         if (riga->recordCount() == 0)
             riga = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
         if (riga->recordCount() > 0)
@@ -47,7 +47,7 @@ Rst rigaSede(Modscheda2 &m)
 
 bool StampaCertificazione(Modscheda2 &m, FCertificazione &f)
 {
-    const Rst sede = m.DBIndicatori ? rigaSede(m) : nullptr;
+    const Rst sede = m.DBIndicatori ? rigaSede(m, f.Sede()) : nullptr;
     DatiCertificato d;
     d.siono = campo(sede, QStringLiteral("siono")).toBool();
     d.opz1siono = campo(sede, QStringLiteral("opz1siono")).toBool();

@@ -4,9 +4,9 @@ class FCertificazione;
 class Modscheda2;
 
 // The certificate of competences filled into its template, from the certificate window as it shows
-// the pupil (saved or not) and from the pupil's stored row; the site's heading from RstScuola and
-// its switches and transversal names from its row of TabTrasvers (the template row when the site
-// has none). A step that fails is passed over, except a missing template, which is reported by
+// the pupil (saved or not) and from the pupil's stored row, on which RstCertificazione stands; the
+// site's heading from RstScuola and its switches and transversal names from the window's site's row
+// of TabTrasvers (the template row when the site has none): the window's site is the site chosen. A step that fails is passed over, except a missing template, which is reported by
 // name with nothing printed (false). On A3 printed one side at a time, the outer side is delivered,
 // the user puts the sheet back, and the inner side follows.
 bool StampaCertificazione(Modscheda2 &m, FCertificazione &f);

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/row_loaders.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
@@ -84,11 +85,6 @@ constexpr double AltezzaTwip = 7800;
 void posa(QWidget *w, int l, int t, int larg, int alt)
 {
     w->setProperty("twip", QRect(l, t, larg, alt));
-}
-
-QString nomeDi(const db::Recordset &r)
-{
-    return Rifila(r.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(r.text(QStringLiteral("nome")));
 }
 
 } // namespace
@@ -301,11 +297,7 @@ FCertificazione::FCertificazione(Modscheda2 &modscheda)
     connect(Command5, &QPushButton::clicked, this, &FCertificazione::Command5_Click);
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &FCertificazione::Combo1_Click);
     connect(Combo2, &QComboBox::editTextChanged, this, [this](const QString &t) { OreSett = t; });
-    connect(Combo2, qOverload<int>(&QComboBox::activated), this, [this] {
-        OreSett = Combo2->currentText();
-        Salvato = false;
-    });
-    connect(Combo3, qOverload<int>(&QComboBox::activated), this, [this] { Salvato = false; });
+    connect(Combo2, qOverload<int>(&QComboBox::activated), this, [this] { OreSett = Combo2->currentText(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(CmdModello, &QPushButton::clicked, this, &FCertificazione::CmdModello_Click);
     connect(CMDSTAMPA, &QPushButton::clicked, this, &FCertificazione::CMDSTAMPA_Click);
@@ -327,6 +319,15 @@ FCertificazione::FCertificazione(Modscheda2 &modscheda)
     Label16->cliccata = [this] { Label16_Click(); };
     Label17->cliccata = [this] { Label17_Click(); };
     Label3->cliccata = [this] { Label3_Click(); };
+    AllAttivazione(*this, [this] { Attivata(); });
+
+    m_voto = CasellaArchivio([this] { return VotoEsame; }, [this](const QString &voto) { MostraVoto(voto); },
+                             QStringLiteral("Voto d'esame"));
+    m_ambiti = CasellaArchivio(Text1, QStringLiteral("Ambiti disciplinari"));
+    m_ore = CasellaArchivio(Combo2, QStringLiteral("Ore settimanali"));
+    // Hours never stored show the hours shown last, for the save to store them.
+    m_ore.mostraCome([this](const QString &ore) { return ore.toInt() == 0 ? OreSett : ore; });
+    m_oreOpzionali = CasellaArchivio(Combo3, QStringLiteral("Ore settimanali di attività opzionali"));
     AbilitaAlunno(false);
     resize(qRound(LarghezzaTwip / 15), qRound(AltezzaTwip / 15));
 }
@@ -406,16 +407,6 @@ bool FCertificazione::opz1siono() const
     }
 }
 
-int FCertificazione::nummatopz() const
-{
-    try {
-        if (m_alunno && m.RstCertificazione)
-            return NumeroOpzionali(m.RstCertificazione->value(QStringLiteral("nummatopz")));
-    } catch (const db::DbError &) {
-    }
-    return 0;
-}
-
 bool FCertificazione::RigaInUso(int riga) const
 {
     if (riga < PrimaOpzionale)
@@ -450,6 +441,13 @@ void FCertificazione::MettiColori()
     if (siono())
         for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
             ColoraRiga(i, i % 2 == 0 ? RigaPari : RigaDispari);
+}
+
+void FCertificazione::MostraVoto(const QString &voto)
+{
+    VotoEsame = voto;
+    VotoScelto = PulsanteDelVoto(voto);
+    ColoraVoti();
 }
 
 void FCertificazione::ColoraVoti()
@@ -490,6 +488,7 @@ bool FCertificazione::Form_Load()
     Label3->setText(Label3Acceso);
     colora(Label3, AvanzamentoAcceso);
     Frame1->setEnabled(true);
+    m_livelli = {};
     for (int i = 0; i <= 8; ++i)
         Label2[size_t(i)]->clear();
     // Loaded afresh: the transversal levels show their design caption until a pupil fills them.
@@ -543,28 +542,36 @@ bool FCertificazione::Form_Load()
     return true;
 }
 
+void FCertificazione::MostraDescrizione(int riga, const QString &salvata)
+{
+    CasellaArchivio &c = m_descrizioni[size_t(riga)];
+    c = CasellaArchivio(Text2[size_t(riga)], QStringLiteral("Descrizione al posto di «%1»").arg(salvata));
+    c.mostra(salvata);
+}
+
 void FCertificazione::MostraSede()
 {
-    if (siono()) {
-        for (int k = 0; k < 4; ++k)
-            Text2[size_t(PrimaTrasversale + k)]->setText(RstTrasvers->text(QStringLiteral("trasvers%1").arg(k + 1)));
+    const auto testoSede = [this](const QString &campo) {
+        try {
+            return RstTrasvers->text(campo);
+        } catch (const db::DbError &) {
+            return QString();
+        }
+    };
+    const bool trasversali = siono();
+    for (int k = 0; k < 4; ++k)
+        MostraDescrizione(PrimaTrasversale + k,
+                          trasversali ? testoSede(QStringLiteral("trasvers%1").arg(k + 1)) : QString());
+    if (trasversali)
         Interruttore(Label14, Label15);
-    } else {
-        for (int k = 0; k < 4; ++k)
-            Text2[size_t(PrimaTrasversale + k)]->clear();
+    else
         Interruttore(Label15, Label14);
-    }
     if (opz1siono())
         Interruttore(Label16, Label17);
     else
         Interruttore(Label17, Label16);
-    for (int i = 0; i <= 8; ++i) {
-        try {
-            Text2[size_t(i)]->setText(RstTrasvers->text(CampoDescrizione(i)));
-        } catch (const db::DbError &) {
-            Text2[size_t(i)]->clear();
-        }
-    }
+    for (int i = 0; i <= 8; ++i)
+        MostraDescrizione(i, testoSede(CampoDescrizione(i)));
 }
 
 bool FCertificazione::caricata() const
@@ -575,8 +582,8 @@ bool FCertificazione::caricata() const
 void FCertificazione::ApriRstCERT()
 {
     ModelloA4 = m.FlagModello;
-    Salvato = true;
     m_alunno.reset();
+    m_opzionali.clear();
     m_tabella = m.NomeClasse;
     m.RstCertificazione.reset();
     LabAlun->clear();
@@ -589,7 +596,7 @@ void FCertificazione::ApriRstCERT()
         if (m.RstCertificazione->recordCount() == 0)
             return;
         m.RstCertificazione->moveFirst();
-        m.NomeAlunno = nomeDi(*m.RstCertificazione);
+        m.NomeAlunno = NomeDallaRiga(*m.RstCertificazione);
         m.SessoAlunno = m.RstCertificazione->text(QStringLiteral("sex"));
         LabAlun->setText(m.NomeAlunno);
     } catch (const db::DbError &e) {
@@ -603,34 +610,54 @@ void FCertificazione::ApriRstCERT()
 void FCertificazione::MuoviRst4()
 {
     m_alunno.reset();
+    m_opzionali.clear();
     AbilitaAlunno(false);
     db::Recordset *r = m.RstCertificazione.get();
-    if (!r || r->bof() || r->eof())
+    if (!r || r->bof() || r->eof()) {
+        // No pupil left to show.
+        LabAlun->clear();
+        Label10->clear();
         return;
+    }
     if (r->fieldCount() < CampiCertificazione) {
         m.Risposta = ui::MsgBox(ArchivioVecchio);
         m.RstCertificazione.reset();
         return;
     }
-    CompletaRiga(*r);
-    MostraRiga(*r);
-    m.NomeAlunno = nomeDi(*r);
+    const std::optional<RigaMostrata> riga = ::RigaCorrente(m_tabella, r);
+    if (!riga)
+        return;
+    CompletaRiga(*r, riga->nomeAlunno());
+    try {
+        MostraRiga(*r, true);
+    } catch (const db::DbError &e) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non riesco a leggere la certificazione di ") + riga->nomeAlunno()
+                                    + QStringLiteral(": ") + e.message(),
+                                ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+    }
+    m.NomeAlunno = riga->nomeAlunno();
     LabAlun->setText(m.NomeAlunno);
-    m.SessoAlunno = r->text(QStringLiteral("sex"));
+    m.SessoAlunno = riga->sesso;
     AggiornaBarraStato(m);
 
-    m_alunno = ::RigaCorrente(m_tabella, r);
+    m_alunno = riga;
     AbilitaAlunno(true);
+    RicominciaCammino();
+    CMDSTAMPA->setText(QStringLiteral("STAMPA certificazione di ") + m.NomeAlunno);
+}
+
+void FCertificazione::RicominciaCammino()
+{
+    Frame1->setEnabled(true);
     SpostaCornice(0);
     RigaCorrente = 0;
     Scarto = 0;
     MettiColori();
     ColoraRiga(0, Evidenziata);
-    Salvato = true;
-    CMDSTAMPA->setText(QStringLiteral("STAMPA certificazione di ") + m.NomeAlunno);
 }
 
-void FCertificazione::CompletaRiga(db::Recordset &r)
+void FCertificazione::CompletaRiga(db::Recordset &r, const QString &nome)
 {
     // Empty certificate fields get their mark of no value at once, without a save; the judgements
     // that share the block (ammissione, colloquioesame, finaleesame) are the exam windows' and stay.
@@ -661,49 +688,101 @@ void FCertificazione::CompletaRiga(db::Recordset &r)
     } catch (const db::DbError &e) {
         if (r.editMode() != db::Recordset::EditMode::None)
             r.cancelUpdate();
-        m.Risposta = ui::MsgBox(QStringLiteral("Non riesco a completare i dati della certificazione di ") + nomeDi(r)
-                                    + QStringLiteral(": ") + QString::fromStdString(e.what()),
+        m.Risposta = ui::MsgBox(QStringLiteral("Non riesco a completare i dati della certificazione di ") + nome
+                                    + QStringLiteral(": ") + e.message(),
                                 ui::Buttons::Ok, ui::Icon::Warning);
     }
 }
 
-void FCertificazione::MostraRiga(const db::Recordset &r)
+CasellaArchivio FCertificazione::CasellaLivello(int riga) const
 {
+    QLabel *livello = Label2[size_t(riga)];
+    return CasellaArchivio([livello] { return livello->text(); }, [livello](const QString &l) { livello->setText(l); },
+                           QStringLiteral("Livello di «%1»").arg(Text2[size_t(riga)]->text()));
+}
+
+QStringList FCertificazione::MostraRiga(const db::Recordset &r, bool daCapo)
+{
+    const auto mostra = [daCapo](CasellaArchivio &c, const QString &salvato) {
+        if (daCapo)
+            c.mostra(salvato);
+        else
+            c.aggiorna(salvato);
+    };
+    const auto mostraLivello = [&](int riga, bool nuovo) {
+        CasellaArchivio &c = m_livelli[size_t(riga)];
+        if (!nuovo) {
+            mostra(c, r.text(CampiLivello()[riga]));
+            return;
+        }
+        c = CasellaLivello(riga);
+        c.mostra(r.text(CampiLivello()[riga]));
+    };
     for (int i = 0; i <= 8; ++i)
-        Label2[size_t(i)]->setText(r.text(CampiLivello()[i]));
+        mostraLivello(i, daCapo);
     if (siono())
         for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
-            Label2[size_t(i)]->setText(r.text(CampiLivello()[i]));
-    for (int i = PrimaOpzionale; i < PrimaTrasversale; ++i) {
-        Text2[size_t(i)]->hide();
-        Text2[size_t(i)]->setText(QStringLiteral("-"));
-        Label2[size_t(i)]->hide();
-        Label2[size_t(i)]->setText(QStringLiteral("-"));
-    }
-    VotoEsame = r.text(QStringLiteral("esame"));
-    VotoScelto = PulsanteDelVoto(VotoEsame);
-    ColoraVoti();
+            mostraLivello(i, daCapo);
 
-    Label10->clear();
+    // The optional rows the site assesses and the pupil has, each with its subject's name now.
     const int n = NumeroOpzionali(r.value(QStringLiteral("nummatopz")));
-    if (n >= 1) {
-        QStringList nomi;
-        for (int k = 1; k <= n; ++k)
-            nomi.append(r.text(QStringLiteral("nomeopz%1").arg(k)));
-        Label10->setText(nomi.join(QLatin1Char(' ')));
-        if (opz1siono()) {
-            for (int k = 1; k <= n; ++k) {
-                const int riga = 8 + k;
-                Text2[size_t(riga)]->show();
-                Label2[size_t(riga)]->show();
-                Label2[size_t(riga)]->setText(r.text(CampiLivello()[riga]));
-                Text2[size_t(riga)]->setText(RstTrasvers->text(QStringLiteral("txtopz%1").arg(k)) + QLatin1Char(' ')
-                                             + r.text(QStringLiteral("nomeopz%1").arg(k)));
-            }
+    QStringList nomi;
+    for (int k = 1; k <= n; ++k)
+        nomi.append(r.text(QStringLiteral("nomeopz%1").arg(k)));
+    QStringList perdute;
+    for (int i = PrimaOpzionale; i < PrimaTrasversale; ++i) {
+        const int k = i - PrimaOpzionale;
+        const bool mostrata = !daCapo && !Label2[size_t(i)]->isHidden();
+        if (!opz1siono() || k >= n) {
+            if (mostrata && m_descrizioni[size_t(i)].scritta())
+                perdute << m_descrizioni[size_t(i)].campo() + QStringLiteral(": ") + Text2[size_t(i)]->text();
+            if (mostrata && m_livelli[size_t(i)].scritta())
+                perdute << QStringLiteral("Livello di «%1»: ").arg(Text2[size_t(i)]->text()) + Label2[size_t(i)]->text();
+            Text2[size_t(i)]->hide();
+            Label2[size_t(i)]->hide();
+            m_descrizioni[size_t(i)] = CasellaArchivio();
+            m_livelli[size_t(i)] = CasellaArchivio();
+            Text2[size_t(i)]->setText(QStringLiteral("-"));
+            Label2[size_t(i)]->setText(QStringLiteral("-"));
+            continue;
         }
+        Text2[size_t(i)]->show();
+        Label2[size_t(i)]->show();
+        const bool stessa = mostrata && nomi[k] == m_opzionali.value(k);
+        if (!stessa && !(mostrata && m_descrizioni[size_t(i)].scritta())) {
+            const QString nome = nomi[k];
+            const QString sede = RstTrasvers->text(QStringLiteral("txtopz%1").arg(k + 1));
+            CasellaArchivio &c = m_descrizioni[size_t(i)];
+            c = CasellaArchivio(Text2[size_t(i)],
+                                QStringLiteral("Descrizione al posto di «%1 %2»").arg(sede, nome));
+            c.mostraCome([nome](const QString &testo) { return testo + QLatin1Char(' ') + nome; });
+            c.mostra(sede);
+        }
+        mostraLivello(i, !mostrata);
     }
-    Text1->setText(r.text(QStringLiteral("ambiti")));
-    const qint16 ore = Intero16(r.value(QStringLiteral("oresett")));
-    Combo2->setEditText(ore == 0 ? OreSett : QString::number(ore));
-    Combo3->setEditText(r.text(QStringLiteral("oreopzsett")));
+    m_opzionali = nomi;
+    Label10->setText(nomi.join(QLatin1Char(' ')));
+
+    mostra(m_voto, r.text(QStringLiteral("esame")));
+    mostra(m_ambiti, r.text(QStringLiteral("ambiti")));
+    mostra(m_ore, r.text(QStringLiteral("oresett")));
+    mostra(m_oreOpzionali, r.text(QStringLiteral("oreopzsett")));
+    return perdute;
+}
+
+void FCertificazione::MostraTrasversali()
+{
+    if (!m_alunno)
+        return;
+    const Rst r = RigaArchiviata(m, *m_alunno);
+    if (!r)
+        return;
+    try {
+        for (int i = PrimaTrasversale; i < NumeroRighe; ++i) {
+            m_livelli[size_t(i)] = CasellaLivello(i);
+            m_livelli[size_t(i)].mostra(r->text(CampiLivello()[i]));
+        }
+    } catch (const db::DbError &) {
+        // Unreadable, the levels stay as shown; the save reads the row again.
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "shared/shown_pupil.h"
 #include "shared/state.h"
+#include "shared/stored_text_box.h"
 
 #include <QColor>
 #include <QLabel>
@@ -34,12 +35,24 @@ protected:
 // competences, the exam vote, the disciplinary areas and the weekly hours, stored into the pupil's
 // final-term row; the wording of the rows and two switches belong to the site (TabTrasvers). The
 // main window's menus stay usable while it is open, so it remembers whose row it shows and writes
-// no other.
+// no other: every step, save and print first finds him again by his key among the rows as they
+// are now. Every field it shows of him and of the site is a copy (CasellaArchivio): what the user
+// did not change follows what is stored, and what he changed never replaces in silence what another
+// window stored since.
 class FCertificazione : public QWidget {
     Q_OBJECT
 public:
     explicit FCertificazione(Modscheda2 &m);
     ~FCertificazione() override;
+
+    // A menu item of the window chosen while the window is open on the class, term and site chosen:
+    // it comes to the front as it is, on its pupil (who becomes the current pupil) with what was
+    // entered, in the format the item sets (FlagModello); true then. False when the item is to open
+    // it (Apri).
+    bool PortaDavanti();
+    // Opens the window on the first pupil of the class chosen, loading it first when needed. What
+    // it held typed and not saved for a pupil of another class, term or site is given to the user.
+    void Apri();
 
     // Loading, run by the menu items when the window is not loaded: opens the site's row of
     // TabTrasvers (made from the template row for a new site) and sets the rows' texts and the
@@ -106,10 +119,13 @@ public:
     int Scarto = 0;
     bool AvanzamentoAutomatico = true;
     int ScalaLivelli = 0;
-    bool Salvato = true;
     QString VotoEsame;
     QString OreSett;
     int VotoScelto = -1; // the exam-vote button coloured, -1 none
+    // The site whose row RstTrasvers stands on.
+    const QString &Sede() const { return m_sede; }
+    // The pupil shown has entries changed and not saved (levels, vote, areas, hours).
+    bool Modificato() const;
 
     // Handlers (a button pressed from code runs the same).
     void Command1_Click(int indice);
@@ -141,6 +157,32 @@ protected:
 private:
     enum class Verso { Primo, Precedente, Successivo, Ultimo };
     void Muovi(Verso verso);
+    // The save of the pupil's entries: only what was changed, after the rules of CasellaArchivio
+    // (Richiesto from the save button, DiPassaggio on leaving him). False when nothing could be
+    // stored (the checks, the guard, a failed write; the user has been told).
+    bool Salva(Salvataggio modo);
+    // The entries that differ from his row as stored now into it, in one edit; a box is written only
+    // when `conflitti` decides so (ConfrontoArchivio::daScrivere). `soloConflitti` (before a print)
+    // passes over the boxes changed over a field nobody else stored since, which print as they are.
+    bool ScriviAlunno(ConfrontoArchivio &conflitti, bool soloConflitti);
+    // Before a step, save or print: the window's site is the site chosen and the pupil shown is
+    // found again by his key among the class's rows as they are now (RitrovaAlunno), on which
+    // RstCertificazione then stands; what the register may have changed of him (name, sex,
+    // subjects) is read again, and the entries he did not change follow what is stored. When he is
+    // gone the window shows the pupil in his place, and what was entered for him is given back.
+    // False, the user told why (ending with `esito`), when nothing is to be done.
+    bool Ritrova(const QString &esito);
+    // The site chosen is still the window's; otherwise the user is told, ending with `esito`.
+    bool SullaSuaSede(const QString &esito);
+    // Leaving the pupil shown (a step, "Menù"): his changed entries are saved when the user wants;
+    // false when a save he wanted was refused, and the window stays on him.
+    bool LasciaAlunno();
+    // The site's descriptions changed and not saved.
+    bool DescrizioniModificate() const;
+    // Writes the descriptions changed into the site's row (rows 9 to 12 without the pupil's subject).
+    bool SalvaDescrizioni(Salvataggio modo);
+    // The window becomes active: the entries not changed follow what the other windows stored.
+    void Attivata();
     void Disponi();
     void ColoraRiga(int riga, const QColor &colore);
     void SpostaCornice(int riga);
@@ -149,13 +191,32 @@ private:
     void AbilitaAlunno(bool c);
     // The site's texts of the rows and its two switches, as RstTrasvers holds them.
     void MostraSede();
-    // The pupil's empty certificate fields get their mark of no value, in his row.
-    void CompletaRiga(db::Recordset &r);
-    // The pupil's levels, exam vote, disciplinary areas and hours, and his optional rows, from his row.
-    void MostraRiga(const db::Recordset &r);
+    // The pupil's empty certificate fields get their mark of no value, in his row; `nome` names him
+    // in the message when the row cannot be written.
+    void CompletaRiga(db::Recordset &r, const QString &nome);
+    // The pupil's levels, exam vote, disciplinary areas and hours, his optional rows and subjects,
+    // from his row: `daCapo` shows every field as stored (a pupil shown afresh); otherwise the
+    // entries the user changed stay and the others follow the row. What was entered in an optional
+    // row that the pupil no longer has is returned ("what it is: the text"), to be given back.
+    QStringList MostraRiga(const db::Recordset &r, bool daCapo);
+    // The transversal levels of the pupil shown as stored now (the switch was turned on).
+    void MostraTrasversali();
+    // The optional rows as the switch now wants them (it was turned): what was entered in a row
+    // that goes is given back.
+    void MostraOpzionali();
+    // The copy of the level of row `riga`, named by the row's description.
+    CasellaArchivio CasellaLivello(int riga) const;
+    // Row `riga` shows the site's description `salvata`.
+    void MostraDescrizione(int riga, const QString &salvata);
+    // The exam vote shown: the word, and its button coloured.
+    void MostraVoto(const QString &voto);
+    // The level entry starts again at row 0.
+    void RicominciaCammino();
     // Whether competence row `riga` is in use: its level is saved into the pupil's row, its
     // description into the site's (the optional rows need a pupil who has that many subjects).
     bool RigaInUso(int riga) const;
+    // The boxes of the pupil's entries in use.
+    QList<const CasellaArchivio *> CaselleAlunno() const;
 
     // An entry that one of the window's two saves writes, as typed and not saved.
     struct Voce {
@@ -167,8 +228,7 @@ private:
         // The pupil's: all but the descriptions that are the site's alone (subjects, transversal).
         bool dellAlunno() const;
     };
-    // Every entry whose text on screen is not what the window shows for the stored field: the
-    // pupil's only while the window stands on his row.
+    // Every entry changed since the window showed its stored field (the pupil's while it shows one).
     QList<Voce> NonSalvate() const;
     void Rimetti(const Voce &voce);
     // The databases about to close: the pupil shown, and what the window holds typed and not saved.
@@ -181,7 +241,8 @@ private:
     void archiviRiaperti();
     bool siono() const;
     bool opz1siono() const;
-    int nummatopz() const;
+    // The pupil's optional subjects, as the window last read them.
+    int nummatopz() const { return int(m_opzionali.size()); }
     // Writes one field of the site's row; false, after a message, when it could not.
     bool ScriviTrasvers(const QList<QPair<QString, QVariant>> &campi);
 
@@ -189,6 +250,15 @@ private:
     QString m_tabella; // the class table RstCertificazione was opened on
     QString m_sede;    // the site whose row RstTrasvers stands on
     std::optional<RigaMostrata> m_alunno;
+    // The copies of the stored fields: the levels (Label2) and descriptions (Text2) of the rows, the
+    // exam vote, the areas (Text1), the hours (Combo2, Combo3).
+    std::array<CasellaArchivio, 17> m_livelli;
+    std::array<CasellaArchivio, 17> m_descrizioni;
+    CasellaArchivio m_voto;
+    CasellaArchivio m_ambiti;
+    CasellaArchivio m_ore;
+    CasellaArchivio m_oreOpzionali;
+    QStringList m_opzionali; // the names of the pupil's optional subjects
     // The pupil shown when the databases closed, and what was typed and not saved.
     struct PrimaDellaChiusura {
         std::optional<RigaMostrata> alunno;

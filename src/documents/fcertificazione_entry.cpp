@@ -27,7 +27,6 @@ void FCertificazione::Command1_Click(int indice)
     if (!m_alunno)
         return;
     const QString livello = Command1[size_t(indice)]->text();
-    Salvato = false;
     if (!AvanzamentoAutomatico) {
         Label2[size_t(RigaCorrente)]->setText(livello);
         MettiColori();
@@ -62,10 +61,7 @@ void FCertificazione::Command3_Click(int indice)
 {
     if (!m_alunno)
         return;
-    VotoScelto = indice;
-    ColoraVoti();
-    VotoEsame = ParolaVoto(indice);
-    Salvato = false;
+    MostraVoto(ParolaVoto(indice));
 }
 
 void FCertificazione::Combo1_Click(int indice)
@@ -79,70 +75,20 @@ void FCertificazione::Combo1_Click(int indice)
         return;
     }
     Text1->setText(testo);
-    Salvato = false;
 }
 
 bool FCertificazione::Command2_Click()
 {
-    if (!m_alunno)
-        return false;
-    if (VotoScelto < 0) {
-        m.Risposta = ui::MsgBox(QStringLiteral("Non hai indicato la valutazione dell'esame... Seleziona il voto e Salva."));
-        return false;
-    }
-    if (Combo2->currentText().isEmpty()) {
-        m.Risposta = ui::MsgBox(QStringLiteral("Non hai indicato il nr. di ore settimanali... Seleziona le ore e Salva."));
-        return false;
-    }
-    if (!RiportaSullAlunnoMostrato(m, m_alunno, m_tabella, m.RstCertificazione.get(), NienteSalvato))
-        return false;
-    db::Recordset &r = *m.RstCertificazione;
-    if (siono())
-        for (int i = PrimaTrasversale; i < NumeroRighe; ++i)
-            if (Label2[size_t(i)]->text().isEmpty())
-                Label2[size_t(i)]->setText(QStringLiteral("-"));
-    if (Text1->text().isEmpty())
-        Text1->setText(QStringLiteral("*"));
-    try {
-        r.edit();
-        for (int i = 0; i < NumeroRighe; ++i)
-            if (RigaInUso(i))
-                r.setValue(CampiLivello()[i], Label2[size_t(i)]->text());
-        r.setValue(QStringLiteral("esame"), VotoEsame);
-        r.setValue(QStringLiteral("ambiti"), Text1->text());
-        r.setValue(QStringLiteral("oresett"), Combo2->currentText().toInt());
-        r.setValue(QStringLiteral("oreopzsett"), Combo3->currentText().toInt());
-        r.update();
-    } catch (const db::DbError &e) {
-        if (r.editMode() != db::Recordset::EditMode::None)
-            r.cancelUpdate();
-        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare le valutazioni di ") + LabAlun->text()
-                                    + QStringLiteral(": non è stato salvato nulla.\n\n") + QString::fromStdString(e.what()),
-                                ui::Buttons::Ok, ui::Icon::Warning);
-        return false;
-    }
-    Salvato = true;
-    Frame1->setEnabled(true);
-    SpostaCornice(0);
-    RigaCorrente = 0;
-    Scarto = 0;
-    MettiColori();
-    ColoraRiga(0, Evidenziata);
-    return true;
+    return Salva(Salvataggio::Richiesto);
 }
 
 void FCertificazione::Muovi(Verso verso)
 {
-    if (!m_alunno || !m.RstCertificazione)
+    if (!m_alunno || !Ritrova(NessunoSpostamento) || !LasciaAlunno()) {
+        m.StampaTuttaClasse = false;
         return;
-    if (!Salvato) {
-        m.Risposta = ui::MsgBox(QStringLiteral("Non vuoi salvare?"), ui::Buttons::YesNo);
-        // A save that refuses keeps the pupil and the changes on screen.
-        if (m.Risposta == ui::Yes && !Command2_Click()) {
-            m.StampaTuttaClasse = false;
-            return;
-        }
     }
+    // Read again by Ritrova: no pupil removed in the register meanwhile is stepped on.
     db::Recordset &r = *m.RstCertificazione;
     switch (verso) {
     case Verso::Primo:
@@ -164,8 +110,6 @@ void FCertificazione::Muovi(Verso verso)
         r.moveLast();
         break;
     }
-    VotoScelto = -1;
-    ColoraVoti();
     MuoviRst4();
     // The rest of the program follows the pupil while the main window stays on this class.
     SeguiAlunno(m, m_alunno);
@@ -187,8 +131,16 @@ void FCertificazione::CmdModello_Click()
 
 void FCertificazione::CMDSTAMPA_Click()
 {
-    if (!m_alunno || !m.RstCertificazione)
+    if (!m_alunno || !Ritrova(NienteStampato)) {
+        m.StampaTuttaClasse = false;
         return;
+    }
+    // What was changed here over a field another window stored since is asked about before it
+    // prints; the rest prints as the window shows it.
+    ConfrontoArchivio conflitti(m, m_alunno->nomeAlunno(), Salvataggio::Richiesto);
+    ScriviAlunno(conflitti, true);
+    conflitti.restituisci();
+
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella);
     m.Stampa().spool().setPupil(LabAlun->text());
     const auto interrotta = [this] {
@@ -233,6 +185,14 @@ void FCertificazione::Command4_Click()
 
 void FCertificazione::CmdAnnulla_Click()
 {
+    if (Modificato() || DescrizioniModificate()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non vuoi salvare?"), ui::Buttons::YesNo);
+        // A save that refuses keeps the window open on what was entered.
+        if (m.Risposta == ui::Yes
+            && ((Modificato() && !Salva(Salvataggio::DiPassaggio))
+                || (DescrizioniModificate() && !SalvaDescrizioni(Salvataggio::DiPassaggio))))
+            return;
+    }
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

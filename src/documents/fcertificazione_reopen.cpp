@@ -26,43 +26,25 @@ bool FCertificazione::Voce::dellAlunno() const
 QList<FCertificazione::Voce> FCertificazione::NonSalvate() const
 {
     QList<Voce> scritte;
-    const auto aggiungi = [&](Voce::Tipo tipo, int riga, const std::optional<QString> &testo, const QString &nome) {
-        if (testo)
-            scritte.append({tipo, riga, *testo, nome});
+    const auto aggiungi = [&](Voce::Tipo tipo, int riga, const CasellaArchivio &c, const QString &nome) {
+        if (c.scritta())
+            scritte.append({tipo, riga, c.testo(), nome});
     };
-    const auto diverso = [](const QString &mostrato, const QString &salvato) {
-        return mostrato == salvato ? std::nullopt : std::optional<QString>(mostrato);
-    };
-    const db::Recordset *r = m_alunno && StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get())
-                                 ? m.RstCertificazione.get()
-                                 : nullptr;
     for (int i = 0; i < NumeroRighe; ++i) {
-        if (!RigaInUso(i) || (!r && i >= PrimaOpzionale && i < PrimaTrasversale))
+        if (!RigaInUso(i))
             continue;
-        const int k = i - PrimaOpzionale + 1;
-        const QString descrizione =
-            i < PrimaOpzionale    ? RstTrasvers->text(CampoDescrizione(i))
-            : i < PrimaTrasversale ? RstTrasvers->text(QStringLiteral("txtopz%1").arg(k)) + QLatin1Char(' ')
-                                         + r->text(QStringLiteral("nomeopz%1").arg(k))
-                                   : RstTrasvers->text(QStringLiteral("trasvers%1").arg(i - PrimaTrasversale + 1));
-        aggiungi(Voce::Tipo::Descrizione, i, giudizi::NonSalvato(*Text2[size_t(i)], descrizione),
-                 QStringLiteral("Descrizione al posto di «%1»").arg(descrizione));
-        if (r)
-            aggiungi(Voce::Tipo::Livello, i, diverso(Label2[size_t(i)]->text(), r->text(CampiLivello()[i])),
+        const CasellaArchivio &descrizione = m_descrizioni[size_t(i)];
+        aggiungi(Voce::Tipo::Descrizione, i, descrizione, descrizione.campo());
+        if (m_alunno)
+            aggiungi(Voce::Tipo::Livello, i, m_livelli[size_t(i)],
                      QStringLiteral("Livello di «%1»").arg(Text2[size_t(i)]->text()));
     }
-    if (!r)
+    if (!m_alunno)
         return scritte;
-    aggiungi(Voce::Tipo::Voto, -1, diverso(VotoEsame, r->text(QStringLiteral("esame"))),
-             QStringLiteral("Voto d'esame"));
-    aggiungi(Voce::Tipo::Ambiti, -1, giudizi::NonSalvato(*Text1, r->text(QStringLiteral("ambiti"))),
-             QStringLiteral("Ambiti disciplinari"));
-    // Hours never stored show the hours last chosen, which are no typing of this pupil's.
-    if (const qint16 ore = Intero16(r->value(QStringLiteral("oresett"))); ore != 0)
-        aggiungi(Voce::Tipo::Ore, -1, diverso(Combo2->currentText(), QString::number(ore)),
-                 QStringLiteral("Ore settimanali"));
-    aggiungi(Voce::Tipo::OreOpzionali, -1, diverso(Combo3->currentText(), r->text(QStringLiteral("oreopzsett"))),
-             QStringLiteral("Ore settimanali di attività opzionali"));
+    aggiungi(Voce::Tipo::Voto, -1, m_voto, m_voto.campo());
+    aggiungi(Voce::Tipo::Ambiti, -1, m_ambiti, m_ambiti.campo());
+    aggiungi(Voce::Tipo::Ore, -1, m_ore, m_ore.campo());
+    aggiungi(Voce::Tipo::OreOpzionali, -1, m_oreOpzionali, m_oreOpzionali.campo());
     return scritte;
 }
 
@@ -76,9 +58,7 @@ void FCertificazione::Rimetti(const Voce &voce)
         Text2[size_t(voce.riga)]->setText(voce.testo);
         break;
     case Voce::Tipo::Voto:
-        VotoEsame = voce.testo;
-        VotoScelto = PulsanteDelVoto(voce.testo);
-        ColoraVoti();
+        MostraVoto(voce.testo);
         break;
     case Voce::Tipo::Ambiti:
         Text1->setText(voce.testo);
@@ -147,8 +127,8 @@ void FCertificazione::archiviRiaperti()
     const bool vecchia = r && r->fieldCount() < CampiCertificazione;
     if (prima && prima->alunno && r && !vecchia && TornaSullaRigaMostrata(*prima->alunno, *r)) {
         // Shown again from the rows as they are now, the walk through the rows going on where it was.
-        CompletaRiga(*r);
-        MostraRiga(*r);
+        CompletaRiga(*r, prima->alunno->nomeAlunno());
+        MostraRiga(*r, true);
         m_alunno = ::RigaCorrente(m_tabella, r);
         for (const Voce &v : scritte)
             Rimetti(v);

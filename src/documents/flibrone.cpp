@@ -216,8 +216,13 @@ bool fLIBRONE::MuoviRst22()
     db::Recordset &alunno = aperto(m.RstAlunni);
     m_alunno = RigaCorrente(m.NomeClasse, &alunno);
     Mostra(VistaLibrone());
-    m.NomeAlunno = Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ')
-                   + Rifila(alunno.text(QStringLiteral("nome")));
+    if (!m_alunno) {
+        // No pupil left in the class, or his row gone from under the rows: nothing to show.
+        m.NomeAlunno.clear();
+        Didascalie();
+        return false;
+    }
+    m.NomeAlunno = m_alunno->nomeAlunno();
     // The checks run before the view is built: building it stores "si" into an empty ammesso.
     chiediData(m);
     const bool secondaria = Secondaria(m);
@@ -280,7 +285,18 @@ void fLIBRONE::Didascalie()
 
 bool fLIBRONE::Riporta(const QString &esito)
 {
-    return RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito);
+    switch (RitrovaAlunno(m, m.RstAlunni, m_alunno, esito)) {
+    case Ritrovato::SulSuoAlunno:
+        // The current pupil again, his values loaded for the views and for the other windows.
+        SeguiAlunno(m, m_alunno);
+        return true;
+    case Ritrovato::AltroAlunno:
+        MuoviRst22();
+        return false;
+    case Ritrovato::Rifiutato:
+        break;
+    }
+    return false;
 }
 
 void fLIBRONE::Sposta(void (*passo)(Modscheda2 &))
@@ -321,13 +337,16 @@ bool fLIBRONE::StampaAlunno()
     chiediData(m);
     if (!sessoIndicato(m))
         return false;
-    if (m_minimo) {
-        StampaCertificato(m, CostruisciVistaMinima(m));
-    } else if (m.TrimQuad == QLatin1String("QUADRIMESTRE")) {
-        StampaCertificatoCompleto(m, CostruisciVistaCompleta(m));
-    } else if (m.TrimQuad == QLatin1String("TRIMESTRE")) {
-        StampaCertificatoCompletoTRIM(m, CostruisciVistaCompleta(m));
-    }
+    // Built from his row as it is now, and shown as it prints.
+    const VistaLibrone vista = m_minimo ? CostruisciVistaMinima(m) : CostruisciVistaCompleta(m);
+    Mostra(vista);
+    Didascalie();
+    if (m_minimo)
+        StampaCertificato(m, vista);
+    else if (m.TrimQuad == QLatin1String("QUADRIMESTRE"))
+        StampaCertificatoCompleto(m, vista);
+    else if (m.TrimQuad == QLatin1String("TRIMESTRE"))
+        StampaCertificatoCompletoTRIM(m, vista);
     return true;
 }
 

@@ -18,7 +18,7 @@ class QPushButton;
 // that pupil or for every pupil from that one to the end of the class. Before a pupil shows, the
 // missing data of the row are reported and the admission, second language, address and residence
 // get their defaults, stored at once. The main window hides while this one is open. Every print and
-// step brings RstAlunni back onto the pupil shown.
+// step first finds the pupil shown again by his key among the class's rows as they are now.
 class fLIBRONE : public QWidget {
     Q_OBJECT
 public:
@@ -53,7 +53,10 @@ private:
     void CmdStampatuttoOrient_Click();
     void CmdAnnulla_Click();
     void Sposta(void (*passo)(Modscheda2 &));
-    // RstAlunni back on the pupil shown; otherwise the user is told, ending with `esito`.
+    // Before a step or a print: RstAlunni read again over the class and term of the pupil shown, so
+    // that no pupil removed in the register meanwhile is read, and brought onto him by his key (his
+    // values loaded again). When he is gone the window shows the pupil in his place; when another
+    // class or term was chosen it does nothing. False then, the user told why (ending with `esito`).
     bool Riporta(const QString &esito);
     // The third column shows with trimesters only.
     void DisponiGiudizi();

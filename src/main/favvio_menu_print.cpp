@@ -113,7 +113,8 @@ void librone(Favvio &f, Modscheda2 &m, bool minimo)
 
 // The certificate of competences: "Crea CERTIFICAZIONE" (A4, one side at a time for a later A3),
 // A4, or A3 after the printer question. Its sides setting belongs to the certificate, so the report
-// card's RectoVerso is left alone. The main window's menus stay usable.
+// card's RectoVerso is left alone. The main window's menus stay usable; chosen while the window is
+// open on this class, the item brings it to the front as it is, in the format chosen.
 enum class VoceCertificato { Crea, A4, A3 };
 void certificazione(Modscheda2 &m, VoceCertificato voce)
 {
@@ -127,15 +128,10 @@ void certificazione(Modscheda2 &m, VoceCertificato voce)
         m.Risposta = ui::MsgBox(QStringLiteral("Formato A3: disponi di una stampante recto/verso?"), ui::Buttons::YesNo);
         w.LatiCertificato = m.Risposta == ui::Yes ? A3Duplex : A3FronteRetro;
     }
-    if (!CiSonoAlunni(m))
+    if (w.PortaDavanti() || !CiSonoAlunni(m))
         return;
     PrimoAlunno(m);
-    if (!w.caricata() && !w.Form_Load())
-        return;
-    w.ApriRstCERT();
-    w.MuoviRst4();
-    w.show();
-    w.raise();
+    w.Apri();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <exception>
+#include <utility>
 
 CasellaArchivio::CasellaArchivio(QPlainTextEdit *casella, const QString &campo)
     : m_leggi([casella] { return casella->toPlainText(); }),
@@ -47,6 +48,12 @@ CasellaArchivio::CasellaArchivio(QComboBox *casella, const QString &campo)
               casella->setCurrentIndex(casella->findText(testo));
       }),
       m_campo(campo)
+{
+}
+
+CasellaArchivio::CasellaArchivio(std::function<QString()> leggi, std::function<void(const QString &)> scrivi,
+                                 const QString &campo)
+    : m_leggi(std::move(leggi)), m_scrivi(std::move(scrivi)), m_campo(campo)
 {
 }
 

@@ -27,6 +27,10 @@ public:
     explicit CasellaArchivio(QLineEdit *casella, const QString &campo = QString());
     // An editable choice shows the text, another the item of that text (none when it has none).
     explicit CasellaArchivio(QComboBox *casella, const QString &campo = QString());
+    // A value the window holds otherwise than in a box (a caption, a choice made with buttons): what
+    // it holds is read with `leggi` and a value is shown with `scrivi`.
+    CasellaArchivio(std::function<QString()> leggi, std::function<void(const QString &)> scrivi,
+                    const QString &campo = QString());
 
     // How the box shows a stored value, when not as it stands (a word for a number, a mark for
     // none). Set before the first mostra.

@@ -143,7 +143,7 @@ TEST_F(CertificatePrint, A4WithTransversalRowsAndOptionalActivities)
     EXPECT_TRUE(t.contains(QRegularExpression("Competenze in lingua italiana\\s+2\\b"))) << qPrintable(t);
     EXPECT_TRUE(t.contains(QRegularExpression("Imparare a imparare\\s+9\\b"))) << qPrintable(t);
     EXPECT_EQ(m.Chiamata, "Certificazione");
-    EXPECT_FALSE(f().Salvato);
+    EXPECT_TRUE(f().Modificato());
 }
 
 TEST_F(CertificatePrint, A3OneSideAtATimeAndDuplex)

@@ -106,7 +106,7 @@ TEST_F(CertificateWindow, ShowingAPupilFillsOnlyTheCertificateFields)
     EXPECT_EQ(f().Combo2->currentText(), "30");
     EXPECT_EQ(f().VotoScelto, 5);
     EXPECT_EQ(FCertificazione::Sfondo(f().Command3[5]), QColor(255, 192, 192));
-    EXPECT_TRUE(f().Salvato);
+    EXPECT_FALSE(f().Modificato());
 
     // Another window moved the rows meanwhile: the program's current pupil follows this window's.
     m.RstAlunni->moveLast();
@@ -188,7 +188,7 @@ TEST_F(CertificateWindow, LevelClicksWalkTheRowsAndTheSaveStoresWhatTheSwitchesA
     EXPECT_EQ(f().RigaCorrente, 0);
     EXPECT_EQ(f().Label2[11]->text(), "");
     f().Label2[15]->clear();
-    EXPECT_FALSE(f().Salvato);
+    EXPECT_TRUE(f().Modificato());
 
     // No vote: only its message, nothing written.
     f().Combo2->setEditText("");
@@ -220,7 +220,7 @@ TEST_F(CertificateWindow, LevelClicksWalkTheRowsAndTheSaveStoresWhatTheSwitchesA
     EXPECT_EQ(f().Text1->text(), "*");
     EXPECT_EQ(valore("Rossi", "oresett"), QVariant(30));
     EXPECT_EQ(valore("Rossi", "oreopzsett"), QVariant(1));
-    EXPECT_TRUE(f().Salvato);
+    EXPECT_FALSE(f().Modificato());
     EXPECT_TRUE(f().Frame1->isEnabled());
     EXPECT_EQ(FCertificazione::Sfondo(f().Label2[0]), Evidenziata);
 }
@@ -244,6 +244,92 @@ TEST_F(CertificateWindow, ARefusedSaveOnLeavingKeepsThePupilAndTheChanges)
     f().CmdSucc->click();
     EXPECT_EQ(f().LabAlun->text(), "Verdi Carla");
     EXPECT_EQ(valore("Rossi", "itali").toString(), "-");
+}
+
+// Turning the optional activities off and on shows their rows as the switch wants, and keeps every
+// other entry; what was entered in a row that goes is given back.
+TEST_F(CertificateWindow, SwitchingTheOptionalRowsKeepsWhatWasEntered)
+{
+    creaTabTrasvers({{"opz1siono", true}});
+    creaAlunni({{{"cognome", "Rossi"}, {"nome", "Anna"}, {"nummatopz", 2}, {"nomeopz1", "Informatica"},
+                 {"nomeopz2", "Teatro"}, {"ident", "Alto"}, {"orien", "Medio"}}});
+    ASSERT_TRUE(apri());
+    QTest::mouseClick(f().Command1[4], Qt::LeftButton);
+    QTest::mouseClick(f().Label3, Qt::LeftButton);
+    QTest::mouseClick(f().Text2[9], Qt::LeftButton);
+    QTest::mouseClick(f().Command1[7], Qt::LeftButton);
+    ASSERT_EQ(f().Label2[9]->text(), "7");
+
+    QTest::mouseClick(f().Label17, Qt::LeftButton);
+    EXPECT_FALSE(f().Text2[9]->isVisibleTo(&f()));
+    EXPECT_EQ(f().Label2[0]->text(), "4");
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"Le attività opzionali non si valutano più per Rossi Anna: quello che avevi scritto per Rossi "
+                          "Anna senza salvarlo non è stato conservato. Eccolo, da copiare se ti serve:\n\nLivello di "
+                          "«Competenze per (opzionale1):  Informatica»: 7"});
+
+    dialogs->clear();
+    QTest::mouseClick(f().Label16, Qt::LeftButton);
+    EXPECT_TRUE(f().Text2[9]->isVisibleTo(&f()));
+    EXPECT_EQ(f().Label2[9]->text(), "Alto");
+    EXPECT_EQ(f().Label2[0]->text(), "4");
+    EXPECT_TRUE(f().Modificato());
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+}
+
+// "Menù" with entries not saved asks whether to save them: Yes stores them (the pupil's and the
+// site's texts), No leaves them, as the user chose.
+TEST_F(CertificateWindow, LeavingByTheMenuAsksAboutWhatWasEntered)
+{
+    creaTabTrasvers();
+    creaAlunni({{{"cognome", "Rossi"}, {"nome", "Anna"}, {"esame", "Otto"}, {"oresett", 30}}});
+    ASSERT_TRUE(apri());
+    QTest::mouseClick(f().Command1[4], Qt::LeftButton);
+    dialogs->answer(ui::No);
+    f().CmdAnnulla->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Non vuoi salvare?"});
+    EXPECT_FALSE(f().isVisible());
+    EXPECT_EQ(valore("Rossi", "itali").toString(), "-");
+
+    ASSERT_TRUE(apri());
+    QTest::mouseClick(f().Command1[4], Qt::LeftButton);
+    f().Text2[3]->setText("Competenze di scienze");
+    dialogs->clear();
+    f().CmdAnnulla->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Non vuoi salvare?"});
+    EXPECT_FALSE(f().isVisible());
+    EXPECT_EQ(valore("Rossi", "itali").toString(), "4");
+    EXPECT_EQ(trasvers("Nord", "txttrasv3").toString(), "Competenze di scienze");
+
+    // Nothing entered: nothing asked.
+    ASSERT_TRUE(apri());
+    dialogs->clear();
+    f().CmdAnnulla->click();
+    EXPECT_TRUE(dialogs->texts().isEmpty());
+    EXPECT_FALSE(f().isVisible());
+}
+
+// Clicked on again, the window shows what the other windows stored in the fields the user did not
+// change here, and the pupil's subjects as the register has them now.
+TEST_F(CertificateWindow, ClickedOnItFollowsWhatIsStoredWhereNothingWasEntered)
+{
+    creaTabTrasvers();
+    creaAlunni({{{"cognome", "Rossi"}, {"nome", "Anna"}, {"esame", "Otto"}, {"oresett", 30}, {"nummatopz", 1},
+                 {"nomeopz1", "Coro"}}});
+    ASSERT_TRUE(apri());
+    ASSERT_EQ(f().Label10->text(), "Coro");
+    f().Text1->setText("Musicale");
+    m.DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe)
+                             + " SET esame = 'Nove', ambiti = 'Storico', itali = 'Alto', nomeopz1 = 'Canto' WHERE "
+                               "quadrimestre = 2");
+    QEvent attiva(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&f(), &attiva);
+    EXPECT_EQ(f().VotoEsame, "Nove");
+    EXPECT_EQ(f().VotoScelto, 1);
+    EXPECT_EQ(f().Label2[0]->text(), "Alto");
+    EXPECT_EQ(f().Label10->text(), "Canto");
+    EXPECT_EQ(f().Text1->text(), "Musicale");
+    EXPECT_TRUE(dialogs->texts().isEmpty());
 }
 
 TEST_F(CertificateWindow, InputThatDoesNotFitIsRefusedBeforeTheEdit)
@@ -283,14 +369,21 @@ TEST_F(CertificateWindow, TheWindowWritesOnlyThePupilItShows)
     EXPECT_TRUE(valore("Verdi", "itali").isNull());
     EXPECT_EQ(valore("Rossi", "itali").toString(), livello);
 
-    // Taken out of the class meanwhile: nothing is saved, and the message names him.
+    // Taken out of the class meanwhile: nothing is saved, the message names her, the window shows the
+    // pupil in her place with his own fields, and what was entered for her is given back.
+    QTest::mouseClick(f().Command1[4], Qt::LeftButton);
     m.DBValutazioni->execute("DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'");
     m.RstCertificazione->moveNext();
     f().Command2->click();
-    ASSERT_EQ(dialogs->texts().size(), 1);
+    ASSERT_EQ(dialogs->texts().size(), 2) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(dialogs->texts()[0].startsWith("Rossi Anna non è più tra gli alunni della classe"))
         << dialogs->texts()[0].toStdString();
-    EXPECT_TRUE(valore("Verdi", "itali").isNull());
+    EXPECT_TRUE(dialogs->texts()[0].endsWith("La finestra mostra ora Verdi Carla.")) << dialogs->texts()[0].toStdString();
+    EXPECT_EQ(dialogs->texts()[1], "Rossi Anna non è più tra gli alunni della classe: quello che avevi scritto per "
+                                   "Rossi Anna senza salvarlo non è stato conservato. Eccolo, da copiare se ti serve:"
+                                   "\n\nLivello di «" + f().Text2[0]->text() + "»: 4");
+    EXPECT_EQ(f().LabAlun->text(), "Verdi Carla");
+    EXPECT_EQ(valore("Verdi", "itali").toString(), "-");
 }
 
 TEST_F(CertificateWindow, WithoutAPupilNothingCanBeEnteredSavedOrPrinted)
