@@ -126,14 +126,13 @@ void Fesame::RileggiSesso()
     if (!m_alunno)
         return;
     try {
-        if (const Rst riga = RigaArchiviata(m, *m_alunno); riga && riga->text(QStringLiteral("sex")) != m_alunno->sesso) {
+        if (const Rst riga = RigaArchiviata(m, *m_alunno))
             m_alunno->sesso = riga->text(QStringLiteral("sex"));
-            if (!LabINIZIO->text().isEmpty()) {
-                illa_candidatoa();
-                InizioArea = LabINIZIO->text();
-            }
-        }
     } catch (const db::DbError &) {
+    }
+    if (!LabINIZIO->text().isEmpty() && !InizioLetto.isEmpty()) {
+        illa_candidatoa();
+        InizioArea = LabINIZIO->text();
     }
 }
 

@@ -457,11 +457,7 @@ void FimpostaSTAMPA::CmdUlt_Click()
 
 void FimpostaSTAMPA::CmdAnnulla_Click()
 {
-    // The window keeps a judgement typed for its pupil while it is hidden; one typed over a judgement
-    // another window stored since is given back now, while the user still sees the window.
-    if (m_alunno && m_giudizio.scritta())
-        if (const Rst riga = RigaArchiviata(m, *m_alunno))
-            m_giudizio.tieni(m, *m_alunno, Salvataggio::DiPassaggio, riga->text(QStringLiteral("giudizio")));
+    m_giudizio.allaChiusura(m, m_alunno);
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

@@ -1,5 +1,8 @@
 #include "print/judgement_draft.h"
 
+#include "platform/db/dberror.h"
+#include "platform/db/recordset.h"
+
 #include <QPlainTextEdit>
 
 namespace print {
@@ -40,6 +43,18 @@ bool BozzaGiudizio::tieni(Modscheda2 &m, const RigaMostrata &alunno, Salvataggio
 void BozzaGiudizio::stampata()
 {
     m_stampata = m_casella.testo();
+}
+
+void BozzaGiudizio::allaChiusura(Modscheda2 &m, const std::optional<RigaMostrata> &alunno)
+{
+    if (!alunno || !m_casella.scritta())
+        return;
+    try {
+        if (const Rst riga = RigaArchiviata(m, *alunno))
+            tieni(m, *alunno, Salvataggio::DiPassaggio, riga->text(QStringLiteral("giudizio")));
+    } catch (const db::DbError &) {
+        // A row that cannot be read leaves the draft where it is.
+    }
 }
 
 } // namespace print

@@ -42,6 +42,10 @@ public:
     bool tieni(Modscheda2 &m, const RigaMostrata &alunno, Salvataggio modo, const QString &salvatoOra);
     // The draft as the box holds it has been printed: leaving it gives nothing back.
     void stampata();
+    // The window hidden ("Menù"): it keeps a draft typed for `alunno`, the pupil shown, while he is
+    // still there; one typed over a judgement another window stored since is given back now, while
+    // the user still sees the window, and the box shows the stored one.
+    void allaChiusura(Modscheda2 &m, const std::optional<RigaMostrata> &alunno);
 
 private:
     CasellaArchivio m_casella;
