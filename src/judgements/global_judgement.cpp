@@ -76,12 +76,11 @@ bool GiudizioGlobale::daMostrareDalMenu(const std::function<bool()> &salva)
     const RigaMostrata alunno = *m_alunno;
     SalvaPrimaDiLasciare(m, m_finestra.windowTitle(), chiesto ? chiesto->nomeAlunno() : QString(), alunno,
                          m_archivio.campo() + QStringLiteral(": ") + m_archivio.testo(), [&] {
-                             if (!salva())
-                                 return false;
+                             const bool salvato = salva();
                              // The save went back to the pupil shown; the item shows the one it chose.
-                             std::optional<RigaMostrata> verso = chiesto;
-                             RiportaAlunniSullAlunnoMostrato(m, verso, NessunoSpostamento);
-                             return true;
+                             if (std::optional<RigaMostrata> verso = chiesto)
+                                 RiportaAlunniSullAlunnoMostrato(m, verso, NessunoSpostamento);
+                             return salvato;
                          });
     return true;
 }

@@ -3,23 +3,24 @@
 // or prints its older copy. Not typed in, it follows what is stored; typed in, the user is asked
 // (the window's own save and print buttons) or given his text back (moves, "Menù").
 
+// The windows' fixture reads the texts of labels.
+#include <QLabel>
+
+#include "classes/class_frames.h"
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
+#include "main/windows_fixture.h"
+#include "platform/db/identifiers.h"
+#include "platform/ui/clickable_label.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
-
-#include "exam/fammissione.h"
-#include "judgements/fesame.h"
-#include "judgements/fscheda2.h"
-#include "judgements/fschedarigid.h"
-#include "classes/class_frames.h"
-#include "main/windows_fixture.h"
-#include "platform/ui/clickable_label.h"
-#include "platform/db/identifiers.h"
 
 // Named, so that its helpers clash with none of the other files compiled with it.
 namespace finestre_giudizio {
@@ -222,12 +223,9 @@ TEST_P(UnGiudizioSalvatoAltrove, StaysAndPrintsOrTheTypedTextIsAskedAboutOrGiven
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pulsanti, UnGiudizioSalvatoAltrove, ::testing::ValuesIn(casi()),
+INSTANTIATE_TEST_SUITE_P(Giudizi, UnGiudizioSalvatoAltrove, ::testing::ValuesIn(casi()),
                          [](const ::testing::TestParamInfo<Caso> &info) { return info.param.nome(); });
 
-} // namespace finestre_giudizio
-
-namespace finestre_giudizio {
 
 void attiva(QWidget &finestra)
 {
@@ -367,9 +365,6 @@ TEST_F(FinestraGiudizio, TheOwnSaveReplacesANewerJudgementWhenTheUserSaysSo)
     }
 }
 
-} // namespace finestre_giudizio
-
-namespace finestre_giudizio {
 
 // A global judgement window as the menus open it.
 struct FinestraGlobale {
