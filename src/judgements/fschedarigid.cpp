@@ -4,7 +4,6 @@
 #include "judgements/judgement_box.h"
 #include "judgements/judgement_store.h"
 #include "judgements/judgement_text.h"
-#include "judgements/unsaved_text.h"
 #include "judgements/window_helpers.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"

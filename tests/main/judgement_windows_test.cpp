@@ -7,6 +7,7 @@
 #include <QLabel>
 
 #include "classes/class_frames.h"
+#include "exam/fammissione.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
@@ -459,6 +460,27 @@ INSTANTIATE_TEST_SUITE_P(Globale, LaVoceDelMenu, ::testing::ValuesIn(FinestreGlo
                          [](const ::testing::TestParamInfo<FinestraGlobale> &info) {
                              return std::string(info.param.voce);
                          });
+
+// Composing for the admission window, the rigid window holds a text of neither window's field:
+// its menu item, which takes it back to the global judgement, gives that text back.
+TEST_F(FinestraGiudizio, TheRigidItemGivesBackWhatWasComposedForTheAdmissionWindow)
+{
+    prepara(13);
+    scegli("mnAmmissione");
+    FAmmissione &a = m->finestra<FAmmissione>();
+    a.Combo1->setCurrentIndex(0);
+    PremiPulsante(*a.Command1);
+    ASSERT_TRUE(rigida(*m).ComponeAmmissione());
+    rigida(*m).RTextB1->setPlainText("Composto per l'ammissione.");
+    dialogs->clear();
+    scegli("mnRL1M1");
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"La finestra «Giudizio globale - Modello rigido» torna al giudizio globale: quello che "
+                          "avevi scritto per Bianchi Anna senza salvarlo non è stato conservato. Eccolo, da copiare "
+                          "se ti serve:\n\nGiudizio d'ammissione composto: Composto per l'ammissione."});
+    EXPECT_FALSE(rigida(*m).ComponeAmmissione());
+    EXPECT_EQ(rigida(*m).RTextB1->toPlainText(), "Globale di Bianchi");
+}
 
 // The same for the exam window, whose items show the first pupil of the final term: the text typed
 // for him in the judgement the item shows stays; another pupil's, or the other judgement, is saved
