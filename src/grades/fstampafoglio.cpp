@@ -84,7 +84,7 @@ void FStampaFoglio::creaControlli()
     }
     Label13 = ui::Etichetta(this, QStringLiteral("Label13"), QStringLiteral("Giudizio globale:"));
     TxtGiudizio = ui::Nominato(new QPlainTextEdit(this), QStringLiteral("TxtGiudizio"));
-    m_giudizio = CasellaArchivio(TxtGiudizio);
+    m_giudizio = print::BozzaGiudizio(TxtGiudizio);
     Label8 = ui::Etichetta(this, QStringLiteral("Label8"), QStringLiteral("Media ="));
     LabMedia = cliccabile(this, QStringLiteral("LabMedia"));
     Label17 = ui::Etichetta(this, QStringLiteral("Label17"), QStringLiteral("Media compensata ="));
@@ -328,6 +328,11 @@ void FStampaFoglio::collegaEventi()
     connect(CmdScrittura, &QPushButton::clicked, this, &FStampaFoglio::CmdScrittura_Click);
     ChiudiComeMenu(*this, *CmdScrittura);
     connect(CmdEsco, &QPushButton::clicked, this, &FStampaFoglio::CmdEsco_Click);
+    // Coming back to the window, the judgement box shows the judgement as stored now, unless the
+    // user typed in it: another window may have saved it meanwhile.
+    AllAttivazione(*this, [this] {
+        m_giudizio.casella().aggiornaDallArchivio(this->m, m_alunno, QStringLiteral("giudizio"));
+    });
 }
 
 void PreparaStampaFoglio(Modscheda2 &m)

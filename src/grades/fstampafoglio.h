@@ -3,8 +3,8 @@
 #include "grades/averages.h"
 #include "grades/keypad.h"
 #include "grades/sheet_model.h"
+#include "print/judgement_draft.h"
 #include "shared/shown_pupil.h"
-#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <optional>
@@ -104,11 +104,6 @@ public:
     QPushButton *CmdAmmesso, *CmdNONAmmesso, *Command1;
     QLabel *LabFinale;
 
-protected:
-    // Coming back to the window, the judgement box shows the judgement as stored now, unless the
-    // user typed in it: another window may have saved it meanwhile.
-    bool event(QEvent *evento) override;
-
 private:
     void creaControlli();
     void disponiControlli();
@@ -116,6 +111,10 @@ private:
 
     void mostraRighe();
     void mostraIntestazione();
+    // The judgement box shows the judgement of the pupil just built. One typed for `prima`, the
+    // pupil shown before, stays when he is the pupil shown and his judgement is the one it showed
+    // (BozzaGiudizio); otherwise it is given back.
+    void mostraGiudizio(const std::optional<RigaMostrata> &prima);
     void mostraCriteri();
     void mostraAmmissione();
     void mostraTasti();
@@ -155,10 +154,12 @@ private:
     // interrupted by a failure after its message.
     enum class EsitoAttestato { Stampato, Finito, Interrotto };
     EsitoAttestato stampaAttestato();
+    // A certificate came out with the judgement the box holds.
+    void stampatoIlGiudizio();
 
     Modscheda2 &m;
     FoglioVoti m_foglio;
-    CasellaArchivio m_giudizio; // TxtGiudizio
+    print::BozzaGiudizio m_giudizio; // TxtGiudizio
     CasellaArchivio m_consiglio; // Text2, the orientation advice
     VotiMemorizzati m_votiMemorizzati; // the grades as built or last stored
     std::optional<RigaMostrata> m_alunno;

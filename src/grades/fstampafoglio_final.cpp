@@ -135,6 +135,7 @@ void FStampaFoglio::CmdScrittura_Click()
 {
     if (!lasciaAlunno())
         return;
+    m_giudizio.allaChiusura(m, m_alunno);
     MostraFinestraPrincipale(m);
     AbilitaMenu(m);
     hide();

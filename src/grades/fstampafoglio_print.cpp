@@ -47,6 +47,12 @@ void FStampaFoglio::Command7_Click()
 // The whole-class run goes on from pupil to pupil while the user says so; any other end (a No at
 // a check, no layout given, a failure, a Cancel before the next pupil) ends it, so that a later
 // click prints one pupil only.
+void FStampaFoglio::stampatoIlGiudizio()
+{
+    if (m_giudizio.scritta())
+        m_giudizio.stampata();
+}
+
 void FStampaFoglio::StampaAttestati()
 {
     if (!m.finestra<FimpostaSTAMPA>().ModalitaDisponibile()) {
@@ -93,7 +99,15 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
     // what it reads of him (attendance, the rows in use, the admission) is loaded again from his row.
     if (!foglioDellAlunnoCorrente(NienteStampato))
         return EsitoAttestato::Finito;
-    m_giudizio.aggiornaDallAlunno(m, m_alunno, QStringLiteral("giudizio"));
+    // The judgement typed on the sheet prints when it was typed over the one still stored, or the
+    // user keeps it; otherwise the stored one prints. The blank the box shows for a "*" after a
+    // certificate stands for that "*".
+    if (m_alunno) {
+        QString salvato = aperto(m.RstAlunni).text(QStringLiteral("giudizio"));
+        if (salvato == QLatin1String("*") && m_giudizio.casella().archiviato() == QLatin1String(" "))
+            salvato = QStringLiteral(" ");
+        m_giudizio.tieni(m, *m_alunno, Salvataggio::Richiesto, salvato);
+    }
     m.Stampa().spool().setPupil(m.NomeAlunno);
     try {
         for (int i = 0; i < m.NrRigheVoti && i < int(Text1.size()); ++i) {
@@ -118,7 +132,7 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
                     return EsitoAttestato::Finito;
             } else if (m.GradoScuola == QLatin1String("Scuola Secondaria di I grado")) {
                 // No judgement prints blank, and the box still follows what is stored.
-                m_giudizio.mostra(QStringLiteral(" "));
+                m_giudizio.casella().mostra(QStringLiteral(" "));
             }
         }
 
@@ -142,6 +156,7 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
             if (domanda && !chiediLayout(DomandaLayout(*domanda)))
                 return EsitoAttestato::Finito;
             StampaAttestatoTrimestri(m);
+            stampatoIlGiudizio();
             return EsitoAttestato::Finito;
         }
         // On the quadrimester road a layout once accepted serves every later certificate of the run.
@@ -153,5 +168,6 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
         m.Risposta = ui::MsgBox(StampaInterrotta);
         return EsitoAttestato::Interrotto;
     }
+    stampatoIlGiudizio();
     return EsitoAttestato::Stampato;
 }

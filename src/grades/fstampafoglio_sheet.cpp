@@ -11,7 +11,6 @@
 #include "shared/state.h"
 #include "shared/window_services.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +51,7 @@ void FStampaFoglio::PreparaStampaFoglio()
 
 void FStampaFoglio::CreaFoglio()
 {
+    const std::optional<RigaMostrata> prima = m_alunno;
     Criteri.assicuraSede();
     for (QWidget *w : std::initializer_list<QWidget *>{LabTit, LabNomeScuola, LabIndir, CmdSalvaVoti, Label1})
         w->show();
@@ -71,6 +71,7 @@ void FStampaFoglio::CreaFoglio()
     mostraRighe();
     mostraCriteri();
     mostraIntestazione();
+    mostraGiudizio(prima);
     mostraAmmissione();
     LabMedia->setText(m_foglio.media);
     LabMediaComp->setText(m_foglio.mediaCompensata);
@@ -80,6 +81,7 @@ void FStampaFoglio::CreaFoglio()
 
 void FStampaFoglio::CreaFoglioSenzaVoti()
 {
+    const std::optional<RigaMostrata> prima = m_alunno;
     for (QWidget *w : std::initializer_list<QWidget *>{LabTit, LabNomeScuola, LabIndir})
         w->show();
     for (QWidget *w : std::initializer_list<QWidget *>{LabMedia, Label8, LabMediaComp, Label17, Label1})
@@ -89,6 +91,7 @@ void FStampaFoglio::CreaFoglioSenzaVoti()
     // The grade rows left in the sheet are hidden and belong to no pupil now: nothing to save.
     m_votiMemorizzati = {VotiDelFoglio(m_foglio), VotiDelFoglio(m_foglio)};
     mostraIntestazione();
+    mostraGiudizio(prima);
     for (int i = 0; i < NumeroRigheFoglio; ++i) {
         Text1[i]->hide();
         Label7[i]->hide();
@@ -122,7 +125,17 @@ void FStampaFoglio::mostraIntestazione()
     LabAlunno->setText(t.alunno);
     LabClasse->setText(t.classe);
     LabSezione->setText(t.sezione);
-    m_giudizio.mostra(m_foglio.giudizio);
+}
+
+void FStampaFoglio::mostraGiudizio(const std::optional<RigaMostrata> &prima)
+{
+    const QString salvato = m_foglio.giudizio;
+    const std::optional<QString> bozza = m_giudizio.primaDiMostrare(
+        m, prima, m_alunno, Salvataggio::DiPassaggio, [&salvato] { return salvato; },
+        QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» mostra ora ")
+            + (m_alunno ? m_alunno->nomeAlunno() : QString()));
+    m_giudizio.casella().mostra(salvato);
+    m_giudizio.rimetti(bozza);
 }
 
 void FStampaFoglio::mostraCriteri()
@@ -175,13 +188,6 @@ void FStampaFoglio::ricordaAlunno()
 bool FStampaFoglio::foglioDellAlunnoCorrente(const QString &esito)
 {
     return RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito);
-}
-
-bool FStampaFoglio::event(QEvent *evento)
-{
-    if (evento->type() == QEvent::WindowActivate)
-        m_giudizio.aggiornaDallAlunno(m, m_alunno, QStringLiteral("giudizio"));
-    return QWidget::event(evento);
 }
 
 bool FStampaFoglio::lasciaAlunno(bool annullabile)

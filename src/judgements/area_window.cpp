@@ -314,7 +314,6 @@ void FinestraAree::IncollaGiudizio()
 {
     if (const std::optional<QString> testo = TestoDagliAppunti())
         m_casella->Sostituisci(*testo);
-    DopoIncolla();
 }
 
 void FinestraAree::EvidenziaArea(int posizione)

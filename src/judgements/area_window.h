@@ -80,9 +80,8 @@ protected:
     virtual QString TabellaAree() const = 0;
     // The opening words as shown, from the inizio of the area's first row.
     virtual QString ParoleIniziali(const QString &inizio) const { return inizio; }
-    // Called when a phrase is clicked, before it goes in, and after "Incolla giudizio".
+    // Called when a phrase is clicked, before it goes in.
     virtual void PrimaDellaFrase() {}
-    virtual void DopoIncolla() {}
 
     // Loads area AreaFinestra of the window's own table.
     void CaricaArea();

@@ -12,6 +12,7 @@
 #include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/values.h"
+#include "shared/window_events.h"
 #include "shared/window_services.h"
 
 #include <QBoxLayout>
@@ -27,6 +28,7 @@ namespace {
 
 const QString FormuloFinale = QStringLiteral("Formulo giudizio finale");
 const QString FormuloColloquio = QStringLiteral("Formulo giudizio colloquio");
+const QString CampoVoto = QStringLiteral("esame");
 
 } // namespace
 
@@ -43,9 +45,10 @@ Fesame::Fesame(Modscheda2 &m)
     Combo1->setMinimumContentsLength(int(QStringLiteral("Giudizio sintetico esame").size()));
     m_rigaAlunno->addWidget(Combo1);
     m_rigaAlunno->addWidget(Command4);
+    m_voto = CasellaArchivio(Combo1, QStringLiteral("Voto d'esame"));
+    m_voto.mostraCome([](const QString &voto) { return VotoEsameMostrato(voto); });
     connect(CMDSTAMPA, &QPushButton::clicked, this, &Fesame::stampaDocumentiEsame);
 
-    connect(RTextB1, &QPlainTextEdit::textChanged, this, [this] { this->m.FlagComune = false; });
     connect(cmdmaiuscole, &QPushButton::clicked, this, &Fesame::SalvaSuRichiesta);
     connect(cmdcancello, &QPushButton::clicked, this, &Fesame::CancellaTutto);
     connect(CmdPrim, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Primo); });
@@ -62,6 +65,7 @@ Fesame::Fesame(Modscheda2 &m)
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &Fesame::archiviInChiusura);
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &Fesame::archiviRiaperti);
+    AllAttivazione(*this, [this] { Riattivata(); });
 }
 
 void Fesame::Aq1()
@@ -113,12 +117,37 @@ void Fesame::illa_candidatoa()
 
 void Fesame::PrimaDellaFrase()
 {
-    m.FlagComune = false;
+    // The words for the candidate go into the text now: with his sex as the register has it now.
+    RileggiSesso();
 }
 
-void Fesame::DopoIncolla()
+void Fesame::RileggiSesso()
 {
-    m.FlagComune = false;
+    if (!m_alunno)
+        return;
+    try {
+        if (const Rst riga = RigaArchiviata(m, *m_alunno))
+            m_alunno->sesso = riga->text(QStringLiteral("sex"));
+    } catch (const db::DbError &) {
+    }
+    if (!LabINIZIO->text().isEmpty() && !InizioLetto.isEmpty()) {
+        illa_candidatoa();
+        InizioArea = LabINIZIO->text();
+    }
+}
+
+void Fesame::Riattivata()
+{
+    if (!m_alunno)
+        return;
+    try {
+        if (const Rst riga = RigaArchiviata(m, *m_alunno)) {
+            m_giudizio.aggiorna(riga->text(CampoGiudizio()));
+            m_voto.aggiorna(riga->text(CampoVoto));
+        }
+    } catch (const db::DbError &) {
+    }
+    RileggiSesso();
 }
 
 QString Fesame::CampoGiudizio() const
@@ -163,7 +192,10 @@ void Fesame::ApriRSTesami()
 void Fesame::MuoviRSTesami()
 {
     Label2->clear();
+    m_giudizio = CasellaArchivio(RTextB1, GiudizioFinale ? QStringLiteral("Giudizio finale")
+                                                         : QStringLiteral("Giudizio colloquio"));
     MostraGiudizio(QString());
+    m_giudizio.mostra(QString());
     m_alunno.reset();
     if (!RSTesami)
         return;
@@ -172,9 +204,11 @@ void Fesame::MuoviRSTesami()
         m.NomeAlunno = nomeAlunno(riga);
         Label2->setText(m.NomeAlunno);
         m.SessoAlunno = riga.text(QStringLiteral("sex"));
-        MostraGiudizio(GiudizioSalvato(riga));
+        const QString giudizio = GiudizioSalvato(riga);
+        MostraGiudizio(giudizio);
+        m_giudizio.mostra(giudizio);
         m_alunno = RigaCorrente(m_tabellaEsami, &riga);
-        Combo1->setEditText(VotoEsameMostrato(riga.value(QStringLiteral("esame"))));
+        m_voto.mostra(riga.text(CampoVoto));
     } catch (const db::DbError &) {
     }
 }
@@ -199,11 +233,8 @@ void Fesame::archiviInChiusura()
     m_primaDellaChiusura.reset();
     if (!m_alunno || !StaSullaRigaMostrata(m_alunno, m_tabellaEsami, RSTesami.get()))
         return;
-    try {
-        m_primaDellaChiusura =
-            PrimaDellaChiusura{*m_alunno, NonSalvato(*RTextB1, RSTesami->text(CampoGiudizio()))};
-    } catch (const db::DbError &) {
-    }
+    m_primaDellaChiusura = PrimaDellaChiusura{
+        *m_alunno, m_giudizio.scritta() ? std::optional<QString>(RTextB1->toPlainText()) : std::nullopt};
 }
 
 void Fesame::archiviRiaperti()
@@ -214,12 +245,12 @@ void Fesame::archiviRiaperti()
     try {
         RSTesami = ApriRigheTermine(*m.DBValutazioni, m_tabellaEsami, PeriodoFinale(m.TrimQuad));
         if (prima && TornaSullaRigaMostrata(prima->riga, *RSTesami)) {
-            // A judgement that reads the same is not written into the box again, so that neither
-            // the saved flag nor the last insertion changes.
-            if (const QString giudizio = prima->scritto ? *prima->scritto : GiudizioSalvato(*RSTesami);
-                giudizio != RTextB1->toPlainText())
-                MostraGiudizio(giudizio);
-            Combo1->setEditText(VotoEsameMostrato(RSTesami->value(QStringLiteral("esame"))));
+            // The judgement as the files now hold it, or what was typed, which stays typed; a text
+            // that reads the same is not written into the box again, so that the last insertion
+            // can still be undone.
+            const QString giudizio = GiudizioSalvato(*RSTesami);
+            casella().MostraDiNuovo([&] { m_giudizio.mostra(giudizio); }, prima->scritto);
+            m_voto.mostra(RSTesami->text(CampoVoto));
             m_alunno = RigaCorrente(m_tabellaEsami, RSTesami.get());
             return;
         }
@@ -236,21 +267,72 @@ void Fesame::archiviRiaperti()
 
 bool Fesame::AlunnoMostrato()
 {
-    return RiportaSullAlunnoMostrato(m, m_alunno, m_tabellaEsami, RSTesami.get(), GiudizioNonSalvato);
+    const std::optional<RigaMostrata> prima = m_alunno;
+    const std::optional<QString> scritto =
+        m_giudizio.scritta() ? std::optional<QString>(m_giudizio.campo() + QStringLiteral(": ") + RTextB1->toPlainText())
+                             : std::nullopt;
+    switch (RitrovaAlunno(m, RSTesami, m_alunno, NienteSalvato)) {
+    case Ritrovato::SulSuoAlunno:
+        return true;
+    case Ritrovato::Rifiutato:
+        return false;
+    case Ritrovato::AltroAlunno:
+        break;
+    }
+    MuoviRSTesami();
+    AbilitaFrasi(true);
+    CaricaIndicatori();
+    if (prima && scritto)
+        DaiTestiNonConservati(m, prima->nomeAlunno(), {*scritto},
+                              QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» mostra ora ")
+                                  + Label2->text());
+    return false;
 }
 
-bool Fesame::SalvaGiudizio()
+bool Fesame::SalvaGiudizio(Salvataggio modo)
 {
     if (RTextB1->toPlainText().isEmpty())
         return true;
     if (!AlunnoMostrato())
         return false;
+    ConfrontoArchivio confronto(m, m_alunno ? m_alunno->nomeAlunno() : Label2->text(), modo);
+    QString salvato = m_giudizio.archiviato();
+    IgnoraErrori([&] { salvato = RSTesami->text(CampoGiudizio()); });
+    const bool daScrivere = confronto.daScrivere(m_giudizio, salvato);
+    confronto.restituisci();
+    if (!daScrivere)
+        return true;
     AbilitaFrasi(false);
     casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_alunno)));
-    if (!ScriviGiudizio(m, RSTesami.get(), CampoGiudizio(), RTextB1->toPlainText(), Label2->text()))
+    const QString giudizio = RTextB1->toPlainText();
+    if (!ScriviGiudizio(m, RSTesami.get(), CampoGiudizio(), giudizio, Label2->text()))
         return false;
-    m.FlagComune = true;
+    m_giudizio.salvata(giudizio);
     return true;
+}
+
+bool Fesame::TieniPerIlMenu(bool finale)
+{
+    if (!m_alunno || !m_giudizio.scritta())
+        return false;
+    std::optional<RigaMostrata> primo;
+    try {
+        if (m.DBValutazioni) {
+            const Rst righe = ApriRigheTermine(*m.DBValutazioni, m.NomeClasse, PeriodoFinale(m.TrimQuad));
+            righe->moveFirst();
+            primo = RigaCorrente(m.NomeClasse, righe.get());
+        }
+    } catch (const db::DbError &) {
+    }
+    if (finale == GiudizioFinale && primo && primo->stessoAlunno(*m_alunno))
+        return true;
+    const QString daMostrare = (finale ? QStringLiteral("il giudizio finale di ")
+                                       : QStringLiteral("il giudizio del colloquio di "))
+                               + (primo ? primo->nomeAlunno() : QString());
+    SalvaPrimaDiLasciare(m, windowTitle(), daMostrare, *m_alunno,
+                         m_giudizio.campo() + QStringLiteral(": ") + RTextB1->toPlainText(),
+                         [this] { return SalvaGiudizio(Salvataggio::Richiesto); });
+    return false;
 }
 
 void Fesame::SalvaSuRichiesta()
@@ -265,11 +347,9 @@ void Fesame::SalvaSuRichiesta()
 
 void Fesame::Muovi(Spostamento verso)
 {
-    if (!m.FlagComune) {
-        m.Risposta = ui::MsgBox(QStringLiteral("Vuoi salvare?"), ui::Buttons::YesNo);
-        if (m.Risposta == ui::Yes && !SalvaGiudizio())
-            return;
-    }
+    // The step goes from the pupil shown, found again among the rows the register holds now.
+    if (!AlunnoMostrato() || !ChiediDiSalvare())
+        return;
     IgnoraErrori([&] { SpostaAlunno(m, aperto(RSTesami), verso); });
     MuoviRSTesami();
     AbilitaFrasi(true);
@@ -281,18 +361,44 @@ void Fesame::Muovi(Spostamento verso)
         CaricaIndicatori();
 }
 
+bool Fesame::ChiediDiSalvare()
+{
+    if (!m_giudizio.scritta())
+        return true;
+    m.Risposta = ui::MsgBox(QStringLiteral("Vuoi salvare?"), ui::Buttons::YesNo);
+    return m.Risposta != ui::Yes || SalvaGiudizio(Salvataggio::DiPassaggio);
+}
+
 void Fesame::ScegliVoto(int indice)
 {
     if (indice < 0 || indice >= Combo1->count())
         return;
     const QString voto = Combo1->itemText(indice);
-    const bool salvato = AlunnoMostrato() && ScriviVotoEsame(m, RSTesami.get(), voto, Label2->text());
-    if (!salvato && RSTesami)
-        IgnoraErrori([&] { Combo1->setEditText(VotoEsameMostrato(RSTesami->value(QStringLiteral("esame")))); });
+    // The box holds the item chosen, as a choice from the list leaves it.
+    if (Combo1->currentText() != voto)
+        Combo1->setEditText(voto);
+    if (!AlunnoMostrato()) {
+        m_voto.mostra(m_voto.archiviato());
+        return;
+    }
+    try {
+        const QString salvato = RSTesami->text(CampoVoto);
+        ConfrontoArchivio confronto(m, Label2->text(), Salvataggio::Richiesto);
+        if (confronto.daScrivere(m_voto, salvato)) {
+            if (ScriviVotoEsame(m, RSTesami.get(), voto, Label2->text()))
+                m_voto.salvata(voto);
+            else
+                m_voto.mostra(salvato);
+        }
+        confronto.restituisci();
+    } catch (const db::DbError &) {
+    }
 }
 
 void Fesame::ScambiaGiudizio()
 {
+    if (!ChiediDiSalvare())
+        return;
     if (Command4->text() == FormuloFinale) {
         Command4->setText(FormuloColloquio);
         m.AreaCorrente = 1;

@@ -5,6 +5,7 @@
 #include "judgements/area_window.h"
 #include "shared/shown_pupil.h"
 #include "shared/state.h"
+#include "shared/stored_text_box.h"
 
 #include <optional>
 
@@ -14,7 +15,10 @@ class QComboBox;
 // colloquioesame) and the final exam judgement (2, finaleesame) of each pupil of the class's final
 // term, composed like the rigid-model judgement, with the words for the candidate in the opening
 // words, and the exam vote word (esame). It walks the pupils with a record set of its own, saves
-// only on request and asks before leaving a pupil whose text has changed (FlagComune False).
+// only on request and asks before leaving a pupil whose text was typed or composed and not saved.
+// The judgement and the vote are stored fields that other windows may store meanwhile
+// (CasellaArchivio): what was not typed here follows what is stored, and a save never replaces in
+// silence what another window stored since.
 class Fesame : public giudizi::FinestraAree {
     Q_OBJECT
 public:
@@ -36,10 +40,18 @@ public:
     void ApriRSTesami();
     // Shows the pupil on which RSTesami stands: name, judgement of the current kind, vote.
     void MuoviRSTesami();
-    // Stores the text with the gender endings into the pupil's judgement field; an empty text
-    // stores nothing. False when the row could not be written, or when the pupil shown is not among
-    // the rows of RSTesami (the user has been told).
-    bool SalvaGiudizio();
+    // Stores the text with the gender endings (his sex as his row holds it now) into the pupil's
+    // judgement field, RSTesami read again and brought back onto him; an empty text stores nothing.
+    // A text not typed since the box showed the judgement writes nothing; one typed over a judgement
+    // another window stored since is asked about (`modo` Richiesto) or given back (DiPassaggio).
+    // False when the row could not be written, or when the pupil shown is not among the rows of the
+    // class (the user has been told; when he was removed, the window shows the pupil nearest him).
+    bool SalvaGiudizio(Salvataggio modo = Salvataggio::Richiesto);
+    // The main menu's item, "Giudizio finale" (`finale`) or "Giudizio colloquio", chosen while the
+    // window holds a judgement typed and not saved: true when it is of that kind for the pupil the
+    // item shows (the first of the final term), and stays; otherwise it has been saved, when the
+    // user said so, or given back to him, and false.
+    bool TieniPerIlMenu(bool finale);
 
 signals:
     // "Stampa": the exam documents of the pupil shown (the admission window).
@@ -50,17 +62,27 @@ protected:
     QString TabellaAree() const override;
     QString ParoleIniziali(const QString &inizio) const override;
     void PrimaDellaFrase() override;
-    void DopoIncolla() override;
 
 private:
     void Muovi(Spostamento verso);
     void ApriTabella(const QString &tabella);
     void ScambiaGiudizio();
+    // Before the box leaves the judgement it shows (a move, the other judgement): what was typed in
+    // it is saved when the user says so. False when the save was refused and the window stays.
+    bool ChiediDiSalvare();
     void SalvaSuRichiesta();
     void ScegliVoto(int indice);
     QString CampoGiudizio() const;
-    // RSTesami brought back onto the pupil shown; otherwise the user is told.
+    // RSTesami read again and brought back onto the pupil shown by his key (RitrovaAlunno). False
+    // when another class or term was chosen since (the window stays as it is), or when he is no
+    // longer among the pupils: the window then shows the pupil nearest his place, and what was typed
+    // for him is given back.
     bool AlunnoMostrato();
+    // What the register may change of the pupil shown, his sex, read again from his stored row; the
+    // opening words not yet in the text take his words for the candidate.
+    void RileggiSesso();
+    // The window clicked on: the judgement and the vote not typed in show what is stored now.
+    void Riattivata();
     // The judgement of the current kind as `riga` holds it; a field without a value is given one
     // blank first.
     QString GiudizioSalvato(db::Recordset &riga);
@@ -80,5 +102,7 @@ private:
 
     QString m_tabellaEsami; // the class table RSTesami was opened on
     std::optional<RigaMostrata> m_alunno;
+    CasellaArchivio m_giudizio; // RTextB1, over the judgement of the current kind
+    CasellaArchivio m_voto;     // Combo1
     std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 };

@@ -76,7 +76,8 @@ Fscheda2::Fscheda2(Modscheda2 &m)
       Command2(ui::Pulsante(this, QStringLiteral("Command2"), QStringLiteral("Menù"))),
       CmdEsco(ui::Pulsante(this, QStringLiteral("CmdEsco"), QStringLiteral("Esco"))),
       m(m),
-      m_casella(new CasellaGiudizio(RTextB1))
+      m_casella(new CasellaGiudizio(RTextB1)),
+      m_giudizio(m, RTextB1, *m_casella, *this)
 {
     setObjectName(QStringLiteral("Fscheda2"));
     setWindowTitle(QStringLiteral("Giudizio globale - Modello flessibile"));
@@ -158,7 +159,7 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     ui::OccupaSchermo(*this);
     Cmdcancfrase->setEnabled(false);
     connect(CMDSTAMPA, &QPushButton::clicked, this, [this] {
-        if (SalvaGiudizioFle())
+        if (SalvaGiudizioFle(Salvataggio::Richiesto))
             print::StampaSchedaDaGiudizio(this->m);
     });
 
@@ -177,22 +178,21 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     connect(CmdSucc, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Successivo); });
     connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Ultimo); });
     connect(cmdStampaFoglio, &QPushButton::clicked, this, [this] {
-        if (SalvaGiudizioFle())
+        if (SalvaGiudizioFle(Salvataggio::Richiesto))
             MostraFoglioVoti(this->m);
     });
     connect(Command2, &QPushButton::clicked, this, &Fscheda2::TornaAlMenu);
     ChiudiComeMenu(*this, *Command2);
     connect(CmdEsco, &QPushButton::clicked, this, &Fscheda2::Esci);
     connect(m_casella, &CasellaGiudizio::inserimentoDimenticato, this, [this] { Cmdcancfrase->setEnabled(false); });
-    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this,
-            [this] { m_riapertura.Ricorda(this->m, m_alunno, *RTextB1); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, [this] { m_giudizio.chiusura(true); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, [this] {
-        if (m_riapertura.Rileggi(this->m, *m_casella))
-            RicordaAlunno();
+        m_giudizio.riapertura();
         // Perhaps another library of phrases: the area's phrases are read again.
         if (!TabellaFlessibile(ModoFinestra, AreaFinestra).isEmpty())
             CaricaArea();
     });
+    AllAttivazione(*this, [this] { m_giudizio.aggiornaDallArchivio(); });
 }
 
 void Fscheda2::CaricaIndicatori2()
@@ -224,19 +224,23 @@ void Fscheda2::CaricaArea()
         m.Risposta = ui::MsgBox(MessaggioRigaMancante(*area.rigaMancante));
 }
 
-bool Fscheda2::SalvaGiudizioFle()
+bool Fscheda2::SalvaGiudizioFle(Salvataggio modo)
 {
-    if (!RiportaAlunniSullAlunnoMostrato(m, m_alunno, GiudizioNonSalvato))
-        return false;
-    db::Recordset *riga = m.RstAlunni.get();
-    m_casella->Trasforma(InserisciDesinenze(InserisciMaiuscole(RTextB1->toPlainText()), SessoMostrato(m_alunno)));
-    return ScriviGiudizio(m, riga, QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()),
-                          Label2->text());
+    return m_giudizio.salva(modo, [](const QString &testo, const QString &sesso) {
+        return InserisciDesinenze(InserisciMaiuscole(testo), sesso);
+    });
 }
 
-void Fscheda2::RicordaAlunno()
+void Fscheda2::MostraDalMenu()
 {
-    m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    if (m_giudizio.daMostrareDalMenu([this] { return SalvaGiudizioFle(Salvataggio::Richiesto); }))
+        MostraAlunnoRst();
+}
+
+void Fscheda2::MostraAlunnoRst()
+{
+    Label2->setText(DatiAlunnoScheda(m).nome);
+    m_giudizio.mostraAlunnoCorrente();
 }
 
 void Fscheda2::MostraGiudizio(const QString &testo)
@@ -311,7 +315,7 @@ bool Fscheda2::CancellaTutto()
     List1->clear();
     List2->clear();
     CaricaArea();
-    return SalvaGiudizioFle();
+    return SalvaGiudizioFle(Salvataggio::Richiesto);
 }
 
 void Fscheda2::SalvaSuRichiesta()
@@ -321,7 +325,7 @@ void Fscheda2::SalvaSuRichiesta()
                                                "clicca per le maiuscole e l'archiviazione."));
         return;
     }
-    SalvaGiudizioFle();
+    SalvaGiudizioFle(Salvataggio::Richiesto);
 }
 
 void Fscheda2::Muovi(Spostamento verso)
@@ -330,7 +334,7 @@ void Fscheda2::Muovi(Spostamento verso)
         return;
     IgnoraErrori([&] { SpostaAlunno(m, aperto(m.RstAlunni), verso); });
     IgnoraErrori([&] { CaricaDatiAlunno(m); });
-    IgnoraErrori([&] { MostraAlunnoScheda(m); });
+    IgnoraErrori([&] { MostraAlunnoRst(); });
 }
 
 void Fscheda2::TornaAlMenu()
@@ -350,9 +354,5 @@ void Fscheda2::Esci()
 
 void MostraAlunnoScheda(Modscheda2 &m)
 {
-    Fscheda2 &finestra = m.finestra<Fscheda2>();
-    const AlunnoScheda alunno = DatiAlunnoScheda(m);
-    finestra.Label2->setText(alunno.nome);
-    finestra.MostraGiudizio(alunno.giudizio.value_or(QString()));
-    finestra.RicordaAlunno();
+    m.finestra<Fscheda2>().MostraAlunnoRst();
 }

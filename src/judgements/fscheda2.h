@@ -2,8 +2,8 @@
 
 #include "shared/window_services.h"
 
+#include "judgements/global_judgement.h"
 #include "judgements/judgement_box.h"
-#include "judgements/reopened_judgement.h"
 #include "shared/shown_pupil.h"
 
 #include <QString>
@@ -76,13 +76,20 @@ public:
     // and List2 with the phrases of that area in that variant.
     void CaricaIndicatori2();
     // Puts the capitals and the gender endings into the text and stores it into giudizio of the
-    // pupil shown, RstAlunni brought back onto him ("*" when empty). False when the row could not be
-    // written, or when the pupil shown is not among the rows of RstAlunni; the user has been told and
-    // the window stays on the pupil.
-    bool SalvaGiudizioFle();
+    // pupil shown, RstAlunni brought back onto him ("*" when empty), with his sex as his row holds it
+    // now. A text not typed or composed since the box showed the judgement writes nothing; one typed
+    // over a judgement another window stored since is asked about (`modo` Richiesto: the window's own
+    // save and print buttons) or given back (DiPassaggio: a move, "Menù", leaving the pupil). False
+    // when the row could not be written, or when the pupil shown is not among the rows of RstAlunni;
+    // the user has been told and the window stays on the pupil.
+    bool SalvaGiudizioFle(Salvataggio modo = Salvataggio::DiPassaggio);
 
-    // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
-    void RicordaAlunno();
+    // The main menu's item chosen while the window may be open: it shows the pupil RstAlunni stands
+    // on, unless it holds a judgement typed for him and not saved, which stays; one typed for another
+    // pupil is saved when the user says so, or given back.
+    void MostraDalMenu();
+    // The pupil RstAlunni stands on becomes the pupil shown, with his stored judgement.
+    void MostraAlunnoRst();
 
     // Shows a judgement in place of the text in the box; the last insertion cannot be undone.
     void MostraGiudizio(const QString &testo);
@@ -103,8 +110,7 @@ private:
 
     Modscheda2 &m;
     giudizi::CasellaGiudizio *m_casella;
-    std::optional<RigaMostrata> m_alunno;
-    giudizi::GiudizioAllaRiapertura m_riapertura;
+    giudizi::GiudizioGlobale m_giudizio;
 };
 
 // Shows the current row of RstAlunni in the flexible-model window (made when it is not there yet):

@@ -11,6 +11,7 @@
 #include "print/print_setup.h"
 #include "shared/exit.h"
 #include "shared/state.h"
+#include "shared/window_events.h"
 #include "shared/window_services.h"
 
 #include <QBoxLayout>
@@ -26,39 +27,39 @@ FschedaRIGID::FschedaRIGID(Modscheda2 &m)
     : FinestraAree(m, QStringLiteral("FschedaRIGID")),
       cmdStampaFoglio(ui::Pulsante(this, QStringLiteral("cmdStampaFoglio"),
                                    QStringLiteral("Inserisco le valutazioni disciplinari"))),
-      CmdAMMISS(ui::Pulsante(this, QStringLiteral("CmdAMMISS"), QStringLiteral("torna a Giudizi Ammissione")))
+      CmdAMMISS(ui::Pulsante(this, QStringLiteral("CmdAMMISS"), QStringLiteral("torna a Giudizi Ammissione"))),
+      m_giudizio(m, RTextB1, casella(), *this)
 {
     setWindowTitle(QStringLiteral("Giudizio globale - Modello rigido"));
     m_rigaComandi->insertWidget(m_rigaComandi->indexOf(CMDSTAMPA) + 1, cmdStampaFoglio);
     m_rigaComandi->insertWidget(m_rigaComandi->indexOf(Command2), CmdAMMISS);
     ModoNormale();
 
-    connect(cmdmaiuscole, &QPushButton::clicked, this, &FschedaRIGID::SalvaGiudizio);
+    connect(cmdmaiuscole, &QPushButton::clicked, this, [this] { SalvaGiudizio(Salvataggio::Richiesto); });
     connect(cmdcancello, &QPushButton::clicked, this, [this] {
         if (CancellaTutto())
-            SalvaGiudizio();
+            SalvaGiudizio(Salvataggio::Richiesto);
     });
     connect(CmdPrim, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Primo); });
     connect(CmdPrec, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Precedente); });
     connect(CmdSucc, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Successivo); });
     connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Ultimo); });
     connect(cmdStampaFoglio, &QPushButton::clicked, this, [this] {
-        if (SalvaGiudizio())
+        if (SalvaGiudizio(Salvataggio::Richiesto))
             MostraFoglioVoti(this->m);
     });
     connect(CMDSTAMPA, &QPushButton::clicked, this, [this] {
-        if (SalvaGiudizio())
+        if (SalvaGiudizio(Salvataggio::Richiesto))
             print::StampaSchedaDaGiudizio(this->m);
     });
     connect(Command2, &QPushButton::clicked, this, &FschedaRIGID::TornaAlMenu);
     connect(CmdEsco, &QPushButton::clicked, this, &FschedaRIGID::Esci);
     // Composing for the admission window, the box holds no judgement of RstAlunni's row.
-    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, [this] {
-        m_riapertura.Ricorda(this->m, m_ammissione ? std::nullopt : m_alunno, *RTextB1);
-    });
-    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, [this] {
-        if (m_riapertura.Rileggi(this->m, casella()))
-            RicordaAlunno();
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, [this] { m_giudizio.chiusura(!m_ammissione); });
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, [this] { m_giudizio.riapertura(); });
+    AllAttivazione(*this, [this] {
+        if (!m_ammissione)
+            m_giudizio.aggiornaDallArchivio();
     });
 }
 
@@ -95,7 +96,7 @@ QString FschedaRIGID::TabellaAree() const
     return TabellaRigida(ModoFinestra);
 }
 
-bool FschedaRIGID::SalvaGiudizio()
+bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
 {
     AbilitaFrasi(false);
     // In admission mode the text goes to the admission window, for the candidate it is composed for.
@@ -105,17 +106,24 @@ bool FschedaRIGID::SalvaGiudizio()
         return true;
     }
     m.Chiamata = QString();
-    if (!RiportaAlunniSullAlunnoMostrato(m, m_alunno, GiudizioNonSalvato))
-        return false;
-    db::Recordset *riga = m.RstAlunni.get();
-    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_alunno)));
-    return ScriviGiudizio(m, riga, QStringLiteral("giudizio"), ValoreGiudizio(RTextB1->toPlainText()),
-                          Label2->text());
+    return m_giudizio.salva(modo, [](const QString &testo, const QString &sesso) {
+        return InserisciDesinenze(testo, sesso);
+    });
 }
 
-void FschedaRIGID::RicordaAlunno()
+void FschedaRIGID::MostraDalMenu()
 {
-    m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    if (m_ammissione) {
+        // What was composed for the admission window and not handed over to it.
+        if (!RTextB1->toPlainText().trimmed().isEmpty())
+            DaiTestiNonConservati(m, Label2->text(),
+                                  {QStringLiteral("Giudizio d'ammissione composto: ") + RTextB1->toPlainText()},
+                                  QStringLiteral("La finestra «") + windowTitle()
+                                      + QStringLiteral("» torna al giudizio globale"));
+    } else if (!m_giudizio.daMostrareDalMenu([this] { return SalvaGiudizio(Salvataggio::Richiesto); })) {
+        return;
+    }
+    MostraAlunnoRst();
 }
 
 void FschedaRIGID::ModoNormale()
@@ -158,7 +166,7 @@ void FschedaRIGID::Muovi(Spostamento verso)
 void FschedaRIGID::MostraAlunnoCorrente(bool avanti)
 {
     IgnoraErrori([&] { CaricaDatiAlunno(m); });
-    IgnoraErrori([&] { MostraAlunnoSchedaRigid(m); });
+    IgnoraErrori([&] { MostraAlunnoRst(); });
     AbilitaFrasi(true);
     if (avanti && List3->count() > 0)
         ScegliArea(0);
@@ -179,11 +187,13 @@ void FschedaRIGID::Esci()
         ChiudiProgramma(m);
 }
 
+void FschedaRIGID::MostraAlunnoRst()
+{
+    Label2->setText(DatiAlunnoSchedaRigid(m).nome);
+    m_giudizio.mostraAlunnoCorrente();
+}
+
 void MostraAlunnoSchedaRigid(Modscheda2 &m)
 {
-    FschedaRIGID &finestra = m.finestra<FschedaRIGID>();
-    const AlunnoScheda alunno = DatiAlunnoSchedaRigid(m);
-    finestra.Label2->setText(alunno.nome);
-    finestra.MostraGiudizio(alunno.giudizio.value_or(QString()));
-    finestra.RicordaAlunno();
+    m.finestra<FschedaRIGID>().MostraAlunnoRst();
 }

@@ -3,7 +3,7 @@
 #include "shared/window_services.h"
 
 #include "judgements/area_window.h"
-#include "judgements/reopened_judgement.h"
+#include "judgements/global_judgement.h"
 #include "shared/shown_pupil.h"
 
 #include <optional>
@@ -29,13 +29,21 @@ public:
     void Bq3();
 
     // Puts the gender endings into the text and saves it: into giudizio of the pupil shown, RstAlunni
-    // brought back onto him (empty text as "*"), or in admission mode to the admission window, with
-    // the endings of its candidate. False when the row could not be written, or when the pupil shown
-    // is not among the rows of RstAlunni; the user has been told and the window stays on the pupil.
-    bool SalvaGiudizio();
+    // brought back onto him (empty text as "*"), with his sex as his row holds it now, or in admission
+    // mode to the admission window, with the endings of its candidate. A text not typed or composed
+    // since the box showed the judgement writes nothing; one typed over a judgement another window
+    // stored since is asked about (`modo` Richiesto: the window's own save and print buttons) or
+    // given back (DiPassaggio: a move, "Menù", leaving the pupil). False when the row could not be
+    // written, or when the pupil shown is not among the rows of RstAlunni; the user has been told
+    // and the window stays on the pupil.
+    bool SalvaGiudizio(Salvataggio modo = Salvataggio::DiPassaggio);
 
-    // The current row of RstAlunni becomes the pupil shown, the only one whose row saves write.
-    void RicordaAlunno();
+    // The main menu's item chosen while the window may be open: it shows the pupil RstAlunni stands
+    // on, unless it holds a judgement typed for him and not saved, which stays; one typed for another
+    // pupil is saved when the user says so, or given back.
+    void MostraDalMenu();
+    // The pupil RstAlunni stands on becomes the pupil shown, with his stored judgement.
+    void MostraAlunnoRst();
 
     // Shows the pupil RstAlunni stands on, saving nothing: the admission window, which takes the
     // current pupil along with its own candidates, brings this window along while it composes for
@@ -65,10 +73,9 @@ protected:
 
 private:
     void Muovi(Spostamento verso);
-    std::optional<RigaMostrata> m_alunno;
+    giudizi::GiudizioGlobale m_giudizio;
     bool m_ammissione = false;
     std::optional<RigaMostrata> m_candidato; // in admission mode
-    giudizi::GiudizioAllaRiapertura m_riapertura;
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();
     void Esci();

@@ -14,8 +14,7 @@ FschedaRIGID &ApriSchedaRigida(Modscheda2 &m)
     m.Chiamata.clear();
     m.AreaCorrente = 0;
     FschedaRIGID &w = m.finestra<FschedaRIGID>();
-    w.Label2->setText(m.NomeAlunno);
-    MostraAlunnoSchedaRigid(m);
+    w.MostraDalMenu();
     w.CaricaIndicatori();
     w.Titoli();
     w.ModoNormale();
@@ -28,9 +27,8 @@ Fscheda2 &ApriSchedaFlessibile(Modscheda2 &m)
 {
     m.AreaCorrente = 0;
     Fscheda2 &w = m.finestra<Fscheda2>();
-    w.Label2->setText(m.NomeAlunno);
     print::AbilitaStampaScheda(m, *w.CMDSTAMPA);
-    MostraAlunnoScheda(m);
+    w.MostraDalMenu();
     w.CaricaIndicatori2();
     w.show();
     w.raise();
@@ -39,14 +37,16 @@ Fscheda2 &ApriSchedaFlessibile(Modscheda2 &m)
 
 Fesame &ApriGiudizioEsame(Modscheda2 &m, bool finale)
 {
+    Fesame &w = m.finestra<Fesame>();
+    const bool tieni = w.TieniPerIlMenu(finale);
     m.AreaCorrente = 1;
     m.ModoDescrittori = finale ? 2 : 1;
-    Fesame &w = m.finestra<Fesame>();
     w.Label2->setText(m.NomeAlunno);
     w.CaricaIndicatori();
     w.Titoli();
     w.ApriRSTesami();
-    w.MuoviRSTesami();
+    if (!tieni)
+        w.MuoviRSTesami();
     w.Command4->setText(finale ? QStringLiteral("Formulo giudizio colloquio") : QStringLiteral("Formulo giudizio finale"));
     w.show();
     w.raise();

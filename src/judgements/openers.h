@@ -6,7 +6,9 @@ class FschedaRIGID;
 class Modscheda2;
 
 // How the menus open the judgement windows on the current pupil. The caller has chosen the
-// descriptor mode (ModoDescrittori) and checked that the class has pupils.
+// descriptor mode (ModoDescrittori) and checked that the class has pupils. A window already open
+// keeps what was typed in it for the pupil it is to show, and the phrases change; what was typed for
+// another pupil and not saved is saved when the user says so, or given back to him.
 
 // The rigid-model window, from its first area.
 FschedaRIGID &ApriSchedaRigida(Modscheda2 &m);

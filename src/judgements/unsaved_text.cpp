@@ -1,5 +1,7 @@
 #include "judgements/unsaved_text.h"
 
+#include "platform/ui/dialogs.h"
+#include "shared/state.h"
 #include "shared/stored_text_box.h"
 
 #include <QLineEdit>
@@ -28,6 +30,23 @@ void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &t
     const QString motivo =
         perche.isEmpty() ? QStringLiteral("%1 non si trova più al suo posto tra gli alunni della classe") : perche;
     DaiTestiNonConservati(m, alunno, testi, QStringLiteral("Gli archivi sono stati riaperti e ") + motivo);
+}
+
+void SalvaPrimaDiLasciare(Modscheda2 &m, const QString &finestra, const QString &daMostrare, const RigaMostrata &alunno,
+                          const QString &testo, const std::function<bool()> &salva)
+{
+    const bool classeScelta =
+        alunno.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0 && alunno.termine == m.NrTriQua;
+    if (classeScelta) {
+        m.Risposta = ui::MsgBox(QStringLiteral("La finestra «%1» sta per mostrare %2, ma quello che hai scritto per %3 "
+                                               "non è stato salvato. Vuoi salvarlo?")
+                                    .arg(finestra, daMostrare, alunno.nomeAlunno()),
+                                ui::Buttons::YesNo, ui::Icon::Question);
+        if (m.Risposta == ui::Yes && salva())
+            return;
+    }
+    DaiTestiNonConservati(m, alunno.nomeAlunno(), {testo},
+                          QStringLiteral("La finestra «") + finestra + QStringLiteral("» mostra ora ") + daMostrare);
 }
 
 } // namespace giudizi

@@ -61,7 +61,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     LabAlun = ui::Etichetta(Frame1, QStringLiteral("LabAlun"));
     ui::Grassetto(LabAlun, 14);
     Text1 = ui::Nominato(new QPlainTextEdit(Frame1), QStringLiteral("Text1"));
-    m_giudizio = CasellaArchivio(Text1);
+    m_giudizio = print::BozzaGiudizio(Text1);
     Label6 = elenco(Frame1, QStringLiteral("Label6"));
     Label7 = elenco(Frame1, QStringLiteral("Label7"));
     CMDSTAMPA = print::PulsanteACapo::crea(Frame1, QStringLiteral("CMDSTAMPA"), QString());
@@ -116,6 +116,12 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     connect(CmdAnnulla, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdAnnulla_Click);
     ChiudiComeMenu(*this, *CmdAnnulla);
     connect(CmdEsco, &QPushButton::clicked, this, &FimpostaSTAMPA::CmdEsco_Click);
+    // Coming back to the window, the judgement box shows the judgement as stored now, unless the
+    // user typed in it: another window may have saved it meanwhile.
+    AllAttivazione(*this, [this] {
+        if (Frame1->isVisible())
+            m_giudizio.casella().aggiornaDallArchivio(this->m, m_alunno, QStringLiteral("giudizio"));
+    });
 
     print::RegistraPagineWord(Pagine, m);
     print::RegistraAttestati(Pagine, m);
@@ -134,13 +140,6 @@ void FimpostaSTAMPA::showEvent(QShowEvent *event)
 {
     AggiornaDisponibilita();
     QWidget::showEvent(event);
-}
-
-bool FimpostaSTAMPA::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate && Frame1->isVisible())
-        m_giudizio.aggiornaDallAlunno(m, m_alunno, QStringLiteral("giudizio"));
-    return QWidget::event(event);
 }
 
 
@@ -189,7 +188,7 @@ void FimpostaSTAMPA::ScriviLabel2()
 
 bool FimpostaSTAMPA::MuoviRST()
 {
-    m_giudizio.mostra(QString());
+    m_giudizio.casella().mostra(QString());
     Label6->clear();
     Label7->clear();
     const auto alunno = print::CaricaAlunnoStampa(m);
@@ -197,7 +196,7 @@ bool FimpostaSTAMPA::MuoviRST()
     LabAlun->setText(m.NomeAlunno);
     if (!alunno)
         return false;
-    m_giudizio.mostra(alunno->giudizio);
+    m_giudizio.casella().mostra(alunno->giudizio);
     Label6->setText(alunno->elencoPag2);
     Label7->setText(alunno->elencoPag3);
     return true;
@@ -213,7 +212,7 @@ void FimpostaSTAMPA::ApriScheda()
     Frame1->show();
     ScriviLabel2();
     caricaDATIscheda();
-    MuoviRST();
+    mostraTenendoBozza(Salvataggio::DiPassaggio);
     show();
     raise();
     DisabilitaMenu(m);
@@ -226,9 +225,7 @@ void FimpostaSTAMPA::ApriScheda()
 FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
 {
     m.Stampa().spool().setPupil(m.NomeAlunno);
-    m.FlagComune = false;
-    print::ControllaModalitaStampa(m);
-    if (m.FlagComune)
+    if (!print::ControllaModalitaStampa(m))
         return Esito::Interrotto;
     const print::SequenzaStampa sequenza = print::SequenzaModalita(m.ModalitaStampa, m.RectoVerso, m.TrimQuad, m.NrTriQua);
     for (const print::PassoStampa &passo : sequenza.passi)
@@ -300,6 +297,8 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
                                 + QStringLiteral(" si è interrotta per un errore: ") + QString::fromStdString(e.what()));
         return Esito::Interrotto;
     }
+    if (m_giudizio.scritta())
+        m_giudizio.stampata();
     return Esito::Stampato;
 }
 
@@ -315,12 +314,20 @@ bool FimpostaSTAMPA::ricaricaAlunno()
     // A primary pupil without a judgement is named and passed over by the print itself.
     if (!m_alunno || (m.GradoScuola == QLatin1String("Scuola Primaria") && print::GiudizioMancante(m)))
         return true;
-    const bool scritto = m_giudizio.scritta();
-    const QString testo = Text1->toPlainText();
-    MuoviRST();
-    if (scritto)
-        Text1->setPlainText(testo);
+    mostraTenendoBozza(Salvataggio::Richiesto);
     return true;
+}
+
+bool FimpostaSTAMPA::mostraTenendoBozza(Salvataggio modo, const QString &perche)
+{
+    const std::optional<RigaMostrata> prossimo = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    const QString motivo = QStringLiteral("La finestra di stampa della scheda è passata a ")
+                           + (prossimo ? prossimo->nomeAlunno() : QString()) + perche;
+    const std::optional<QString> bozza = m_giudizio.primaDiMostrare(
+        m, m_alunno, prossimo, modo, [this] { return aperto(m.RstAlunni).text(QStringLiteral("giudizio")); }, motivo);
+    const bool mostrato = MuoviRST();
+    m_giudizio.rimetti(bozza);
+    return mostrato;
 }
 
 void FimpostaSTAMPA::fineStampaClasse()
@@ -384,16 +391,8 @@ void FimpostaSTAMPA::stampaCorsa()
 void FimpostaSTAMPA::StampaAlunnoCorrente()
 {
     m.Chiamata = chiamate::Scheda;
-    const std::optional<RigaMostrata> prima = m_alunno;
-    const bool scritto = m_giudizio.scritta();
-    const QString testo = Text1->toPlainText();
-    const bool mostrato = MuoviRST();
-    if (scritto && prima && m_alunno && prima->stessoAlunno(*m_alunno))
-        Text1->setPlainText(testo);
-    else if (scritto && prima)
-        DaiTestiNonConservati(m, prima->nomeAlunno(), {QStringLiteral("Giudizio globale: ") + testo},
-                              QStringLiteral("La finestra di stampa della scheda è passata a ") + LabAlun->text()
-                                  + QStringLiteral(" per stamparne la scheda"));
+    // Started from another window: a judgement typed here over one stored since is not asked about.
+    const bool mostrato = mostraTenendoBozza(Salvataggio::DiPassaggio, QStringLiteral(" per stamparne la scheda"));
     if (mostrato)
         stampaScheda();
     else
@@ -421,7 +420,7 @@ void FimpostaSTAMPA::CmdPrim_Click()
     if (!riportaSullAlunno(NessunoSpostamento))
         return;
     aperto(m.RstAlunni).moveFirst();
-    MuoviRST();
+    mostraTenendoBozza(Salvataggio::DiPassaggio);
 }
 
 void FimpostaSTAMPA::CmdPrec_Click()
@@ -432,7 +431,7 @@ void FimpostaSTAMPA::CmdPrec_Click()
     alunni.movePrevious();
     if (alunni.bof())
         alunni.moveNext();
-    MuoviRST();
+    mostraTenendoBozza(Salvataggio::DiPassaggio);
 }
 
 void FimpostaSTAMPA::CmdSucc_Click()
@@ -445,7 +444,7 @@ void FimpostaSTAMPA::CmdSucc_Click()
         alunni.moveLast();
         fineStampaClasse();
     }
-    MuoviRST();
+    mostraTenendoBozza(Salvataggio::DiPassaggio);
 }
 
 void FimpostaSTAMPA::CmdUlt_Click()
@@ -453,11 +452,12 @@ void FimpostaSTAMPA::CmdUlt_Click()
     if (!riportaSullAlunno(NessunoSpostamento))
         return;
     aperto(m.RstAlunni).moveLast();
-    MuoviRST();
+    mostraTenendoBozza(Salvataggio::DiPassaggio);
 }
 
 void FimpostaSTAMPA::CmdAnnulla_Click()
 {
+    m_giudizio.allaChiusura(m, m_alunno);
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

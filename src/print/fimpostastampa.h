@@ -1,10 +1,10 @@
 #pragma once
 
+#include "print/judgement_draft.h"
 #include "print/print_loaders.h"
 #include "print/print_modes.h"
 #include "print/printer_pages/drawn_sheet.h"
 #include "shared/shown_pupil.h"
-#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <array>
@@ -42,9 +42,10 @@ public:
     void CMDSTAMPA_Click();
     // Prints the report card of the pupil RstAlunni stands on, as the grade sheet and the
     // judgement windows do: his stored rows and judgement are shown first, so that nothing of the
-    // pupil shown before is printed. A judgement typed in the box stays when it was typed for him;
-    // one typed for the pupil shown before is given to the user. An open position editor keeps its
-    // purpose, and shows its items again where that purpose stores them.
+    // pupil shown before is printed. A judgement typed in the box stays when it was typed for him
+    // over the judgement still stored; one typed for the pupil shown before, or over a judgement
+    // another window stored since, is given to the user. An open position editor keeps its purpose,
+    // and shows its items again where that purpose stores them.
     void StampaAlunnoCorrente();
     void CmdStampaTutto_Click();
     void CmdPrim_Click();
@@ -134,9 +135,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    // Coming back to the window, the judgement box shows the judgement as stored now, unless the
-    // user typed in it: another window may have saved it meanwhile.
-    bool event(QEvent *event) override;
 
 private:
     enum class Esito { Stampato, Saltato, Interrotto };
@@ -145,9 +143,14 @@ private:
     // ends with `esito`, when he cannot be found).
     bool riportaSullAlunno(const QString &esito);
     // Before a print: the pupil shown loaded again as the files now hold him, since the other
-    // windows load their pupils into the same arrays; a judgement typed in the box stays.
+    // windows load their pupils into the same arrays; a judgement typed in the box stays when it
+    // was typed over the judgement still stored, or the user says so.
     bool ricaricaAlunno();
-    CasellaArchivio m_giudizio; // Text1
+    // Shows the pupil RstAlunni stands on (MuoviRST), keeping a judgement typed for him in the box
+    // as BozzaGiudizio says; one typed for another pupil is given back, the message saying that the
+    // window went to this one, and `perche` what for.
+    bool mostraTenendoBozza(Salvataggio modo, const QString &perche = QString());
+    print::BozzaGiudizio m_giudizio; // Text1
     // The print of the pupil shown, whatever purpose the window has.
     void stampaScheda();
     void stampaCorsa();

@@ -91,7 +91,7 @@ TEST_F(ExamWindow, MovingAsksWhetherToSaveAChangedText)
     EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(), " ");
     EXPECT_EQ(f.Label2->text(), "Rossi Anna");
 
-    // Only showing the pupil already counts as a change; Yes saves her text with her endings.
+    // Yes saves her text with her endings.
     dialogs->clear();
     f.RTextB1->setPlainText("  Attent# e precis#.");
     f.CmdPrec->click();
@@ -111,12 +111,12 @@ TEST_F(ExamWindow, MovingAsksWhetherToSaveAChangedText)
     EXPECT_EQ(dialogs->texts(), QStringList{"Non c'è niente da archiviare... Inizia o completa il giudizio, poi "
                                             "clicca per le maiuscole e l'archiviazione."});
 
+    // Showing a pupil is no change: leaving one whose text nobody touched asks nothing.
     dialogs->clear();
     dialogs->answer(ui::No);
     f.CmdUlt->click();
-    dialogs->answer(ui::No);
     f.CmdSucc->click();
-    EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi salvare?", "Vuoi salvare?", "Questo è l'ultimo"}));
+    EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi salvare?", "Questo è l'ultimo"}));
     EXPECT_EQ(f.Label2->text(), "Verdi Carla");
     EXPECT_EQ(m.AreaCorrente, 0);
 }
@@ -127,7 +127,6 @@ TEST_F(ExamWindow, TheVoteWordIsStoredWhenChosen)
     Fesame &f = apri(1);
     emit f.Combo1->activated(6);
     EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Non licenziato");
-    EXPECT_TRUE(m.FlagComune == false); // the vote does not touch the flag
 
     // The longest word fits the field of a class made today.
     emit f.Combo1->activated(7);
@@ -136,13 +135,12 @@ TEST_F(ExamWindow, TheVoteWordIsStoredWhenChosen)
     f.Combo1->setEditText("Nove e mezzo");
     EXPECT_EQ(valore("Bianchi", 2, "esame").toString(), "Ammesso alla classe terza");
 
-    dialogs->answer(ui::No);
+    // A word typed is not a vote chosen: the next pupil shows his own, and so does Bianchi again.
     f.CmdSucc->click();
     EXPECT_EQ(f.Combo1->currentText(), "Giudizio sintetico esame");
-    dialogs->answer(ui::No);
     f.CmdPrec->click();
     EXPECT_EQ(f.Combo1->currentText(), "Ammesso alla classe terza");
-    EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi salvare?", "Vuoi salvare?"}));
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
 TEST_F(ExamWindow, AClassMadeWithTheShortVoteFieldSaysWhichMenuItemWidensIt)
@@ -177,7 +175,10 @@ TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)
     Fesame &f = apri(1);
     cliccaRiga(f.List1, 0);
     EXPECT_TRUE(f.Cmdcancfrase->isEnabled());
+    // What was composed is not dropped without a word: No leaves it unsaved.
+    dialogs->answer(ui::No);
     f.Command4->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi salvare?"});
     EXPECT_EQ(f.Command4->text(), "Formulo giudizio colloquio");
     EXPECT_EQ(m.ModoDescrittori, 2);
     EXPECT_TRUE(f.GiudizioFinale);
@@ -191,6 +192,15 @@ TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)
     EXPECT_EQ(f.Command4->text(), "Formulo giudizio finale");
     EXPECT_FALSE(f.GiudizioFinale);
     EXPECT_EQ(testo(), " ");
+
+    // Yes saves the judgement composed before the other one shows.
+    cliccaRiga(f.List1, 1);
+    dialogs->clear();
+    dialogs->answer(ui::Yes);
+    f.Command4->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi salvare?"});
+    EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(), " Il candidato ha affrontato il colloquio con esitazione, ");
+    EXPECT_EQ(testo(), "Giudizio finale già scritto.");
 }
 
 TEST_F(ExamWindow, OnScreenItKeepsItsJudgementWhateverTheRigidTablesChoose)

@@ -232,7 +232,6 @@ TEST_F(WrongPupil, TheEndingsAreThoseOfThePupilShownWhateverPupilAnotherWindowLo
     ASSERT_EQ(rigida.Label2->text(), "Bianchi Luca");
     // The exam window walks its own rows to a girl, leaving her sex in SessoAlunno.
     Fesame &esame = apriEsame(2);
-    dialogs->answer(ui::No);
     esame.CmdSucc->click();
     ASSERT_EQ(m.SessoAlunno, "F");
     ASSERT_EQ(m.RstAlunni->text("cognome"), "Bianchi");
@@ -240,8 +239,15 @@ TEST_F(WrongPupil, TheEndingsAreThoseOfThePupilShownWhateverPupilAnotherWindowLo
     rigida.RTextB1->setPlainText("Bravissim#.");
     rigida.cmdmaiuscole->click();
     EXPECT_EQ(campo(Classe3A, "Bianchi", 2, "giudizio").toString(), "Bravissimo.");
+    // The rigid window stored his judgement since the flexible one showed it: asked, Yes.
+    dialogs->clear();
+    dialogs->answer(ui::Yes);
     flessibile.RTextB1->setPlainText("attent#.");
     flessibile.cmdmaiuscole->click();
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Per Bianchi Luca un'altra finestra ha salvato un nuovo valore di "
+                                               "«Giudizio globale»"))
+        << dialogs->texts()[0].toStdString();
     EXPECT_EQ(campo(Classe3A, "Bianchi", 2, "giudizio").toString(), "Attento.");
 }
 

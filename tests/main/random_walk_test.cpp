@@ -15,6 +15,8 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "main/password_frame.h"
+#include "main/site_frame.h"
 #include "main/windows_fixture.h"
 #include "platform/db/identifiers.h"
 #include "platform/ui/clickable_label.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
+#include <QTableView>
 #include <QRegularExpression>
 #include <exception>
 #include <iostream>

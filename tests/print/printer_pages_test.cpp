@@ -325,17 +325,17 @@ TEST_F(PrinterPages, ModeCheckAgainstTheTerm)
             m.ModalitaStampa = qint16(modo);
             m.NrTriQua = qint16(termine);
             m.FlagComune = false;
-            ControllaModalitaStampa(m);
-            EXPECT_EQ(m.FlagComune, atteso.has_value());
+            EXPECT_EQ(ControllaModalitaStampa(m), !atteso.has_value());
+            // The shared flag belongs to the windows that set it: the check leaves it alone.
+            EXPECT_FALSE(m.FlagComune);
             EXPECT_EQ(dialogs->texts(), atteso ? QStringList{*atteso} : QStringList{});
         }
     EXPECT_EQ(TestoModalitaPrimoPeriodo,
               "La modalità di stampa attualmente selezionata NON è adeguata (è propria del 1° T/Q); vai al menù "
               "'Opzioni STAMPA' --> 'Modalità di stampa' e modifica la scelta");
-    // A flag already up is never lowered by the check.
     m.ModalitaStampa = 13;
     m.FlagComune = true;
-    ControllaModalitaStampa(m);
+    EXPECT_TRUE(ControllaModalitaStampa(m));
     EXPECT_TRUE(m.FlagComune);
 }
 

@@ -29,12 +29,12 @@ std::optional<QString> RifiutoModalitaStampa(int modalita, int termine)
     return std::nullopt;
 }
 
-void ControllaModalitaStampa(Modscheda2 &m)
+bool ControllaModalitaStampa(Modscheda2 &m)
 {
-    if (const auto testo = RifiutoModalitaStampa(m.ModalitaStampa, m.NrTriQua)) {
+    const auto testo = RifiutoModalitaStampa(m.ModalitaStampa, m.NrTriQua);
+    if (testo)
         m.Risposta = ui::MsgBox(*testo);
-        m.FlagComune = true;
-    }
+    return !testo;
 }
 
 } // namespace print

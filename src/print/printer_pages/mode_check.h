@@ -14,8 +14,8 @@ extern const QString TestoModalitaPeriodiSuccessivi;
 // The message that refuses the print mode in the term, or none when the mode suits it.
 std::optional<QString> RifiutoModalitaStampa(int modalita, int termine);
 
-// Refuses a print mode unfit for the current term: shows the message and sets FlagComune, which
-// the print button tests at once. A mode that suits the term changes nothing.
-void ControllaModalitaStampa(Modscheda2 &m);
+// Refuses a print mode unfit for the current term: shows the message and gives false. A mode that
+// suits the term gives true and shows nothing.
+bool ControllaModalitaStampa(Modscheda2 &m);
 
 } // namespace print
