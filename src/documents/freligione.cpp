@@ -479,7 +479,7 @@ void FReligione::CmdStampaOrienta_Click()
     // an advice another window stored since, the user is asked. The diploma prints the stored vote.
     if (orienta) {
         if (m_alunno) {
-            ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::Richiesto);
+            ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::Stampa);
             confronto.daScrivere(m_consiglio, aperto(m.RstAlunni).text(QStringLiteral("nomeopz5")));
             confronto.restituisci();
         }

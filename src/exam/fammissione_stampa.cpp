@@ -64,7 +64,7 @@ void FAmmissione::Stampa()
     }
     // The boxes print as typed; one not typed in prints the field as stored now, and one typed
     // over a field another window stored since is asked about.
-    ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::Richiesto);
+    ConfrontoArchivio confronto(m, m_alunno->nomeAlunno(), Salvataggio::Stampa);
     const QString orientamentoOra = RstAmmissione->text(QStringLiteral("nomeopz5"));
     const QString ammissioneOra = RstAmmissione->text(QStringLiteral("ammissione"));
     if (esame::StampaGiudiziAmmissione(SceltaVerbale)) {

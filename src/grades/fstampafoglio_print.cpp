@@ -106,7 +106,7 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
         QString salvato = aperto(m.RstAlunni).text(QStringLiteral("giudizio"));
         if (salvato == QLatin1String("*") && m_giudizio.casella().archiviato() == QLatin1String(" "))
             salvato = QStringLiteral(" ");
-        m_giudizio.tieni(m, *m_alunno, Salvataggio::Richiesto, salvato);
+        m_giudizio.tieni(m, *m_alunno, Salvataggio::Stampa, salvato);
     }
     m.Stampa().spool().setPupil(m.NomeAlunno);
     try {

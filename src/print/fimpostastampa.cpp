@@ -314,7 +314,7 @@ bool FimpostaSTAMPA::ricaricaAlunno()
     // A primary pupil without a judgement is named and passed over by the print itself.
     if (!m_alunno || (m.GradoScuola == QLatin1String("Scuola Primaria") && print::GiudizioMancante(m)))
         return true;
-    mostraTenendoBozza(Salvataggio::Richiesto);
+    mostraTenendoBozza(Salvataggio::Stampa);
     return true;
 }
 

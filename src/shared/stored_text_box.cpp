@@ -158,13 +158,18 @@ bool ConfrontoArchivio::daScrivere(CasellaArchivio &casella, const QString &salv
         casella.mostra(salvatoOra);
         return false;
     }
-    if (m_modo == Salvataggio::Richiesto) {
+    if (m_modo != Salvataggio::DiPassaggio) {
+        const QString domanda =
+            m_modo == Salvataggio::Stampa
+                ? QStringLiteral("Vuoi stampare quello scritto qui? Se rispondi No, sarà stampato quello salvato, qui si "
+                                 "vedrà quello salvato e ti sarà ridato il tuo testo da copiare.")
+                : QStringLiteral("Vuoi sostituire quello salvato con quello scritto qui? Se rispondi No, qui si vedrà "
+                                 "quello salvato e ti sarà ridato il tuo testo da copiare.");
         m.Risposta = ui::MsgBox(
             QStringLiteral("Per %1 un'altra finestra ha salvato un nuovo valore di «%2» dopo che questa finestra lo "
-                           "aveva mostrato.\n\nOra è salvato: %3\n\nScritto qui: %4\n\nVuoi sostituire quello salvato "
-                           "con quello scritto qui? Se rispondi No, qui si vedrà quello salvato e ti sarà ridato il tuo "
-                           "testo da copiare.")
-                .arg(m_alunno, nomeCampo(casella), mostrabile(salvatoOra), mostrabile(scritto)),
+                           "aveva mostrato.\n\nOra è salvato: %3\n\nScritto qui: %4\n\n")
+                    .arg(m_alunno, nomeCampo(casella), mostrabile(salvatoOra), mostrabile(scritto))
+                + domanda,
             ui::Buttons::YesNo, ui::Icon::Question);
         if (m.Risposta == ui::Yes)
             return true;

@@ -73,8 +73,12 @@ private:
 // What a save of a window's boxes is, for a box typed in over a field that another window stored
 // since the box showed it.
 enum class Salvataggio {
-    // The window's own save or print button: the user is asked whether to replace what is stored.
+    // The window's own save button (or a print that stores first): the user is asked whether to
+    // replace what is stored.
     Richiesto,
+    // The window's own print button, which stores nothing: the user is asked whether to print what
+    // was typed in place of what is stored.
+    Stampa,
     // A move to another pupil, "Menù", the close button, a print started from another window: the
     // stored value stays, the box shows it, and what was typed is given back to copy.
     DiPassaggio,

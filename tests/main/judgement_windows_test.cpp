@@ -200,7 +200,12 @@ TEST_P(UnGiudizioSalvatoAltrove, StaysAndPrintsOrTheTypedTextIsAskedAboutOrGiven
 
     const QString messaggi = dialogs->texts().join("\n");
     EXPECT_EQ(campo("Bianchi", f.campo), salvato) << messaggi.toStdString();
-    const bool chiesto = messaggi.contains(Domanda) && messaggi.contains("Vuoi sostituire quello salvato");
+    // A print that stores nothing asks whether to print what was typed.
+    const bool chiesto = messaggi.contains(Domanda)
+                         && messaggi.contains((std::string(f.nome) == "Stampa" || std::string(f.nome) == "Foglio")
+                                                          && c.pulsante == Pulsante::Stampa
+                                                  ? "Vuoi stampare quello scritto qui?"
+                                                  : "Vuoi sostituire quello salvato");
     const bool ridato = messaggi.contains(NonConservato) && messaggi.contains(ScrittoQui);
     // The exam window's "Menù" saves nothing: the text stays in the window, for its menu item.
     const bool restaNellaFinestra = c.scritto && esame && c.pulsante == Pulsante::Menu;
