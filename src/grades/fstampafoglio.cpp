@@ -320,19 +320,11 @@ void FStampaFoglio::collegaEventi()
     connect(Command6, &QPushButton::clicked, this, [this] { spostaConsiglio(false); });
     connect(Command2, &QPushButton::clicked, this, &FStampaFoglio::Command2_Click);
     // Clicked on, the advice box not typed in shows the advice as the other windows stored it.
-    AllAttivazione(*this, [this] {
-        if (Frame1->isVisible())
-            m_consiglio.aggiornaDallArchivio(m, m_alunno, QStringLiteral("nomeopz5"));
-    });
 
     connect(CmdScrittura, &QPushButton::clicked, this, &FStampaFoglio::CmdScrittura_Click);
     ChiudiComeMenu(*this, *CmdScrittura);
     connect(CmdEsco, &QPushButton::clicked, this, &FStampaFoglio::CmdEsco_Click);
-    // Coming back to the window, the judgement box shows the judgement as stored now, unless the
-    // user typed in it: another window may have saved it meanwhile.
-    AllAttivazione(*this, [this] {
-        m_giudizio.casella().aggiornaDallArchivio(this->m, m_alunno, QStringLiteral("giudizio"));
-    });
+    AllAttivazione(*this, [this] { seguiArchivio(); });
 }
 
 void PreparaStampaFoglio(Modscheda2 &m)

@@ -49,7 +49,9 @@ public:
     // Fills the header alone, for the orientation advice.
     void CreaFoglioSenzaVoti();
     // Stores the sheet into the pupil's row; false, after telling the user, when nothing was stored.
-    bool SalvaVoti();
+    // `modo` says whether a grade typed over one stored elsewhere since is asked about (the sheet's
+    // own save) or given back (the save on leaving the pupil).
+    bool SalvaVoti(Salvataggio modo);
 
     // The print button: the report card of the pupil on the sheet, or in print mode 9 his
     // end-of-year certificate; the whole-class button does the same for him and the pupils after.
@@ -119,6 +121,10 @@ private:
     void mostraAmmissione();
     void mostraTasti();
     void coloraCaselle();
+    // Coming back to the window: the boxes not typed in show what another window stored meanwhile.
+    void seguiArchivio();
+    // The advice of the pupil the sheet shows, stored as `salvato`, into Text2.
+    void mostraConsiglio(const QString &salvato);
     void applicaFineAnno();
 
     // RstAlunni brought back onto the pupil the sheet shows, before anything is written, printed or
@@ -161,6 +167,7 @@ private:
     FoglioVoti m_foglio;
     print::BozzaGiudizio m_giudizio; // TxtGiudizio
     CasellaArchivio m_consiglio; // Text2, the orientation advice
+    std::optional<RigaMostrata> m_alunnoConsiglio; // the pupil whose advice Text2 shows
     VotiMemorizzati m_votiMemorizzati; // the grades as built or last stored
     std::optional<RigaMostrata> m_alunno;
 };

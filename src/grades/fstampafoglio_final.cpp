@@ -88,10 +88,27 @@ void FStampaFoglio::MostraGiudizioOrientativo()
                                                        Label1, CmdSalvaVoti, CMDSTAMPA})
         w->hide();
     try {
-        m_consiglio.mostra(LeggiConsiglio(m, true));
+        mostraConsiglio(LeggiConsiglio(m, true));
     } catch (const db::DbError &e) {
         m.Risposta = ui::MsgBox(e.message());
     }
+}
+
+void FStampaFoglio::mostraConsiglio(const QString &salvato)
+{
+    // An advice typed and left with "Menù" stays for its pupil; for another it is given back.
+    if (m_consiglio.scritta() && m_alunnoConsiglio && m_alunno && m_alunnoConsiglio->stessoAlunno(*m_alunno)) {
+        m_consiglio.aggiorna(salvato);
+    } else {
+        if (m_consiglio.scritta() && m_alunnoConsiglio)
+            DaiTestiNonConservati(m, m_alunnoConsiglio->nomeAlunno(),
+                                  {m_consiglio.campo() + QStringLiteral(": ") + m_consiglio.testo()},
+                                  QStringLiteral("La finestra «Valutazioni disciplinari» mostra ora il consiglio "
+                                                 "orientativo di ")
+                                      + LabAlunno->text());
+        m_consiglio.mostra(salvato);
+    }
+    m_alunnoConsiglio = m_alunno;
 }
 
 void FStampaFoglio::spostaConsiglio(bool avanti)
@@ -106,12 +123,12 @@ void FStampaFoglio::spostaConsiglio(bool avanti)
     }
     db::Recordset &alunni = *m.RstAlunni;
     SpostaAlunno(m, alunni, avanti ? Spostamento::Successivo : Spostamento::Precedente);
+    CreaFoglioSenzaVoti();
     try {
-        m_consiglio.mostra(LeggiConsiglio(m, false));
+        mostraConsiglio(LeggiConsiglio(m, false));
     } catch (const db::DbError &e) {
         m.Risposta = ui::MsgBox(e.message());
     }
-    CreaFoglioSenzaVoti();
 }
 
 void FStampaFoglio::Command2_Click()

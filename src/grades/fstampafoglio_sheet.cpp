@@ -190,6 +190,24 @@ bool FStampaFoglio::foglioDellAlunnoCorrente(const QString &esito)
     return RiportaAlunniSullAlunnoMostrato(m, m_alunno, esito);
 }
 
+void FStampaFoglio::seguiArchivio()
+{
+    m_giudizio.casella().aggiornaDallArchivio(m, m_alunno, QStringLiteral("giudizio"));
+    if (Frame1->isVisible())
+        m_consiglio.aggiornaDallArchivio(m, m_alunno, QStringLiteral("nomeopz5"));
+    if (!m_alunno)
+        return;
+    try {
+        if (const Rst riga = RigaArchiviata(m, *m_alunno))
+            SeguiVotiArchiviati(m, m_foglio, m_votiMemorizzati, *riga);
+    } catch (const db::DbError &) {
+        // A row that cannot be read leaves the grades as they are.
+    }
+    for (int i = 0; i < NumeroRigheFoglio; ++i)
+        if (Text1[i]->text() != m_foglio.righe[i].voto)
+            Text1[i]->setText(m_foglio.righe[i].voto);
+}
+
 bool FStampaFoglio::lasciaAlunno(bool annullabile)
 {
     if (!VotiModificati(m_foglio, m_votiMemorizzati.mostrati))
@@ -197,7 +215,7 @@ bool FStampaFoglio::lasciaAlunno(bool annullabile)
     m.Risposta = ui::MsgBox(QStringLiteral("Vuoi salvare le valutazioni di ") + LabAlunno->text() + QStringLiteral("?"),
                             annullabile ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
     if (m.Risposta == ui::Yes)
-        return SalvaVoti() || !annullabile;
+        return SalvaVoti(Salvataggio::DiPassaggio) || !annullabile;
     if (m.Risposta == ui::No) {
         for (int j = 0; j < NumeroRigheFoglio; ++j)
             Text1[j]->setText(m_votiMemorizzati.mostrati[j]);
@@ -206,11 +224,11 @@ bool FStampaFoglio::lasciaAlunno(bool annullabile)
     return !annullabile;
 }
 
-bool FStampaFoglio::SalvaVoti()
+bool FStampaFoglio::SalvaVoti(Salvataggio modo)
 {
     if (!foglioDellAlunnoCorrente())
         return false;
-    const EsitoSalvaVoti esito = ::SalvaVoti(m, m_foglio, Criteri, m_votiMemorizzati);
+    const EsitoSalvaVoti esito = ::SalvaVoti(m, m_foglio, Criteri, m_votiMemorizzati, modo);
     for (int i = 0; i < NumeroRigheFoglio; ++i)
         if (Text1[i]->text() != m_foglio.righe[i].voto)
             Text1[i]->setText(m_foglio.righe[i].voto);
@@ -231,7 +249,7 @@ bool FStampaFoglio::SalvaVoti()
 
 void FStampaFoglio::CmdSalvaVoti_Click()
 {
-    SalvaVoti();
+    SalvaVoti(Salvataggio::Richiesto);
 }
 
 void FStampaFoglio::CmdInseriscoVoti_Click()

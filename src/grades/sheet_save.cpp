@@ -76,8 +76,24 @@ VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio)
     return v;
 }
 
+void SeguiVotiArchiviati(Modscheda2 &m, FoglioVoti &foglio, VotiMemorizzati &memorizzati, const db::Recordset &riga)
+{
+    for (int j = 0; j <= ultimaRigaSalvata(m); ++j) {
+        RigaFoglioVoti &r = foglio.righe[j];
+        const QString mostrato = NormalizzaVoto(memorizzati.mostrati[j]);
+        if (r.campo.isEmpty() || r.voto != mostrato || mostrato != memorizzati.archiviati[j] || materiaTolta(m, riga, r))
+            continue;
+        const QString ora = votoArchiviato(riga, r.campo);
+        if (ora == memorizzati.archiviati[j])
+            continue;
+        r.voto = ora;
+        memorizzati.mostrati[j] = ora;
+        memorizzati.archiviati[j] = ora;
+    }
+}
+
 EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSede &criteri,
-                         const VotiMemorizzati &memorizzati)
+                         const VotiMemorizzati &memorizzati, Salvataggio modo)
 {
     EsitoSalvaVoti esito;
     const int ultima = ultimaRigaSalvata(m);
@@ -88,8 +104,21 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
 
     db::Recordset *riga = nullptr;
     QStringList tolte;
+    ConfrontoArchivio confronto(m, foglio.intestazione.alunno, modo);
     try {
         riga = &aperto(m.RstAlunni);
+        // A grade typed over one another window stored since is asked about or given back first,
+        // before the row is written.
+        for (int j = 0; j <= ultima; ++j) {
+            RigaFoglioVoti &r = foglio.righe[j];
+            if (r.campo.isEmpty() || r.voto == NormalizzaVoto(memorizzati.mostrati[j]) || materiaTolta(m, *riga, r))
+                continue;
+            const QString salvato = votoArchiviato(*riga, r.campo);
+            if (r.voto != salvato
+                && !confronto.daScrivere(QStringLiteral("Voto di ") + Rifila(r.materia), r.voto,
+                                         memorizzati.archiviati[j], salvato))
+                r.voto = salvato;
+        }
         riga->edit();
         std::vector<VotoPerMedia> voti;
         for (int j = 0; j <= ultima; ++j) {
@@ -129,6 +158,7 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
         esito.errore = e.message();
         return esito;
     }
+    confronto.restituisci();
     if (!tolte.isEmpty())
         m.Risposta = ui::MsgBox(tolte.join(QLatin1Char('\n')), ui::Buttons::Ok, ui::Icon::Warning);
     return esito;

@@ -2,10 +2,14 @@
 
 #include "grades/averages.h"
 #include "grades/sheet_model.h"
+#include "shared/stored_text_box.h"
 
 #include <QString>
 
 class Modscheda2;
+namespace db {
+class Recordset;
+}
 
 struct EsitoSalvaVoti {
     bool salvato = false;
@@ -16,6 +20,11 @@ struct EsitoSalvaVoti {
 // The sheet as built or just stored, from the current pupil's row (RstAlunni); a field that cannot be
 // read counts as holding nothing.
 VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio);
+
+// The rows the user has not typed in, which show their field as it was stored, follow what another
+// window stored since: read from `riga`, the pupil's row as stored now. A row shown otherwise than
+// stored (a "*" by rule) stays as it is.
+void SeguiVotiArchiviati(Modscheda2 &m, FoglioVoti &foglio, VotiMemorizzati &memorizzati, const db::Recordset &riga);
 
 // Stores the sheet into the current pupil's row (RstAlunni): each row's grade in proper case (the
 // sheet shows it so afterwards) into the field the row was read from when the sheet was built, so
@@ -28,7 +37,9 @@ VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio);
 // window): that row keeps what was stored, and the sheet takes it; ammesso and frequenza from the
 // sheet's own flags, which are its pupil's whatever pupil another window loaded into StampaAmmesso
 // and StampaFrequenza (set to them after the save); and the plain and compensated means of the rows
-// the criteria include. The row is written whole or not at all: when any value is refused, nothing is
-// stored and the reason comes back.
+// the criteria include. A grade typed over one another window stored since is written only when the
+// user says so to the question of his own save (`modo` Richiesto); otherwise the row keeps what was
+// stored, the sheet takes it and the grade typed is given back. The row is written whole or not at
+// all: when any value is refused, nothing is stored and the reason comes back.
 EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSede &criteri,
-                         const VotiMemorizzati &memorizzati);
+                         const VotiMemorizzati &memorizzati, Salvataggio modo);

@@ -149,15 +149,22 @@ bool ConfrontoArchivio::daScrivere(CasellaArchivio &casella, const QString &salv
         casella.mostra(salvatoOra);
         return false;
     }
-    if (salvatoOra == casella.archiviato())
-        return true;
-    // Another window stored the field since the box showed it.
     const QString scritto = casella.testo();
-    if (scritto == casella.comeLoMostra(salvatoOra)) {
-        // It stored what was typed here: the box now shows it as stored.
-        casella.mostra(salvatoOra);
-        return false;
-    }
+    // Stored meanwhile as typed here: the box now shows it as stored.
+    const bool scrivere = scritto != casella.comeLoMostra(salvatoOra)
+                          && daScrivere(nomeCampo(casella), scritto, casella.archiviato(), salvatoOra);
+    if (scrivere)
+        return true;
+    casella.mostra(salvatoOra);
+    return false;
+}
+
+bool ConfrontoArchivio::daScrivere(const QString &campo, const QString &scritto, const QString &archiviato,
+                                   const QString &salvatoOra)
+{
+    if (salvatoOra == archiviato)
+        return true;
+    // Another window stored the field since the window showed it.
     if (m_modo != Salvataggio::DiPassaggio) {
         const QString domanda =
             m_modo == Salvataggio::Stampa
@@ -168,15 +175,14 @@ bool ConfrontoArchivio::daScrivere(CasellaArchivio &casella, const QString &salv
         m.Risposta = ui::MsgBox(
             QStringLiteral("Per %1 un'altra finestra ha salvato un nuovo valore di «%2» dopo che questa finestra lo "
                            "aveva mostrato.\n\nOra è salvato: %3\n\nScritto qui: %4\n\n")
-                    .arg(m_alunno, nomeCampo(casella), mostrabile(salvatoOra), mostrabile(scritto))
+                    .arg(m_alunno, campo, mostrabile(salvatoOra), mostrabile(scritto))
                 + domanda,
             ui::Buttons::YesNo, ui::Icon::Question);
         if (m.Risposta == ui::Yes)
             return true;
     }
-    m_campi << QStringLiteral("«") + nomeCampo(casella) + QStringLiteral("»");
-    m_testi << nomeCampo(casella) + QStringLiteral(": ") + scritto;
-    casella.mostra(salvatoOra);
+    m_campi << QStringLiteral("«") + campo + QStringLiteral("»");
+    m_testi << campo + QStringLiteral(": ") + scritto;
     return false;
 }
 

@@ -94,6 +94,11 @@ public:
 
     // `salvatoOra`: the box's field as stored now.
     bool daScrivere(CasellaArchivio &casella, const QString &salvatoOra);
+    // The same for a value a window holds outside a box (a row of a grid of its own), which the user
+    // changed to `scritto` since the window showed the stored `archiviato`: `campo` names it. False
+    // when it is not to be written: the window then shows `salvatoOra`.
+    bool daScrivere(const QString &campo, const QString &scritto, const QString &archiviato,
+                    const QString &salvatoOra);
     // Gives back what was typed and not kept; nothing is shown when all was kept.
     void restituisci();
 

@@ -73,7 +73,7 @@ protected:
     {
         CriteriMedieSede criteri(m);
         criteri.carica();
-        return SalvaVoti(m, foglio, criteri, memorizzati);
+        return SalvaVoti(m, foglio, criteri, memorizzati, Salvataggio::Richiesto);
     }
 
     FoglioVoti foglio;

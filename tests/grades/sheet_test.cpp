@@ -168,7 +168,7 @@ protected:
         const VotiMemorizzati costruito = MemorizzaVoti(m, foglio);
         for (int i = 0; i < griglia.size(); ++i)
             foglio.righe[i].voto = griglia[i];
-        return SalvaVoti(m, foglio, criteri, costruito);
+        return SalvaVoti(m, foglio, criteri, costruito, Salvataggio::Richiesto);
     }
 
     FoglioVoti foglio;
@@ -224,6 +224,50 @@ TEST_F(SaveTest, NoValueOfAnotherPupilOrAnEarlierSaveIsCounted)
     EXPECT_DOUBLE_EQ(esito.medie.compensata, (17.0 + 12 + 18) / 6);
 }
 
+// Another window stores the religion and maths grades while the sheet shows the pupil, and the
+// religion grade is typed in the sheet: the maths row takes what was stored; the religion row is
+// stored as typed only when the user says so to the sheet's own save, otherwise it keeps what was
+// stored and the grade typed is given back.
+TEST_F(SaveTest, AGradeTypedOverOneStoredElsewhereIsAskedAboutOrGivenBack)
+{
+    struct Caso {
+        const char *nome;
+        Salvataggio modo;
+        int risposta;
+        const char *rel;
+        int messaggi;
+    };
+    const Caso casi[] = {
+        {"own save, replaced", Salvataggio::Richiesto, ui::Yes, "Ottimo", 1},
+        {"own save, kept", Salvataggio::Richiesto, ui::No, "Buono", 2},
+        {"leaving the pupil", Salvataggio::DiPassaggio, 0, "Buono", 1},
+    };
+    CriteriMedieSede criteri(m);
+    criteri.carica();
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        m.DBValutazioni->execute("UPDATE [5A_2008_09_Nord] SET rel = 'Sufficiente', mat = 'Sei'");
+        foglio = CreaFoglioVoti(m);
+        const VotiMemorizzati costruito = MemorizzaVoti(m, foglio);
+        ASSERT_EQ(foglio.righe[4].materia, "Religione Cattolica");
+        m.DBValutazioni->execute("UPDATE [5A_2008_09_Nord] SET rel = 'Buono', mat = 'Distinto' WHERE cognome = 'Bianchi'");
+        foglio.righe[4].voto = "Ottimo";
+        dialogs->clear();
+        if (c.risposta)
+            dialogs->answer(c.risposta);
+        ASSERT_TRUE(SalvaVoti(m, foglio, criteri, costruito, c.modo).salvato);
+        EXPECT_EQ(campo("Bianchi", 1, "rel").toString(), c.rel);
+        EXPECT_EQ(foglio.righe[4].voto, c.rel);
+        EXPECT_EQ(campo("Bianchi", 1, "mat").toString(), "Distinto");
+        EXPECT_EQ(foglio.righe[1].voto, "Distinto");
+        ASSERT_EQ(dialogs->texts().size(), c.messaggi) << dialogs->texts().join('\n').toStdString();
+        if (QString(c.rel) == "Buono") {
+            EXPECT_TRUE(dialogs->texts().last().endsWith("Voto di Religione Cattolica: Ottimo"))
+                << dialogs->texts().last().toStdString();
+        }
+    }
+}
+
 // A pupil who takes neither religion nor the alternative hour shows "*" in its row whatever rel
 // holds: a "*" left there is stored, as nothing else was stored meanwhile.
 TEST_F(SaveTest, AGradeShownByRuleIsStoredAsShown)
@@ -257,7 +301,7 @@ TEST_F(SaveTest, AdmissionAndAttendanceAreTheSheets)
     foglio.frequenzaNonLegale = true;
     m.StampaAmmesso = "si";
     m.StampaFrequenza = "si";
-    ASSERT_TRUE(SalvaVoti(m, foglio, criteri, MemorizzaVoti(m, foglio)).salvato);
+    ASSERT_TRUE(SalvaVoti(m, foglio, criteri, MemorizzaVoti(m, foglio), Salvataggio::Richiesto).salvato);
     EXPECT_EQ(campo("Bianchi", 1, "ammesso").toString(), "no");
     EXPECT_EQ(campo("Bianchi", 1, "frequenza").toString(), "no");
     EXPECT_EQ(m.StampaFrequenza, "no");

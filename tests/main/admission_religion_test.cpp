@@ -30,6 +30,7 @@ using finestre_classe::Classe;
 using finestre_classe::FinestreSulloStessoArchivio;
 using finestre_classe::foglio;
 using finestre_classe::religione;
+using finestre_classe::stampa;
 
 FAmmissione &ammissione(Modscheda2 &m)
 {
@@ -77,6 +78,7 @@ struct Finestra {
     bool stampaLaCasella; // its print prints what the box holds, not the stored field
     void (*pronta)(Modscheda2 &) = nullptr;
     bool segueAllAttivazione = true; // clicked on, it shows what is stored now
+    const char *nomeCampo = nullptr; // how its messages name the field, when not as the other window's
 };
 
 const Finestra AmmissioneConsiglio = {
@@ -112,8 +114,8 @@ const Finestra FoglioReligione = {
     [](Modscheda2 &m, const QString &t) { votoReligioneDelFoglio(m)->setText(t); },
     [](Modscheda2 &m) { return votoReligioneDelFoglio(m)->text(); },
     [](Modscheda2 &m) { return foglio(m).CmdSalvaVoti; }, [](Modscheda2 &m) { return foglio(m).CmdAlSEG; },
-    [](Modscheda2 &m) { return foglio(m).CmdScrittura; }, [](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }, true,
-    nullptr, false};
+    [](Modscheda2 &m) { return foglio(m).CmdScrittura; }, [](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }, false,
+    nullptr, true, "Voto di Religione Cattolica"};
 
 // A field two windows store: A shows Bianchi's, B stores a new value, then one of A's buttons.
 struct Coppia {
@@ -172,8 +174,8 @@ QPushButton *(*pulsante(const Finestra &f, Azione azione))(Modscheda2 &)
     return nullptr;
 }
 
-// Every button A has. The grade sheet's grades and its way back to the menu from the advice are its
-// own matter: there it is tested untyped.
+// Every button A has. The grade sheet's way back to the menu from the advice is its own matter: there
+// it is tested untyped.
 std::vector<Caso> Casi()
 {
     std::vector<Caso> casi;
@@ -182,7 +184,7 @@ std::vector<Caso> Casi()
             for (bool scritto : {false, true}) {
                 if (!pulsante(*c.a, azione))
                     continue;
-                if (scritto && (c.a == &FoglioReligione || (c.a == &FoglioConsiglio && azione == Azione::Menu)))
+                if (scritto && c.a == &FoglioConsiglio && azione == Azione::Menu)
                     continue;
                 casi.push_back({&c, azione, scritto});
             }
@@ -238,11 +240,12 @@ TEST_P(DueFinestreSulloStessoCampo, WhatTheOtherWindowStoredStaysAndPrintsOrTheT
     if (a.segueAllAttivazione && (caso.azione == Azione::Salva || caso.azione == Azione::Stampa)) {
         EXPECT_EQ(a.mostrato(*m), caso.scritto && !chiede ? c.scritto : c.nuovo);
     }
+    const QString nomeCampo = QString::fromUtf8(a.nomeCampo ? a.nomeCampo : c.nomeCampo);
     const QString domanda = QStringLiteral("Per Bianchi Anna un'altra finestra ha salvato un nuovo valore di «%1» dopo "
                                            "che questa finestra lo aveva mostrato.")
-                                .arg(c.nomeCampo);
+                                .arg(nomeCampo);
     EXPECT_EQ(finestre.contains(domanda), chiede) << finestre.toStdString();
-    EXPECT_EQ(finestre.contains(QStringLiteral("Eccolo, da copiare se ti serve:\n\n%1: %2").arg(c.nomeCampo, c.scritto)),
+    EXPECT_EQ(finestre.contains(QStringLiteral("Eccolo, da copiare se ti serve:\n\n%1: %2").arg(nomeCampo, c.scritto)),
               restituisce)
         << finestre.toStdString();
     if (!caso.scritto) {
@@ -735,5 +738,42 @@ TEST_P(LaVoceDiUnaFinestraAperta, KeepsWhatWasTypedOrGivesItBack)
 
 INSTANTIATE_TEST_SUITE_P(Voci, LaVoceDiUnaFinestraAperta, ::testing::ValuesIn(Riaperture),
                          [](const ::testing::TestParamInfo<Riapertura> &info) { return std::string(info.param.nome); });
+
+// The grade sheet's advice page left with "Menù" keeps the advice typed for its pupil: chosen again on
+// him it still shows it; chosen again once another window made another pupil current, the sheet shows
+// that pupil's advice and what was typed for the first is given back.
+TEST_F(FinestreSulloStessoArchivio, TheAdvicePageChosenAgainKeepsTheAdviceTypedOrGivesItBack)
+{
+    prepara(13);
+    FStampaFoglio &f = foglio(*m);
+    scegli("mngiudiziorient");
+    ASSERT_EQ(f.LabAlunno->text(), "Bianchi Anna");
+    f.Text2->setPlainText("Liceo scritto per Bianchi");
+    PremiPulsante(*f.CmdScrittura);
+    ASSERT_FALSE(f.isVisible());
+    dialogs->clear();
+
+    // The class is no third class: the item says so every time, and goes on.
+    const auto detti = [this] {
+        return dialogs->texts().filter(QRegularExpression("^(?!\\.\\.\\.però, non è una classe terza)"));
+    };
+    scegli("mngiudiziorient");
+    EXPECT_EQ(f.Text2->toPlainText(), "Liceo scritto per Bianchi");
+    EXPECT_TRUE(detti().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    PremiPulsante(*f.CmdScrittura);
+
+    scegli("mnSche");
+    PremiPulsante(*stampa(*m).CmdSucc);
+    ASSERT_EQ(m->RstAlunni->text("cognome"), "Rossi");
+    dialogs->clear();
+    scegli("mngiudiziorient");
+    EXPECT_EQ(f.LabAlunno->text(), "Rossi Anna");
+    EXPECT_EQ(f.Text2->toPlainText(), "Consiglio per Rossi");
+    EXPECT_EQ(detti(),
+              QStringList{"La finestra «Valutazioni disciplinari» mostra ora il consiglio orientativo di Rossi Anna: "
+                          "quello che avevi scritto per Bianchi Anna senza salvarlo non è stato conservato. Eccolo, da "
+                          "copiare se ti serve:\n\nConsiglio orientativo: Liceo scritto per Bianchi"});
+    EXPECT_EQ(campo("Bianchi", "nomeopz5"), "Consiglio per Bianchi");
+}
 
 } // namespace ammissione_religione
