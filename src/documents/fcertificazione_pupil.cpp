@@ -201,8 +201,7 @@ void FCertificazione::Attivata()
 
 bool FCertificazione::PortaDavanti()
 {
-    if (!isVisible() || !caricata() || !m_alunno || m_alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0
-        || m_alunno->termine != m.NrTriQua)
+    if (!isVisible() || !caricata() || !m_alunno || !SuClasseEPeriodoScelti(m, *m_alunno))
         return false;
     ModelloA4 = m.FlagModello;
     // The program's current pupil is the one the window shows, as after its steps.

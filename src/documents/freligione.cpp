@@ -217,8 +217,7 @@ void FReligione::Apri(const QString &chiamata)
 bool FReligione::tieneTesto(const QString &modo)
 {
     const CasellaArchivio *casella = CasellaDelModo();
-    if (modo != m_modo || !casella || !casella->scritta() || !m_alunno
-        || m_alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0 || m_alunno->termine != m.NrTriQua)
+    if (modo != m_modo || !casella || !casella->scritta() || !m_alunno || !SuClasseEPeriodoScelti(m, *m_alunno))
         return false;
     return RigaArchiviata(m, *m_alunno) != nullptr;
 }

@@ -498,8 +498,7 @@ void FAmmissione::ModoVerbale()
 
 bool FAmmissione::tieneTesto()
 {
-    if (!scritta() || !m_alunno || m_alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0
-        || m_alunno->termine != m.NrTriQua)
+    if (!scritta() || !m_alunno || !SuClasseEPeriodoScelti(m, *m_alunno))
         return false;
     return RigaArchiviata(m, *m_alunno) != nullptr;
 }

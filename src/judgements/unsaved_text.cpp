@@ -35,9 +35,7 @@ void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &t
 void SalvaPrimaDiLasciare(Modscheda2 &m, const QString &finestra, const QString &daMostrare, const RigaMostrata &alunno,
                           const QString &testo, const std::function<bool()> &salva)
 {
-    const bool classeScelta =
-        alunno.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0 && alunno.termine == m.NrTriQua;
-    if (classeScelta) {
+    if (SuClasseEPeriodoScelti(m, alunno)) {
         m.Risposta = ui::MsgBox(QStringLiteral("La finestra «%1» sta per mostrare %2, ma quello che hai scritto per %3 "
                                                "non è stato salvato. Vuoi salvarlo?")
                                     .arg(finestra, daMostrare, alunno.nomeAlunno()),

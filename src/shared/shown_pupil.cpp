@@ -99,13 +99,6 @@ db::Database &valutazioni(Modscheda2 &m)
     return *m.DBValutazioni;
 }
 
-// Whether the pupil belongs to the class and term chosen in the menus now: a class, term or site
-// chosen since the window showed him makes every window over a pupil wait to be opened again.
-bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno)
-{
-    return alunno.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0 && alunno.termine == m.NrTriQua;
-}
-
 void avvisaAltraClasse(Modscheda2 &m, const RigaMostrata &alunno, const QString &esito)
 {
     avvisa(m, QStringLiteral("La finestra mostra ") + alunno.nomeAlunno()
@@ -133,6 +126,11 @@ void ritrovato(RigaMostrata &alunno, const db::Recordset &rst)
 }
 
 } // namespace
+
+bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno)
+{
+    return alunno.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0 && alunno.termine == m.NrTriQua;
+}
 
 QString RigaMostrata::nomeAlunno() const
 {

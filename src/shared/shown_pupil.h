@@ -47,6 +47,10 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
 // where it was (the files were replaced): the window then shows afresh the row `rst` stands on.
 bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst);
 
+// Whether the pupil belongs to the class and term chosen in the menus now: a class, term or site
+// chosen since the window showed him makes every window over a pupil wait to be opened again.
+bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno);
+
 // The guard before a window acts on the pupil it shows. `rst`, over class table `tabella`, is
 // brought back onto his row: the one of his term with his code, surname and name, in his place or,
 // when pupils were added or removed since, the nearest such row, which becomes his place in
