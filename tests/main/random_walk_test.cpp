@@ -34,12 +34,14 @@
 
 namespace passeggiata {
 
-using finestre_classe::Alunni;
 using finestre_classe::Classe;
 using finestre_classe::FinestreSulloStessoArchivio;
 using finestre_classe::foglio;
 using finestre_classe::religione;
 using finestre_classe::stampa;
+
+// The class of the second site, which the walk may choose.
+const QString ClasseNord = QStringLiteral("1A_2026_27_Nord");
 
 // The stored texts the walk types into.
 const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame"};
@@ -160,21 +162,23 @@ struct Conti {
 
 class Passeggiate : public FinestreSulloStessoArchivio {
 protected:
-    // Every stored text the walk types into, row by row of the class (every term): the key names the
-    // row's identity, its pupil and its term, so that a row the register removes goes, and one it
-    // adds, even in a place freed, comes as a new row.
+    // Every stored text the walk types into, row by row of the two classes (every term): the key
+    // names the row's identity, its pupil, its term and class, so that a row the register removes
+    // goes, and one it adds, even in a place freed, comes as a new row.
     QMap<QString, QString> testi()
     {
         QMap<QString, QString> valori;
-        const Rst righe = m->DBValutazioni->openRecordset(
-            QStringLiteral("SELECT rowid AS riga, cognome, nome, quadrimestre, %1 FROM %2")
-                .arg(Campi.join(QStringLiteral(", ")), db::quoteClassTable(Classe)));
-        for (; !righe->eof(); righe->moveNext()) {
-            const QString riga = QStringLiteral("%1 %2 %3/%4.")
-                                     .arg(righe->text("riga"), righe->text("cognome"), righe->text("nome"),
-                                          righe->text("quadrimestre"));
-            for (const QString &c : Campi)
-                valori[riga + c] = righe->text(c);
+        for (const QString &classe : {Classe, ClasseNord}) {
+            const Rst righe = m->DBValutazioni->openRecordset(
+                QStringLiteral("SELECT rowid AS riga, cognome, nome, quadrimestre, %1 FROM %2")
+                    .arg(Campi.join(QStringLiteral(", ")), db::quoteClassTable(classe)));
+            for (; !righe->eof(); righe->moveNext()) {
+                const QString riga = QStringLiteral("%1 %2 %3/%4/%5.")
+                                         .arg(righe->text("riga"), righe->text("cognome"), righe->text("nome"),
+                                              righe->text("quadrimestre"), classe);
+                for (const QString &c : Campi)
+                    valori[riga + c] = righe->text(c);
+            }
         }
         return valori;
     }
@@ -197,7 +201,7 @@ protected:
     void cammina(quint32 seme, int passi, Conti &c)
     {
         prepara(13);
-        aggiungiSedeConClasse(QStringLiteral("Nord"), QStringLiteral("1A_2026_27_Nord"));
+        aggiungiSedeConClasse(QStringLiteral("Nord"), ClasseNord);
         QRandomGenerator caso(seme);
         QMap<QString, QString> prima = testi();
         for (int passo = 0; passo < passi; ++passo) {
@@ -299,11 +303,16 @@ protected:
         const QStringList pdf = stampatiDa(giaStampati);
         if (pdf.isEmpty())
             return;
+        // The pupils a page may name: those of the class now, the ones the register added included.
+        QStringList alunni;
+        for (auto it = dopo.begin(); it != dopo.end(); ++it)
+            if (const QString a = it.key().section(QLatin1Char(' '), 1, 1); !alunni.contains(a))
+                alunni << a;
         for (const QString &file : pdf) {
             const QStringList pagine = ParolePagine(file);
             for (int p = 0; p < pagine.size(); ++p) {
                 QStringList nominati;
-                for (const QString &a : Alunni)
+                for (const QString &a : alunni)
                     if (pagine[p].contains(QRegularExpression("\\b" + a + "\\b")))
                         nominati << a;
                 const QMap<int, QString> stampati = segni(pagine[p]);
