@@ -212,6 +212,19 @@ bool FStampaFoglio::lasciaAlunno(bool annullabile)
 {
     if (!VotiModificati(m_foglio, m_votiMemorizzati.mostrati))
         return true;
+    // His row can no longer be found (removed or renamed in the register, another class or term
+    // chosen): the grades typed for him are given back, and the sheet may leave him.
+    if (const std::optional<QString> perche = m_alunno ? AlunnoIrraggiungibile(m, *m_alunno) : std::nullopt) {
+        QStringList scritti;
+        for (int j = 0; j < NumeroRigheFoglio; ++j) {
+            if (m_foglio.righe[j].voto != NormalizzaVoto(m_votiMemorizzati.mostrati[j]))
+                scritti << QStringLiteral("Voto di ") + Rifila(m_foglio.righe[j].materia) + QStringLiteral(": ")
+                               + m_foglio.righe[j].voto;
+            Text1[j]->setText(m_votiMemorizzati.mostrati[j]);
+        }
+        DaiTestiNonConservati(m, LabAlunno->text(), scritti, *perche);
+        return true;
+    }
     m.Risposta = ui::MsgBox(QStringLiteral("Vuoi salvare le valutazioni di ") + LabAlunno->text() + QStringLiteral("?"),
                             annullabile ? ui::Buttons::YesNoCancel : ui::Buttons::YesNo);
     if (m.Risposta == ui::Yes)

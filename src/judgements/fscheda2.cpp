@@ -224,11 +224,19 @@ void Fscheda2::CaricaArea()
         m.Risposta = ui::MsgBox(MessaggioRigaMancante(*area.rigaMancante));
 }
 
+namespace {
+
+// The flexible judgement as stored: capitals and endings put in.
+QString giudizioFlessibileDaSalvare(const QString &testo, const QString &sesso)
+{
+    return InserisciDesinenze(InserisciMaiuscole(testo), sesso);
+}
+
+} // namespace
+
 bool Fscheda2::SalvaGiudizioFle(Salvataggio modo)
 {
-    return m_giudizio.salva(modo, [](const QString &testo, const QString &sesso) {
-        return InserisciDesinenze(InserisciMaiuscole(testo), sesso);
-    });
+    return m_giudizio.salva(modo, giudizioFlessibileDaSalvare);
 }
 
 void Fscheda2::MostraDalMenu()
@@ -339,7 +347,7 @@ void Fscheda2::Muovi(Spostamento verso)
 
 void Fscheda2::TornaAlMenu()
 {
-    if (!SalvaGiudizioFle())
+    if (!m_giudizio.lascia(giudizioFlessibileDaSalvare))
         return;
     hide();
     MostraFinestraPrincipale(m);

@@ -106,9 +106,7 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
         return true;
     }
     m.Chiamata = QString();
-    return m_giudizio.salva(modo, [](const QString &testo, const QString &sesso) {
-        return InserisciDesinenze(testo, sesso);
-    });
+    return m_giudizio.salva(modo, InserisciDesinenze);
 }
 
 void FschedaRIGID::MostraDalMenu()
@@ -174,8 +172,14 @@ void FschedaRIGID::MostraAlunnoCorrente(bool avanti)
 
 void FschedaRIGID::TornaAlMenu()
 {
-    if (!SalvaGiudizio())
-        return;
+    if (m_ammissione) {
+        if (!SalvaGiudizio())
+            return;
+    } else {
+        m.Chiamata = QString();
+        if (!m_giudizio.lascia(InserisciDesinenze))
+            return;
+    }
     hide();
     MostraFinestraPrincipale(m);
     AbilitaMenu(m);

@@ -66,6 +66,20 @@ bool GiudizioGlobale::salva(Salvataggio modo, const Trasformazione &trasforma)
     return true;
 }
 
+bool GiudizioGlobale::lascia(const Trasformazione &trasforma)
+{
+    const std::optional<QString> perche = m_alunno ? AlunnoIrraggiungibile(m, *m_alunno) : std::nullopt;
+    if (!perche)
+        return salva(Salvataggio::DiPassaggio, trasforma);
+    if (m_archivio.scritta())
+        DaiTestiNonConservati(m, m_alunno->nomeAlunno(), {m_archivio.campo() + QStringLiteral(": ") + m_archivio.testo()},
+                              *perche);
+    m_casella.Sostituisci(QString());
+    m_archivio.mostra(QString());
+    m_alunno.reset();
+    return true;
+}
+
 bool GiudizioGlobale::daMostrareDalMenu(const std::function<bool()> &salva)
 {
     if (!m_alunno || !m_archivio.scritta())

@@ -45,6 +45,11 @@ public:
     // them) or given his text back (DiPassaggio). False when the pupil cannot be found or the row
     // cannot be written (the user has been told and the text stays).
     bool salva(Salvataggio modo, const Trasformazione &trasforma);
+    // The window is left ("Menù", the close button): the judgement is saved as a move saves it. When
+    // the pupil shown can no longer be found (removed or renamed in the register, or another class or
+    // term chosen), what was typed for him is given back and the box shows nothing of his, so that
+    // the window may go; false only when a save failed otherwise, the text staying in the window.
+    bool lascia(const Trasformazione &trasforma);
 
     // A menu item is about to show in the window the pupil RstAlunni stands on. False: the box
     // holds what was typed for that same pupil, which stays (only the phrases change). Otherwise

@@ -243,6 +243,15 @@ Ritrovato RitrovaAlunno(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &
     return Ritrovato::AltroAlunno;
 }
 
+std::optional<QString> AlunnoIrraggiungibile(Modscheda2 &m, const RigaMostrata &mostrata)
+{
+    if (!SuClasseEPeriodoScelti(m, mostrata))
+        return QStringLiteral("Dal menù è stata scelta un'altra classe o un altro periodo");
+    if (!RigaArchiviata(m, mostrata))
+        return QStringLiteral("%1 non è più tra gli alunni della classe");
+    return std::nullopt;
+}
+
 Rst RigaArchiviata(Modscheda2 &m, const RigaMostrata &mostrata)
 {
     try {

@@ -100,6 +100,11 @@ enum class Ritrovato {
 };
 Ritrovato RitrovaAlunno(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &mostrata, const QString &esito);
 
+// Why a window can no longer act on the pupil it shows, as the opening of the message that gives
+// back what was typed for him ("%1" stands for him): another class or term chosen from the menus, or
+// his row gone; nothing when his row is there.
+std::optional<QString> AlunnoIrraggiungibile(Modscheda2 &m, const RigaMostrata &mostrata);
+
 // The row of the pupil shown as stored now, read by his key without moving any record set that the
 // windows share; nothing when he is no longer there.
 Rst RigaArchiviata(Modscheda2 &m, const RigaMostrata &mostrata);

@@ -27,6 +27,8 @@
 namespace ammissione_religione {
 
 using finestre_classe::Classe;
+using finestre_classe::ConIlRegistro;
+using finestre_classe::Modifica;
 using finestre_classe::FinestreSulloStessoArchivio;
 using finestre_classe::foglio;
 using finestre_classe::religione;
@@ -293,60 +295,6 @@ TEST_F(FinestreSulloStessoArchivio, TheUserMayReplaceWhatAnotherWindowStored)
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
-// The register window, open beside the others.
-class ConIlRegistro : public FinestreSulloStessoArchivio {
-protected:
-    frmAggiornaAlunni &registro() { return m->finestra<frmAggiornaAlunni>(); }
-
-    // The register opened from the menu, its row of pupil `cognome` selected.
-    void selezionaNelRegistro(const QString &cognome)
-    {
-        scegli("mnTabAlunni");
-        frmAggiornaAlunni &r = registro();
-        const QAbstractItemModel &righe = *r.MSFlexGrid1->model();
-        for (int i = 0; i < righe.rowCount(); ++i)
-            if (righe.index(i, 1).data().toString() == cognome) {
-                r.selezionaCella(i + 1, 2);
-                return;
-            }
-        FAIL() << "no row of " << cognome.toStdString();
-    }
-
-    void togli(const QString &cognome)
-    {
-        selezionaNelRegistro(cognome);
-        dialogs->answer(ui::Yes);
-        PremiPulsante(*registro().CmdElimina);
-    }
-
-    // Every field the windows show or store, of every row of the term, by surname.
-    QMap<QString, QString> righeDelTermine()
-    {
-        QMap<QString, QString> valori;
-        const Rst righe = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe)
-                                                          + " WHERE quadrimestre = 2");
-        for (; !righe->eof(); righe->moveNext())
-            for (const char *campo : {"sex", "ammissione", "nomeopz5", "rel", "econ", "esame", "giudizio"})
-                valori[righe->text("cognome") + "." + campo] = righe->text(QLatin1String(campo));
-        return valori;
-    }
-
-    // The rows of the term whose field holds the value.
-    QStringList righeCon(const QString &campo, const QString &valore)
-    {
-        QStringList cognomi;
-        const Rst righe = m->DBValutazioni->openRecordset("SELECT cognome FROM " + db::quoteClassTable(Classe)
-                                                              + " WHERE quadrimestre = 2 AND " + campo + " = ?",
-                                                          {valore});
-        for (; !righe->eof(); righe->moveNext())
-            cognomi << righe->text("cognome");
-        return cognomi;
-    }
-};
-
-// What the register does to the pupil a window shows.
-enum class Modifica { Tolto, Rinominato, Sesso };
-
 // A window on Verdi (a boy), with text typed for him, and one of its buttons.
 enum class Tipo { Salva, Stampa, Passo, Menu };
 struct Pulsante {
@@ -459,22 +407,8 @@ TEST_P(IlRegistroCambiaLAlunnoMostrato, EachButtonActsOnThePupilOrSaysWhyNot)
     ASSERT_EQ(f.mostrato(*m), "Verdi Anna");
     f.scrivi(*m, f.scritto);
 
-    selezionaNelRegistro("Verdi");
+    cambiaNelRegistro("Verdi", caso.modifica);
     frmAggiornaAlunni &r = registro();
-    switch (caso.modifica) {
-    case Modifica::Tolto:
-        dialogs->answer(ui::Yes);
-        PremiPulsante(*r.CmdElimina);
-        break;
-    case Modifica::Rinominato:
-        r.TxtNome->setText("Verdoni");
-        emit r.TxtNome->editingFinished();
-        break;
-    case Modifica::Sesso:
-        r.ComboSEX->setCurrentIndex(r.ComboSEX->findText("F"));
-        emit r.ComboSEX->activated(r.ComboSEX->currentIndex());
-        break;
-    }
     ASSERT_EQ(righeCon("sex", "F").contains("Verdi"), caso.modifica == Modifica::Sesso);
     if (caso.registroChiuso)
         PremiPulsante(*r.cmdmenu);

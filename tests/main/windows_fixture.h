@@ -5,25 +5,31 @@
 
 #include "common/fixtures.h"
 #include "common/pdf_words.h"
+#include "classes/frmaggiornaalunni.h"
 #include "documents/flibrone.h"
 #include "documents/freligione.h"
 #include "grades/fstampafoglio.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "print/fimpostastampa.h"
 #include "print/stampanti.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <functional>
 
 namespace finestre_classe {
@@ -186,6 +192,80 @@ protected:
     }
 
     Favvio *principale = nullptr;
+};
+
+// What the register does to a pupil a window shows: removes him, renames him Verdoni, makes her a girl.
+enum class Modifica { Tolto, Rinominato, Sesso };
+
+// The register window, open beside the others.
+class ConIlRegistro : public FinestreSulloStessoArchivio {
+protected:
+    frmAggiornaAlunni &registro() { return m->finestra<frmAggiornaAlunni>(); }
+
+    // The register opened from the menu, its row of pupil `cognome` selected.
+    void selezionaNelRegistro(const QString &cognome)
+    {
+        scegli("mnTabAlunni");
+        frmAggiornaAlunni &r = registro();
+        const QAbstractItemModel &righe = *r.MSFlexGrid1->model();
+        for (int i = 0; i < righe.rowCount(); ++i)
+            if (righe.index(i, 1).data().toString() == cognome) {
+                r.selezionaCella(i + 1, 2);
+                return;
+            }
+        FAIL() << "no row of " << cognome.toStdString();
+    }
+
+    void cambiaNelRegistro(const QString &cognome, Modifica modifica)
+    {
+        selezionaNelRegistro(cognome);
+        frmAggiornaAlunni &r = registro();
+        switch (modifica) {
+        case Modifica::Tolto:
+            dialogs->answer(ui::Yes);
+            PremiPulsante(*r.CmdElimina);
+            break;
+        case Modifica::Rinominato:
+            r.TxtNome->setText("Verdoni");
+            emit r.TxtNome->editingFinished();
+            break;
+        case Modifica::Sesso:
+            r.ComboSEX->setCurrentIndex(r.ComboSEX->findText("F"));
+            emit r.ComboSEX->activated(r.ComboSEX->currentIndex());
+            break;
+        }
+    }
+
+    void togli(const QString &cognome)
+    {
+        selezionaNelRegistro(cognome);
+        dialogs->answer(ui::Yes);
+        PremiPulsante(*registro().CmdElimina);
+    }
+
+    // Every field the windows show or store, of every row of the term, by surname.
+    QMap<QString, QString> righeDelTermine()
+    {
+        QMap<QString, QString> valori;
+        const Rst righe = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe)
+                                                          + " WHERE quadrimestre = 2");
+        for (; !righe->eof(); righe->moveNext())
+            for (const char *campo : {"sex", "ammissione", "nomeopz5", "rel", "econ", "esame", "giudizio"})
+                valori[righe->text("cognome") + "." + campo] = righe->text(QLatin1String(campo));
+        return valori;
+    }
+
+    // The rows of the term whose field holds the value.
+    QStringList righeCon(const QString &campo, const QString &valore)
+    {
+        QStringList cognomi;
+        const Rst righe = m->DBValutazioni->openRecordset("SELECT cognome FROM " + db::quoteClassTable(Classe)
+                                                              + " WHERE quadrimestre = 2 AND " + campo + " = ?",
+                                                          {valore});
+        for (; !righe->eof(); righe->moveNext())
+            cognomi << righe->text("cognome");
+        return cognomi;
+    }
 };
 
 } // namespace finestre_classe
