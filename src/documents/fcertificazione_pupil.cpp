@@ -7,6 +7,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/stored_text_box.h"
 #include "shared/window_events.h"
 
 #include <QComboBox>
@@ -64,17 +65,12 @@ bool FCertificazione::Ritrova(const QString &esito)
     for (const Voce &v : NonSalvate())
         if (v.dellAlunno())
             scritte << v.nome + QStringLiteral(": ") + v.testo;
-    switch (RitrovaAlunno(m, m.RstCertificazione, m_alunno, esito)) {
-    case Ritrovato::SulSuoAlunno:
-        break;
-    case Ritrovato::AltroAlunno:
+    const auto mostraIlVicino = [this] {
         MuoviRst4();
         SeguiAlunno(m, m_alunno);
-        DaiTestiNonConservati(m, alunno, scritte, QStringLiteral("%1 non è più tra gli alunni della classe"));
+    };
+    if (!RitrovaOMostraIlVicino(m, m.RstCertificazione, m_alunno, esito, mostraIlVicino, scritte))
         return false;
-    case Ritrovato::Rifiutato:
-        return false;
-    }
     try {
         const QStringList perdute = MostraRiga(*m.RstCertificazione, false);
         DaiTestiNonConservati(m, alunno, perdute,

@@ -8,6 +8,7 @@
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
+#include "shared/stored_text_box.h"
 #include "shared/values.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
@@ -285,18 +286,11 @@ void fLIBRONE::Didascalie()
 
 bool fLIBRONE::Riporta(const QString &esito)
 {
-    switch (RitrovaAlunno(m, m.RstAlunni, m_alunno, esito)) {
-    case Ritrovato::SulSuoAlunno:
-        // The current pupil again, his values loaded for the views and for the other windows.
-        SeguiAlunno(m, m_alunno);
-        return true;
-    case Ritrovato::AltroAlunno:
-        MuoviRst22();
+    if (!RitrovaOMostraIlVicino(m, m.RstAlunni, m_alunno, esito, [this] { MuoviRst22(); }))
         return false;
-    case Ritrovato::Rifiutato:
-        break;
-    }
-    return false;
+    // The current pupil again, his values loaded for the views and for the other windows.
+    SeguiAlunno(m, m_alunno);
+    return true;
 }
 
 void fLIBRONE::Sposta(void (*passo)(Modscheda2 &))

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/stored_text_box.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
 
@@ -327,21 +328,7 @@ QStringList FAmmissione::testiScritti() const
 
 bool FAmmissione::ritrova(const QString &esito)
 {
-    const std::optional<RigaMostrata> prima = m_alunno;
-    switch (RitrovaAlunno(m, RstAmmissione, m_alunno, esito)) {
-    case Ritrovato::SulSuoAlunno:
-        return true;
-    case Ritrovato::Rifiutato:
-        return false;
-    case Ritrovato::AltroAlunno:
-        break;
-    }
-    const QStringList testi = testiScritti();
-    MuoviRST9();
-    if (prima)
-        DaiTestiNonConservati(m, prima->nomeAlunno(), testi,
-                              QStringLiteral("%1 non è più tra gli alunni della classe"));
-    return false;
+    return RitrovaOMostraIlVicino(m, RstAmmissione, m_alunno, esito, [this] { MuoviRST9(); }, testiScritti());
 }
 
 void FAmmissione::lascia(const db::Recordset &riga)

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/stored_text_box.h"
 #include "shared/values.h"
 #include "shared/window_events.h"
 #include "shared/window_services.h"
@@ -267,26 +268,14 @@ void Fesame::archiviRiaperti()
 
 bool Fesame::AlunnoMostrato()
 {
-    const std::optional<RigaMostrata> prima = m_alunno;
-    const std::optional<QString> scritto =
-        m_giudizio.scritta() ? std::optional<QString>(m_giudizio.campo() + QStringLiteral(": ") + RTextB1->toPlainText())
-                             : std::nullopt;
-    switch (RitrovaAlunno(m, RSTesami, m_alunno, NienteSalvato)) {
-    case Ritrovato::SulSuoAlunno:
-        return true;
-    case Ritrovato::Rifiutato:
-        return false;
-    case Ritrovato::AltroAlunno:
-        break;
-    }
-    MuoviRSTesami();
-    AbilitaFrasi(true);
-    CaricaIndicatori();
-    if (prima && scritto)
-        DaiTestiNonConservati(m, prima->nomeAlunno(), {*scritto},
-                              QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» mostra ora ")
-                                  + Label2->text());
-    return false;
+    QStringList scritto;
+    if (m_giudizio.scritta())
+        scritto << m_giudizio.campo() + QStringLiteral(": ") + RTextB1->toPlainText();
+    return RitrovaOMostraIlVicino(m, RSTesami, m_alunno, NienteSalvato, [this] {
+        MuoviRSTesami();
+        AbilitaFrasi(true);
+        CaricaIndicatori();
+    }, scritto);
 }
 
 bool Fesame::SalvaGiudizio(Salvataggio modo)

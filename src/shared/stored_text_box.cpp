@@ -206,6 +206,24 @@ void ConfrontoArchivio::restituisci()
     m_testi.clear();
 }
 
+bool RitrovaOMostraIlVicino(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &alunno, const QString &esito,
+                            const std::function<void()> &mostra, const QStringList &scritti)
+{
+    const std::optional<RigaMostrata> prima = alunno;
+    switch (RitrovaAlunno(m, righe, alunno, esito)) {
+    case Ritrovato::SulSuoAlunno:
+        return true;
+    case Ritrovato::Rifiutato:
+        return false;
+    case Ritrovato::AltroAlunno:
+        break;
+    }
+    mostra();
+    if (prima)
+        DaiTestiNonConservati(m, prima->nomeAlunno(), scritti, QStringLiteral("%1 non è più tra gli alunni della classe"));
+    return false;
+}
+
 void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &motivo)
 {
     if (testi.isEmpty())

@@ -110,6 +110,12 @@ private:
     QStringList m_testi;
 };
 
+// RitrovaAlunno for a window over rows of its own that, when its pupil has gone, shows the pupil the
+// rows stand on instead (`mostra`) and gives back `scritti`, what was typed for the one gone (read
+// before the call). True only when the rows stand again on the pupil shown.
+bool RitrovaOMostraIlVicino(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &alunno, const QString &esito,
+                            const std::function<void()> &mostra, const QStringList &scritti = {});
+
 // What was typed for `alunno` in a window's boxes and not saved, which the window cannot keep: the
 // user is given `testi` (each "what it is: the text") to copy, in one message that opens with
 // `motivo`, the reason ("%1" stands for the pupil). Nothing is shown when there is nothing to give.

@@ -20,12 +20,12 @@
 // Named, so that its helpers clash with none of the other files compiled with it.
 namespace certificati_finestre {
 
+using finestre_classe::esame;
 using finestre_classe::Classe;
 using finestre_classe::FinestreSulloStessoArchivio;
 using finestre_classe::librone;
 
 FCertificazione &certificato(Modscheda2 &m) { return m.finestra<FCertificazione>(); }
-Fesame &esame(Modscheda2 &m) { return m.finestra<Fesame>(); }
 
 const QString Domanda = QStringLiteral("Per Bianchi Anna un'altra finestra ha salvato un nuovo valore di «Voto "
                                        "d'esame» dopo che questa finestra lo aveva mostrato.");

@@ -26,14 +26,14 @@
 // Named, so that its helpers clash with none of the other files compiled with it.
 namespace finestre_giudizio {
 
+using finestre_classe::rigida;
+using finestre_classe::flessibile;
+using finestre_classe::esame;
 using finestre_classe::Classe;
 using finestre_classe::FinestreSulloStessoArchivio;
 using finestre_classe::foglio;
 using finestre_classe::stampa;
 
-FschedaRIGID &rigida(Modscheda2 &m) { return m.finestra<FschedaRIGID>(); }
-Fscheda2 &flessibile(Modscheda2 &m) { return m.finestra<Fscheda2>(); }
-Fesame &esame(Modscheda2 &m) { return m.finestra<Fesame>(); }
 
 const QString ScrittoQui = QStringLiteral("Scritto qui per Bianchi.");
 const QString SalvatoAltrove = QStringLiteral("Salvato da un'altra finestra per Bianchi.");

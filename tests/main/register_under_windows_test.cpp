@@ -15,15 +15,15 @@
 
 namespace registro_sotto {
 
+using finestre_classe::rigida;
+using finestre_classe::flessibile;
+using finestre_classe::esame;
 using finestre_classe::Classe;
 using finestre_classe::ConIlRegistro;
 using finestre_classe::foglio;
 using finestre_classe::Modifica;
 using finestre_classe::stampa;
 
-FschedaRIGID &rigida(Modscheda2 &m) { return m.finestra<FschedaRIGID>(); }
-Fscheda2 &flessibile(Modscheda2 &m) { return m.finestra<Fscheda2>(); }
-Fesame &esame(Modscheda2 &m) { return m.finestra<Fesame>(); }
 
 // What changes under the window.
 enum class Cambio { Tolto, Rinominato, Sesso, AltroPeriodo };

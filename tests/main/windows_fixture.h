@@ -9,6 +9,9 @@
 #include "documents/flibrone.h"
 #include "documents/freligione.h"
 #include "grades/fstampafoglio.h"
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
+#include "judgements/fschedarigid.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
 #include "platform/db/database.h"
@@ -41,6 +44,9 @@ inline FReligione &religione(Modscheda2 &m) { return m.finestra<FReligione>(); }
 inline FimpostaSTAMPA &stampa(Modscheda2 &m) { return m.finestra<FimpostaSTAMPA>(); }
 inline fLIBRONE &librone(Modscheda2 &m) { return m.finestra<fLIBRONE>(); }
 inline FStampaFoglio &foglio(Modscheda2 &m) { return m.finestra<FStampaFoglio>(); }
+inline FschedaRIGID &rigida(Modscheda2 &m) { return m.finestra<FschedaRIGID>(); }
+inline Fscheda2 &flessibile(Modscheda2 &m) { return m.finestra<Fscheda2>(); }
+inline Fesame &esame(Modscheda2 &m) { return m.finestra<Fesame>(); }
 
 inline std::function<void(Modscheda2 &)> premi(QPushButton *(*pulsante)(Modscheda2 &))
 {
