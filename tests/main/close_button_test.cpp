@@ -2,12 +2,16 @@
 // main menus are usable again, the main window shows, and what "Menù" saves is saved.
 
 #include "common/fixtures.h"
+#include "classes/frmaggiornaalunni.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
+#include "platform/db/database.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/clickable_label.h"
+#include "print/fimpostastvoti.h"
 #include "shared/window_services.h"
 
 #include <QAction>
@@ -15,20 +19,34 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <functional>
 
 namespace chiusura {
 
 const QString Classe = QStringLiteral("1A_2026_27_ScuolaDiRiserva");
 
-// A menu item, what is typed in the window it opens before it is closed (nothing by default), and
-// the field of the pupil shown (Bianchi, the first) that "Menù" saves with what was typed.
+// A menu item, what is typed or moved in the window it opens before it is closed (nothing by
+// default), and the field of the pupil shown (Bianchi, the first) that "Menù" saves with what was
+// typed, or a reading of the stored settings that "Menù" changes.
 struct Voce {
     const char *voce;
     std::function<void(Modscheda2 &)> scrivi = {};
     const char *campo = nullptr;
     const char *valore = nullptr;
+    std::function<QString(Modscheda2 &)> impostazioni = {};
 };
+
+// The site's report-card layout as stored.
+QString Disposizione(Modscheda2 &m)
+{
+    const Rst riga = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM StampaVoti WHERE aliasscuola = ?"),
+                                               {QStringLiteral("ScuolaDiRiserva")});
+    QStringList valori;
+    for (int i = 0; i < riga->fieldCount(); ++i)
+        valori << riga->value(i).toString();
+    return valori.join(QLatin1Char('|'));
+}
 
 void PrintTo(const Voce &v, std::ostream *os)
 {
@@ -36,8 +54,18 @@ void PrintTo(const Voce &v, std::ostream *os)
 }
 
 const Voce Voci[] = {
-    {"mnexport"}, {"mnIMPORT"}, {"mnimpostanonsissi"}, {"mnexportDescritt"}, {"mnTabAlunni"},
-    {"mn2o3quqdtrim"}, {"mndiscipline2"}, {"obinscheda"},
+    {"mnexport"}, {"mnIMPORT"}, {"mnimpostanonsissi"}, {"mnexportDescritt"},
+    {"mnTabAlunni", [](Modscheda2 &m) { m.finestra<frmAggiornaAlunni>().TxtResidenza->setText("Pisa"); }, "residenza",
+     "Pisa"},
+    {"mn2o3quqdtrim"},
+    {"mndiscipline2",
+     [](Modscheda2 &m) {
+         FimpostaSTVoti &w = m.finestra<FimpostaSTVoti>();
+         emit w.LabColonna[1]->clicked();
+         w.cmdADestra->click();
+     },
+     nullptr, nullptr, Disposizione},
+    {"obinscheda"},
     {"mnRL1M1",
      [](Modscheda2 &m) { m.finestra<FschedaRIGID>().RTextB1->setPlainText("Impegnat# e attent#."); }, "giudizio",
      "Impegnata e attenta."},
@@ -74,6 +102,7 @@ TEST_P(ChiusuraComeMenu, TheCloseButtonLeavesTheWindowAsMenuDoes)
     const QList<QWidget *> finestre = aperte(f);
     ASSERT_EQ(finestre.size(), 1) << dialogs->texts().join('\n').toStdString();
     QWidget &finestra = *finestre.first();
+    const QString impostate = v.impostazioni ? v.impostazioni(*m) : QString();
     if (v.scrivi)
         v.scrivi(*m);
 
@@ -87,6 +116,9 @@ TEST_P(ChiusuraComeMenu, TheCloseButtonLeavesTheWindowAsMenuDoes)
         EXPECT_TRUE(menu->isEnabled()) << menu->objectName().toStdString();
     if (v.campo) {
         EXPECT_EQ(ValoreAlunno(*m, "Bianchi", 2, v.campo, Classe).toString(), v.valore);
+    }
+    if (v.impostazioni) {
+        EXPECT_NE(v.impostazioni(*m), impostate);
     }
 }
 
