@@ -735,7 +735,7 @@ QStringList FCertificazione::MostraRiga(const db::Recordset &r, bool daCapo)
         const bool mostrata = !daCapo && !Label2[size_t(i)]->isHidden();
         if (!opz1siono() || k >= n) {
             if (mostrata && m_descrizioni[size_t(i)].scritta())
-                perdute << m_descrizioni[size_t(i)].campo() + QStringLiteral(": ") + Text2[size_t(i)]->text();
+                perdute << m_descrizioni[size_t(i)].daRestituire();
             if (mostrata && m_livelli[size_t(i)].scritta())
                 perdute << QStringLiteral("Livello di «%1»: ").arg(Text2[size_t(i)]->text()) + Label2[size_t(i)]->text();
             Text2[size_t(i)]->hide();

@@ -196,7 +196,7 @@ void FReligione::Apri(const QString &chiamata)
     // Chosen again while the window holds text typed for its pupil, the item keeps them.
     if (!tieneTesto(chiamata)) {
         if (CasellaArchivio *casella = CasellaDelModo(); casella && casella->scritta() && m_alunno)
-            DaiTestiNonConservati(m, m_alunno->nomeAlunno(), {casella->campo() + QStringLiteral(": ") + casella->testo()},
+            DaiTestiNonConservati(m, m_alunno->nomeAlunno(), {casella->daRestituire()},
                                   QStringLiteral("La finestra è stata aperta di nuovo dal menù"));
         m_modo = chiamata;
         const bool religione = chiamata == chiamate::Religione;
@@ -217,9 +217,7 @@ void FReligione::Apri(const QString &chiamata)
 bool FReligione::tieneTesto(const QString &modo)
 {
     const CasellaArchivio *casella = CasellaDelModo();
-    if (modo != m_modo || !casella || !casella->scritta() || !m_alunno || !SuClasseEPeriodoScelti(m, *m_alunno))
-        return false;
-    return RigaArchiviata(m, *m_alunno) != nullptr;
+    return modo == m_modo && casella && casella->scritta() && m_alunno && !AlunnoIrraggiungibile(m, *m_alunno);
 }
 
 void FReligione::Scrivi(const QString &campo, const QVariant &valore)

@@ -111,8 +111,16 @@ FAmmissione::FAmmissione(Modscheda2 &m)
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FAmmissione::archiviRiaperti);
     // Clicked on, a box not typed in shows what the other windows stored meanwhile.
     AllAttivazione(*this, [this] {
-        m_ammissione.aggiornaDallArchivio(this->m, m_alunno, Ammissione);
-        m_orientamento.aggiornaDallArchivio(this->m, m_alunno, Orientamento);
+        if (!m_alunno)
+            return;
+        try {
+            if (const Rst riga = RigaArchiviata(this->m, *m_alunno)) {
+                m_ammissione.aggiorna(riga->text(Ammissione));
+                m_orientamento.aggiorna(riga->text(Orientamento));
+            }
+        } catch (const db::DbError &) {
+            // A row that cannot be read leaves the boxes as they are.
+        }
     });
 }
 
@@ -322,7 +330,7 @@ QStringList FAmmissione::testiScritti() const
     QStringList testi;
     for (const CasellaArchivio *casella : {&m_ammissione, &m_orientamento})
         if (casella->scritta())
-            testi << casella->campo() + QStringLiteral(": ") + casella->testo();
+            testi << casella->daRestituire();
     return testi;
 }
 
@@ -485,9 +493,7 @@ void FAmmissione::ModoVerbale()
 
 bool FAmmissione::tieneTesto()
 {
-    if (!scritta() || !m_alunno || !SuClasseEPeriodoScelti(m, *m_alunno))
-        return false;
-    return RigaArchiviata(m, *m_alunno) != nullptr;
+    return scritta() && m_alunno && !AlunnoIrraggiungibile(m, *m_alunno);
 }
 
 void FAmmissione::restituisciTesto()

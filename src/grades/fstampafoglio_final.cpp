@@ -102,7 +102,7 @@ void FStampaFoglio::mostraConsiglio(const QString &salvato)
     } else {
         if (m_consiglio.scritta() && m_alunnoConsiglio)
             DaiTestiNonConservati(m, m_alunnoConsiglio->nomeAlunno(),
-                                  {m_consiglio.campo() + QStringLiteral(": ") + m_consiglio.testo()},
+                                  {m_consiglio.daRestituire()},
                                   QStringLiteral("La finestra «Valutazioni disciplinari» mostra ora il consiglio "
                                                  "orientativo di ")
                                       + LabAlunno->text());

@@ -192,16 +192,17 @@ bool FStampaFoglio::foglioDellAlunnoCorrente(const QString &esito)
 
 void FStampaFoglio::seguiArchivio()
 {
-    m_giudizio.casella().aggiornaDallArchivio(m, m_alunno, QStringLiteral("giudizio"));
-    if (Frame1->isVisible())
-        m_consiglio.aggiornaDallArchivio(m, m_alunno, QStringLiteral("nomeopz5"));
     if (!m_alunno)
         return;
     try {
-        if (const Rst riga = RigaArchiviata(m, *m_alunno))
+        if (const Rst riga = RigaArchiviata(m, *m_alunno)) {
+            m_giudizio.casella().aggiorna(riga->text(QStringLiteral("giudizio")));
+            if (Frame1->isVisible())
+                m_consiglio.aggiorna(riga->text(QStringLiteral("nomeopz5")));
             SeguiVotiArchiviati(m, m_foglio, m_votiMemorizzati, *riga);
+        }
     } catch (const db::DbError &) {
-        // A row that cannot be read leaves the grades as they are.
+        // A row that cannot be read leaves the boxes as they are.
     }
     for (int i = 0; i < NumeroRigheFoglio; ++i)
         if (Text1[i]->text() != m_foglio.righe[i].voto)

@@ -270,7 +270,7 @@ bool Fesame::AlunnoMostrato()
 {
     QStringList scritto;
     if (m_giudizio.scritta())
-        scritto << m_giudizio.campo() + QStringLiteral(": ") + RTextB1->toPlainText();
+        scritto << m_giudizio.daRestituire();
     return RitrovaOMostraIlVicino(m, RSTesami, m_alunno, NienteSalvato, [this] {
         MuoviRSTesami();
         AbilitaFrasi(true);
@@ -319,7 +319,7 @@ bool Fesame::TieniPerIlMenu(bool finale)
                                        : QStringLiteral("il giudizio del colloquio di "))
                                + (primo ? primo->nomeAlunno() : QString());
     SalvaPrimaDiLasciare(m, windowTitle(), daMostrare, *m_alunno,
-                         m_giudizio.campo() + QStringLiteral(": ") + RTextB1->toPlainText(),
+                         m_giudizio.daRestituire(),
                          [this] { return SalvaGiudizio(Salvataggio::Richiesto); });
     return false;
 }

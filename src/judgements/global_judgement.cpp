@@ -72,8 +72,7 @@ bool GiudizioGlobale::lascia(const Trasformazione &trasforma)
     if (!perche)
         return salva(Salvataggio::DiPassaggio, trasforma);
     if (m_archivio.scritta())
-        DaiTestiNonConservati(m, m_alunno->nomeAlunno(), {m_archivio.campo() + QStringLiteral(": ") + m_archivio.testo()},
-                              *perche);
+        DaiTestiNonConservati(m, m_alunno->nomeAlunno(), {m_archivio.daRestituire()}, *perche);
     m_casella.Sostituisci(QString());
     m_archivio.mostra(QString());
     m_alunno.reset();
@@ -89,7 +88,7 @@ bool GiudizioGlobale::daMostrareDalMenu(const std::function<bool()> &salva)
         return false;
     const RigaMostrata alunno = *m_alunno;
     SalvaPrimaDiLasciare(m, m_finestra.windowTitle(), chiesto ? chiesto->nomeAlunno() : QString(), alunno,
-                         m_archivio.campo() + QStringLiteral(": ") + m_archivio.testo(), [&] {
+                         m_archivio.daRestituire(), [&] {
                              const bool salvato = salva();
                              // The save went back to the pupil shown; the item shows the one it chose.
                              if (std::optional<RigaMostrata> verso = chiesto)

@@ -4,26 +4,7 @@
 #include "shared/state.h"
 #include "shared/stored_text_box.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextDocument>
-
 namespace giudizi {
-
-std::optional<QString> NonSalvato(const QPlainTextEdit &casella, const QString &salvato)
-{
-    // A text written by the earlier program breaks its lines with "\r\n", which the box shows as one.
-    QTextDocument mostrato;
-    mostrato.setPlainText(salvato);
-    const QString testo = casella.toPlainText();
-    return testo == mostrato.toPlainText() ? std::nullopt : std::optional<QString>(testo);
-}
-
-std::optional<QString> NonSalvato(const QLineEdit &casella, const QString &salvato)
-{
-    const QString testo = casella.text();
-    return testo == salvato.left(casella.maxLength()) ? std::nullopt : std::optional<QString>(testo);
-}
 
 void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &perche)
 {

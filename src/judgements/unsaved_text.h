@@ -5,22 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <optional>
 
 class Modscheda2;
-class QLineEdit;
-class QPlainTextEdit;
 
 namespace giudizi {
-
-// When the databases are closed and opened again, a window over a pupil's row keeps in its boxes
-// only what was typed there and not saved, and reads every other field again.
-
-// The text of a box when it is not what the box shows for the stored text `salvato`: typed and not
-// saved. A box shows a stored text as its kind does: a multi-line box makes every line break one
-// "\n", a one-line box cuts the text at its length.
-std::optional<QString> NonSalvato(const QPlainTextEdit &casella, const QString &salvato);
-std::optional<QString> NonSalvato(const QLineEdit &casella, const QString &salvato);
 
 // The window that showed pupil `alunno` cannot keep, once the databases are opened again, what was
 // typed for him and not saved: the user is given `testi` (each "what it is: the text") to copy.

@@ -22,7 +22,7 @@ std::optional<QString> BozzaGiudizio::primaDiMostrare(Modscheda2 &m, const std::
     if (prossimo && prossimo->stessoAlunno(*alunno))
         return tieni(m, *alunno, modo, salvatoOra()) ? std::optional<QString>(bozza) : std::nullopt;
     if (bozza != m_stampata)
-        DaiTestiNonConservati(m, alunno->nomeAlunno(), {m_casella.campo() + QStringLiteral(": ") + bozza}, motivo);
+        DaiTestiNonConservati(m, alunno->nomeAlunno(), {m_casella.daRestituire()}, motivo);
     return std::nullopt;
 }
 

@@ -248,7 +248,7 @@ std::optional<QString> AlunnoIrraggiungibile(Modscheda2 &m, const RigaMostrata &
     if (!SuClasseEPeriodoScelti(m, mostrata))
         return QStringLiteral("Dal menù è stata scelta un'altra classe o un altro periodo");
     if (!RigaArchiviata(m, mostrata))
-        return QStringLiteral("%1 non è più tra gli alunni della classe");
+        return NonPiuNellaClasse;
     return std::nullopt;
 }
 

@@ -100,6 +100,9 @@ enum class Ritrovato {
 };
 Ritrovato RitrovaAlunno(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &mostrata, const QString &esito);
 
+// The opening of the message that gives back what was typed for a pupil no longer in the class.
+inline const QString NonPiuNellaClasse = QStringLiteral("%1 non è più tra gli alunni della classe");
+
 // Why a window can no longer act on the pupil it shows, as the opening of the message that gives
 // back what was typed for him ("%1" stands for him): another class or term chosen from the menus, or
 // his row gone; nothing when his row is there.

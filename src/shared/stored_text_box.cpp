@@ -68,6 +68,11 @@ QString CasellaArchivio::comeLoMostra(const QString &salvato) const
     return m_comeTiene ? m_comeTiene(mostrato) : mostrato;
 }
 
+QString CasellaArchivio::daRestituire() const
+{
+    return m_campo + QStringLiteral(": ") + testo();
+}
+
 QString CasellaArchivio::testo() const
 {
     return m_leggi ? m_leggi() : QString();
@@ -91,18 +96,6 @@ void CasellaArchivio::aggiorna(const QString &salvato)
 {
     if (!scritta())
         mostra(salvato);
-}
-
-void CasellaArchivio::aggiornaDallAlunno(const Modscheda2 &m, const std::optional<RigaMostrata> &alunno,
-                                         const QString &campo)
-{
-    if (!StaSullaRigaMostrata(alunno, m.NomeClasse, m.RstAlunni.get()))
-        return;
-    try {
-        aggiorna(m.RstAlunni->text(campo));
-    } catch (const std::exception &) {
-        // A field that cannot be read leaves the box as it is.
-    }
 }
 
 void CasellaArchivio::aggiornaDallArchivio(Modscheda2 &m, const std::optional<RigaMostrata> &alunno,
@@ -220,7 +213,7 @@ bool RitrovaOMostraIlVicino(Modscheda2 &m, Rst &righe, std::optional<RigaMostrat
     }
     mostra();
     if (prima)
-        DaiTestiNonConservati(m, prima->nomeAlunno(), scritti, QStringLiteral("%1 non è più tra gli alunni della classe"));
+        DaiTestiNonConservati(m, prima->nomeAlunno(), scritti, NonPiuNellaClasse);
     return false;
 }
 

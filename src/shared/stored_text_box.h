@@ -43,6 +43,8 @@ public:
     const QString &archiviato() const { return m_archiviato; }
     // The text the box holds when it shows the stored value `salvato`.
     QString comeLoMostra(const QString &salvato) const;
+    // What the box holds as the messages give it back to copy: "Giudizio globale: the text".
+    QString daRestituire() const;
 
     // Shows the stored value.
     void mostra(const QString &salvato);
@@ -50,9 +52,6 @@ public:
     bool scritta() const;
     // Shows the stored value unless the user typed in the box.
     void aggiorna(const QString &salvato);
-    // The same with field `campo` of the pupil shown, read from RstAlunni while it still stands on
-    // him.
-    void aggiornaDallAlunno(const Modscheda2 &m, const std::optional<RigaMostrata> &alunno, const QString &campo);
     // The same with field `campo` of the pupil shown as stored now, read by his key whatever the
     // record sets stand on (a window clicked on follows what the others stored).
     void aggiornaDallArchivio(Modscheda2 &m, const std::optional<RigaMostrata> &alunno, const QString &campo);

@@ -9,6 +9,30 @@
 
 namespace ui {
 
+namespace {
+
+// The message for an error `perche` that stopped the handling of an event of `destinatario`: what was
+// not done, in which window, and why.
+QString MessaggioErroreImprevisto(const QObject *destinatario, const QString &perche)
+{
+    const auto *controllo = qobject_cast<const QWidget *>(destinatario);
+    const QWidget *finestra = controllo ? controllo->window() : nullptr;
+    const QString titolo = finestra ? finestra->windowTitle() : QString();
+    QString cosa = QStringLiteral("L'operazione richiesta");
+    QString esito = QStringLiteral(" non è stata portata a termine per un errore: ");
+    if (const auto *pulsante = qobject_cast<const QAbstractButton *>(destinatario);
+        pulsante && !pulsante->text().isEmpty()) {
+        cosa = QStringLiteral("Il comando «") + QString(pulsante->text()).remove(QLatin1Char('&')) + QStringLiteral("»");
+        esito = QStringLiteral(" non è stato portato a termine per un errore: ");
+    }
+    if (!titolo.isEmpty())
+        cosa += QStringLiteral(" della finestra «") + titolo + QStringLiteral("»");
+    return cosa + esito + perche
+           + QStringLiteral("\n\nIl programma continua: quello che hai scritto nelle finestre aperte è ancora lì.");
+}
+
+} // namespace
+
 Applicazione::Applicazione(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Applicazione::notify(QObject *destinatario, QEvent *evento)
@@ -27,22 +51,5 @@ bool Applicazione::notify(QObject *destinatario, QEvent *evento)
     return true;
 }
 
-QString MessaggioErroreImprevisto(const QObject *destinatario, const QString &perche)
-{
-    const auto *controllo = qobject_cast<const QWidget *>(destinatario);
-    const QWidget *finestra = controllo ? controllo->window() : nullptr;
-    const QString titolo = finestra ? finestra->windowTitle() : QString();
-    QString cosa = QStringLiteral("L'operazione richiesta");
-    QString esito = QStringLiteral(" non è stata portata a termine per un errore: ");
-    if (const auto *pulsante = qobject_cast<const QAbstractButton *>(destinatario);
-        pulsante && !pulsante->text().isEmpty()) {
-        cosa = QStringLiteral("Il comando «") + QString(pulsante->text()).remove(QLatin1Char('&')) + QStringLiteral("»");
-        esito = QStringLiteral(" non è stato portato a termine per un errore: ");
-    }
-    if (!titolo.isEmpty())
-        cosa += QStringLiteral(" della finestra «") + titolo + QStringLiteral("»");
-    return cosa + esito + perche
-           + QStringLiteral("\n\nIl programma continua: quello che hai scritto nelle finestre aperte è ancora lì.");
-}
 
 } // namespace ui

@@ -15,7 +15,4 @@ public:
     bool notify(QObject *destinatario, QEvent *evento) override;
 };
 
-// The message for an error `perche` that stopped the handling of an event of `destinatario`.
-QString MessaggioErroreImprevisto(const QObject *destinatario, const QString &perche);
-
 } // namespace ui
