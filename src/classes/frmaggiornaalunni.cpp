@@ -9,6 +9,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "shared/exit.h"
+#include "shared/stored_text_box.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
 
@@ -103,6 +104,8 @@ frmAggiornaAlunni::frmAggiornaAlunni(Modscheda2 &m)
     setObjectName(QStringLiteral("frmAggiornaAlunni"));
     creaControlli();
     Label5->setText(m.NomeClasse);
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &frmAggiornaAlunni::archiviInChiusura);
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &frmAggiornaAlunni::archiviRiaperti);
 }
 
 frmAggiornaAlunni::~frmAggiornaAlunni() = default;
@@ -351,6 +354,80 @@ void frmAggiornaAlunni::rileggi()
         }
     }
     leggiRighe(resta);
+}
+
+std::optional<RigaMostrata> frmAggiornaAlunni::alunnoDellaRiga(int riga) const
+{
+    if (!m_righe || riga < 0 || riga >= m_modello->rowCount())
+        return std::nullopt;
+    const auto campo = [&](const char *nome) {
+        const int i = m_righe->fieldIndex(QLatin1String(nome));
+        return i >= 0 ? TestoDelValore(m_modello->valore(riga, i)) : QString();
+    };
+    return RigaMostrata{m_registro.classe, m_registro.termine, riga, campo("codice"), campo("cognome"),
+                        campo("nome"), campo("sex")};
+}
+
+int frmAggiornaAlunni::rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const
+{
+    if (!alunno || !m_righe)
+        return -1;
+    RigaMostrata cercato = *alunno;
+    return TornaSullaRigaMostrata(cercato, *m_righe) ? m_righe->absolutePosition() : -1;
+}
+
+// The rows stand over the file about to close: what a box holds and was not stored is kept, to be
+// stored in the pupil's row of the file opened again, as the user goes on.
+void frmAggiornaAlunni::archiviInChiusura()
+{
+    m_primaDellaChiusura.reset();
+    if (!m_righe)
+        return;
+    PrimaDellaChiusura prima{alunnoDellaRiga(m_corrente),
+                             m_rigaSelezionata ? alunnoDellaRiga(*m_rigaSelezionata - 1) : std::nullopt,
+                             {}};
+    for (int i = 0; i < m_legami.size(); ++i) {
+        const int campo = m_righe->fieldIndex(m_legami[i].campo);
+        const QString testo = testoDi(m_legami[i].controllo);
+        if (m_corrente >= 0 && campo >= 0 && testo != TestoDelValore(m_modello->valore(m_corrente, campo)))
+            prima.scritti.append({i, testo});
+    }
+    m_primaDellaChiusura = prima;
+    m_righe.reset();
+}
+
+// The rows read again: each pupil found by key, never by the row he had in the file closed. What was
+// typed for a pupil no longer there is given back.
+void frmAggiornaAlunni::archiviRiaperti()
+{
+    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
+    if (!prima || !classePresente(false))
+        return;
+    try {
+        leggiRighe();
+    } catch (const db::DbError &) {
+        return;
+    }
+    const int corrente = rigaDellAlunno(prima->corrente);
+    const int selezionata = rigaDellAlunno(prima->selezionato);
+    m_rigaSelezionata = selezionata >= 0 ? std::optional<int>(selezionata + 1) : std::nullopt;
+    m_aggiornando = true;
+    if (m_rigaSelezionata && m_colonnaSelezionata > 0)
+        MSFlexGrid1->setCurrentIndex(m_modello->index(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1));
+    else
+        MSFlexGrid1->setCurrentIndex({});
+    m_aggiornando = false;
+    if (corrente >= 0)
+        vaiA(corrente);
+    QStringList testi;
+    for (const auto &[legame, testo] : prima->scritti) {
+        if (corrente >= 0)
+            scriviIn(m_legami[legame].controllo, testo);
+        else
+            testi << m_legami[legame].campo + QStringLiteral(": ") + testo;
+    }
+    if (prima->corrente && corrente < 0)
+        DaiNonConservati(m, prima->corrente->nomeAlunno(), testi);
 }
 
 void frmAggiornaAlunni::vaiA(int riga)

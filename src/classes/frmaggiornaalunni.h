@@ -1,6 +1,7 @@
 #pragma once
 
 #include "classes/pupil_register.h"
+#include "shared/shown_pupil.h"
 #include "shared/state.h"
 
 #include <QWidget>
@@ -21,8 +22,11 @@ class QToolButton;
 // the current pupil. It stays on that class and term while the menus open others (its label names
 // the class); a class deleted meanwhile is refused with a message.
 // A change typed into a control is stored when the control is left (or a list entry is chosen);
-// the rows are then read again and the same pupil stays current. It also carries the panel that
-// makes the rows of the later terms (Frame2). One instance per state (Modscheda2::finestra).
+// the rows are then read again and the same pupil stays current. When the databases are closed and
+// opened again (a backup, an import, the class imported anew), it reads its rows again and finds
+// the pupil of its boxes and the one selected in the grid by key, keeping what was typed and not
+// stored. It also carries the panel that makes the rows of the later terms (Frame2). One instance
+// per state (Modscheda2::finestra).
 class frmAggiornaAlunni : public QWidget {
     Q_OBJECT
 public:
@@ -108,6 +112,20 @@ private:
     void torna();
     void lasciaRighe();
     void creaTerminiETorna(void (*crea)(Modscheda2 &));
+    void archiviInChiusura();
+    void archiviRiaperti();
+    // The pupil of grid row `riga` (from 0), as the key the rows read again find him by.
+    std::optional<RigaMostrata> alunnoDellaRiga(int riga) const;
+    // The grid row of that pupil in the rows read again; -1 when he is not among them.
+    int rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const;
+
+    // What the register stood on when the databases closed.
+    struct PrimaDellaChiusura {
+        std::optional<RigaMostrata> corrente;
+        std::optional<RigaMostrata> selezionato;
+        QList<QPair<int, QString>> scritti; // the controls (index in m_legami) typed in and not stored
+    };
+    std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 
     Modscheda2 &m;
     ClasseRegistro m_registro;

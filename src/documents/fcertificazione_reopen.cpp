@@ -5,11 +5,11 @@
 
 #include "documents/competence_logic.h"
 #include "documents/fcertificazione_colori.h"
-#include "judgements/unsaved_text.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "shared/class_table.h"
+#include "shared/stored_text_box.h"
 #include "shared/values.h"
 
 #include <QComboBox>
@@ -89,7 +89,7 @@ void FCertificazione::archiviRiaperti()
 {
     if (!RstTrasvers)
         return;
-    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
+    std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
     const QList<Voce> scritte = prima ? prima->scritte : QList<Voce>();
     const QString alunno = LabAlun->text();
     // Given to the user: the entries the window shows no more.
@@ -110,7 +110,7 @@ void FCertificazione::archiviRiaperti()
         RstTrasvers.reset();
         m.RstCertificazione.reset();
         MuoviRst4();
-        giudizi::DaiNonConservati(m, alunno, perdute(true),
+        DaiNonConservati(m, alunno, perdute(true),
                                   QStringLiteral("la tabella delle competenze non ha più la riga della sede (riapri "
                                                  "la certificazione dal menù)"));
         return;
@@ -139,5 +139,5 @@ void FCertificazione::archiviRiaperti()
         if (!v.dellAlunno())
             Rimetti(v);
     const QString perche = vecchia ? QStringLiteral("la sua classe non ha i campi della certificazione") : QString();
-    giudizi::DaiNonConservati(m, alunno, perdute(false), perche);
+    DaiNonConservati(m, alunno, perdute(false), perche);
 }

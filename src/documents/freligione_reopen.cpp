@@ -3,9 +3,9 @@
 
 #include "documents/freligione.h"
 
-#include "judgements/unsaved_text.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/stored_text_box.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -58,5 +58,5 @@ void FReligione::archiviRiaperti()
         testi << (m_modo == chiamate::Diploma ? QStringLiteral("Voto d'esame: ")
                                                   : QStringLiteral("Consiglio orientativo: "))
                      + *prima->testo;
-    giudizi::DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
+    DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
 }

@@ -3,7 +3,6 @@
 #include "exam/exam_texts.h"
 #include "judgements/fesame.h"
 #include "judgements/fschedarigid.h"
-#include "judgements/unsaved_text.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
@@ -248,11 +247,12 @@ void FAmmissione::archiviRiaperti()
 {
     if (!RstAmmissione)
         return;
-    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
+    std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
     try {
         RstAmmissione = ApriRigheTermine(*m.DBValutazioni, prima ? prima->riga.tabella : m.NomeClasse,
                                          PeriodoFinale(m.TrimQuad));
         if (prima && TornaSullaRigaMostrata(prima->riga, *RstAmmissione)) {
+            m_alunno = prima->riga;
             MostraCampi(prima->ammissione, prima->orientamento);
             return;
         }
@@ -267,7 +267,7 @@ void FAmmissione::archiviRiaperti()
         testi << m_ammissione.campo() + QStringLiteral(": ") + *prima->ammissione;
     if (prima->orientamento)
         testi << m_orientamento.campo() + QStringLiteral(": ") + *prima->orientamento;
-    giudizi::DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
+    DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
 }
 
 QString FAmmissione::Presente(const QString &campo)

@@ -8,6 +8,7 @@
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/grid_print.h"
+#include "shared/shown_pupil.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
@@ -60,6 +61,7 @@ FGrigliaVoti::FGrigliaVoti(Modscheda2 &m)
     connect(CmdTorno, &QPushButton::clicked, this, &FGrigliaVoti::CmdTorno_Click);
     ChiudiComeMenu(*this, *CmdTorno);
     connect(CmdEsco, &QPushButton::clicked, this, &FGrigliaVoti::CmdEsco_Click);
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FGrigliaVoti::archiviRiaperti);
 
     ui::OccupaSchermo(*this, 600);
 }
@@ -68,6 +70,8 @@ void FGrigliaVoti::ScriviGrid()
 {
     MSFlexGrid1->clear();
     MSFlexGrid1->setRowCount(0);
+    m_classe = m.NomeClasse;
+    m_termine = m.NrTriQua;
     GrigliaVoti griglia;
     try {
         griglia = CompilaGriglia(m);
@@ -103,6 +107,23 @@ void FGrigliaVoti::ScriviGrid()
     for (int r = 0; r < griglia.righe.size(); ++r)
         for (int c = 0; c < colonne && c < griglia.righe[r].size(); ++c)
             cella(r + 1, c, griglia.righe[r][c]);
+}
+
+void FGrigliaVoti::archiviRiaperti()
+{
+    if (!isVisible())
+        return;
+    if (m_classe.compare(m.NomeClasse, Qt::CaseInsensitive) != 0 || m_termine != m.NrTriQua) {
+        MSFlexGrid1->clear();
+        MSFlexGrid1->setRowCount(0);
+        hide();
+        AbilitaMenu(m);
+        MostraFinestraPrincipale(m);
+        return;
+    }
+    const std::optional<RigaMostrata> alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    ScriviGrid();
+    SeguiAlunno(m, alunno);
 }
 
 void FGrigliaVoti::impostaStampante(printer::Printer *stampante)

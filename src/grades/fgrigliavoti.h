@@ -22,6 +22,10 @@ public:
 
     // Fills the grid from the current class and site; RstAlunni stands on the first pupil after.
     void ScriviGrid();
+    // The databases opened again: the grid shown is filled again from its class as the files now
+    // hold it, RstAlunni staying on its pupil; when the menus stand on another class or term, it
+    // closes.
+    void archiviRiaperti();
 
     // Prints on the given printer instead of the program's (tests).
     void impostaStampante(printer::Printer *stampante);
@@ -38,4 +42,6 @@ private:
 
     Modscheda2 &m;
     printer::Printer *m_stampante = nullptr;
+    QString m_classe; // the class and term the grid was filled from
+    int m_termine = 0;
 };

@@ -325,6 +325,8 @@ void FStampaFoglio::collegaEventi()
     ChiudiComeMenu(*this, *CmdScrittura);
     connect(CmdEsco, &QPushButton::clicked, this, &FStampaFoglio::CmdEsco_Click);
     AllAttivazione(*this, [this] { seguiArchivio(); });
+    // The databases opened again (an import may have brought other values): the same.
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FStampaFoglio::seguiArchivio);
 }
 
 void PreparaStampaFoglio(Modscheda2 &m)

@@ -121,7 +121,8 @@ private:
     void mostraAmmissione();
     void mostraTasti();
     void coloraCaselle();
-    // Coming back to the window: the boxes not typed in show what another window stored meanwhile.
+    // Coming back to the window, or the databases opened again: the boxes not typed in, and the
+    // admission and attendance buttons, show what another window or an import stored meanwhile.
     void seguiArchivio();
     // The advice of the pupil the sheet shows, stored as `salvato`, into Text2.
     void mostraConsiglio(const QString &salvato);

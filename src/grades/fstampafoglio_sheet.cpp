@@ -200,6 +200,10 @@ void FStampaFoglio::seguiArchivio()
             if (Frame1->isVisible())
                 m_consiglio.aggiorna(riga->text(QStringLiteral("nomeopz5")));
             SeguiVotiArchiviati(m, m_foglio, m_votiMemorizzati, *riga);
+            // The buttons store these at once: the sheet shows them as stored.
+            m_foglio.ammesso = riga->text(QStringLiteral("ammesso")) != QLatin1String("no");
+            m_foglio.frequenzaNonLegale = riga->text(QStringLiteral("frequenza")) == QLatin1String("no");
+            mostraAmmissione();
         }
     } catch (const db::DbError &) {
         // A row that cannot be read leaves the boxes as they are.

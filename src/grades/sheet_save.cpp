@@ -60,6 +60,17 @@ bool materiaTolta(const Modscheda2 &m, const db::Recordset &riga, const RigaFogl
     return nome && nome->isEmpty() && !prima.isEmpty() && prima != Nessuna;
 }
 
+// The admission or attendance flag of the row being written, as stored: the sheet's buttons store
+// it at once, so the save writes it only when the row holds neither "si" nor "no" ("si" then).
+QString SiNo(db::Recordset &riga, const QString &campo)
+{
+    const QString salvato = riga.text(campo);
+    if (salvato == QLatin1String("no") || salvato == QLatin1String("si"))
+        return salvato;
+    riga.setValue(campo, QStringLiteral("si"));
+    return QStringLiteral("si");
+}
+
 } // namespace
 
 VotiMemorizzati MemorizzaVoti(Modscheda2 &m, const FoglioVoti &foglio)
@@ -99,8 +110,6 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
     const int ultima = ultimaRigaSalvata(m);
     for (int j = 0; j <= ultima; ++j)
         foglio.righe[j].voto = NormalizzaVoto(foglio.righe[j].voto);
-    const QString ammesso = foglio.ammesso ? QStringLiteral("si") : QStringLiteral("no");
-    const QString frequenza = foglio.frequenzaNonLegale ? QStringLiteral("no") : QStringLiteral("si");
 
     db::Recordset *riga = nullptr;
     QStringList tolte;
@@ -142,14 +151,16 @@ EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSe
                 riga->setValue(campo, r.voto);
             voti.push_back({ValoreVoto(r.voto), criteri.inclusa(foglio.criterioDellaRiga(j))});
         }
-        riga->setValue(QStringLiteral("ammesso"), ammesso);
-        riga->setValue(QStringLiteral("frequenza"), frequenza);
+        const QString ammesso = SiNo(*riga, QStringLiteral("ammesso"));
+        const QString frequenza = SiNo(*riga, QStringLiteral("frequenza"));
         esito.medie = CalcolaMedie(voti, ValoreVoto(riga->text(QStringLiteral("ita"))),
                                    ValoreVoto(riga->text(QStringLiteral("mat"))));
         riga->setValue(QStringLiteral("media"), esito.medie.media);
         riga->setValue(QStringLiteral("mediacompensata"), esito.medie.compensata);
         riga->update();
         esito.salvato = true;
+        foglio.ammesso = ammesso != QLatin1String("no");
+        foglio.frequenzaNonLegale = frequenza == QLatin1String("no");
         m.StampaAmmesso = ammesso;
         m.StampaFrequenza = frequenza;
     } catch (const db::DbError &e) {

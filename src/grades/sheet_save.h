@@ -34,10 +34,11 @@ void SeguiVotiArchiviati(Modscheda2 &m, FoglioVoti &foglio, VotiMemorizzati &mem
 // showed when built; a grade typed there is named to the user, with the subject, once the rest is
 // stored. Every row is stored but a grade not typed over since the sheet
 // was built or last stored while its field has been stored otherwise meanwhile (through another
-// window): that row keeps what was stored, and the sheet takes it; ammesso and frequenza from the
-// sheet's own flags, which are its pupil's whatever pupil another window loaded into StampaAmmesso
-// and StampaFrequenza (set to them after the save); and the plain and compensated means of the rows
-// the criteria include. A grade typed over one another window stored since is written only when the
+// window): that row keeps what was stored, and the sheet takes it; and the plain and compensated
+// means of the rows the criteria include. The admission and attendance buttons store ammesso and
+// frequenza at once, so the save writes them only when the row holds neither "si" nor "no" (then
+// "si"): the sheet, StampaAmmesso and StampaFrequenza take them as stored, whatever another window
+// or an import stored since the sheet was built. A grade typed over one another window stored since is written only when the
 // user says so to the question of his own save (`modo` Richiesto); otherwise the row keeps what was
 // stored, the sheet takes it and the grade typed is given back. The row is written whole or not at
 // all: when any value is refused, nothing is stored and the reason comes back.

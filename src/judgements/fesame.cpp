@@ -242,7 +242,7 @@ void Fesame::archiviRiaperti()
 {
     if (!RSTesami)
         return;
-    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
+    std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
     try {
         RSTesami = ApriRigheTermine(*m.DBValutazioni, m_tabellaEsami, PeriodoFinale(m.TrimQuad));
         if (prima && TornaSullaRigaMostrata(prima->riga, *RSTesami)) {

@@ -103,6 +103,7 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
     if (m_ammissione) {
         casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_candidato)));
         emit accodaAmmissione(QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
+        m_consegnato = RTextB1->toPlainText();
         return true;
     }
     m.Chiamata = QString();
@@ -113,7 +114,7 @@ void FschedaRIGID::MostraDalMenu()
 {
     if (m_ammissione) {
         // What was composed for the admission window and not handed over to it.
-        if (!RTextB1->toPlainText().trimmed().isEmpty())
+        if (!RTextB1->toPlainText().trimmed().isEmpty() && RTextB1->toPlainText() != m_consegnato)
             DaiTestiNonConservati(m, Label2->text(),
                                   {QStringLiteral("Giudizio d'ammissione composto: ") + RTextB1->toPlainText()},
                                   QStringLiteral("La finestra «") + windowTitle()
@@ -148,6 +149,7 @@ void FschedaRIGID::ModoAmmissione()
 void FschedaRIGID::ComponiPer(const std::optional<RigaMostrata> &candidato, const QString &nome)
 {
     m_candidato = candidato;
+    m_consegnato.clear();
     Label2->setText(nome);
     MostraGiudizio(QString());
     AbilitaFrasi(true);

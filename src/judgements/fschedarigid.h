@@ -76,6 +76,7 @@ private:
     giudizi::GiudizioGlobale m_giudizio;
     bool m_ammissione = false;
     std::optional<RigaMostrata> m_candidato; // in admission mode
+    QString m_consegnato; // the text last handed to the admission window, which has it now
     void ApriTabella(const QString &tabella);
     void TornaAlMenu();
     void Esci();

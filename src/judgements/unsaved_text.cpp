@@ -6,13 +6,6 @@
 
 namespace giudizi {
 
-void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &perche)
-{
-    const QString motivo =
-        perche.isEmpty() ? QStringLiteral("%1 non si trova più al suo posto tra gli alunni della classe") : perche;
-    DaiTestiNonConservati(m, alunno, testi, QStringLiteral("Gli archivi sono stati riaperti e ") + motivo);
-}
-
 void SalvaPrimaDiLasciare(Modscheda2 &m, const QString &finestra, const QString &daMostrare, const RigaMostrata &alunno,
                           const QString &testo, const std::function<bool()> &salva)
 {

@@ -10,14 +10,6 @@ class Modscheda2;
 
 namespace giudizi {
 
-// The window that showed pupil `alunno` cannot keep, once the databases are opened again, what was
-// typed for him and not saved: the user is given `testi` (each "what it is: the text") to copy.
-// `perche` says why, after "Gli archivi sono stati riaperti e " ("%1" stands for the pupil); by
-// default he is no longer where he was among the class's pupils, and the window shows another.
-// Nothing is shown when there is nothing to give.
-void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi,
-                      const QString &perche = QString());
-
 // A judgement window's menu item chosen again while the window holds what the user typed for
 // `alunno` and did not save (`testo`: "what it is: the text"), when the window is about to show
 // `daMostrare` instead ("Rossi Anna", "il giudizio finale di Bianchi Anna") in window `finestra`:

@@ -165,6 +165,8 @@ FObiettivi::FObiettivi(Modscheda2 &m)
     layout->addWidget(Frame1);
     layout->addWidget(DataGrid1, 1);
     layout->addWidget(Adodc3);
+    m_testo = CasellaArchivio([this] { return Text1->testo(); }, [this](const QString &t) { Text1->impostaTesto(t); },
+                              QStringLiteral("Obiettivi"));
     SeguiArchivi(m, *DataGrid1, &Modscheda2::DBObiettivi, [this](ModelloTabella *riletta) {
         m_modello = riletta;
         RstSelezione.reset();
@@ -172,6 +174,7 @@ FObiettivi::FObiettivi(Modscheda2 &m)
             return;
         try {
             RstSelLivello = this->m.DBObiettivi->openRecordset(TabellaSelezione(Livello));
+            m_testo.aggiorna(testoArchiviato());
         } catch (const db::DbError &) {
             RstSelLivello.reset(); // a table gone with the old file: the level is chosen again
         }
@@ -201,7 +204,7 @@ void FObiettivi::Form_Load()
     SorgenteDati.clear();
     RstSelLivello.reset();
     RstSelezione.reset();
-    Text1->impostaTesto(QString());
+    mostraTesto(QVariant());
     Frame2->hide();
     DataGrid1->hide();
     for (int livello = 0; livello <= 4; ++livello)
@@ -243,6 +246,26 @@ void FObiettivi::coloraMaterie(int scelta)
         colora(Command1[i], i == scelta ? Scelto : MateriaNonScelta);
 }
 
+QString FObiettivi::colonnaTesto() const
+{
+    if (ModoSalvataggio == ModoMatrice)
+        return CampoMateria;
+    return ColonnaModo(ModoSalvataggio).value_or(QString());
+}
+
+void FObiettivi::mostraTesto(const QVariant &valore, const QString &seVuoto)
+{
+    m_seVuoto = seVuoto;
+    m_testo.mostra(haTesto(valore) ? valore.toString() : valore.isNull() ? seVuoto : QString());
+}
+
+QString FObiettivi::testoArchiviato()
+{
+    apriSelezione();
+    const QVariant valore = valoreSelezione(RstSelezione, colonnaTesto());
+    return haTesto(valore) ? valore.toString() : valore.isNull() ? m_seVuoto : QString();
+}
+
 void FObiettivi::mostraLista(const QString &lista)
 {
     DataGrid1->scriviModifiche();
@@ -280,12 +303,9 @@ void FObiettivi::Livello_Click(int livello)
         RstSelLivello.reset();
         m.Risposta = ui::MsgBox(e.message());
     }
-    const QVariant ita = valoreSelezione(RstSelLivello, QStringLiteral("ita"));
-    if (ita.isNull())
-        Text1->impostaTesto(livello == 2 || livello == 3 ? QString() : QStringLiteral("*"));
-    else
-        Text1->impostaTesto(ita.toString());
     CampoMateria = QStringLiteral("ita");
+    mostraTesto(valoreSelezione(RstSelLivello, CampoMateria),
+                livello == 2 || livello == 3 ? QString() : QStringLiteral("*"));
 }
 
 void FObiettivi::Command1_Click(int indice)
@@ -295,7 +315,7 @@ void FObiettivi::Command1_Click(int indice)
     DataGrid1->show();
     ModoSalvataggio = ModoMatrice;
     coloraMaterie(indice);
-    Text1->impostaTesto(QString());
+    mostraTesto(QVariant());
     const QString colonna = MaterieConLista().at(indice).colonna;
     if (Livello == 0) {
         DataGrid1->hide();
@@ -306,8 +326,7 @@ void FObiettivi::Command1_Click(int indice)
             DataGrid1->hide();
     }
     CampoMateria = colonna;
-    if (const QVariant v = valoreSelezione(RstSelLivello, CampoMateria); haTesto(v))
-        Text1->impostaTesto(v.toString());
+    mostraTesto(valoreSelezione(RstSelLivello, CampoMateria));
 }
 
 void FObiettivi::Tema_Click(int tema)
@@ -316,15 +335,14 @@ void FObiettivi::Tema_Click(int tema)
         return;
     DataGrid1->show();
     ModoSalvataggio = ModoMatrice;
-    Text1->impostaTesto(QString());
+    mostraTesto(QVariant());
     const Tema &t = Temi().at(tema);
     if (Livello == 0)
         DataGrid1->hide();
     else
         mostraLista(ListaTema(Livello, t));
     CampoMateria = t.colonna;
-    if (const QVariant v = valoreSelezione(RstSelLivello, CampoMateria); haTesto(v))
-        Text1->impostaTesto(v.toString());
+    mostraTesto(valoreSelezione(RstSelLivello, CampoMateria));
 }
 
 void FObiettivi::SenzaLista_Click(int materia)
@@ -334,15 +352,14 @@ void FObiettivi::SenzaLista_Click(int materia)
     const MateriaSenzaLista &s = MaterieSenzaLista().at(materia);
     ModoSalvataggio = s.modo;
     DataGrid1->hide();
-    Text1->impostaTesto(QString());
+    mostraTesto(QVariant());
     try {
         apriSelezione();
     } catch (const db::DbError &e) {
         m.Risposta = ui::MsgBox(e.message());
         return;
     }
-    if (const QVariant v = valoreSelezione(RstSelezione, s.colonna); haTesto(v))
-        Text1->impostaTesto(v.toString());
+    mostraTesto(valoreSelezione(RstSelezione, s.colonna));
 }
 
 void FObiettivi::CmdOraalt_Click()
@@ -350,7 +367,7 @@ void FObiettivi::CmdOraalt_Click()
     if (!livelloScelto())
         return;
     DataGrid1->hide();
-    Text1->impostaTesto(QString());
+    mostraTesto(QVariant());
     try {
         apriSelezione();
     } catch (const db::DbError &e) {
@@ -359,8 +376,7 @@ void FObiettivi::CmdOraalt_Click()
     }
     ControllaCampi();
     ModoSalvataggio = m.FlagComune ? QStringLiteral("oraalt") : QStringLiteral("oralt");
-    if (const QVariant v = valoreSelezione(RstSelezione, ModoSalvataggio); haTesto(v))
-        Text1->impostaTesto(v.toString());
+    mostraTesto(valoreSelezione(RstSelezione, ModoSalvataggio));
 }
 
 void FObiettivi::ControllaCampi()
@@ -382,17 +398,21 @@ void FObiettivi::Command2_Click()
         return;
     const QString testo = Text1->testo();
     const QVariant valore = testo.isEmpty() ? QVariant() : QVariant(testo);
+    ConfrontoArchivio confronto(m, NomeLivello(Livello), Salvataggio::Richiesto);
     try {
-        apriSelezione();
-        if (ModoSalvataggio == ModoMatrice) {
-            db::Recordset &riga = aperto(RstSelLivello);
-            riga.edit();
-            riga.setValue(CampoMateria, valore);
-            riga.update();
-        } else if (const auto colonna = ColonnaModo(ModoSalvataggio)) {
-            RstSelezione->edit();
-            RstSelezione->setValue(*colonna, valore);
-            RstSelezione->update();
+        // A box not typed in writes nothing: it shows the column as stored now.
+        if (confronto.daScrivere(m_testo, testoArchiviato())) {
+            if (ModoSalvataggio == ModoMatrice) {
+                db::Recordset &riga = aperto(RstSelLivello);
+                riga.edit();
+                riga.setValue(CampoMateria, valore);
+                riga.update();
+            } else if (const auto colonna = ColonnaModo(ModoSalvataggio)) {
+                RstSelezione->edit();
+                RstSelezione->setValue(*colonna, valore);
+                RstSelezione->update();
+            }
+            m_testo.salvata(testo);
         }
     } catch (const db::DbError &e) {
         RstSelezione.reset();
@@ -400,6 +420,7 @@ void FObiettivi::Command2_Click()
         return;
     }
     RstSelezione.reset();
+    confronto.restituisci();
     m.Risposta = ui::MsgBox(ObiettiviSalvati);
 }
 

@@ -2,6 +2,7 @@
 
 #include "libraries/editor_services.h"
 #include "shared/state.h"
+#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <array>
@@ -102,8 +103,19 @@ private:
     void mostraLista(const QString &lista);
     void apriSelezione();
     void coloraMaterie(int scelta);
+    // The column of the level's selection row that Text1 edits (the save writes it); "" for none.
+    QString colonnaTesto() const;
+    // Text1 shows `valore`, the column as stored; a column without text shows `seVuoto` ("*" for
+    // the level's Italian, "" otherwise) when it holds nothing at all.
+    void mostraTesto(const QVariant &valore, const QString &seVuoto = QString());
+    // The column as stored now, as Text1 would show it.
+    QString testoArchiviato();
 
     Modscheda2 &m;
+    // Text1 over its column: a save writes only what was typed, and a box not typed in shows what
+    // the column holds now (a library copied in, another window's save).
+    CasellaArchivio m_testo;
+    QString m_seVuoto;
     libraries::ModelloTabella *m_modello;
     libraries::ServizioStampa m_stampa;
     bool m_chiusa = false;

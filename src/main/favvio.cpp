@@ -307,7 +307,7 @@ void Favvio::chiudiArchivi()
 // there, and the windows read again what they hold.
 void Favvio::avviaDiNuovo()
 {
-    const std::optional<RigaMostrata> alunno = std::exchange(m_alunnoPrimaDellaChiusura, std::nullopt);
+    std::optional<RigaMostrata> alunno = std::exchange(m_alunnoPrimaDellaChiusura, std::nullopt);
     if (!AVVIO()) {
         QCoreApplication::exit(1);
         return;

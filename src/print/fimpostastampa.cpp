@@ -132,7 +132,7 @@ FimpostaSTAMPA::FimpostaSTAMPA(Modscheda2 &m)
     ui::OccupaSchermo(*this, 600);
     m.StampaTuttaClasse = false;
     Frame3->hide();
-    print::RegistraPagineStampante(Pagine, m, Stato, *Text1, PosizioniNonStampate);
+    print::RegistraPagineStampante(Pagine, m, Stato, m_giudizio, PosizioniNonStampate);
     AggiornaDisponibilita();
 }
 
@@ -297,8 +297,6 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
                                 + QStringLiteral(" si è interrotta per un errore: ") + QString::fromStdString(e.what()));
         return Esito::Interrotto;
     }
-    if (m_giudizio.scritta())
-        m_giudizio.stampata();
     return Esito::Stampato;
 }
 
@@ -383,7 +381,8 @@ void FimpostaSTAMPA::stampaCorsa()
                 fineStampaClasse();
                 return;
             }
-            mostrato = MuoviRST();
+            // A draft no page printed is given back as the window goes on.
+            mostrato = mostraTenendoBozza(Salvataggio::DiPassaggio);
         }
     }
 }

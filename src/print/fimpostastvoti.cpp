@@ -398,13 +398,21 @@ void FimpostaSTVoti::lasciaSede(const QString &seguito)
 }
 
 // The databases close for a backup, an import or a library copied in: what the window shows is
-// written first, and read again once they are open (the same after a backup, what an import
-// brought after one).
+// written first, and read again once they are open (the same after a backup). An import replaces
+// the file written: what the user changed is kept and written again into the row it brought, whose
+// other fields stay as brought.
 void FimpostaSTVoti::archiviInChiusura()
 {
     m_salvataAllaChiusura = false;
+    m_modifiche.clear();
     if (!isVisible() || !dellaSedeInUso())
         return;
+    if (!m.RstStampaVoti)
+        return;
+    const QVariantMap ora = valoriDellaFinestra(*m.RstStampaVoti);
+    for (auto it = ora.begin(); it != ora.end(); ++it)
+        if (m_caricati.value(it.key()) != it.value())
+            m_modifiche.insert(it.key(), it.value());
     try {
         SalvaPosizioni();
         m_salvataAllaChiusura = true;
@@ -423,7 +431,19 @@ void FimpostaSTVoti::archiviRiaperti()
     }
     if (!std::exchange(m_salvataAllaChiusura, false))
         return;
+    const QVariantMap modifiche = std::exchange(m_modifiche, {});
     try {
+        db::Recordset &layout = aperto(m.RstStampaVoti);
+        QVariantMap daScrivere;
+        for (auto it = modifiche.begin(); it != modifiche.end(); ++it)
+            if (layout.value(it.key()) != it.value())
+                daScrivere.insert(it.key(), it.value());
+        if (!daScrivere.isEmpty()) {
+            layout.edit();
+            for (auto it = daScrivere.begin(); it != daScrivere.end(); ++it)
+                layout.setValue(it.key(), it.value());
+            layout.update();
+        }
         CaricaPosizioni();
     } catch (const db::DbError &) {
     }
@@ -498,6 +518,34 @@ void FimpostaSTVoti::CaricaPosizioni()
     Combo3->setCurrentText(QString::number(RigheP3));
     LabMatOpz->setText(layout.value(QStringLiteral("p3r11")).toString());
     disponi();
+    m_caricati = valoriDellaFinestra(layout);
+}
+
+QVariantMap FimpostaSTVoti::valoriDellaFinestra(const db::Recordset &layout) const
+{
+    QVariantMap v;
+    const auto valore = [](const std::optional<double> &p) { return p ? QVariant(*p) : QVariant(); };
+    v.insert(QStringLiteral("aliasscuola"), m_sede);
+    for (int k = 0; k < 6; ++k)
+        v.insert(QStringLiteral("col%1").arg(k), valore(XColonne[k]));
+    for (int i = 0; i < 10; ++i) {
+        v.insert(QStringLiteral("riga1%1").arg(i), valore(YRigheP2[i]));
+        v.insert(QStringLiteral("riga2%1").arg(i), valore(YRigheP3[i]));
+    }
+    v.insert(QStringLiteral("numrighepag1"), RigheP2);
+    v.insert(QStringLiteral("numrighepag2"), RigheP3);
+    v.insert(QStringLiteral("stampanomeopz"), m.StampaNomeOpz);
+    const bool no = !m.StampaNomeOpz.isNull() && m.StampaNomeOpz.toDouble() == 0;
+    v.insert(QStringLiteral("opzposyyy"), no ? 0.0 : NumeroIniziale(Text1Y->text()));
+    const int righeP2 = Intero16(RigheP2);
+    for (int k = 0; k < 10; ++k) {
+        if (k < 5 || k < righeP2)
+            v.insert(layout.field(PrimoCampoPag2 + k).name, Labriga1[k]->text());
+        if (k < 5 || k < RigheP3)
+            v.insert(layout.field(PrimoCampoPag3 + k).name, LabRiga2[k]->text());
+    }
+    v.insert(QStringLiteral("p3r11"), LabMatOpz->text());
+    return v;
 }
 
 void FimpostaSTVoti::SalvaPosizioni()
@@ -505,30 +553,13 @@ void FimpostaSTVoti::SalvaPosizioni()
     if (!dellaSedeInUso())
         return;
     db::Recordset &layout = aperto(m.RstStampaVoti);
-    const auto valore = [](const std::optional<double> &v) { return v ? QVariant(*v) : QVariant(); };
     m.NrMaxMatOpz = Intero16(NumeroIniziale(layout.text(QStringLiteral("p3r11"))));
+    const QVariantMap valori = valoriDellaFinestra(layout);
     layout.edit();
-    layout.setValue(QStringLiteral("aliasscuola"), m.AliasSede);
-    for (int k = 0; k < 6; ++k)
-        layout.setValue(QStringLiteral("col%1").arg(k), valore(XColonne[k]));
-    for (int i = 0; i < 10; ++i) {
-        layout.setValue(QStringLiteral("riga1%1").arg(i), valore(YRigheP2[i]));
-        layout.setValue(QStringLiteral("riga2%1").arg(i), valore(YRigheP3[i]));
-    }
-    layout.setValue(QStringLiteral("numrighepag1"), RigheP2);
-    layout.setValue(QStringLiteral("numrighepag2"), RigheP3);
-    layout.setValue(QStringLiteral("stampanomeopz"), m.StampaNomeOpz);
-    const bool no = !m.StampaNomeOpz.isNull() && m.StampaNomeOpz.toDouble() == 0;
-    layout.setValue(QStringLiteral("opzposyyy"), no ? 0.0 : NumeroIniziale(Text1Y->text()));
-    const int righeP2 = Intero16(RigheP2);
-    for (int k = 0; k < 10; ++k) {
-        if (k < 5 || k < righeP2)
-            layout.setValue(PrimoCampoPag2 + k, Labriga1[k]->text());
-        if (k < 5 || k < RigheP3)
-            layout.setValue(PrimoCampoPag3 + k, LabRiga2[k]->text());
-    }
-    layout.setValue(QStringLiteral("p3r11"), LabMatOpz->text());
+    for (auto it = valori.begin(); it != valori.end(); ++it)
+        layout.setValue(it.key(), it.value());
     layout.update();
+    m_caricati = valori;
 }
 
 QStringList FimpostaSTVoti::nomiElenco(int primo, int righe) const

@@ -6,6 +6,9 @@
 #include <optional>
 
 class Modscheda2;
+namespace db {
+class Recordset;
+}
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -141,6 +144,12 @@ private:
     Modscheda2 &m;
     QString m_sede; // the site whose row the window was loaded from
     bool m_salvataAllaChiusura = false;
+    // The fields of the site's row as SalvaPosizioni writes them, from what the window shows.
+    QVariantMap valoriDellaFinestra(const db::Recordset &layout) const;
+    // What the window showed when it last loaded or saved the row, and what the user changed since
+    // when the databases closed: those changes alone are written into a row an import brought.
+    QVariantMap m_caricati;
+    QVariantMap m_modifiche;
     // Window positions of the stripes (window millimetres).
     std::array<double, 6> m_xColonne{};
     std::array<double, 11> m_yP2{};

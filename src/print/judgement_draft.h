@@ -24,6 +24,7 @@ public:
     explicit BozzaGiudizio(QPlainTextEdit *casella);
 
     CasellaArchivio &casella() { return m_casella; }
+    const QPlainTextEdit &riquadro() const { return *m_testo; }
     bool scritta() const { return m_casella.scritta(); }
 
     // The box is about to show `prossimo` in place of `alunno`, the pupil it shows. A draft typed
@@ -40,7 +41,8 @@ public:
     // the window is left: whether the draft stays in the box (and prints). Not typed, or typed over a
     // judgement stored since and not kept (ConfrontoArchivio), the box shows the stored judgement.
     bool tieni(Modscheda2 &m, const RigaMostrata &alunno, Salvataggio modo, const QString &salvatoOra);
-    // The draft as the box holds it has been printed: leaving it gives nothing back.
+    // A page printed the draft as the box holds it: leaving it gives nothing back. A print whose
+    // pages print the stored judgement leaves it unprinted.
     void stampata();
     // The window hidden ("Menù"): it keeps a draft typed for `alunno`, the pupil shown, while he is
     // still there; one typed over a judgement another window stored since is given back now, while

@@ -173,14 +173,15 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
     return chiaveDellAlunno(*mostrata, *rst).value_or(true);
 }
 
-bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst)
+bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst)
 {
-    if (mostrata.posizione < 0 || mostrata.posizione >= rst.recordCount())
-        return false;
-    rst.setAbsolutePosition(mostrata.posizione);
-    if (StaSullaRigaMostrata(mostrata, mostrata.tabella, &rst))
+    if (const std::optional<int> riga = cercaAlunno(mostrata, rst).riga) {
+        rst.setAbsolutePosition(*riga);
+        ritrovato(mostrata, rst);
         return true;
-    rst.moveFirst();
+    }
+    if (rst.recordCount() > 0)
+        rst.moveFirst();
     return false;
 }
 

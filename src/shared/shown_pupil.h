@@ -43,9 +43,11 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
                           const db::Recordset *rst);
 
 // After the databases were closed and opened again: `rst`, opened anew over the same class rows,
-// moved back onto the row shown. False, with `rst` on its first row, when that row is no longer
-// where it was (the files were replaced): the window then shows afresh the row `rst` stands on.
-bool TornaSullaRigaMostrata(const RigaMostrata &mostrata, db::Recordset &rst);
+// moved back onto the pupil shown, found by his key nearest his place (an import may have put
+// rows before him, and gives every row another identity), which becomes his place in `mostrata`.
+// False, with `rst` on its first row, when he is no longer among them: the window then shows
+// afresh the row `rst` stands on.
+bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst);
 
 // Whether the pupil belongs to the class and term chosen in the menus now: a class, term or site
 // chosen since the window showed him makes every window over a pupil wait to be opened again.

@@ -11,17 +11,25 @@
 #include <exception>
 #include <utility>
 
+namespace {
+
+// A text written by the earlier program breaks its lines with "\r\n", which a box shows as one.
+QString comeNellaCasella(const QString &testo)
+{
+    QTextDocument documento;
+    documento.setPlainText(testo);
+    return documento.toPlainText();
+}
+
+} // namespace
+
 CasellaArchivio::CasellaArchivio(QPlainTextEdit *casella, const QString &campo)
     : m_leggi([casella] { return casella->toPlainText(); }),
-      // A text written by the earlier program breaks its lines with "\r\n", which the box shows as one.
-      m_comeTiene([](const QString &testo) {
-          QTextDocument documento;
-          documento.setPlainText(testo);
-          return documento.toPlainText();
-      }),
-      // Written only when it differs, so that the cursor stays where it is.
+      m_comeTiene(comeNellaCasella),
+      // Written only when it reads otherwise, so that the cursor, the scroll and the undo history
+      // stay as they are.
       m_scrivi([casella](const QString &testo) {
-          if (casella->toPlainText() != testo)
+          if (casella->toPlainText() != comeNellaCasella(testo))
               casella->setPlainText(testo);
       }),
       m_campo(campo)
@@ -226,4 +234,11 @@ void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringLi
                                                "conservato. Eccolo, da copiare se ti serve:\n\n%2");
     m.Risposta = ui::MsgBox(messaggio.arg(alunno, testi.join(QStringLiteral("\n\n"))), ui::Buttons::Ok,
                             ui::Icon::Warning);
+}
+
+void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &perche)
+{
+    const QString motivo =
+        perche.isEmpty() ? QStringLiteral("%1 non si trova più al suo posto tra gli alunni della classe") : perche;
+    DaiTestiNonConservati(m, alunno, testi, QStringLiteral("Gli archivi sono stati riaperti e ") + motivo);
 }

@@ -119,3 +119,11 @@ bool RitrovaOMostraIlVicino(Modscheda2 &m, Rst &righe, std::optional<RigaMostrat
 // user is given `testi` (each "what it is: the text") to copy, in one message that opens with
 // `motivo`, the reason ("%1" stands for the pupil). Nothing is shown when there is nothing to give.
 void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &motivo);
+
+// The window that showed pupil `alunno` cannot keep, once the databases are opened again, what was
+// typed for him and not saved: the user is given `testi` (each "what it is: the text") to copy.
+// `perche` says why, after "Gli archivi sono stati riaperti e " ("%1" stands for the pupil); by
+// default he is no longer among the class's pupils, and the window shows another.
+// Nothing is shown when there is nothing to give.
+void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi,
+                      const QString &perche = QString());

@@ -225,12 +225,14 @@ void A4Pag4(ContestoPagina &c)
 {
     c.m.DimCarGiudizio = dimCar(c.m);
     c.disegna(FoglioPag4(c.m, c.s, c.Text1, c.allineamento, printer::PaperA4));
+    c.riquadroStampato = true;
 }
 
 void A3Pag4(ContestoPagina &c)
 {
     c.m.DimCarGiudizio = dimCar(c.m);
     c.disegna(FoglioPag4(c.m, c.s, c.Text1, c.allineamento, printer::PaperA3));
+    c.riquadroStampato = true;
 }
 
 void A3Pag4Verticale(ContestoPagina &c)
@@ -256,6 +258,8 @@ void A3Pag1e4(ContestoPagina &c)
     c.disegna(FoglioA3Pag1e4(c.m, c.s, c.Text1, c.allineamento));
     if (tuttiPeriodi)
         giudizioCorrenteNelRiquadro(c);
+    else
+        c.riquadroStampato = true;
 }
 
 } // namespace print

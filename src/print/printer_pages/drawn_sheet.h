@@ -75,6 +75,8 @@ struct ContestoPagina {
     QString Text1;
     int allineamento = 0;
     PosizioniVuote *vuote = nullptr;
+    // Whether the page printed the box's text (a draft typed there), not a stored judgement.
+    bool riquadroStampato = false;
 
     // Draws the sheet and notes what it left out.
     void disegna(const FoglioDisegnato &foglio);

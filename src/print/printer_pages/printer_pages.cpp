@@ -1,5 +1,6 @@
 #include "print/printer_pages/printer_pages.h"
 
+#include "print/judgement_draft.h"
 #include "print/print_modes.h"
 #include "print/printer_pages/cover_pages.h"
 #include "print/printer_pages/grade_pages.h"
@@ -22,7 +23,7 @@ int AllineamentoGiudizio(const QPlainTextEdit &Text1)
     return 0;
 }
 
-void RegistraPagineStampante(PagineStampa &pagine, Modscheda2 &m, StatoStampa &s, QPlainTextEdit &Text1,
+void RegistraPagineStampante(PagineStampa &pagine, Modscheda2 &m, StatoStampa &s, BozzaGiudizio &Text1,
                              PosizioniVuote &vuote)
 {
     const std::pair<const char *, void (*)(ContestoPagina &)> procedure[] = {
@@ -44,10 +45,15 @@ void RegistraPagineStampante(PagineStampa &pagine, Modscheda2 &m, StatoStampa &s
     };
     for (const auto &[nome, procedura] : procedure)
         pagine.registra(QLatin1String(nome), [&m, &s, &Text1, &vuote, procedura] {
-            ContestoPagina c{m, s, m.Stampa().printer(), Text1.toPlainText(), AllineamentoGiudizio(Text1), &vuote};
+            const QPlainTextEdit &riquadro = Text1.riquadro();
+            ContestoPagina c{m, s, m.Stampa().printer(), riquadro.toPlainText(), AllineamentoGiudizio(riquadro), &vuote};
             procedura(c);
-            if (c.Text1 != Text1.toPlainText())
-                Text1.setPlainText(c.Text1);
+            if (c.riquadroStampato)
+                Text1.stampata();
+            // The pages of every term leave the current term's stored judgement in the box, where
+            // a draft typed stays.
+            if (c.Text1 != riquadro.toPlainText())
+                Text1.casella().aggiorna(c.Text1);
         });
 }
 

@@ -1,0 +1,338 @@
+// Every window that can stay open while the databases are closed and opened again (backup,
+// previous-version import, class import of its class, library copied in, archive upgrade), with
+// something typed or moved in it first, then each of its buttons: nothing lands in another pupil's
+// row, nothing typed is lost without being given back, and nothing an import brought is written
+// over with an older value.
+
+#include "classes/class_frames.h"
+#include "exam/fammissione.h"
+#include "grades/fgrigliavoti.h"
+#include "libraries/fobiettivi.h"
+#include "libraries/objective_tables.h"
+#include "libraries/objective_text_box.h"
+#include "main/reopenings.h"
+#include "main/windows_fixture.h"
+#include "platform/ui/clickable_label.h"
+#include "print/fimpostastvoti.h"
+#include "shared/class_table.h"
+#include "upgrade/aggiorna_archivi.h"
+
+#include <QPlainTextEdit>
+
+namespace riaperture_finestre {
+
+using finestre_classe::Classe;
+using finestre_classe::ConIlRegistro;
+using finestre_classe::esame;
+using finestre_classe::flessibile;
+using finestre_classe::foglio;
+using finestre_classe::rigida;
+using finestre_classe::stampa;
+
+const QString ClasseB = QStringLiteral("1B_2026_27_ScuolaDiRiserva");
+
+enum class Riapertura { CopiaDiSicurezza, VersionePrecedente, ImportaClasse, Libreria, Aggiornamento };
+
+// What an import brings, by the keys of Riaperture::archivio(): Bianchi's row of the final term, a
+// row of the report-card layout, an item of the first page, the objectives of a subject.
+const QMap<QString, QString> DellaClasse = {{"Bianchi.giudizio", "Giudizio importato"},
+                                            {"Bianchi.finaleesame", "Finale importato"},
+                                            {"Bianchi.ammissione", "Ammissione importata"},
+                                            {"Bianchi.nomeopz5", "Consiglio importato"},
+                                            {"Bianchi.residenza", "Roma"},
+                                            {"Bianchi.ita", "Sette"},
+                                            {"Bianchi.ammesso", "no"},
+                                            {"Bianchi.frequenza", "no"}};
+const QMap<QString, QString> DelleImpostazioni = {{"StampaVoti.riga12", "33.5"}, {"Stampa.des2", "4321"}};
+const QMap<QString, QString> DellaLibreria = {{"obiettivi.sto", "Obiettivi del collega"}};
+
+QMap<QString, QString> Portati(Riapertura r)
+{
+    QMap<QString, QString> portati;
+    if (r == Riapertura::VersionePrecedente || r == Riapertura::ImportaClasse)
+        portati.insert(DellaClasse);
+    if (r == Riapertura::VersionePrecedente)
+        portati.insert(DelleImpostazioni);
+    if (r == Riapertura::VersionePrecedente || r == Riapertura::Libreria)
+        portati.insert(DellaLibreria);
+    return portati;
+}
+
+// `portati` written into a database of a folder or an archive; the class gains a pupil before
+// Bianchi, so that the others stand one place further down.
+void Scrivi(db::Database &archivio, const QString &nome, const QMap<QString, QString> &portati)
+{
+    if (nome == archivi::Valutazioni && portati.contains("Bianchi.giudizio"))
+        archivio.execute("INSERT INTO " + db::quoteClassTable(Classe)
+                         + " (cognome, nome, sex, quadrimestre, codice) VALUES ('Alberti', 'Anna', 'F', 2, '77')");
+    for (auto it = portati.begin(); it != portati.end(); ++it) {
+        const QString tabella = it.key().section('.', 0, 0), campo = it.key().section('.', 1);
+        if (tabella == "Bianchi" && nome == archivi::Valutazioni)
+            archivio.execute("UPDATE " + db::quoteClassTable(Classe) + " SET " + campo
+                                 + " = ? WHERE cognome = 'Bianchi' AND quadrimestre = 2",
+                             {it.value()});
+        else if ((tabella == "StampaVoti" || tabella == "Stampa") && nome == archivi::Scuola)
+            archivio.execute("UPDATE " + tabella + " SET " + campo + " = ? WHERE aliasscuola = 'ScuolaDiRiserva'",
+                             {it.value().toDouble()});
+        else if (tabella == "obiettivi" && nome == archivi::Obiettivi)
+            archivio.execute("UPDATE " + libraries::TabellaSelezione(1) + " SET " + campo + " = ?", {it.value()});
+    }
+}
+
+struct Azione {
+    const char *nome;
+    void (*premi)(Modscheda2 &);
+};
+
+// A window opened on Bianchi from its menu, how the test types in it (a box, or a stripe or an
+// item moved one step) and reads back what it holds, where a save stores it, and its buttons.
+struct Finestra {
+    const char *nome;
+    void (*apri)(Modscheda2 &);
+    void (*scrivi)(Modscheda2 &); // nothing for a window that takes no typing
+    QString (*tiene)(Modscheda2 &);
+    const char *chiave; // the key of Riaperture::archivio() its save writes
+    std::vector<Azione> azioni;
+    bool stampaLaGriglia = false;
+};
+
+void apriDalMenu(Modscheda2 &m, const char *voce)
+{
+    emit m.finestra<Favvio>().voceMenu(voce)->triggered(false);
+}
+
+frmAggiornaAlunni &registro(Modscheda2 &m) { return m.finestra<frmAggiornaAlunni>(); }
+FAmmissione &ammissione(Modscheda2 &m) { return m.finestra<FAmmissione>(); }
+FimpostaSTVoti &impostazione(Modscheda2 &m) { return m.finestra<FimpostaSTVoti>(); }
+FObiettivi &obiettivi(Modscheda2 &m) { return m.finestra<FObiettivi>(); }
+
+const QString Scritto = QStringLiteral("Scritto per Bianchi");
+
+const Finestra Finestre[] = {
+    {"Registro",
+     [](Modscheda2 &m) {
+         apriDalMenu(m, "mnTabAlunni");
+         registro(m).selezionaCella(1, 2);
+     },
+     [](Modscheda2 &m) { registro(m).TxtResidenza->setText(Scritto); },
+     [](Modscheda2 &m) { return registro(m).TxtResidenza->text(); }, "Bianchi.residenza",
+     {{"LasciaLaCasella", [](Modscheda2 &m) { emit registro(m).TxtResidenza->editingFinished(); }},
+      {"Visualizza", [](Modscheda2 &m) { PremiPulsante(*registro(m).Cmdvisualizza); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*registro(m).cmdmenu); }}}},
+    {"Foglio", [](Modscheda2 &m) { apriDalMenu(m, "mndiscipline"); },
+     [](Modscheda2 &m) { foglio(m).Text1[0]->setText("Nove"); },
+     [](Modscheda2 &m) { return foglio(m).Text1[0]->text(); }, "Bianchi.ita",
+     {{"Salva", [](Modscheda2 &m) { PremiPulsante(*foglio(m).CmdSalvaVoti); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*foglio(m).CmdScrittura); }}}},
+    {"Rigida", [](Modscheda2 &m) { apriDalMenu(m, "mnRL1M1"); },
+     [](Modscheda2 &m) { rigida(m).RTextB1->setPlainText(Scritto); },
+     [](Modscheda2 &m) { return rigida(m).RTextB1->toPlainText(); }, "Bianchi.giudizio",
+     {{"Salva", [](Modscheda2 &m) { PremiPulsante(*rigida(m).cmdmaiuscole); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*rigida(m).Command2); }}}},
+    {"Flessibile", [](Modscheda2 &m) { apriDalMenu(m, "mnFL1M1"); },
+     [](Modscheda2 &m) { flessibile(m).RTextB1->setPlainText(Scritto); },
+     [](Modscheda2 &m) { return flessibile(m).RTextB1->toPlainText(); }, "Bianchi.giudizio",
+     {{"Salva", [](Modscheda2 &m) { PremiPulsante(*flessibile(m).cmdmaiuscole); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*flessibile(m).Command2); }}}},
+    {"Esame", [](Modscheda2 &m) { apriDalMenu(m, "giudizfinale"); },
+     [](Modscheda2 &m) { esame(m).RTextB1->setPlainText(Scritto); },
+     [](Modscheda2 &m) { return esame(m).RTextB1->toPlainText(); }, "Bianchi.finaleesame",
+     {{"Salva", [](Modscheda2 &m) { PremiPulsante(*esame(m).cmdmaiuscole); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*esame(m).Command2); }}}},
+    {"Ammissione", [](Modscheda2 &m) { apriDalMenu(m, "mnAmmissione"); },
+     [](Modscheda2 &m) { ammissione(m).Text1->setPlainText(Scritto); },
+     [](Modscheda2 &m) { return ammissione(m).Text1->toPlainText(); }, "Bianchi.ammissione",
+     // Its "Menù" and its moves drop what was not saved, as they always did.
+     {{"Salva", [](Modscheda2 &m) { PremiPulsante(*ammissione(m).CmdSALVA); }}}},
+    {"Stampa", [](Modscheda2 &m) { apriDalMenu(m, "mnSche"); },
+     [](Modscheda2 &m) { stampa(m).Text1->setPlainText(Scritto); },
+     [](Modscheda2 &m) { return stampa(m).Text1->toPlainText(); }, nullptr,
+     {{"Stampa", [](Modscheda2 &m) { PremiPulsante(*stampa(m).CMDSTAMPA); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*stampa(m).CmdAnnulla); }}}},
+    {"Griglia", [](Modscheda2 &m) { apriDalMenu(m, "mngrigliadisc"); }, nullptr, nullptr, nullptr,
+     {{"Stampa", [](Modscheda2 &m) { PremiPulsante(*m.finestra<FGrigliaVoti>().CMDSTAMPA); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*m.finestra<FGrigliaVoti>().CmdTorno); }}},
+     true},
+    {"Impostazione", [](Modscheda2 &m) { apriDalMenu(m, "mndiscipline2"); },
+     [](Modscheda2 &m) { PremiPulsante(*impostazione(m).cmdADestra); },
+     [](Modscheda2 &m) { return QString::number(impostazione(m).XColonne[0].value_or(-1)); }, "StampaVoti.col0",
+     {{"Menu", [](Modscheda2 &m) { PremiPulsante(*impostazione(m).Command2); }}}},
+    {"Posizioni",
+     [](Modscheda2 &m) {
+         apriDalMenu(m, "mnPosGiudizio");
+         emit stampa(m).AREAstampa->clicked();
+     },
+     [](Modscheda2 &m) { PremiPulsante(*stampa(m).Command2); },
+     [](Modscheda2 &m) { return QString::number(stampa(m).posizione(stampa(m).AREAstampa).sinistra); },
+     "Stampa.sin2", {{"Menu", [](Modscheda2 &m) { PremiPulsante(*stampa(m).CmdAnnulla); }}}},
+    {"Obiettivi",
+     [](Modscheda2 &m) {
+         apriDalMenu(m, "obinscheda");
+         obiettivi(m).Livello_Click(1);
+     },
+     [](Modscheda2 &m) { obiettivi(m).Text1->impostaTesto(Scritto); },
+     [](Modscheda2 &m) { return obiettivi(m).Text1->testo(); }, "obiettivi.ita",
+     {{"Salva", [](Modscheda2 &m) { PremiPulsante(*obiettivi(m).Command2); }},
+      {"Menu", [](Modscheda2 &m) { obiettivi(m).Label2_Click(); }}}},
+};
+
+struct Caso {
+    const Finestra *finestra;
+    Riapertura riapertura;
+    Azione azione;
+};
+
+std::string NomeDelCaso(const Caso &c)
+{
+    static const char *riaperture[] = {"CopiaDiSicurezza", "VersionePrecedente", "ImportaClasse", "Libreria",
+                                       "Aggiornamento"};
+    return std::string(c.finestra->nome) + riaperture[int(c.riapertura)] + c.azione.nome;
+}
+
+void PrintTo(const Caso &c, std::ostream *os)
+{
+    *os << NomeDelCaso(c);
+}
+
+std::vector<Caso> Casi()
+{
+    std::vector<Caso> casi;
+    for (const Finestra &f : Finestre)
+        for (Riapertura r : {Riapertura::CopiaDiSicurezza, Riapertura::VersionePrecedente, Riapertura::ImportaClasse,
+                             Riapertura::Libreria, Riapertura::Aggiornamento})
+            // While the grid is open the menus are locked: no other class can be opened to import its own.
+            if (!f.stampaLaGriglia || r != Riapertura::ImportaClasse)
+                for (const Azione &a : f.azioni)
+                    casi.push_back({&f, r, a});
+    return casi;
+}
+
+class Riaperture : public ConIlRegistro, public ::testing::WithParamInterface<Caso> {
+protected:
+    // What the windows store and an import brings, by pupil and field, by table and field.
+    QMap<QString, QString> archivio()
+    {
+        QMap<QString, QString> valori;
+        const Rst r = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe)
+                                                      + " WHERE quadrimestre = 2 AND cognome <> 'Alberti'");
+        for (; !r->eof(); r->moveNext())
+            for (const char *campo : {"giudizio", "finaleesame", "ammissione", "nomeopz5", "residenza", "ita",
+                                      "ammesso", "frequenza"})
+                valori[r->text("cognome") + "." + campo] = r->text(QLatin1String(campo));
+        const auto impostazioni = [&](const QString &tabella, const QStringList &campi) {
+            const Rst s = m->DBScuola->openRecordset("SELECT * FROM " + tabella
+                                                     + " WHERE aliasscuola = 'ScuolaDiRiserva'");
+            for (const QString &campo : campi)
+                valori[tabella + "." + campo] = QString::number(s->value(campo).toDouble());
+        };
+        impostazioni("StampaVoti", {"col0", "riga12"});
+        impostazioni("Stampa", {"sin2", "des2"});
+        const Rst o = m->DBObiettivi->openRecordset(libraries::TabellaSelezione(1));
+        for (const char *campo : {"ita", "sto"})
+            valori[QStringLiteral("obiettivi.") + campo] = o->text(QLatin1String(campo));
+        return valori;
+    }
+
+    // A second class of the site, which the menus open before its class is imported.
+    void altraClasse()
+    {
+        const QString corrente = m->NomeClasse;
+        m->NomeClasse = ClasseB;
+        CreaTabellaClasse(*m);
+        m->NomeClasse = corrente;
+        RegistraClasse(*m->DBScuola, ClasseB, "ScuolaDiRiserva");
+        m->DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(ClasseB)
+                                  + " (cognome, nome, sex, quadrimestre) VALUES ('Neri', 'Ugo', 'M', 2)");
+        principale->ListaClassi();
+    }
+
+    void riapri(Riapertura r)
+    {
+        const QMap<QString, QString> portati = Portati(r);
+        switch (r) {
+        case Riapertura::CopiaDiSicurezza:
+            riaperture::CopiaDiSicurezzaDalMenu(*m);
+            break;
+        case Riapertura::VersionePrecedente:
+            riaperture::ImportaVersionePrecedente(*m, dati, [&](const QString &vecchia) {
+                for (const QString &nome : {archivi::Valutazioni, archivi::Scuola, archivi::Obiettivi}) {
+                    const db::DatabasePtr archivio = db::openDatabase(db::resolveFile(vecchia, nome));
+                    Scrivi(*archivio, nome, portati);
+                    if (nome == archivi::Valutazioni)
+                        riaperture::RiscriviAlContrario(*archivio, Classe);
+                }
+            });
+            break;
+        case Riapertura::ImportaClasse:
+            // The class open in the menus cannot be replaced: the user opens another first.
+            altraClasse();
+            scegli("mnScegliClasse");
+            principale->Frame8->ComboCLASSI->setCurrentText(ClasseB);
+            PremiPulsante(*principale->Frame8->CmdClasse);
+            ASSERT_EQ(m->NomeClasse, ClasseB);
+            ASSERT_TRUE(riaperture::ImportaClasse(*m, radice.filePath("supporto"), Classe, [&](db::Database &a) {
+                Scrivi(a, archivi::Valutazioni, portati);
+            })) << dialogs->texts().join('\n').toStdString();
+            break;
+        case Riapertura::Libreria:
+            riaperture::CopiaObiettivi(*m, radice.filePath("supporto"),
+                                       [&](db::Database &a) { Scrivi(a, archivi::Obiettivi, portati); });
+            break;
+        case Riapertura::Aggiornamento:
+            AggiornaArchivi(*m);
+            break;
+        }
+    }
+};
+
+TEST_P(Riaperture, NothingLandsElsewhereNothingTypedIsLostNothingBroughtIsUndone)
+{
+    const Caso &caso = GetParam();
+    const Finestra &f = *caso.finestra;
+    prepara(13);
+    f.apri(*m);
+    if (f.scrivi)
+        f.scrivi(*m);
+    const QString scritto = f.tiene ? f.tiene(*m) : QString();
+    QMap<QString, QString> atteso = archivio();
+    const QMap<QString, QString> portati = Portati(caso.riapertura);
+    for (auto it = portati.begin(); it != portati.end(); ++it)
+        atteso[it.key()] = it.value();
+    dialogs->clear();
+    riapri(caso.riapertura);
+    const int giaStampati = m->Stampa().spool().delivered().size();
+
+    caso.azione.premi(*m);
+
+    const QString finestre = dialogs->texts().join("\n");
+    const QMap<QString, QString> dopo = archivio();
+    QMap<QString, QString> altri = dopo, attesi = atteso;
+    if (f.chiave) {
+        altri.remove(f.chiave);
+        attesi.remove(f.chiave);
+    }
+    EXPECT_EQ(altri, attesi) << finestre.toStdString();
+    if (f.chiave) {
+        const QString salvato = dopo.value(f.chiave);
+        EXPECT_TRUE(salvato == scritto || salvato == atteso.value(f.chiave))
+            << salvato.toStdString() << "\n" << finestre.toStdString();
+        // What was typed is stored, still in the window, or given back.
+        EXPECT_TRUE(salvato == scritto || f.tiene(*m) == scritto || finestre.contains(scritto))
+            << f.tiene(*m).toStdString() << "\n" << finestre.toStdString();
+    } else if (f.tiene) {
+        const QString stampato = testi(stampatiDa(giaStampati));
+        EXPECT_TRUE(stampato.contains(scritto) || f.tiene(*m) == scritto || finestre.contains(scritto))
+            << finestre.toStdString();
+    }
+    if (f.stampaLaGriglia && std::string(caso.azione.nome) == "Stampa") {
+        const QString stampato = testi(stampatiDa(giaStampati));
+        // The grid shows a grade as a number.
+        const QString voto = atteso.value("Bianchi.ita") == "Sette" ? "7" : atteso.value("Bianchi.ita");
+        EXPECT_TRUE(stampato.contains("Bianchi Anna " + voto)) << stampato.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, Riaperture, ::testing::ValuesIn(Casi()),
+                         [](const ::testing::TestParamInfo<Caso> &info) { return NomeDelCaso(info.param); });
+
+} // namespace riaperture_finestre
