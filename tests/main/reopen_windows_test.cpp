@@ -64,7 +64,7 @@ void Scrivi(db::Database &archivio, const QString &nome, const QMap<QString, QSt
 {
     if (nome == archivi::Valutazioni && portati.contains("Bianchi.giudizio"))
         archivio.execute("INSERT INTO " + db::quoteClassTable(Classe)
-                         + " (cognome, nome, sex, quadrimestre, codice) VALUES ('Alberti', 'Anna', 'F', 2, '77')");
+                         + " (cognome, nome, sex, quadrimestre, codice, econ) VALUES ('Alberti', 'Anna', 'F', 2, '77', 'sì')");
     for (auto it = portati.begin(); it != portati.end(); ++it) {
         const QString tabella = it.key().section('.', 0, 0), campo = it.key().section('.', 1);
         if (tabella == "Bianchi" && nome == archivi::Valutazioni)
@@ -207,7 +207,7 @@ std::vector<Caso> Casi()
     return casi;
 }
 
-class Riaperture : public ConIlRegistro, public ::testing::WithParamInterface<Caso> {
+class ConLeRiaperture : public ConIlRegistro {
 protected:
     // What the windows store and an import brings, by pupil and field, by table and field.
     QMap<QString, QString> archivio()
@@ -285,6 +285,8 @@ protected:
     }
 };
 
+class Riaperture : public ConLeRiaperture, public ::testing::WithParamInterface<Caso> {};
+
 TEST_P(Riaperture, NothingLandsElsewhereNothingTypedIsLostNothingBroughtIsUndone)
 {
     const Caso &caso = GetParam();
@@ -334,5 +336,113 @@ TEST_P(Riaperture, NothingLandsElsewhereNothingTypedIsLostNothingBroughtIsUndone
 
 INSTANTIATE_TEST_SUITE_P(Finestre, Riaperture, ::testing::ValuesIn(Casi()),
                          [](const ::testing::TestParamInfo<Caso> &info) { return NomeDelCaso(info.param); });
+
+class IlRegistro : public ConLeRiaperture, public ::testing::WithParamInterface<Riapertura> {
+protected:
+    // A row of the register's grid, as the user clicks on it.
+    void selezionaRiga(const QString &cognome)
+    {
+        frmAggiornaAlunni &r = registro();
+        const QAbstractItemModel &righe = *r.MSFlexGrid1->model();
+        for (int i = 0; i < righe.rowCount(); ++i)
+            if (righe.index(i, 1).data().toString() == cognome) {
+                r.selezionaCella(i + 1, 2);
+                return;
+            }
+        FAIL() << "no row of " << cognome.toStdString();
+    }
+
+    QStringList alunniDelTermine()
+    {
+        QStringList cognomi;
+        const Rst r = m->DBValutazioni->openRecordset("SELECT cognome FROM " + db::quoteClassTable(Classe)
+                                                      + " WHERE quadrimestre = 2 ORDER BY cognome");
+        for (; !r->eof(); r->moveNext())
+            cognomi << r->text("cognome");
+        return cognomi;
+    }
+};
+
+// The register open on Bianchi, a residence typed for her and not stored yet; the files closed and
+// opened again (the class imported anew, its pupils entered in another order): the residence is
+// stored in her row, Verdi selected is the one removed, and a pupil is added, with no error.
+TEST_P(IlRegistro, WorksOnItsPupilsByKeyAfterTheFilesAreOpenedAgain)
+{
+    prepara(13);
+    apriDalMenu(*m, "mnTabAlunni");
+    selezionaRiga("Bianchi");
+    frmAggiornaAlunni &r = registro();
+    r.TxtResidenza->setText("Pisa");
+    const QMap<QString, QString> prima = archivio();
+    riapri(GetParam());
+    QStringList attesi = alunniDelTermine();
+    dialogs->clear();
+
+    emit r.TxtResidenza->editingFinished();
+    EXPECT_EQ(campo("Bianchi", "residenza"), "Pisa");
+    EXPECT_EQ(campo("Rossi", "residenza"), prima.value("Rossi.residenza"));
+    EXPECT_EQ(campo("Verdi", "residenza"), prima.value("Verdi.residenza"));
+
+    selezionaRiga("Verdi");
+    dialogs->answer(ui::Yes);
+    PremiPulsante(*r.CmdElimina);
+    EXPECT_EQ(dialogs->texts().join('\n'), "Vuoi definitivamente togliere dalla classe Verdi Anna ?");
+    attesi.removeAll("Verdi");
+    EXPECT_EQ(alunniDelTermine(), attesi);
+
+    dialogs->clear();
+    PremiPulsante(*r.CmdAggiungi);
+    EXPECT_EQ(alunniDelTermine().size(), attesi.size() + 1);
+    PremiPulsante(*r.cmdmenu);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Riaperture, IlRegistro,
+                         ::testing::Values(Riapertura::CopiaDiSicurezza, Riapertura::VersionePrecedente,
+                                           Riapertura::ImportaClasse));
+
+class DopoLaRiapertura : public ConLeRiaperture {};
+
+// An import puts a pupil before Bianchi: the admission window finds her in her new place and keeps
+// what was typed for her, which SALVA stores in her row.
+TEST_F(DopoLaRiapertura, TheAdmissionWindowFindsItsPupilMovedByAnImport)
+{
+    prepara(13);
+    apriDalMenu(*m, "mnAmmissione");
+    FAmmissione &a = ammissione(*m);
+    ASSERT_EQ(a.Label3->text(), "Bianchi Anna");
+    a.Text1->setPlainText("Ammessa con merito.");
+    const QString rossi = campo("Rossi", "ammissione");
+    riapri(Riapertura::VersionePrecedente);
+    EXPECT_FALSE(dialogs->texts().join('\n').contains("Eccolo")) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(a.Label3->text(), "Bianchi Anna");
+    EXPECT_EQ(a.Text1->toPlainText(), "Ammessa con merito.");
+    PremiPulsante(*a.CmdSALVA);
+    EXPECT_EQ(campo("Bianchi", "ammissione"), "Ammessa con merito.");
+    EXPECT_EQ(campo("Rossi", "ammissione"), rossi);
+}
+
+// The objectives of the level's Italian replaced by a library copied in: the editor, where nothing
+// was typed, shows them, and SALVA leaves them; typed over, SALVA stores what was typed.
+TEST_F(DopoLaRiapertura, TheObjectivesEditorWritesOnlyWhatWasTyped)
+{
+    prepara(13);
+    apriDalMenu(*m, "obinscheda");
+    FObiettivi &o = obiettivi(*m);
+    o.Livello_Click(1);
+    const QString prima = o.Text1->testo();
+    riaperture::CopiaObiettivi(*m, radice.filePath("collega"), [](db::Database &a) {
+        a.execute("UPDATE " + libraries::TabellaSelezione(1) + " SET ita = 'Obiettivi del collega'");
+    });
+    EXPECT_EQ(o.Text1->testo(), "Obiettivi del collega") << prima.toStdString();
+    dialogs->clear();
+    PremiPulsante(*o.Command2);
+    EXPECT_EQ(dialogs->texts(), QStringList{"Gli obiettivi sono stati salvati."});
+    EXPECT_EQ(archivio().value("obiettivi.ita"), "Obiettivi del collega");
+
+    o.Text1->impostaTesto("Leggere e scrivere");
+    PremiPulsante(*o.Command2);
+    EXPECT_EQ(archivio().value("obiettivi.ita"), "Leggere e scrivere");
+}
 
 } // namespace riaperture_finestre
