@@ -76,6 +76,15 @@ QString TestoAltraSede(const QString &aperta, const QString &inUso, const QStrin
         .arg(aperta, inUso, seguito);
 }
 
+// The changes made in the window that an import replaced with its own, each "field: value".
+QString TestoModificheNonConservate(const QString &sede, const QStringList &perse)
+{
+    return QStringLiteral("Gli archivi sono stati riaperti e la disposizione della scheda della sede %1 che hanno "
+                          "portato cambia anche quello che avevi modificato qui senza salvarlo: qui ora si vede "
+                          "quella portata, e queste tue modifiche non sono state conservate:\n\n%2")
+        .arg(sede, perse.join(QLatin1Char('\n')));
+}
+
 const QString SiChiude = QStringLiteral("La finestra si chiude: per la sede %1 riaprila dal menù 'Gestione "
                                         "DISCIPLINE', 'Modifica numero, nome e ordine'.");
 const QString SiRiapre = QStringLiteral("La finestra si riapre per la sede %1.");
@@ -399,8 +408,9 @@ void FimpostaSTVoti::lasciaSede(const QString &seguito)
 
 // The databases close for a backup, an import or a library copied in: what the window shows is
 // written first, and read again once they are open (the same after a backup). An import replaces
-// the file written: what the user changed is kept and written again into the row it brought, whose
-// other fields stay as brought.
+// the file written: what the user changed is written again into the row it brought, whose other
+// fields stay as brought; a field the import changed too keeps the imported value, and what the
+// user had made of it is told to him.
 void FimpostaSTVoti::archiviInChiusura()
 {
     m_salvataAllaChiusura = false;
@@ -412,7 +422,7 @@ void FimpostaSTVoti::archiviInChiusura()
     const QVariantMap ora = valoriDellaFinestra(*m.RstStampaVoti);
     for (auto it = ora.begin(); it != ora.end(); ++it)
         if (m_caricati.value(it.key()) != it.value())
-            m_modifiche.insert(it.key(), it.value());
+            m_modifiche.insert(it.key(), {m_caricati.value(it.key()), it.value()});
     try {
         SalvaPosizioni();
         m_salvataAllaChiusura = true;
@@ -431,13 +441,20 @@ void FimpostaSTVoti::archiviRiaperti()
     }
     if (!std::exchange(m_salvataAllaChiusura, false))
         return;
-    const QVariantMap modifiche = std::exchange(m_modifiche, {});
+    const QMap<QString, Modifica> modifiche = std::exchange(m_modifiche, {});
+    QStringList perse;
     try {
         db::Recordset &layout = aperto(m.RstStampaVoti);
         QVariantMap daScrivere;
-        for (auto it = modifiche.begin(); it != modifiche.end(); ++it)
-            if (layout.value(it.key()) != it.value())
-                daScrivere.insert(it.key(), it.value());
+        for (auto it = modifiche.begin(); it != modifiche.end(); ++it) {
+            const QVariant ora = layout.value(it.key());
+            if (ora == it->spostato)
+                continue;
+            if (ora == it->caricato)
+                daScrivere.insert(it.key(), it->spostato);
+            else
+                perse << it.key() + QStringLiteral(": ") + it->spostato.toString();
+        }
         if (!daScrivere.isEmpty()) {
             layout.edit();
             for (auto it = daScrivere.begin(); it != daScrivere.end(); ++it)
@@ -447,6 +464,8 @@ void FimpostaSTVoti::archiviRiaperti()
         CaricaPosizioni();
     } catch (const db::DbError &) {
     }
+    if (!perse.isEmpty())
+        m.Risposta = ui::MsgBox(TestoModificheNonConservate(m_sede, perse), ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void FimpostaSTVoti::Apri()

@@ -146,10 +146,15 @@ private:
     bool m_salvataAllaChiusura = false;
     // The fields of the site's row as SalvaPosizioni writes them, from what the window shows.
     QVariantMap valoriDellaFinestra(const db::Recordset &layout) const;
-    // What the window showed when it last loaded or saved the row, and what the user changed since
-    // when the databases closed: those changes alone are written into a row an import brought.
+    // What the window showed when it last loaded or saved the row, and, when the databases closed,
+    // each field the user changed since: what it was then and what he made of it. Those changes
+    // alone are written into a row an import brought, over a field the import left as it was.
+    struct Modifica {
+        QVariant caricato;
+        QVariant spostato;
+    };
     QVariantMap m_caricati;
-    QVariantMap m_modifiche;
+    QMap<QString, Modifica> m_modifiche;
     // Window positions of the stripes (window millimetres).
     std::array<double, 6> m_xColonne{};
     std::array<double, 11> m_yP2{};

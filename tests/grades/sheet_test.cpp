@@ -284,8 +284,9 @@ TEST_F(SaveTest, AGradeShownByRuleIsStoredAsShown)
     EXPECT_EQ(campo("Rossi", 1, "rel").toString(), "*");
 }
 
-// The sheet stores its own admission and attendance, whatever pupil was loaded into the shared ones.
-TEST_F(SaveTest, AdmissionAndAttendanceAreTheSheets)
+// The save takes the pupil's admission and attendance as stored (its buttons store them at once),
+// whatever pupil was loaded into the shared ones, and never writes back flags read earlier.
+TEST_F(SaveTest, AdmissionAndAttendanceAreThePupilsAsStored)
 {
     CriteriMedieSede criteri(m);
     criteri.carica();
@@ -302,8 +303,23 @@ TEST_F(SaveTest, AdmissionAndAttendanceAreTheSheets)
     m.StampaAmmesso = "si";
     m.StampaFrequenza = "si";
     ASSERT_TRUE(SalvaVoti(m, foglio, criteri, MemorizzaVoti(m, foglio), Salvataggio::Richiesto).salvato);
+    EXPECT_EQ(campo("Bianchi", 1, "ammesso").toString(), "si");
+    EXPECT_EQ(campo("Bianchi", 1, "frequenza").toString(), "si");
+    EXPECT_TRUE(foglio.ammesso);
+    EXPECT_FALSE(foglio.frequenzaNonLegale);
+    EXPECT_EQ(m.StampaFrequenza, "si");
+
+    // Stored "no" elsewhere since the sheet was built: the save keeps it, the sheet takes it.
+    foglio = CreaFoglioVoti(m);
+    m.RstAlunni->edit();
+    m.RstAlunni->setValue("ammesso", "no");
+    m.RstAlunni->setValue("frequenza", "no");
+    m.RstAlunni->update();
+    ASSERT_TRUE(SalvaVoti(m, foglio, criteri, MemorizzaVoti(m, foglio), Salvataggio::Richiesto).salvato);
     EXPECT_EQ(campo("Bianchi", 1, "ammesso").toString(), "no");
     EXPECT_EQ(campo("Bianchi", 1, "frequenza").toString(), "no");
+    EXPECT_FALSE(foglio.ammesso);
+    EXPECT_EQ(m.StampaAmmesso, "no");
     EXPECT_EQ(m.StampaFrequenza, "no");
 }
 

@@ -65,7 +65,8 @@ TEST_F(FObiettiviTest, OpensOnTheLevelOfTheCurrentClass)
     EXPECT_TRUE(w.Command1[4]->isEnabled());
 }
 
-TEST_F(FObiettiviTest, AColumnNeverStoredShowsAStarOrNothingByLevelAndSavesAsShown)
+// A column never stored shows "*" or nothing by level; SALVA with nothing typed leaves it as it is.
+TEST_F(FObiettiviTest, AColumnNeverStoredShowsAStarOrNothingByLevelAndSavesNothingUntyped)
 {
     FObiettivi &w = apri("Scuola Primaria", 1);
     const QStringList attesi = {"*", "*", "", "", "*"};
@@ -75,9 +76,8 @@ TEST_F(FObiettiviTest, AColumnNeverStoredShowsAStarOrNothingByLevelAndSavesAsSho
         EXPECT_EQ(w.Command1[4]->isEnabled(), livello >= 3) << livello;
         EXPECT_EQ(w.DataGrid1->isVisible(), livello != 0) << livello;
         PremiPulsante(*w.Command2);
-        EXPECT_EQ(valoreSelezione(*m.DBObiettivi, TabellaSelezione(livello), "ita"),
-                  attesi[livello].isEmpty() ? QVariant() : QVariant(attesi[livello]))
-            << livello;
+        EXPECT_EQ(valoreSelezione(*m.DBObiettivi, TabellaSelezione(livello), "ita"), QVariant()) << livello;
+        EXPECT_EQ(w.Text1->testo(), attesi[livello]) << livello;
     }
 }
 

@@ -1,8 +1,10 @@
 // Seeded random walks through the windows a teacher keeps open side by side over one class: they
 // open from the menus, text is typed into their boxes (a new marker appended each time, naming the
 // pupil the window shows), their buttons are pressed in any order; meanwhile the register removes
-// and adds pupils, changes a pupil's sex and renames a subject, and another term or site is chosen
-// from the menus. Whatever the order:
+// and adds pupils, changes a pupil's sex and renames a subject, another term or site is chosen
+// from the menus, and the databases are closed and opened again (a backup, the class not open in
+// the menus imported anew with a marker of its own in every judgement, the objectives copied in).
+// Whatever the order:
 // - no error escapes a button (it would have ended the program);
 // - a stored text never loses a marker it held to older content, unless the user was asked;
 // - a marker typed for a pupil is stored in his row only, and printed on his pages only.
@@ -16,10 +18,12 @@
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
 #include "main/password_frame.h"
+#include "main/reopenings.h"
 #include "main/site_frame.h"
 #include "main/windows_fixture.h"
 #include "platform/db/identifiers.h"
 #include "platform/ui/clickable_label.h"
+#include "transfer/transfer_common.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -157,6 +161,7 @@ struct Conti {
     int regressi = 0;    // stored texts that lost a marker to older content, unasked
     int fuoriPosto = 0;  // markers stored or printed for another pupil
     int errori = 0;      // errors that escaped a button
+    int riaperture = 0;  // databases closed and opened again
     QStringList esempi;
 };
 
@@ -211,8 +216,11 @@ protected:
             const QList<const Finestra *> visibili = aperte();
             QString azione;
             try {
-                const int tipo = int(caso.bounded(20));
-                if (tipo == 0) {
+                const int tipo = int(caso.bounded(21));
+                if (tipo == 20) {
+                    azione = riapre(caso);
+                    ++c.riaperture;
+                } else if (tipo == 0) {
                     azione = cambiaTerreno(caso);
                 } else if (tipo < 3) {
                     azione = usaRegistro(caso);
@@ -348,6 +356,37 @@ protected:
         return QStringLiteral("passa al termine %1").arg(termine);
     }
 
+    // The databases closed and opened again under the windows: a backup, the class the menus do not
+    // have open imported anew (entered in the other order, every judgement of it bringing a marker
+    // of its own: none may be lost later to an older text), or the objectives library copied in.
+    QString riapre(QRandomGenerator &caso)
+    {
+        switch (caso.bounded(3)) {
+        case 0:
+            riaperture::CopiaDiSicurezzaDalMenu(*m);
+            return QStringLiteral("copia di sicurezza");
+        case 1: {
+            const QString classe = m->NomeClasse.compare(Classe, Qt::CaseInsensitive) == 0 ? ClasseNord : Classe;
+            const int segno = ++m_segno;
+            riaperture::ImportaClasse(*m, radice.filePath(QStringLiteral("supporto")), classe, [&](db::Database &a) {
+                a.execute(QStringLiteral("UPDATE %1 SET giudizio = COALESCE(giudizio, '') || ' [%2:' || cognome || ']'")
+                              .arg(db::quoteClassTable(classe))
+                              .arg(segno));
+            });
+            return QStringLiteral("importa di nuovo la classe %1 [%2]").arg(classe).arg(segno);
+        }
+        default:
+            // Refused as the import window refuses it (a second copy within the same second finds
+            // the dated copy of the first in its place), it is told in a message.
+            try {
+                riaperture::CopiaObiettivi(*m, radice.filePath(QStringLiteral("supporto")), [](db::Database &) {});
+            } catch (const ErroreTrasferimento &e) {
+                return QStringLiteral("la copia della libreria è rifiutata: ") + e.messaggio();
+            }
+            return QStringLiteral("copia la libreria degli obiettivi");
+        }
+    }
+
     // The register on a pupil: removed, one added, his sex or his first optional subject changed,
     // or the register closed.
     QString usaRegistro(QRandomGenerator &caso)
@@ -408,10 +447,11 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     tutte.regressi += c.regressi;
     tutte.fuoriPosto += c.fuoriPosto;
     tutte.errori += c.errori;
+    tutte.riaperture += c.riaperture;
     std::cout << "fin qui " << GetParam() + 1 << " passeggiate, passi " << tutte.passi << ", salvataggi di testo nuovo "
               << tutte.nuovi << ", domande " << tutte.domande << ", testi restituiti " << tutte.restituiti
               << ", regressi " << tutte.regressi << ", fuori posto " << tutte.fuoriPosto << ", errori " << tutte.errori
-              << std::endl;
+              << ", riaperture " << tutte.riaperture << std::endl;
     EXPECT_EQ(c.regressi, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.fuoriPosto, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.errori, 0) << c.esempi.join('\n').toStdString();

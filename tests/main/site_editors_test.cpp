@@ -259,7 +259,11 @@ TEST_F(EditoreDiSede, ReopenedDatabasesKeepTheMovesOrTheImportedRow)
 
     apriEditore();
     sposta(w);
+    dialogs->clear();
     importaVecchiaVersione("UPDATE StampaVoti SET col1 = 40, riga10 = 9 WHERE aliasscuola = 'ScuolaDiRiserva'");
+    // The moves of the fields the import changed too are told; the imported values stay.
+    EXPECT_TRUE(dialogs->texts().join('\n').contains("queste tue modifiche non sono state conservate:\n\ncol1: "))
+        << dialogs->texts().join('\n').toStdString();
     const QVariantList importata = layout(SedeRiservata);
     EXPECT_EQ(importata.at(4).toDouble(), 40);
     EXPECT_TRUE(w.isVisible());
