@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 using namespace libraries;
 
@@ -167,10 +168,15 @@ FObiettivi::FObiettivi(Modscheda2 &m)
     layout->addWidget(Adodc3);
     m_testo = CasellaArchivio([this] { return Text1->testo(); }, [this](const QString &t) { Text1->impostaTesto(t); },
                               QStringLiteral("Obiettivi"));
+    // The selection rows go with the file that closes, and are opened again for the level chosen.
+    connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, [this] {
+        RstSelezione.reset();
+        m_livelloAperto = RstSelLivello != nullptr;
+        RstSelLivello.reset();
+    });
     SeguiArchivi(m, *DataGrid1, &Modscheda2::DBObiettivi, [this](ModelloTabella *riletta) {
         m_modello = riletta;
-        RstSelezione.reset();
-        if (!RstSelLivello)
+        if (!std::exchange(m_livelloAperto, false))
             return;
         try {
             RstSelLivello = this->m.DBObiettivi->openRecordset(TabellaSelezione(Livello));
@@ -261,8 +267,10 @@ void FObiettivi::mostraTesto(const QVariant &valore, const QString &seVuoto)
 
 QString FObiettivi::testoArchiviato()
 {
-    apriSelezione();
-    const QVariant valore = valoreSelezione(RstSelezione, colonnaTesto());
+    Rst riga = m.DBObiettivi->openRecordset(TabellaSelezione(Livello));
+    if (!riga->eof())
+        riga->moveFirst();
+    const QVariant valore = valoreSelezione(riga, colonnaTesto());
     return haTesto(valore) ? valore.toString() : valore.isNull() ? m_seVuoto : QString();
 }
 
@@ -400,6 +408,7 @@ void FObiettivi::Command2_Click()
     const QVariant valore = testo.isEmpty() ? QVariant() : QVariant(testo);
     ConfrontoArchivio confronto(m, NomeLivello(Livello), Salvataggio::Richiesto);
     try {
+        apriSelezione();
         // A box not typed in writes nothing: it shows the column as stored now.
         if (confronto.daScrivere(m_testo, testoArchiviato())) {
             if (ModoSalvataggio == ModoMatrice) {

@@ -116,6 +116,7 @@ private:
     // the column holds now (a library copied in, another window's save).
     CasellaArchivio m_testo;
     QString m_seVuoto;
+    bool m_livelloAperto = false; // the level's selection row was open when the databases closed
     libraries::ModelloTabella *m_modello;
     libraries::ServizioStampa m_stampa;
     bool m_chiusa = false;

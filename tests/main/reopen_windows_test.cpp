@@ -403,6 +403,28 @@ INSTANTIATE_TEST_SUITE_P(Riaperture, IlRegistro,
 
 class DopoLaRiapertura : public ConLeRiaperture {};
 
+// The register on Rossi, a residence typed for her; an import without her: the register shows a
+// pupil still there, and the residence is given back, stored in no row.
+TEST_F(DopoLaRiapertura, TheRegisterGivesBackWhatWasTypedForAPupilGone)
+{
+    prepara(13);
+    selezionaNelRegistro("Rossi");
+    registro().TxtResidenza->setText("Pisa");
+    dialogs->clear();
+    riaperture::ImportaVersionePrecedente(*m, dati, [](const QString &vecchia) {
+        db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni))
+            ->execute("DELETE FROM " + db::quoteClassTable(Classe) + " WHERE cognome = 'Rossi'");
+    });
+    EXPECT_TRUE(dialogs->texts().join('\n').contains("quello che avevi scritto per Rossi Anna senza salvarlo non è "
+                                                      "stato conservato. Eccolo, da copiare se ti serve:\n\n"
+                                                      "residenza: Pisa"))
+        << dialogs->texts().join('\n').toStdString();
+    EXPECT_NE(registro().TxtNome->text(), "Rossi");
+    EXPECT_NE(registro().TxtResidenza->text(), "Pisa");
+    PremiPulsante(*registro().cmdmenu);
+    EXPECT_TRUE(righeCon("residenza", "Pisa").isEmpty());
+}
+
 // An import puts a pupil before Bianchi: the admission window finds her in her new place and keeps
 // what was typed for her, which SALVA stores in her row.
 TEST_F(DopoLaRiapertura, TheAdmissionWindowFindsItsPupilMovedByAnImport)
