@@ -339,19 +339,6 @@ INSTANTIATE_TEST_SUITE_P(Finestre, Riaperture, ::testing::ValuesIn(Casi()),
 
 class IlRegistro : public ConLeRiaperture, public ::testing::WithParamInterface<Riapertura> {
 protected:
-    // A row of the register's grid, as the user clicks on it.
-    void selezionaRiga(const QString &cognome)
-    {
-        frmAggiornaAlunni &r = registro();
-        const QAbstractItemModel &righe = *r.MSFlexGrid1->model();
-        for (int i = 0; i < righe.rowCount(); ++i)
-            if (righe.index(i, 1).data().toString() == cognome) {
-                r.selezionaCella(i + 1, 2);
-                return;
-            }
-        FAIL() << "no row of " << cognome.toStdString();
-    }
-
     QStringList alunniDelTermine()
     {
         QStringList cognomi;
@@ -369,8 +356,7 @@ protected:
 TEST_P(IlRegistro, WorksOnItsPupilsByKeyAfterTheFilesAreOpenedAgain)
 {
     prepara(13);
-    apriDalMenu(*m, "mnTabAlunni");
-    selezionaRiga("Bianchi");
+    selezionaNelRegistro("Bianchi");
     frmAggiornaAlunni &r = registro();
     r.TxtResidenza->setText("Pisa");
     const QMap<QString, QString> prima = archivio();

@@ -212,6 +212,12 @@ protected:
     void selezionaNelRegistro(const QString &cognome)
     {
         scegli("mnTabAlunni");
+        selezionaRiga(cognome);
+    }
+
+    // The row of pupil `cognome` in the open register's grid, as the user clicks on it.
+    void selezionaRiga(const QString &cognome)
+    {
         frmAggiornaAlunni &r = registro();
         const QAbstractItemModel &righe = *r.MSFlexGrid1->model();
         for (int i = 0; i < righe.rowCount(); ++i)
