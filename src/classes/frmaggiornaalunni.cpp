@@ -401,24 +401,27 @@ void frmAggiornaAlunni::archiviInChiusura()
 void frmAggiornaAlunni::archiviRiaperti()
 {
     const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
-    if (!prima || !classePresente(false))
+    if (!prima)
         return;
+    bool lette = classePresente(false);
     try {
-        leggiRighe();
+        if (lette)
+            leggiRighe();
     } catch (const db::DbError &) {
-        return;
+        lette = false;
     }
-    const int corrente = rigaDellAlunno(prima->corrente);
-    const int selezionata = rigaDellAlunno(prima->selezionato);
-    m_rigaSelezionata = selezionata >= 0 ? std::optional<int>(selezionata + 1) : std::nullopt;
-    m_aggiornando = true;
-    if (m_rigaSelezionata && m_colonnaSelezionata > 0)
-        MSFlexGrid1->setCurrentIndex(m_modello->index(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1));
-    else
-        MSFlexGrid1->setCurrentIndex({});
-    m_aggiornando = false;
-    if (corrente >= 0)
+    const int corrente = lette ? rigaDellAlunno(prima->corrente) : -1;
+    if (lette) {
+        const int selezionata = rigaDellAlunno(prima->selezionato);
+        m_rigaSelezionata = selezionata >= 0 ? std::optional<int>(selezionata + 1) : std::nullopt;
+        m_aggiornando = true;
+        if (m_rigaSelezionata && m_colonnaSelezionata > 0)
+            MSFlexGrid1->setCurrentIndex(m_modello->index(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1));
+        else
+            MSFlexGrid1->setCurrentIndex({});
+        m_aggiornando = false;
         vaiA(corrente);
+    }
     QStringList testi;
     for (const auto &[legame, testo] : prima->scritti) {
         if (corrente >= 0)

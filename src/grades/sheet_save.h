@@ -38,9 +38,10 @@ void SeguiVotiArchiviati(Modscheda2 &m, FoglioVoti &foglio, VotiMemorizzati &mem
 // means of the rows the criteria include. The admission and attendance buttons store ammesso and
 // frequenza at once, so the save writes them only when the row holds neither "si" nor "no" (then
 // "si"): the sheet, StampaAmmesso and StampaFrequenza take them as stored, whatever another window
-// or an import stored since the sheet was built. A grade typed over one another window stored since is written only when the
-// user says so to the question of his own save (`modo` Richiesto); otherwise the row keeps what was
-// stored, the sheet takes it and the grade typed is given back. The row is written whole or not at
-// all: when any value is refused, nothing is stored and the reason comes back.
+// or an import stored since the sheet was built. A grade typed over one another window stored since
+// is written only when the user says so to the question of his own save (`modo` Richiesto);
+// otherwise the row keeps what was stored, the sheet takes it and the grade typed is given back.
+// The row is written whole or not at all: when any value is refused, nothing is stored and the
+// reason comes back.
 EsitoSalvaVoti SalvaVoti(Modscheda2 &m, FoglioVoti &foglio, const CriteriMedieSede &criteri,
                          const VotiMemorizzati &memorizzati, Salvataggio modo);

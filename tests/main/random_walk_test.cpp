@@ -48,7 +48,7 @@ using finestre_classe::stampa;
 const QString ClasseNord = QStringLiteral("1A_2026_27_Nord");
 
 // The stored texts the walk types into.
-const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame"};
+const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame", "residenza"};
 
 using Pulsante = std::function<QAbstractButton *(Modscheda2 &)>;
 
@@ -387,8 +387,9 @@ protected:
         }
     }
 
-    // The register on a pupil: removed, one added, his sex or his first optional subject changed,
-    // or the register closed.
+    // The register on a pupil: removed, one added, his sex or his first optional subject changed, a
+    // marker typed into his residence (left at once, or stored by the register's next action), or
+    // the register closed.
     QString usaRegistro(QRandomGenerator &caso)
     {
         frmAggiornaAlunni &r = m->finestra<frmAggiornaAlunni>();
@@ -400,7 +401,7 @@ protected:
         if (righe > 0)
             r.selezionaCella(1 + int(caso.bounded(righe)), 2);
         const QString alunno = r.TxtNome->text();
-        switch (caso.bounded(5)) {
+        switch (caso.bounded(6)) {
         case 0:
             if (righe <= 1)
                 return QStringLiteral("il registro lascia gli ultimi alunni");
@@ -419,6 +420,13 @@ protected:
             r.TxtOpz1->setText(QStringLiteral("Materia %1").arg(++m_segno));
             emit r.TxtOpz1->editingFinished();
             return QStringLiteral("il registro rinomina una materia di ") + alunno;
+        case 4: {
+            const QString segno = QStringLiteral(" [%1:%2]").arg(++m_segno).arg(alunno);
+            r.TxtResidenza->setText(r.TxtResidenza->text() + segno);
+            if (caso.bounded(2) == 0)
+                emit r.TxtResidenza->editingFinished();
+            return QStringLiteral("il registro scrive%1 nella residenza").arg(segno);
+        }
         default:
             PremiPulsante(*r.cmdmenu);
             return QStringLiteral("il registro si chiude");
