@@ -371,10 +371,12 @@ void FimpostaSTAMPA::stampaCorsa()
         }
         if (!m.StampaTuttaClasse)
             return; // stopped by the user
+        // A pupil that cannot be loaded ends the run on the pupil printed last, as the window shows him.
         const QString stampato = m.NomeAlunno;
+        db::Recordset &alunni = aperto(m.RstAlunni);
+        const int posizione = alunni.absolutePosition();
         bool mostrato = false;
         while (!mostrato) {
-            db::Recordset &alunni = aperto(m.RstAlunni);
             alunni.moveNext();
             if (alunni.eof()) {
                 alunni.moveLast();
@@ -384,6 +386,7 @@ void FimpostaSTAMPA::stampaCorsa()
             try {
                 mostrato = MuoviRST();
             } catch (const std::exception &e) {
+                alunni.setAbsolutePosition(posizione);
                 fineStampaClasse();
                 m.Risposta = ui::MsgBox(QStringLiteral("La stampa della classe si è fermata dopo la scheda di ") + stampato
                                         + QStringLiteral(": l'alunno seguente non si è potuto caricare per un errore: ")
