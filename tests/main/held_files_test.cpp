@@ -107,6 +107,8 @@ const Comando Comandi[] = {
      [](Modscheda2 &m, Favvio &) { return m.finestra<FAmmissione>().CmdSALVA; }},
     {"SalvaGiudizioFinale", "giudizfinale", {}, [](Modscheda2 &m, Favvio &) { esame(m).RTextB1->setPlainText("Ottima prova."); },
      [](Modscheda2 &m, Favvio &) { return esame(m).cmdmaiuscole; }},
+    {"SalvaColloquio", "mngiudizcolloqu", {}, [](Modscheda2 &m, Favvio &) { esame(m).RTextB1->setPlainText("Sicura."); },
+     [](Modscheda2 &m, Favvio &) { return esame(m).cmdmaiuscole; }},
     {"MenuRegistro", "mnTabAlunni", {},
      [](Modscheda2 &m, Favvio &) { m.finestra<frmAggiornaAlunni>().TxtResidenza->setText("Pisa"); },
      [](Modscheda2 &m, Favvio &) { return m.finestra<frmAggiornaAlunni>().cmdmenu; }},
@@ -120,6 +122,8 @@ const Comando Comandi[] = {
          w.cmdADestra->click();
      },
      [](Modscheda2 &m, Favvio &) { return m.finestra<FimpostaSTVoti>().Command2; }},
+    {"PosizioneGiudizio", "mnPosGiudizio", {}, [](Modscheda2 &m, Favvio &) { emit stampa(m).AREAstampa->clicked(); },
+     [](Modscheda2 &m, Favvio &) { return stampa(m).Command2; }},
     {"ModificaScuola", "mnModificaScuola", {}, [](Modscheda2 &, Favvio &f) { f.Frame6->Text5->setText("Carla Neri"); },
      [](Modscheda2 &, Favvio &f) { return f.Frame6->CmdOK; }},
     {"NuovaScuola", "mnNuovaSC", {},
@@ -136,6 +140,13 @@ const Comando Comandi[] = {
          scegliIn(f.Frame7->Combo14, "10");
      },
      [](Modscheda2 &, Favvio &f) { return f.Frame7->CmdNuovaClasse; }},
+    {"Promozione", "mnSpostaAlun", {},
+     [](Modscheda2 &, Favvio &f) {
+         scegliIn(f.Frame9->Combo7, Classe);
+         scegliIn(f.Frame9->Combo9, "C");
+         scegliIn(f.Frame9->Combo8, "2027_28");
+     },
+     [](Modscheda2 &, Favvio &f) { return f.Frame9->CmdTrasferClasse; }},
     {"CambiaTermine", "mnTriQuadr", {}, [](Modscheda2 &, Favvio &f) { emit f.Frame8->etichettaTermine(1)->clicked(); },
      [](Modscheda2 &, Favvio &f) { return f.Frame8->CmdClasse; }, {}, {}, true,
      [](Modscheda2 &, Favvio &f) {
