@@ -387,9 +387,17 @@ bool frmAggiornaAlunni::registra(const Legame &legame)
         m_righe->setAbsolutePosition(m_corrente);
         m_righe->edit();
         m_righe->setValue(campo, testo.isEmpty() ? QVariant() : QVariant(testo));
+    } catch (const db::DbError &e) {
+        // A value the field refuses: the stored one shows again.
+        mostraCorrente();
+        m.Risposta = ui::MsgBox(e.message());
+        return true;
+    }
+    try {
         m_righe->update();
     } catch (const db::DbError &e) {
-        // The box keeps what was typed, and the register does not leave the pupil until it is stored.
+        // A row that cannot be written: the box keeps what was typed, and the register does not leave
+        // the pupil until it is stored.
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stato salvato: ") + e.message()
                                 + QStringLiteral("\n\nQuello che hai scritto è ancora nella casella."));
         return false;

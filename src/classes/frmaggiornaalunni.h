@@ -95,8 +95,9 @@ private:
     void rileggi();
     void vaiA(int riga);
     void mostraCorrente();
-    // Stores what the control holds into the current pupil's row; false, the user told and the text
-    // left in the box, when it cannot be written.
+    // Stores what the control holds into the current pupil's row. A value the field refuses is told
+    // and the stored one shown again; a row that cannot be written is told and the text stays in the
+    // box: false then.
     bool registra(const Legame &legame);
     // Stores what the controls hold and was not stored yet; false at the first that cannot be.
     bool registraInSospeso();

@@ -273,20 +273,20 @@ bool FReligione::Muovirst2()
         }
         if (voto != riga.text(QStringLiteral("rel")))
             predefiniti.append({QStringLiteral("rel"), voto});
-        CompletaRiga(riga, predefiniti);
+        ScriviPredefiniti(riga, predefiniti);
         m_voto.mostra(riga.text(QStringLiteral("rel")));
         Label1->setVisible(true);
     } else if (m_modo == chiamate::Orienta) {
         Frame3->setTitle(QStringLiteral("Stampa dei consigli orientativi"));
         if (riga.value(QStringLiteral("nomeopz5")).isNull())
-            CompletaRiga(riga, {{QStringLiteral("nomeopz5"), QStringLiteral("*")}});
+            ScriviPredefiniti(riga, {{QStringLiteral("nomeopz5"), QStringLiteral("*")}});
         m_consiglio.mostra(riga.text(QStringLiteral("nomeopz5")));
         CmdStampaOrienta->setText(QStringLiteral("Stampa Consiglio orientativo di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i consigli di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
         Label1->setVisible(false);
     } else if (m_modo == chiamate::Diploma) {
         if (Vuoto(riga.value(QStringLiteral("esame"))))
-            CompletaRiga(riga, {{QStringLiteral("esame"), QStringLiteral("*")}});
+            ScriviPredefiniti(riga, {{QStringLiteral("esame"), QStringLiteral("*")}});
         Frame3->setTitle(QStringLiteral("Stampa dei diplomi d'esame"));
         CmdStampaOrienta->setText(QStringLiteral("Stampa il diploma di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i diplomi di TUTTA la CLASSE a partire da ") + m.NomeAlunno);

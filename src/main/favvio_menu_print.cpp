@@ -29,7 +29,7 @@ void riempiSeVuoto(Modscheda2 &m, const QString &campo, const QString &valore, b
     const QVariant attuale = riga.value(campo);
     if (!attuale.isNull() && !(ancheVuoto && attuale.toString().isEmpty()))
         return;
-    CompletaRiga(riga, {{campo, valore}});
+    ScriviPredefiniti(riga, {{campo, valore}});
 }
 
 void scheda(Modscheda2 &m)

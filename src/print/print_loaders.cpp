@@ -34,7 +34,7 @@ bool giudizioVuoto(const QVariant &g)
 void riempiGiudizioSecondaria(const Modscheda2 &m, db::Recordset &riga)
 {
     if (m.GradoScuola == Secondaria && giudizioVuoto(riga.value(QStringLiteral("giudizio"))))
-        CompletaRiga(riga, {{QStringLiteral("giudizio"), QStringLiteral(" ")}});
+        ScriviPredefiniti(riga, {{QStringLiteral("giudizio"), QStringLiteral(" ")}});
 }
 
 // The pupil's row of an earlier term; a Null name is looked for as an empty one.

@@ -73,7 +73,7 @@ void ammessoEFrequenza(Modscheda2 &m, db::Recordset &alunno)
     };
     m.StampaAmmesso = leggi(QStringLiteral("ammesso"));
     m.StampaFrequenza = leggi(QStringLiteral("frequenza"));
-    CompletaRiga(alunno, predefiniti);
+    ScriviPredefiniti(alunno, predefiniti);
 }
 
 // A name field of the pupil's row, "*" when it holds no value.

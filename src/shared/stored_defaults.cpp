@@ -3,7 +3,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 
-bool CompletaRiga(db::Recordset &riga, const QList<std::pair<QString, QVariant>> &valori)
+bool ScriviPredefiniti(db::Recordset &riga, const QList<std::pair<QString, QVariant>> &valori)
 {
     if (valori.isEmpty())
         return true;

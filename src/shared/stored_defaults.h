@@ -16,4 +16,4 @@ class Recordset;
 
 // Writes the values into the fields of the row `riga` stands on, in one write. False when the write
 // fails: then nothing is written and no edit is left pending.
-bool CompletaRiga(db::Recordset &riga, const QList<std::pair<QString, QVariant>> &valori);
+bool ScriviPredefiniti(db::Recordset &riga, const QList<std::pair<QString, QVariant>> &valori);

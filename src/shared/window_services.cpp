@@ -108,7 +108,7 @@ void CaricaDatiAlunno(Modscheda2 &m)
     }
     if (riga.value(QStringLiteral("nummatopz")).isNull())
         predefiniti.append({QStringLiteral("nummatopz"), 0});
-    CompletaRiga(riga, predefiniti);
+    ScriviPredefiniti(riga, predefiniti);
     AggiornaBarraStato(m);
 }
 

@@ -251,8 +251,9 @@ TEST_P(FileTrattenuti, AFailedCommandLeavesEverythingAsItWasAndWorksOnceTheFileI
     esegui(c);
     const Archivi atteso = archivi();
     ASSERT_NE(atteso, prima) << "the command writes nothing: " << dialogs->texts().join("\n---\n").toStdString();
-    if (!c.stampati.isEmpty())
+    if (!c.stampati.isEmpty()) {
         ASSERT_EQ(alunniStampati(stampatiDa(0)), c.stampati);
+    }
 
     for (const QString &trattenuto : {archivi::Valutazioni, archivi::Scuola}) {
         SCOPED_TRACE(trattenuto.toStdString());
@@ -267,19 +268,24 @@ TEST_P(FileTrattenuti, AFailedCommandLeavesEverythingAsItWasAndWorksOnceTheFileI
             EXPECT_TRUE(usabile()) << messaggi.toStdString();
             EXPECT_EQ(db::recordsetsEditing(), 0);
             EXPECT_TRUE(dopo.value(trattenuto) == prima.value(trattenuto)) << Differenze(prima, dopo);
-            for (auto it = dopo.begin(); it != dopo.end(); ++it)
+            for (auto it = dopo.begin(); it != dopo.end(); ++it) {
                 EXPECT_TRUE(it.value() == prima.value(it.key()) || it.value() == atteso.value(it.key()))
                     << it.key().toStdString() << " half written: " << Differenze(prima, dopo);
-            if (c.soloPredefiniti)
+            }
+            if (c.soloPredefiniti) {
                 EXPECT_FALSE(messaggi.contains("è in uso da un altro programma")) << messaggi.toStdString();
-            else if (atteso.value(trattenuto) != prima.value(trattenuto))
+            } else if (atteso.value(trattenuto) != prima.value(trattenuto)) {
                 EXPECT_TRUE(messaggi.contains("è in uso da un altro programma")) << messaggi.toStdString();
-            if (!c.stampati.isEmpty())
+            }
+            if (!c.stampati.isEmpty()) {
                 EXPECT_EQ(alunniStampati(stampatiDa(0)), c.stampati) << messaggi.toStdString();
+            }
             riuscito = dopo == atteso;
-            for (const QString &testo : dialogs->texts())
-                if (testo.contains("non è stato portato a termine"))
+            for (const QString &testo : dialogs->texts()) {
+                if (testo.contains("non è stato portato a termine")) {
                     EXPECT_TRUE(testo.startsWith("Il comando «" + comando + "»")) << testo.toStdString();
+                }
+            }
         }
         // The command that did not need the file held has done its work; the other is given again.
         dialogs->clear();

@@ -129,8 +129,9 @@ TEST_F(ScritturaFallita, AHeldFileRefusesWritesAfterItsWaitAndSaysItIsInUse)
         EXPECT_LT(tempo.elapsed(), attesa + 2000);
         EXPECT_EQ(rs->text("nome"), "Anna");
         EXPECT_EQ(recordsetsEditing(), 0);
-        if (attesa != DefaultBusyTimeoutMs)
+        if (attesa != DefaultBusyTimeoutMs) {
             EXPECT_TRUE(errore([&] { database->execute("UPDATE alunni SET classe = 1"); }).startsWith(inUso));
+        }
     }
     EXPECT_EQ(busyTimeoutMs(), DefaultBusyTimeoutMs);
     scrivi();
