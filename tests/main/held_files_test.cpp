@@ -8,16 +8,12 @@
 #include "common/office.h"
 #include "common/write_failures.h"
 #include "exam/fammissione.h"
-#include "main/backup_frame.h"
-#include "main/password_frame.h"
 #include "main/site_frame.h"
 #include "main/windows_fixture.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clickable_label.h"
 #include "print/fimpostastvoti.h"
 
-#include <QApplication>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -223,22 +219,6 @@ protected:
         return {{archivi::Valutazioni, ContenutoDatabase(*m->DBValutazioni)}, {archivi::Scuola, scuola}};
     }
 
-    // A window or a frame of the main window shows, or the menus can be used.
-    bool usabile()
-    {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && w != principale && !w->inherits("QMenu"))
-                return true;
-        for (QWidget *frame : std::initializer_list<QWidget *>{principale->Frame2, principale->Frame3, principale->Frame6,
-                                                               principale->Frame12, principale->Frame13})
-            if (frame->isVisible())
-                return true;
-        bool menu = m->MenuAbilitati;
-        for (QAction *a : principale->menuBar()->actions())
-            menu = menu && a->isEnabled();
-        return menu;
-    }
-
     int m_cartelle = 0;
 };
 
@@ -265,7 +245,7 @@ TEST_P(FileTrattenuti, AFailedCommandLeavesEverythingAsItWasAndWorksOnceTheFileI
             const QString comando = esegui(c);
             const QString messaggi = dialogs->texts().join("\n---\n");
             const Archivi dopo = archivi();
-            EXPECT_TRUE(usabile()) << messaggi.toStdString();
+            EXPECT_TRUE(SiPuoProseguire(*principale)) << messaggi.toStdString();
             EXPECT_EQ(db::recordsetsEditing(), 0);
             EXPECT_TRUE(dopo.value(trattenuto) == prima.value(trattenuto)) << Differenze(prima, dopo);
             for (auto it = dopo.begin(); it != dopo.end(); ++it) {

@@ -20,7 +20,6 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
-#include "main/backup_frame.h"
 #include "main/password_frame.h"
 #include "main/site_frame.h"
 #include "main/windows_fixture.h"
@@ -29,11 +28,9 @@
 #include "platform/ui/clickable_label.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -157,6 +154,24 @@ QMap<int, QString> segni(const QString &testo)
     return trovati;
 }
 
+// What the walks found over held files (TrattenutaACaso), summed over them.
+struct ContiTrattenuta {
+    int passi = 0;          // steps taken while another program held a file
+    int falliti = 0;        // steps whose messages told that a file was in use
+    int detti = 0;          // errors the held file caused, told as the last line tells them
+    int inutilizzabili = 0; // steps after which no window showed and the menus were locked
+    int inModifica = 0;     // steps after which a record set was left in an edit
+    int persi = 0;          // markers in a box before a step that failed, gone and not given back
+
+    void aggiungi(const ContiTrattenuta &altri)
+    {
+        for (auto [conto, altro] : {std::pair{&passi, altri.passi}, {&falliti, altri.falliti}, {&detti, altri.detti},
+                                    {&inutilizzabili, altri.inutilizzabili}, {&inModifica, altri.inModifica},
+                                    {&persi, altri.persi}})
+            *conto += altro;
+    }
+};
+
 // What the walks found, summed over them.
 struct Conti {
     int passi = 0;
@@ -166,13 +181,7 @@ struct Conti {
     int regressi = 0;    // stored texts that lost a marker to older content, unasked
     int fuoriPosto = 0;  // markers stored or printed for another pupil
     int errori = 0;      // errors that escaped a button
-    // Held files (see TrattenutaACaso).
-    int trattenuti = 0;  // steps taken while another program held a file
-    int falliti = 0;     // steps whose messages told that a file was in use
-    int detti = 0;       // errors the held file caused, told as the last line tells them
-    int inutilizzabili = 0; // steps after which no window showed and the menus were locked
-    int inModifica = 0;  // steps after which a record set was left in an edit
-    int persi = 0;       // markers in a box before a step that failed, gone and not given back
+    ContiTrattenuta trattenuta;
     QStringList esempi;
 };
 
@@ -253,25 +262,17 @@ protected:
     // given back (shown in a message) or stored.
     void controllaTrattenuta(Conti &c, const QString &dove, bool fallito, const QSet<int> &nelleCaselle)
     {
-        bool usabile = m->MenuAbilitati;
-        for (QAction *a : principale->menuBar()->actions())
-            usabile = usabile && a->isEnabled();
-        for (QWidget *w : QApplication::topLevelWidgets())
-            usabile = usabile || (w->isVisible() && w != principale && !w->inherits("QMenu"));
-        for (QWidget *frame : std::initializer_list<QWidget *>{principale->Frame2, principale->Frame3, principale->Frame6,
-                                                               principale->Frame12, principale->Frame13})
-            usabile = usabile || frame->isVisible();
-        if (!usabile) {
-            ++c.inutilizzabili;
+        if (!SiPuoProseguire(*principale)) {
+            ++c.trattenuta.inutilizzabili;
             annota(c, dove + QStringLiteral(": nessuna finestra e menu bloccati"));
         }
         if (db::recordsetsEditing() != 0) {
-            ++c.inModifica;
+            ++c.trattenuta.inModifica;
             annota(c, dove + QStringLiteral(": %1 record set in modifica").arg(db::recordsetsEditing()));
         }
         if (!fallito)
             return;
-        ++c.falliti;
+        ++c.trattenuta.falliti;
         const QSet<int> ora = segniNelleCaselle();
         QString detto;
         for (const QString &t : dialogs->texts())
@@ -282,7 +283,7 @@ protected:
                 archiviati.insert(s);
         for (const int s : nelleCaselle)
             if (!ora.contains(s) && !archiviati.contains(s) && !detto.contains(QStringLiteral("[%1:").arg(s))) {
-                ++c.persi;
+                ++c.trattenuta.persi;
                 annota(c, dove + QStringLiteral(": [%1:...] perso").arg(s));
             }
     }
@@ -305,7 +306,7 @@ protected:
             ++c.passi;
             trattenuta.primaDelPasso(*m);
             if (trattenuta.trattenuto())
-                ++c.trattenuti;
+                ++c.trattenuta.passi;
             const QSet<int> nelleCaselle = segniNelleCaselle();
             dialogs->clear();
             const int giaStampati = m->Stampa().spool().delivered().size();
@@ -353,7 +354,7 @@ protected:
                 }
             } catch (const std::exception &e) {
                 if (trattenuta.trattenuto()) {
-                    ++c.detti;
+                    ++c.trattenuta.detti;
                     ui::SegnalaErroreImprevisto(nullptr, azione);
                 } else {
                     ++c.errori;
@@ -519,26 +520,21 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     tutte.regressi += c.regressi;
     tutte.fuoriPosto += c.fuoriPosto;
     tutte.errori += c.errori;
-    tutte.trattenuti += c.trattenuti;
-    tutte.falliti += c.falliti;
-    tutte.detti += c.detti;
-    tutte.inutilizzabili += c.inutilizzabili;
-    tutte.inModifica += c.inModifica;
-    tutte.persi += c.persi;
+    tutte.trattenuta.aggiungi(c.trattenuta);
     std::cout << "fin qui " << GetParam() + 1 << " passeggiate, passi " << tutte.passi << ", salvataggi di testo nuovo "
               << tutte.nuovi << ", domande " << tutte.domande << ", testi restituiti " << tutte.restituiti
               << ", regressi " << tutte.regressi << ", fuori posto " << tutte.fuoriPosto << ", errori " << tutte.errori
               << std::endl;
-    std::cout << "  con un archivio trattenuto: passi " << tutte.trattenuti << ", passi falliti " << tutte.falliti
-              << ", errori detti dall'ultima linea " << tutte.detti
-              << ", senza finestra né menu " << tutte.inutilizzabili << ", record set in modifica " << tutte.inModifica
-              << ", segni persi " << tutte.persi << std::endl;
+    const ContiTrattenuta &t = tutte.trattenuta;
+    std::cout << "  con un archivio trattenuto: passi " << t.passi << ", passi falliti " << t.falliti
+              << ", errori detti dall'ultima linea " << t.detti << ", senza finestra né menu " << t.inutilizzabili
+              << ", record set in modifica " << t.inModifica << ", segni persi " << t.persi << std::endl;
     EXPECT_EQ(c.regressi, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.fuoriPosto, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.errori, 0) << c.esempi.join('\n').toStdString();
-    EXPECT_EQ(c.inutilizzabili, 0) << c.esempi.join('\n').toStdString();
-    EXPECT_EQ(c.inModifica, 0) << c.esempi.join('\n').toStdString();
-    EXPECT_EQ(c.persi, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.trattenuta.inutilizzabili, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.trattenuta.inModifica, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.trattenuta.persi, 0) << c.esempi.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Semi, UnaPasseggiata, ::testing::Range(0, NumeroPasseggiate()));
