@@ -7,9 +7,7 @@
 #include "main/windows_fixture.h"
 #include "print/fimpostastvoti.h"
 #include "platform/ui/clickable_label.h"
-#include "shared/class_table.h"
 
-#include <QApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
@@ -77,7 +75,7 @@ TEST_F(PassiFalliti, TheReligionWindowOpensOverAHeldFile)
             EXPECT_TRUE(religione(*m).isVisible()) << messaggi().toStdString();
             EXPECT_EQ(religione(*m).LabAlun->text(), "Bianchi Anna");
             EXPECT_EQ(db::recordsetsEditing(), 0);
-            EXPECT_EQ(archivi(), prima);
+            EXPECT_TRUE(archivi() == prima);
             EXPECT_FALSE(m->MenuAbilitati);
         }
         PremiPulsante(*religione(*m).CmdAnnulla);
@@ -104,7 +102,7 @@ TEST_F(PassiFalliti, TheRegisterItemsOverADamagedClassLeaveTheMenusUsable)
         EXPECT_TRUE(menuUsabili());
         EXPECT_TRUE(messaggi().startsWith("Il comando «" + comando + "» non è stato portato a termine per un errore: "))
             << messaggi().toStdString();
-        EXPECT_EQ(archivi(), prima);
+        EXPECT_TRUE(archivi() == prima);
     }
 }
 
@@ -123,7 +121,7 @@ TEST_F(PassiFalliti, AClassPrintOverAHeldFilePrintsEveryCardAndEnds)
         dialogs->clear();
         EXPECT_TRUE(PremiComeUtente(*w.CmdStampaTutto)) << messaggi().toStdString();
         EXPECT_EQ(alunniStampati(stampatiDa(0)), Tutti) << messaggi().toStdString();
-        EXPECT_EQ(archivi(), archiviati);
+        EXPECT_TRUE(archivi() == archiviati);
         EXPECT_EQ(db::recordsetsEditing(), 0);
     }
     EXPECT_FALSE(m->StampaTuttaClasse);
@@ -201,7 +199,7 @@ TEST_F(PassiFalliti, TheScrutinyDateGoesToEveryPupilOrToNone)
         scegli("mndatascrut");
         trattenuto.reset();
         RiparaScrittura(*m->DBValutazioni);
-        EXPECT_EQ(archivi(), prima);
+        EXPECT_TRUE(archivi() == prima);
         EXPECT_EQ(conData(), 0);
         EXPECT_EQ(m->RstAlunni->text("cognome"), "Rossi");
         EXPECT_EQ(db::recordsetsEditing(), 0);
@@ -293,7 +291,7 @@ TEST_F(PassiFalliti, ANewSiteThatCannotBeWrittenAddsNothingAndKeepsItsFrame)
     RiparaScrittura(*m->DBScuola);
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.Text6->text(), "Nord");
-    EXPECT_EQ(archivi(), prima);
+    EXPECT_TRUE(archivi() == prima);
     EXPECT_EQ(db::recordsetsEditing(), 0);
     EXPECT_FALSE(messaggi().contains("La password per accedere")) << messaggi().toStdString();
     EXPECT_TRUE(messaggi().startsWith("Il comando «OK,va bene così..»")) << messaggi().toStdString();
