@@ -3,17 +3,23 @@
 #include "common/fixtures.h"
 #include "common/office.h"
 
+#include "classes/class_frames.h"
+#include "main/backup_frame.h"
 #include "main/favvio.h"
 #include "main/password.h"
 #include "main/password_frame.h"
+#include "main/site_frame.h"
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
 #include "shared/window_services.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 DatiAvvio::DatiAvvio()
@@ -119,4 +125,19 @@ int DatiAvvio::righe(const QString &archivio, const QString &tabella, const QStr
     const db::DatabasePtr letto = db::openDatabase(db::resolveFile(dati, archivio));
     return letto->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE BINARY").arg(tabella, campo), {valore})
         ->recordCount();
+}
+
+bool SiPuoProseguire(Favvio &principale)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &principale && !w->inherits("QMenu"))
+            return true;
+    for (QWidget *frame : std::initializer_list<QWidget *>{principale.Frame2, principale.Frame3, principale.Frame6,
+                                                           principale.Frame12, principale.Frame13})
+        if (frame->isVisible())
+            return true;
+    bool menu = true;
+    for (QAction *a : principale.menuBar()->actions())
+        menu = menu && a->isEnabled();
+    return menu;
 }
