@@ -5,6 +5,7 @@
 // over with an older value.
 
 #include "classes/class_frames.h"
+#include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
 #include "grades/fgrigliavoti.h"
 #include "libraries/fobiettivi.h"
@@ -41,6 +42,7 @@ const QMap<QString, QString> DellaClasse = {{"Bianchi.giudizio", "Giudizio impor
                                             {"Bianchi.nomeopz5", "Consiglio importato"},
                                             {"Bianchi.residenza", "Roma"},
                                             {"Bianchi.ita", "Sette"},
+                                            {"Bianchi.ambiti", "Storia"},
                                             {"Bianchi.ammesso", "no"},
                                             {"Bianchi.frequenza", "no"}};
 const QMap<QString, QString> DelleImpostazioni = {{"StampaVoti.riga12", "33.5"}, {"Stampa.des2", "4321"}};
@@ -144,6 +146,11 @@ const Finestra Finestre[] = {
      [](Modscheda2 &m) { return ammissione(m).Text1->toPlainText(); }, "Bianchi.ammissione",
      // Its "Menù" and its moves drop what was not saved, as they always did.
      {{"Salva", [](Modscheda2 &m) { PremiPulsante(*ammissione(m).CmdSALVA); }}}},
+    {"Certificazione", [](Modscheda2 &m) { apriDalMenu(m, "mncertificazione"); },
+     [](Modscheda2 &m) { m.finestra<FCertificazione>().Text1->setText(Scritto); },
+     [](Modscheda2 &m) { return m.finestra<FCertificazione>().Text1->text(); }, "Bianchi.ambiti",
+     {{"Salva", [](Modscheda2 &m) { PremiPulsante(*m.finestra<FCertificazione>().Command2); }},
+      {"Menu", [](Modscheda2 &m) { PremiPulsante(*m.finestra<FCertificazione>().CmdAnnulla); }}}},
     {"Stampa", [](Modscheda2 &m) { apriDalMenu(m, "mnSche"); },
      [](Modscheda2 &m) { stampa(m).Text1->setPlainText(Scritto); },
      [](Modscheda2 &m) { return stampa(m).Text1->toPlainText(); }, nullptr,
@@ -217,7 +224,7 @@ protected:
                                                       + " WHERE quadrimestre = 2 AND cognome <> 'Alberti'");
         for (; !r->eof(); r->moveNext())
             for (const char *campo : {"giudizio", "finaleesame", "ammissione", "nomeopz5", "residenza", "ita",
-                                      "ammesso", "frequenza"})
+                                      "ambiti", "ammesso", "frequenza"})
                 valori[r->text("cognome") + "." + campo] = r->text(QLatin1String(campo));
         const auto impostazioni = [&](const QString &tabella, const QStringList &campi) {
             const Rst s = m->DBScuola->openRecordset("SELECT * FROM " + tabella
