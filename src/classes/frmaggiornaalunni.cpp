@@ -369,8 +369,10 @@ std::optional<RigaMostrata> frmAggiornaAlunni::alunnoDellaRiga(int riga) const
         const int i = m_righe->fieldIndex(QLatin1String(nome));
         return i >= 0 ? TestoDelValore(m_modello->valore(riga, i)) : QString();
     };
+    const int nascita = m_righe->fieldIndex(QStringLiteral("data_nascita"));
     return RigaMostrata{m_registro.classe, m_registro.termine, riga, campo("codice"), campo("cognome"),
-                        campo("nome"), campo("sex")};
+                        campo("nome"), campo("sex"),
+                        nascita >= 0 ? m_modello->valore(riga, nascita).toDate() : QDate()};
 }
 
 int frmAggiornaAlunni::rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const

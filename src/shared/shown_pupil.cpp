@@ -22,7 +22,7 @@ std::optional<bool> chiaveDellAlunno(const RigaMostrata &alunno, const db::Recor
     try {
         return alunno.stessoAlunno({alunno.tabella, rst.value(QStringLiteral("quadrimestre")).toInt(), -1,
                                     rst.text(QStringLiteral("codice")), rst.text(QStringLiteral("cognome")),
-                                    rst.text(QStringLiteral("nome")), QString()});
+                                    rst.text(QStringLiteral("nome")), QString(), QDate()});
     } catch (const db::DbError &) {
         return std::nullopt;
     }
@@ -34,36 +34,60 @@ bool rigaDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
     return chiaveDellAlunno(alunno, rst).value_or(false);
 }
 
+// Rows read without the birth date have none.
+QDate nascitaDellaRiga(const db::Recordset &rst)
+{
+    const int campo = rst.fieldIndex(QStringLiteral("data_nascita"));
+    return campo >= 0 ? rst.value(campo).toDate() : QDate();
+}
+
+// How well a row of the pupil's key matches him: a pupil without a code and with a birth date
+// matches best the row born that day. A birth date that differs does not rule the row out, since
+// the register may correct it while a window shows him.
+int somiglianza(const RigaMostrata &alunno, const db::Recordset &rst)
+{
+    if (!alunno.codice.isEmpty() || !alunno.nascita.isValid())
+        return 1;
+    try {
+        return nascitaDellaRiga(rst) == alunno.nascita ? 1 : 0;
+    } catch (const db::DbError &) {
+        return 0;
+    }
+}
+
 struct Ricerca {
     std::optional<int> riga; // the pupil's row
     bool altroTermine = false; // the rows are of another term
 };
 
-// The pupil's row among those of `rst`: in his place, or the nearest to it. `rst` is left where it
-// stood.
+// The pupil's row among those of `rst`: in his place, or the nearest to it among the rows that match
+// him best. `rst` is left where it stood.
 Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
 {
     Ricerca r;
+    int migliore = -1;
     const int n = rst.recordCount();
     const bool bof = rst.bof();
     const int prima = rst.absolutePosition();
-    if (alunno.posizione >= 0 && alunno.posizione < n) {
-        rst.setAbsolutePosition(alunno.posizione);
-        if (rigaDellAlunno(alunno, rst))
-            r.riga = alunno.posizione;
-    }
-    for (int i = 0; i < n && r.riga != alunno.posizione; ++i) {
+    const auto prova = [&](int i) {
         rst.setAbsolutePosition(i);
-        if (rigaDellAlunno(alunno, rst)) {
-            if (!r.riga || std::abs(i - alunno.posizione) < std::abs(*r.riga - alunno.posizione))
-                r.riga = i;
-        } else {
+        if (!rigaDellAlunno(alunno, rst)) {
             try {
                 r.altroTermine = r.altroTermine || rst.value(QStringLiteral("quadrimestre")).toInt() != alunno.termine;
             } catch (const db::DbError &) {
             }
+            return;
         }
-    }
+        const int s = somiglianza(alunno, rst);
+        if (s > migliore || (s == migliore && std::abs(i - alunno.posizione) < std::abs(*r.riga - alunno.posizione))) {
+            migliore = s;
+            r.riga = i;
+        }
+    };
+    if (alunno.posizione >= 0 && alunno.posizione < n)
+        prova(alunno.posizione);
+    for (int i = 0; i < n && !(r.riga == alunno.posizione && migliore == 1); ++i)
+        prova(i);
     if (prima >= 0) {
         rst.setAbsolutePosition(prima);
     } else if (n > 0 && bof) {
@@ -154,7 +178,8 @@ std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recor
                             rst->text(QStringLiteral("codice")),
                             rst->text(QStringLiteral("cognome")),
                             rst->text(QStringLiteral("nome")),
-                            rst->text(QStringLiteral("sex"))};
+                            rst->text(QStringLiteral("sex")),
+                            nascitaDellaRiga(*rst)};
     } catch (const db::DbError &) {
         return std::nullopt;
     }

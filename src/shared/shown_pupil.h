@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -26,6 +27,8 @@ struct RigaMostrata {
     // For the gender endings of this pupil's texts, whatever pupil the other windows have loaded
     // into SessoAlunno since.
     QString sesso;
+    // Tells apart pupils of the same surname and name where the code is empty.
+    QDate nascita;
 
     // "Cognome Nome", as the windows show him.
     QString nomeAlunno() const;
@@ -44,7 +47,8 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
 
 // After the databases were closed and opened again: `rst`, opened anew over the same class rows,
 // moved back onto the pupil shown, found by his key nearest his place (an import may have put
-// rows before him, and gives every row another identity), which becomes his place in `mostrata`.
+// rows before him, and gives every row another identity), which becomes his place in `mostrata`;
+// of two namesakes without a code, the one born on his birth date.
 // False, with `rst` on its first row, when he is no longer among them: the window then shows
 // afresh the row `rst` stands on.
 bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst);

@@ -226,4 +226,38 @@ TEST_F(GuardiaAlunno, AWindowThatShowsNoPupilActsOnlyWhereThereIsNone)
               QStringList{"La finestra non mostra alcun alunno: non è stato salvato nulla. Riapri la finestra dal menù."});
 }
 
+// Two pupils of the same surname and name and no code, entered again in the other order (as a class
+// import brings them): the window finds the one born on the day of the pupil it showed, and still
+// finds him when the register corrects his birth date.
+TEST_F(SharedStateTest, NamesakesWithoutACodeAreToldApartByTheirBirthDate)
+{
+    const QString classe = QStringLiteral("2C_2008_09_Nord");
+    const auto alunno = [](const char *cognome, QDate nascita, const char *giudizio) {
+        return QVariantMap{{"cognome", cognome}, {"nome", "Marco"}, {"sex", "M"}, {"quadrimestre", 1},
+                           {"nummatopz", 0}, {"data_nascita", nascita}, {"giudizio", giudizio}};
+    };
+    const QVariantMap bianchi = alunno("Bianchi", QDate(2015, 3, 3), "di Bianchi");
+    const QVariantMap primo = alunno("Neri", QDate(2015, 1, 10), "del primo");
+    const QVariantMap secondo = alunno("Neri", QDate(2016, 2, 20), "del secondo");
+    creaClasse(m, classe, {bianchi, primo, secondo});
+    ApriTermine(m, 1);
+    m.RstAlunni->moveLast();
+    std::optional<RigaMostrata> mostrato = RigaCorrente(classe, m.RstAlunni.get());
+    ASSERT_EQ(m.RstAlunni->text("giudizio"), "del secondo");
+
+    m.DBValutazioni->dropTable(classe);
+    creaClasse(m, classe, {bianchi, secondo, primo});
+    ApriTermine(m, 1);
+    m.RstAlunni->moveFirst();
+    ASSERT_TRUE(RiportaAlunniSullAlunnoMostrato(m, mostrato, NienteSalvato));
+    EXPECT_EQ(m.RstAlunni->text("giudizio"), "del secondo");
+
+    m.DBValutazioni->execute("UPDATE " + db::quoteClassTable(classe) + " SET data_nascita = '2016-02-21' WHERE giudizio = "
+                             "'del secondo'");
+    ApriTermine(m, 1);
+    ASSERT_TRUE(RiportaAlunniSullAlunnoMostrato(m, mostrato, NienteSalvato));
+    EXPECT_EQ(m.RstAlunni->text("giudizio"), "del secondo");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
 } // namespace
