@@ -351,7 +351,7 @@ void Favvio::avviaDiNuovo()
 void Favvio::ApriSCUOLA()
 {
     LeggiSede(m);
-    prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+    mostraSedeInUso();
     ImpostaVociModalita(true);
     mostraClassiDellaSede();
     prova([&] { CaricaImpostazioniStampa(m); });

@@ -206,6 +206,8 @@ private:
     int twip(int twips) const;
     void piazzaFrame(QWidget *frame);
     void apriFrameSede(const QString &modo);
+    // The site frame's boxes filled from the site in use, the one it writes.
+    void mostraSedeInUso();
     // The password frame shown, waiting for `attesa`, over the window's other frames (hidden), with
     // the menus locked; leaving it (a password accepted) clears what it waited for.
     void attendiPassword(const AttesaPassword &attesa, const QString &didascalia);

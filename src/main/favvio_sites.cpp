@@ -30,11 +30,16 @@ const QString SedeDaEliminare = QStringLiteral("Inserisci la password della sede
 
 } // namespace
 
-// The frame shows the site in use, the one it writes, each time it opens: what a pick in the list
-// showed before does not stay in it.
-void Favvio::apriFrameSede(const QString &modo)
+void Favvio::mostraSedeInUso()
 {
     prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+}
+
+// The frame shows the site in use each time it opens: what a pick in the list showed before does
+// not stay in it.
+void Favvio::apriFrameSede(const QString &modo)
+{
+    mostraSedeInUso();
     Frame6->Combo2->clear();
     Frame6->Combo2->addItems(ListaScuole(*m.DBScuola));
     Frame6->Combo2->setCurrentIndex(-1);
@@ -109,7 +114,7 @@ void Favvio::Combo11_Click()
 // here outlives the frame unconfirmed.
 void Favvio::Command3_Click()
 {
-    prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+    mostraSedeInUso();
     m.ModoSede.clear();
     Frame6->hide();
     AbilitaMenu(m);

@@ -131,12 +131,8 @@ public:
     {
         QAction *a = f->voceMenu(voce);
         ASSERT_NE(a, nullptr) << voce.toStdString();
-        if (!a->isEnabled())
-            return;
-        for (QObject *p = a->parent(); p; p = p->parent())
-            if (auto *menu = qobject_cast<QMenu *>(p); menu && !menu->menuAction()->isEnabled())
-                return;
-        a->trigger();
+        if (VoceRaggiungibile(*a))
+            a->trigger();
     }
 
     void digita(const QString &password)
@@ -170,28 +166,7 @@ public:
         PremiPulsante(*f->Frame6->CmdOK);
     }
 
-    // Everything the files hold of a site, read afresh: its rows of scuola, Stampa, StampaVoti and
-    // TabClassi and the rows of its class.
-    QString archivioDi(const QString &alias)
-    {
-        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
-        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
-        QStringList testo;
-        const auto righe = [&](db::Database &archivio, const QString &sql, const QVariantList &valori) {
-            const Rst r = archivio.openRecordset(sql, valori);
-            for (; !r->eof(); r->moveNext())
-                for (int i = 0; i < r->fieldCount(); ++i)
-                    testo << r->value(i).toString();
-            testo << "|";
-        };
-        righe(*scuola, "SELECT * FROM scuola WHERE aliassede = ?", {alias});
-        righe(*scuola, "SELECT * FROM Stampa WHERE aliasscuola = ?", {alias});
-        righe(*scuola, "SELECT * FROM StampaVoti WHERE aliasscuola = ?", {alias});
-        righe(*scuola, "SELECT * FROM TabClassi WHERE alias = ?", {alias});
-        if (valutazioni->hasTable(sede(alias).classe))
-            righe(*valutazioni, "SELECT * FROM " + db::quoteClassTable(sede(alias).classe), {});
-        return testo.join(' ');
-    }
+    QString archivioDi(const QString &alias) { return archivioDellaSede(alias, sede(alias).classe); }
 
     // The values the site frame shows and writes, as the site's row holds them.
     QStringList datiDi(const QString &alias)
