@@ -97,10 +97,11 @@ Favvio &DatiAvvio::avviaConAlunni(const QString &trimQuad, int termine)
 
 Favvio &DatiAvvio::riavvia()
 {
-    const print::SpoolSettings stampa = m->ImpostazioniSpool;
-    stato = std::make_unique<Modscheda2>(dati);
+    auto nuovo = std::make_unique<Modscheda2>(dati);
+    if (stato)
+        nuovo->ImpostazioniSpool = stato->ImpostazioniSpool;
+    stato = std::move(nuovo);
     m = stato.get();
-    m->ImpostazioniSpool = stampa;
     dialogs->clear();
     return avvia();
 }

@@ -15,7 +15,6 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
-#include "platform/db/identifiers.h"
 #include "shared/class_table.h"
 #include "shared/window_services.h"
 #include "transfer/fimportexport.h"
@@ -117,7 +116,7 @@ public:
             digita(sede(avvio).password);
             ASSERT_TRUE(menuUsabili()) << dialogs->texts().join('\n').toStdString();
             for (const char *voce : {"mndiscipline", "mnRL1M1"})
-                emit f->voceMenu(voce)->triggered(false);
+                scegli(voce);
             ASSERT_TRUE(m->finestra<FStampaFoglio>().isVisible());
             ASSERT_TRUE(m->finestra<FschedaRIGID>().isVisible());
         }
