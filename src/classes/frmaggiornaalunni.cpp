@@ -5,6 +5,7 @@
 #include "classes/pupil_register.h"
 #include "classes/register_model.h"
 #include "platform/db/database.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
@@ -138,7 +139,7 @@ void frmAggiornaAlunni::creaControlli()
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &corrente) {
                 if (!m_aggiornando && corrente.isValid())
-                    esegui([&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
+                    esegui(MSFlexGrid1, [&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
             });
 
     Data1 = ui::Nominato(new QWidget(this), QStringLiteral("Data1"));
@@ -159,10 +160,10 @@ void frmAggiornaAlunni::creaControlli()
     barra->addWidget(Data1Ultimo);
     // The bar's buttons take no focus, so what a box holds is stored before the move.
     const auto scorri = [this](QToolButton *pulsante, std::function<int()> riga) {
-        connect(pulsante, &QToolButton::clicked, this, [this, riga] {
-            esegui([this, riga] {
-                registraInSospeso();
-                vaiA(riga());
+        connect(pulsante, &QToolButton::clicked, this, [this, pulsante, riga] {
+            esegui(pulsante, [this, riga] {
+                if (registraInSospeso())
+                    vaiA(riga());
             });
         });
     };
@@ -228,12 +229,14 @@ void frmAggiornaAlunni::creaControlli()
                 {TxtIndirizzo, "indirizzo"}, {TxtResidenza, "residenza"}};
     for (const Legame &legame : m_legami) {
         if (auto *testo = qobject_cast<QLineEdit *>(legame.controllo)) {
-            connect(testo, &QLineEdit::editingFinished, this, [this, legame] { esegui([&] { registra(legame); }); });
+            connect(testo, &QLineEdit::editingFinished, this,
+                    [this, legame] { esegui(legame.controllo, [&] { registra(legame); }); });
         } else {
             auto *combo = static_cast<QComboBox *>(legame.controllo);
-            connect(combo, &QComboBox::activated, this, [this, legame] { esegui([&] { registra(legame); }); });
+            connect(combo, &QComboBox::activated, this,
+                    [this, legame] { esegui(legame.controllo, [&] { registra(legame); }); });
             connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
-                    [this, legame] { esegui([&] { registra(legame); }); });
+                    [this, legame] { esegui(legame.controllo, [&] { registra(legame); }); });
         }
     }
 
@@ -294,15 +297,17 @@ void frmAggiornaAlunni::mostra(const QString &didascalia)
 
 void frmAggiornaAlunni::collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)())
 {
-    connect(pulsante, &QPushButton::clicked, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+    connect(pulsante, &QPushButton::clicked, this,
+            [this, pulsante, gestore] { esegui(pulsante, [this, gestore] { (this->*gestore)(); }); });
 }
 
-void frmAggiornaAlunni::esegui(const std::function<void()> &gestore)
+void frmAggiornaAlunni::esegui(const QObject *origine, const std::function<void()> &gestore)
 {
+    const QString comando = ui::NomeComando(origine);
     try {
         gestore();
-    } catch (const std::exception &e) {
-        m.Risposta = ui::MsgBox(QStringLiteral("Si è verificato un errore: %1").arg(QString::fromStdString(e.what())));
+    } catch (const std::exception &) {
+        ui::SegnalaErroreImprevisto(origine, comando);
     }
 }
 
@@ -370,41 +375,57 @@ void frmAggiornaAlunni::mostraCorrente()
     }
 }
 
-void frmAggiornaAlunni::registra(const Legame &legame)
+bool frmAggiornaAlunni::registra(const Legame &legame)
 {
     if (m_aggiornando || !m_righe || m_corrente < 0)
-        return;
+        return true;
     const int campo = m_righe->fieldIndex(legame.campo);
     const QString testo = testoDi(legame.controllo);
     if (campo < 0 || testo == TestoDelValore(m_modello->valore(m_corrente, campo)) || !classePresente(true))
-        return;
+        return true;
     try {
         m_righe->setAbsolutePosition(m_corrente);
         m_righe->edit();
         m_righe->setValue(campo, testo.isEmpty() ? QVariant() : QVariant(testo));
-        m_righe->update();
     } catch (const db::DbError &e) {
-        m_righe->cancelUpdate();
+        // A value the field refuses: the stored one shows again.
         mostraCorrente();
         m.Risposta = ui::MsgBox(e.message());
-        return;
+        return true;
+    }
+    try {
+        m_righe->update();
+    } catch (const db::DbError &e) {
+        // A row that cannot be written: the box keeps what was typed, and the register does not leave
+        // the pupil until it is stored.
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stato salvato: ") + e.message()
+                                + QStringLiteral("\n\nQuello che hai scritto è ancora nella casella."));
+        return false;
     }
     rileggi();
+    return true;
 }
 
-void frmAggiornaAlunni::registraInSospeso()
+bool frmAggiornaAlunni::registraInSospeso()
 {
     QList<QPair<Legame, QString>> inSospeso;
     for (const Legame &legame : m_legami)
         inSospeso.append({legame, testoDi(legame.controllo)});
     for (const auto &[legame, testo] : inSospeso) {
         scriviIn(legame.controllo, testo);
-        registra(legame);
+        if (!registra(legame)) {
+            for (const auto &[resto, scritto] : inSospeso)
+                scriviIn(resto.controllo, scritto);
+            return false;
+        }
     }
+    return true;
 }
 
 void frmAggiornaAlunni::selezionaCella(int riga, int colonna)
 {
+    if (!registraInSospeso())
+        return;
     m_rigaSelezionata = riga;
     m_colonnaSelezionata = qint16(colonna);
     vaiA(riga - 1);
@@ -492,7 +513,8 @@ void frmAggiornaAlunni::Cmdvisualizza_Click()
 {
     if (!classePresente(true))
         return;
-    registraInSospeso();
+    if (!registraInSospeso())
+        return;
     rileggi();
 }
 
@@ -500,7 +522,8 @@ void frmAggiornaAlunni::CmdAggiungi_Click()
 {
     if (!classePresente(true))
         return;
-    registraInSospeso();
+    if (!registraInSospeso())
+        return;
     const int numero = int(QRandomGenerator::global()->bounded(1, 1000));
     db::Recordset &righe = aperto(m_righe);
     AggiungiAlunno(ValoriDellaSede(m, m_registro), righe, numero);
@@ -515,7 +538,8 @@ void frmAggiornaAlunni::CmdElimina_Click()
 {
     if (!classePresente(true))
         return;
-    registraInSospeso();
+    if (!registraInSospeso())
+        return;
     const int righe = m_modello->rowCount();
     if (!m_rigaSelezionata || *m_rigaSelezionata < 1 || *m_rigaSelezionata > righe) {
         m.Risposta = ui::MsgBox(QStringLiteral("Non hai selezionato la riga da eliminare"));
@@ -540,7 +564,8 @@ void frmAggiornaAlunni::CmdCopiaCol_Click()
 {
     if (!classePresente(true))
         return;
-    registraInSospeso();
+    if (!registraInSospeso())
+        return;
     if (m_colonnaSelezionata == 0 || !m_rigaSelezionata || *m_rigaSelezionata < 1 ||
         *m_rigaSelezionata > m_modello->rowCount()) {
         m.Risposta = ui::MsgBox(NessunaCella);
@@ -575,8 +600,12 @@ void frmAggiornaAlunni::lasciaRighe()
 
 void frmAggiornaAlunni::cmdmenu_Click()
 {
+    // Hidden only once what the boxes hold is stored: a row that cannot be written keeps the window.
     if (classePresente(false)) {
-        prova([&] { registraInSospeso(); });
+        bool registrato = true;
+        prova([&] { registrato = registraInSospeso(); });
+        if (!registrato)
+            return;
         prova([&] { ControllaReligione(); });
     }
     hide();
@@ -589,7 +618,8 @@ void frmAggiornaAlunni::cmdmenu_Click()
 void frmAggiornaAlunni::cmsESCO_Click()
 {
     if (classePresente(false)) {
-        registraInSospeso();
+        if (!registraInSospeso())
+            return;
         ControllaReligione();
     }
     ChiudiProgramma(m);

@@ -84,7 +84,8 @@ private:
     };
 
     void collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)());
-    void esegui(const std::function<void()> &gestore);
+    // Runs a handler started from `origine`: an error reaches the user as a message naming it.
+    void esegui(const QObject *origine, const std::function<void()> &gestore);
     void creaControlli();
 
     // Data1: reads the rows again; the pupil of `resta` stays current when it is still there;
@@ -94,9 +95,12 @@ private:
     void rileggi();
     void vaiA(int riga);
     void mostraCorrente();
-    void registra(const Legame &legame);
-    // Stores what a control holds and was not stored yet.
-    void registraInSospeso();
+    // Stores what the control holds into the current pupil's row. A value the field refuses is told
+    // and the stored one shown again; a row that cannot be written is told and the text stays in the
+    // box: false then.
+    bool registra(const Legame &legame);
+    // Stores what the controls hold and was not stored yet; false at the first that cannot be.
+    bool registraInSospeso();
     // Whether the class the register was opened on is still in the archive; `avvisa` tells the user
     // when it is not.
     bool classePresente(bool avvisa);

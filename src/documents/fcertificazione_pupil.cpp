@@ -159,8 +159,6 @@ bool FCertificazione::ScriviAlunno(ConfrontoArchivio &conflitti, bool soloConfli
             r.setValue(s.campo, s.valore);
         r.update();
     } catch (const db::DbError &e) {
-        if (r.editMode() != db::Recordset::EditMode::None)
-            r.cancelUpdate();
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare le valutazioni di ") + LabAlun->text()
                                     + QStringLiteral(": non è stato salvato nulla.\n\n") + e.message(),
                                 ui::Buttons::Ok, ui::Icon::Warning);

@@ -40,8 +40,6 @@ bool FCertificazione::ScriviTrasvers(const QList<QPair<QString, QVariant>> &camp
         RstTrasvers->update();
         return true;
     } catch (const db::DbError &e) {
-        if (RstTrasvers->editMode() != db::Recordset::EditMode::None)
-            RstTrasvers->cancelUpdate();
         testiNonSalvati(m, e);
         return false;
     }

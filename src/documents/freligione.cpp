@@ -12,6 +12,7 @@
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
+#include "shared/stored_defaults.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
@@ -192,7 +193,7 @@ print::FWORD &FReligione::Servizio()
 void FReligione::Apri(const QString &chiamata)
 {
     m.Chiamata = chiamata;
-    DisabilitaMenu(m);
+    MenuBloccati menu(m);
     // Chosen again while the window holds text typed for its pupil, the item keeps them.
     if (!tieneTesto(chiamata)) {
         if (CasellaArchivio *casella = CasellaDelModo(); casella && casella->scritta() && m_alunno)
@@ -212,6 +213,7 @@ void FReligione::Apri(const QString &chiamata)
     show();
     raise();
     activateWindow();
+    menu.mantieni();
 }
 
 bool FReligione::tieneTesto(const QString &modo)
@@ -224,13 +226,8 @@ void FReligione::Scrivi(const QString &campo, const QVariant &valore)
 {
     db::Recordset &riga = aperto(m.RstAlunni);
     riga.edit();
-    try {
-        riga.setValue(campo, valore);
-        riga.update();
-    } catch (...) {
-        riga.cancelUpdate();
-        throw;
-    }
+    riga.setValue(campo, valore);
+    riga.update();
 }
 
 bool FReligione::Muovirst2()
@@ -250,16 +247,19 @@ bool FReligione::Muovirst2()
         return false;
     }
 
+    // The fields the mode fills in as the pupil shows are stored when the row can be written; the
+    // window goes on with the values they take, and its box shows the field as stored.
+    QList<std::pair<QString, QVariant>> predefiniti;
     if (m_modo == chiamate::Religione) {
         m.SessoAlunno = riga.text(QStringLiteral("sex"));
-        if (riga.value(QStringLiteral("rel")).isNull())
-            Scrivi(QStringLiteral("rel"), QStringLiteral("*"));
-        const QVariant econ = riga.value(QStringLiteral("econ"));
-        if (econ.isNull() || (econ.toString() != Si && econ.toString() != No && econ.toString() != AAIRC))
-            Scrivi(QStringLiteral("econ"), Si);
+        QString voto = riga.value(QStringLiteral("rel")).isNull() ? QStringLiteral("*") : riga.text(QStringLiteral("rel"));
+        QString scelta = riga.text(QStringLiteral("econ"));
+        if (scelta != Si && scelta != No && scelta != AAIRC) {
+            scelta = Si;
+            predefiniti.append({QStringLiteral("econ"), Si});
+        }
         CMDSTAMPA->setText(QStringLiteral("Clicca QUI per STAMPARE l'ATTESTATO di... ") + m.NomeAlunno);
         CmsStampaClasseRel->setText(QStringLiteral("Stampa gli attestati di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
-        const QString scelta = riga.text(QStringLiteral("econ"));
         if (scelta == Si) {
             Label1->setText(m.NomeAlunno + QStringLiteral(" frequenta RELIGIONE CATTOLICA"));
             CMDSTAMPA->setEnabled(true);
@@ -269,22 +269,24 @@ bool FReligione::Muovirst2()
         } else {
             Label1->setText(m.NomeAlunno + QStringLiteral(" NON frequenta I.R.C. né A.A.I.R.C."));
             CMDSTAMPA->setEnabled(false);
-            if (riga.text(QStringLiteral("rel")) != QLatin1String("*"))
-                Scrivi(QStringLiteral("rel"), QStringLiteral("*"));
+            voto = QStringLiteral("*");
         }
+        if (voto != riga.text(QStringLiteral("rel")))
+            predefiniti.append({QStringLiteral("rel"), voto});
+        ScriviPredefiniti(riga, predefiniti);
         m_voto.mostra(riga.text(QStringLiteral("rel")));
         Label1->setVisible(true);
     } else if (m_modo == chiamate::Orienta) {
         Frame3->setTitle(QStringLiteral("Stampa dei consigli orientativi"));
         if (riga.value(QStringLiteral("nomeopz5")).isNull())
-            Scrivi(QStringLiteral("nomeopz5"), QStringLiteral("*"));
+            ScriviPredefiniti(riga, {{QStringLiteral("nomeopz5"), QStringLiteral("*")}});
         m_consiglio.mostra(riga.text(QStringLiteral("nomeopz5")));
         CmdStampaOrienta->setText(QStringLiteral("Stampa Consiglio orientativo di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i consigli di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
         Label1->setVisible(false);
     } else if (m_modo == chiamate::Diploma) {
         if (Vuoto(riga.value(QStringLiteral("esame"))))
-            Scrivi(QStringLiteral("esame"), QStringLiteral("*"));
+            ScriviPredefiniti(riga, {{QStringLiteral("esame"), QStringLiteral("*")}});
         Frame3->setTitle(QStringLiteral("Stampa dei diplomi d'esame"));
         CmdStampaOrienta->setText(QStringLiteral("Stampa il diploma di ") + m.NomeAlunno);
         CmdStampatuttoOrient->setText(QStringLiteral("STAMPA i diplomi di TUTTA la CLASSE a partire da ") + m.NomeAlunno);
@@ -461,7 +463,7 @@ void FReligione::CmsStampaClasseRel_Click()
     if (!m.RstAlunni || m.RstAlunni->recordCount() == 0 || !Riporta(NienteStampato)
         || m.RstAlunni->text(QStringLiteral("econ")) == No)
         return;
-    m.StampaTuttaClasse = true;
+    CorsaDellaClasse corsa(m);
     PremiPulsante(*CMDSTAMPA);
 }
 
@@ -509,7 +511,7 @@ void FReligione::CmdStampaOrienta_Click()
 
 void FReligione::CmdStampatuttoOrient_Click()
 {
-    m.StampaTuttaClasse = true;
+    CorsaDellaClasse corsa(m);
     PremiPulsante(*CmdStampaOrienta);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/stored_defaults.h"
 #include "shared/stored_text_box.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
@@ -273,16 +274,8 @@ void FAmmissione::archiviRiaperti()
 QString FAmmissione::Presente(const QString &campo)
 {
     db::Recordset &riga = *RstAmmissione;
-    if (riga.value(campo).isNull()) {
-        try {
-            riga.edit();
-            riga.setValue(campo, QStringLiteral("*"));
-            riga.update();
-        } catch (const db::DbError &) {
-            riga.cancelUpdate();
-            return QStringLiteral("*");
-        }
-    }
+    if (riga.value(campo).isNull() && !ScriviPredefiniti(riga, {{campo, QStringLiteral("*")}}))
+        return QStringLiteral("*");
     return riga.text(campo);
 }
 
@@ -419,7 +412,6 @@ void FAmmissione::Salva()
                 m_orientamento.salvata(riga.text(Orientamento));
         }
     } catch (const db::DbError &e) {
-        riga.cancelUpdate();
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare il giudizio di ") + candidato
                                     + QStringLiteral(": ") + e.message(),
                                 ui::Buttons::Ok, ui::Icon::Critical);

@@ -11,6 +11,7 @@
 #include "shared/board_rows.h"
 #include "shared/print_questions.h"
 #include "shared/school_year.h"
+#include "shared/stored_defaults.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -163,17 +164,12 @@ void FAmmissione::StampaModello(const QString &modello, bool pagine14, bool pagi
         for (const char *data : {"DATA4", "DATA3", "DATA2", "DATA1"})
             run.write(QString::fromLatin1(data), QString());
         // A candidate without a second language is stored with "*", as the minutes print it.
-        const QVariant lingua = riga.value(QStringLiteral("seclinstra"));
+        QVariant lingua = riga.value(QStringLiteral("seclinstra"));
         if (lingua.isNull() || lingua.toString().isEmpty()) {
-            try {
-                riga.edit();
-                riga.setValue(QStringLiteral("seclinstra"), QStringLiteral("*"));
-                riga.update();
-            } catch (const db::DbError &) {
-                riga.cancelUpdate();
-            }
+            lingua = QStringLiteral("*");
+            ScriviPredefiniti(riga, {{QStringLiteral("seclinstra"), lingua}});
         }
-        run.write(QStringLiteral("SECLINSTRA"), riga.value(QStringLiteral("seclinstra")));
+        run.write(QStringLiteral("SECLINSTRA"), lingua);
         run.write(QStringLiteral("Dove2"), sede(m, QStringLiteral("cittascuola")));
         run.write(QStringLiteral("NomePresidente"), PresidenteCommissione);
     }

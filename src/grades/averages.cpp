@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/stored_defaults.h"
 #include "shared/values.h"
 
 #include <QDir>
@@ -100,14 +101,8 @@ void CriteriMedieSede::apri()
     if (m.Religio == QLatin1String("no") && CriteriMedie.size() < ultima + 1) {
         CriteriMedie += QLatin1Char('N');
         if (RstMedie) {
-            try {
-                RstMedie->edit();
-                RstMedie->setValue(QStringLiteral("y1"), CriteriMedie);
-                RstMedie->update();
+            if (ScriviPredefiniti(*RstMedie, {{QStringLiteral("y1"), CriteriMedie}}))
                 CriteriMedie = RstMedie->text(QStringLiteral("y1"));
-            } catch (const db::DbError &) {
-                RstMedie->cancelUpdate();
-            }
         }
     }
     coloraDa(CriteriMedie, ultima);
@@ -125,8 +120,6 @@ bool CriteriMedieSede::salva()
         riga.setValue(QStringLiteral("y1"), CriteriMedie);
         riga.update();
     } catch (const db::DbError &e) {
-        if (RstMedie)
-            RstMedie->cancelUpdate();
         m.Risposta = ui::MsgBox(QStringLiteral("I criteri di calcolo delle medie non sono stati salvati: ")
                                 + e.message());
         return false;

@@ -33,8 +33,6 @@ bool scriviCampo(Modscheda2 &m, const QString &campo, const QString &valore)
         riga->update();
         return true;
     } catch (const db::DbError &e) {
-        if (riga && riga->editMode() != db::Recordset::EditMode::None)
-            riga->cancelUpdate();
         m.Risposta = ui::MsgBox(QStringLiteral("Il dato non è stato salvato: ") + e.message());
         return false;
     }

@@ -10,13 +10,8 @@ const QString Campo = QStringLiteral("nomeopz5");
 void scrivi(db::Recordset &riga, const QString &testo)
 {
     riga.edit();
-    try {
-        riga.setValue(Campo, testo);
-        riga.update();
-    } catch (const db::DbError &) {
-        riga.cancelUpdate();
-        throw;
-    }
+    riga.setValue(Campo, testo);
+    riga.update();
 }
 
 } // namespace

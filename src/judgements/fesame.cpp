@@ -11,6 +11,7 @@
 #include "platform/ui/widgets.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/stored_defaults.h"
 #include "shared/stored_text_box.h"
 #include "shared/values.h"
 #include "shared/window_events.h"
@@ -217,15 +218,8 @@ void Fesame::MuoviRSTesami()
 QString Fesame::GiudizioSalvato(db::Recordset &riga)
 {
     const QString campo = CampoGiudizio();
-    if (riga.value(campo).isNull()) {
-        IgnoraErrori([&] {
-            riga.edit();
-            riga.setValue(campo, QStringLiteral(" "));
-            riga.update();
-        });
-        if (riga.editMode() != db::Recordset::EditMode::None)
-            riga.cancelUpdate();
-    }
+    if (riga.value(campo).isNull())
+        ScriviPredefiniti(riga, {{campo, QStringLiteral(" ")}});
     return riga.text(campo);
 }
 

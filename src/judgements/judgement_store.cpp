@@ -21,8 +21,6 @@ std::optional<QString> scrivi(db::Recordset *riga, const QString &campo, const Q
         riga->update();
         return std::nullopt;
     } catch (const db::DbError &e) {
-        if (riga && riga->editMode() != db::Recordset::EditMode::None)
-            riga->cancelUpdate();
         return e.message();
     }
 }

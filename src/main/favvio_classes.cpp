@@ -38,11 +38,12 @@ void Favvio::creaFrameClassi()
     OccupaGenitore(*Frame12, margini);
 
     const auto scelta = [this](QComboBox *combo, void (Favvio::*gestore)()) {
-        connect(combo, &QComboBox::activated, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+        connect(combo, &QComboBox::activated, this,
+                [this, combo, gestore] { esegui(combo, [this, gestore] { (this->*gestore)(); }); });
     };
     const auto termine = [this](ui::EtichettaCliccabile *etichetta, void (Favvio::*gestore)()) {
         connect(etichetta, &ui::EtichettaCliccabile::clicked, this,
-                [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+                [this, etichetta, gestore] { esegui(etichetta, [this, gestore] { (this->*gestore)(); }); });
     };
     scelta(Frame8->Combo12, &Favvio::Combo12_Click);
     termine(Frame8->Label21, &Favvio::Label21_Click);
@@ -78,7 +79,8 @@ void Favvio::collegaMenuClassi()
         if (!voce)
             continue;
         voce->setEnabled(true);
-        connect(voce, &QAction::triggered, this, [this, gestore] { esegui([this, gestore] { (this->*gestore)(); }); });
+        connect(voce, &QAction::triggered, this,
+                [this, voce, gestore] { esegui(voce, [this, gestore] { (this->*gestore)(); }); });
     }
 }
 

@@ -64,7 +64,7 @@ void Favvio::mnTabAlunni_Click()
     if (!ClasseAperta(m))
         return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
-    DisabilitaMenu(m);
+    MenuBloccati menu(m);
     registro.MSFlexGrid1->show();
     registro.Frame2->hide();
     if (m.ModalitaStampa == 2 || m.ModalitaStampa == 7 || m.ModalitaStampa == 8)
@@ -73,6 +73,7 @@ void Favvio::mnTabAlunni_Click()
         registro.MostraGrid();
     registro.Label5->setText(m.NomeClasse);
     registro.mostra(QStringLiteral("Aggiorna dati personali alunni"));
+    menu.mantieni();
 }
 
 void Favvio::mn2o3quqdtrim_Click()
@@ -80,7 +81,7 @@ void Favvio::mn2o3quqdtrim_Click()
     if (!ClasseAperta(m))
         return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
-    DisabilitaMenu(m);
+    MenuBloccati menu(m);
     registro.MostraGrid();
     if (m.TrimQuad == QLatin1String("TRIMESTRE")) {
         registro.CmdCrea2o3oTQ->setText(QStringLiteral("Crea archivio del 2° e/o 3° Trim. della classe ") + m.NomeClasse);
@@ -95,4 +96,5 @@ void Favvio::mn2o3quqdtrim_Click()
     registro.Frame2->show();
     registro.Label5->setText(m.NomeClasse);
     registro.mostra(QStringLiteral("Crea archivio per 2° T/Q e 3° T"));
+    menu.mantieni();
 }

@@ -63,7 +63,7 @@ void Favvio::creaMenu()
     gestori << GestoriFile(*this, m) << GestoriGiudizi(*this, m) << GestoriStampa(*this, m);
     for (const auto &[nome, gestore] : gestori) {
         QAction *azione = voceMenu(nome);
-        connect(azione, &QAction::triggered, this, [this, gestore] { esegui(gestore); });
+        connect(azione, &QAction::triggered, this, [this, azione, gestore] { esegui(azione, gestore); });
         azione->setEnabled(true);
     }
 

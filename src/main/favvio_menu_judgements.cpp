@@ -81,11 +81,12 @@ void grigliaVoti(Modscheda2 &m)
 {
     if (!ClasseAperta(m))
         return;
-    DisabilitaMenu(m);
+    MenuBloccati menu(m);
     FGrigliaVoti &w = m.finestra<FGrigliaVoti>();
     w.ScriviGrid();
     w.show();
     w.raise();
+    menu.mantieni();
 }
 
 void modificaDiscipline(Modscheda2 &m)

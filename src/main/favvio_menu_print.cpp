@@ -17,20 +17,19 @@
 #include "print/fimpostastampa.h"
 #include "print/fmodalitastampa.h"
 #include "shared/print_questions.h"
+#include "shared/stored_defaults.h"
 
 namespace {
 
 // A Null field of the current pupil's row (or also an empty one) gets a value at once, before the
-// window shows it.
+// window shows it, when the row can be written (stored_defaults.h).
 void riempiSeVuoto(Modscheda2 &m, const QString &campo, const QString &valore, bool ancheVuoto)
 {
     db::Recordset &riga = aperto(m.RstAlunni);
     const QVariant attuale = riga.value(campo);
     if (!attuale.isNull() && !(ancheVuoto && attuale.toString().isEmpty()))
         return;
-    riga.edit();
-    riga.setValue(campo, valore);
-    riga.update();
+    ScriviPredefiniti(riga, {{campo, valore}});
 }
 
 void scheda(Modscheda2 &m)

@@ -2,6 +2,7 @@
 
 #include "main/favvio.h"
 
+#include "classes/transactions.h"
 #include "main/go_on.h"
 #include "main/password.h"
 #include "main/password_frame.h"
@@ -182,8 +183,15 @@ void Favvio::CmdOK_Click()
         }
 
         const QString password = PasswordPredefinita(m.cartellaDati());
-        AggiungiSede(*m.DBScuola, dati, HashPassword(password));
         const QString alias = Rifila(dati.aliassede);
+        // The site's rows are written all together or not at all, and the frame stays until they are:
+        // a site that cannot be written leaves the frame as it was, to try again or to leave.
+        InTransazione({m.DBScuola.get()}, [&] {
+            AggiungiSede(*m.DBScuola, dati, HashPassword(password));
+            if (m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {alias})->eof())
+                CreaPosStampa(*m.DBScuola, alias);
+            AggiungiMedieSede(m.percorsoDati(archivi::MediaVoti), alias);
+        });
         m_sedeNuova = SedeNuova{alias, Rifila(dati.grado), Rifila(dati.trimquad)};
         m.Risposta = ui::MsgBox(
             QStringLiteral("La password per accedere a questa nuova scuola o sede é: ") + password +
@@ -191,9 +199,6 @@ void Favvio::CmdOK_Click()
                            "altre (eventuali) scuole o sedi.\r\nOra ti verrà chiesto di fornire i dati per creare "
                            "la prima classe della nuova scuola."));
         Frame6->hide();
-        if (m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {alias})->eof())
-            CreaPosStampa(*m.DBScuola, alias);
-        AggiungiMedieSede(m.percorsoDati(archivi::MediaVoti), alias);
         mostraPrimaClasse();
     }
 }

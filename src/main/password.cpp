@@ -91,13 +91,13 @@ EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias,
         return PasswordCorrisponde(confronto, memorizzata.isNull(), QString()) ? EsitoPassword::SenzaPassword
                                                                              : EsitoPassword::Errata;
     if (chiara) {
-        // A field too narrow for the hash (older data) keeps the clear password; the entry still counts.
+        // A field too narrow for the hash (older data), or a file that cannot be written, keeps the
+        // clear password; the entry still counts.
         try {
             sede->edit();
             sede->setValue(Campo, HashPassword(password));
             sede->update();
         } catch (const db::DbError &) {
-            sede->cancelUpdate();
         }
     }
     return EsitoPassword::Corretta;

@@ -27,12 +27,7 @@ void scrivi(db::Recordset &riga, const QString &campo, const QVariant &valore)
 {
     riga.edit();
     riga.setValue(campo, valore);
-    try {
-        riga.update();
-    } catch (...) {
-        riga.cancelUpdate();
-        throw;
-    }
+    riga.update();
 }
 
 // Stores the value in the field when it is Null.

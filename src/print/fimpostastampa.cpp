@@ -188,18 +188,15 @@ void FimpostaSTAMPA::ScriviLabel2()
 
 bool FimpostaSTAMPA::MuoviRST()
 {
-    m_giudizio.casella().mostra(QString());
-    Label6->clear();
-    Label7->clear();
+    // Loaded before the window changes: a load that fails leaves it on the pupil it showed, with what
+    // was typed in its box.
     const auto alunno = print::CaricaAlunnoStampa(m);
     m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
     LabAlun->setText(m.NomeAlunno);
-    if (!alunno)
-        return false;
-    m_giudizio.casella().mostra(alunno->giudizio);
-    Label6->setText(alunno->elencoPag2);
-    Label7->setText(alunno->elencoPag3);
-    return true;
+    m_giudizio.casella().mostra(alunno ? alunno->giudizio : QString());
+    Label6->setText(alunno ? alunno->elencoPag2 : QString());
+    Label7->setText(alunno ? alunno->elencoPag3 : QString());
+    return alunno.has_value();
 }
 
 void FimpostaSTAMPA::ApriScheda()
@@ -374,16 +371,28 @@ void FimpostaSTAMPA::stampaCorsa()
         }
         if (!m.StampaTuttaClasse)
             return; // stopped by the user
+        // A pupil that cannot be loaded ends the run on the pupil printed last, as the window shows him.
+        const QString stampato = m.NomeAlunno;
+        db::Recordset &alunni = aperto(m.RstAlunni);
+        const int posizione = alunni.absolutePosition();
         bool mostrato = false;
         while (!mostrato) {
-            db::Recordset &alunni = aperto(m.RstAlunni);
             alunni.moveNext();
             if (alunni.eof()) {
                 alunni.moveLast();
                 fineStampaClasse();
                 return;
             }
-            mostrato = MuoviRST();
+            try {
+                mostrato = MuoviRST();
+            } catch (const std::exception &e) {
+                alunni.setAbsolutePosition(posizione);
+                fineStampaClasse();
+                m.Risposta = ui::MsgBox(QStringLiteral("La stampa della classe si è fermata dopo la scheda di ") + stampato
+                                        + QStringLiteral(": l'alunno seguente non si è potuto caricare per un errore: ")
+                                        + QString::fromStdString(e.what()));
+                return;
+            }
         }
     }
 }
@@ -405,7 +414,9 @@ void FimpostaSTAMPA::CmdStampaTutto_Click()
 {
     const QString inizio = CmdStampaTutto->text().left(11);
     if (inizio == QLatin1String("Stampo in s")) {
-        m.StampaTuttaClasse = true;
+        // The run and its button last as long as the print: any way it ends but the user's stop puts
+        // the button back, so that the next print is of one pupil.
+        CorsaDellaClasse corsa(m, [this] { CmdStampaTutto->setText(StampoInSequenza); });
         CmdStampaTutto->setText(Interrompo + m.NomeClasse);
         PremiPulsante(*CMDSTAMPA);
     } else if (inizio == QLatin1String("Interrompo ")) {

@@ -666,8 +666,9 @@ void FimpostaSTVoti::Command2_Click()
 {
     if (!sedeInUso())
         return;
-    hide();
+    // Hidden only once saved: a layout that cannot be written stays in the window, moves included.
     SalvaPosizioni();
+    hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/row_loaders.h"
 #include "shared/state.h"
+#include "shared/stored_defaults.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
 
@@ -28,14 +29,12 @@ bool giudizioVuoto(const QVariant &g)
     return g.isNull() || g.toString().isEmpty() || g.toString() == QLatin1String("*");
 }
 
-// A lower-secondary pupil's empty judgement is stored as one blank, so that it prints as nothing.
+// A lower-secondary pupil's empty judgement is stored as one blank, so that it prints as nothing
+// (when the row can be written: stored_defaults.h).
 void riempiGiudizioSecondaria(const Modscheda2 &m, db::Recordset &riga)
 {
-    if (m.GradoScuola != Secondaria || !giudizioVuoto(riga.value(QStringLiteral("giudizio"))))
-        return;
-    riga.edit();
-    riga.setValue(QStringLiteral("giudizio"), QStringLiteral(" "));
-    riga.update();
+    if (m.GradoScuola == Secondaria && giudizioVuoto(riga.value(QStringLiteral("giudizio"))))
+        ScriviPredefiniti(riga, {{QStringLiteral("giudizio"), QStringLiteral(" ")}});
 }
 
 // The pupil's row of an earlier term; a Null name is looked for as an empty one.

@@ -8,6 +8,7 @@
 #include "platform/ui/dialogs.h"
 #include "print/print_modes.h"
 #include "shared/state.h"
+#include "shared/window_services.h"
 
 #include <QPushButton>
 
@@ -37,9 +38,8 @@ void StampaSchedaDaFoglio(Modscheda2 &m)
 
 void StampaClasseDaFoglio(Modscheda2 &m)
 {
-    m.StampaTuttaClasse = true;
+    CorsaDellaClasse corsa(m);
     StampaSchedaDaFoglio(m);
-    m.StampaTuttaClasse = false;
 }
 
 void StampaSchedaDaGiudizio(Modscheda2 &m)

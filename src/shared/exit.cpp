@@ -19,22 +19,23 @@ template <class F> void prova(F &&istruzione)
     }
 }
 
-// Edits the row and writes each value; a value that fails is skipped, and a save that fails
-// leaves the row as stored.
+// Writes the values into the row, skipping a value its field refuses; a save that fails leaves the
+// row as stored.
 void scriviRiga(db::Recordset *riga, const QList<QPair<QString, QVariant>> &valori)
 {
     if (!riga)
         return;
-    prova([&] { riga->edit(); });
+    QList<QPair<QString, QVariant>> accettati;
     for (const auto &[campo, valore] : valori)
-        prova([&] { riga->setValue(campo, valore); });
+        prova([&] {
+            db::convertForField(riga->field(riga->fieldIndex(campo)), valore);
+            accettati.append({campo, valore});
+        });
     prova([&] {
-        try {
-            riga->update();
-        } catch (const db::DbError &) {
-            riga->cancelUpdate();
-            throw;
-        }
+        riga->edit();
+        for (const auto &[campo, valore] : accettati)
+            riga->setValue(campo, valore);
+        riga->update();
     });
 }
 

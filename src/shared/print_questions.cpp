@@ -1,5 +1,6 @@
 #include "shared/print_questions.h"
 
+#include "classes/transactions.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "shared/dates.h"
@@ -24,11 +25,13 @@ void chiediFronteRetro(Modscheda2 &m, const DomandaFronteRetro &d)
         m.Risposta = ui::MsgBox(QStringLiteral("Attenzione: ") + risposta
                                 + QStringLiteral(" è un valore non valido. Ricominciare..."));
     }
-    m.RectoVerso = qint16(risposta.toInt());
+    // Taken only once stored, so that a layout that cannot be written leaves the sides as they were.
+    const qint16 latiScelti = qint16(risposta.toInt());
     db::Recordset &layout = aperto(m.RstStampaVoti);
     layout.edit();
-    layout.setValue(QStringLiteral("riga211"), m.RectoVerso);
+    layout.setValue(QStringLiteral("riga211"), latiScelti);
     layout.update();
+    m.RectoVerso = latiScelti;
 }
 
 void impostaData(Modscheda2 &m, const QString &domanda, const QString &titolo, const QString &campo)
@@ -48,19 +51,29 @@ void impostaData(Modscheda2 &m, const QString &domanda, const QString &titolo, c
         m.Risposta = ui::MsgBox(QStringLiteral("Il dato immesso non corrisponde ad una data corretta"));
     }
 
+    // Every pupil gets the date or none does; either way the record set goes back on the pupil being
+    // printed, not on the first one or on the row that failed.
     const int posizione = alunni.absolutePosition();
-    alunni.moveFirst();
-    while (!alunni.eof()) {
-        alunni.edit();
-        alunni.setValue(campo, data);
-        alunni.update();
-        alunni.moveNext();
+    const auto tornaAlPosto = [&] {
+        if (posizione >= 0 && posizione < alunni.recordCount())
+            alunni.setAbsolutePosition(posizione);
+        else
+            alunni.moveFirst();
+    };
+    try {
+        InTransazione({m.DBValutazioni.get()}, [&] {
+            for (alunni.moveFirst(); !alunni.eof(); alunni.moveNext()) {
+                alunni.edit();
+                alunni.setValue(campo, data);
+                alunni.update();
+            }
+        });
+    } catch (const db::DbError &e) {
+        tornaAlPosto();
+        throw db::DbError(e.number(), QStringLiteral("La data non è stata scritta per nessun alunno della classe. ")
+                                          + e.message());
     }
-    // Back on the pupil being printed, not on the first one.
-    if (posizione >= 0)
-        alunni.setAbsolutePosition(posizione);
-    else
-        alunni.moveFirst();
+    tornaAlPosto();
 }
 
 } // namespace

@@ -11,7 +11,8 @@ void ChiediFronteRetroA4(Modscheda2 &m);
 void ChiediFronteRetroA3(Modscheda2 &m);
 
 // Ask the date of the scrutiny (field data) or of the exam (field dataesame) until the answer is a
-// date or empty, and write it into every row of RstAlunni; an empty answer writes nothing.
-// RstAlunni stands afterwards on the pupil it stood on.
+// date or empty, and write it into every row of RstAlunni, in one transaction: when a row cannot be
+// written no row keeps it, and the error says so. An empty answer writes nothing. RstAlunni stands
+// afterwards on the pupil it stood on.
 void ImpostaDataScrutinio(Modscheda2 &m);
 void ImpostaDataEsame(Modscheda2 &m);

@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/print_layout.h"
 #include "shared/state.h"
+#include "shared/stored_defaults.h"
 #include "shared/subjects.h"
 #include "shared/values.h"
 
@@ -60,18 +61,19 @@ struct Pagina {
     std::array<int, RigheMassimePagina> *rigaLayout = nullptr; // filled for the grade sheet only
 };
 
-// An empty ammesso or frequenza counts as "si", and is stored so.
+// An empty ammesso or frequenza counts as "si", and is stored so when the row can be written.
 void ammessoEFrequenza(Modscheda2 &m, db::Recordset &alunno)
 {
-    for (const QString &campo : {QStringLiteral("ammesso"), QStringLiteral("frequenza")}) {
-        if (alunno.value(campo).isNull()) {
-            alunno.edit();
-            alunno.setValue(campo, QStringLiteral("si"));
-            alunno.update();
-        }
-    }
-    m.StampaAmmesso = alunno.text(QStringLiteral("ammesso"));
-    m.StampaFrequenza = alunno.text(QStringLiteral("frequenza"));
+    QList<std::pair<QString, QVariant>> predefiniti;
+    const auto leggi = [&](const QString &campo) {
+        if (!alunno.value(campo).isNull())
+            return alunno.text(campo);
+        predefiniti.append({campo, QStringLiteral("si")});
+        return QStringLiteral("si");
+    };
+    m.StampaAmmesso = leggi(QStringLiteral("ammesso"));
+    m.StampaFrequenza = leggi(QStringLiteral("frequenza"));
+    ScriviPredefiniti(alunno, predefiniti);
 }
 
 // A name field of the pupil's row, "*" when it holds no value.

@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/row_loaders.h"
 #include "shared/state.h"
+#include "shared/stored_defaults.h"
 #include "shared/values.h"
 
 #include <QAbstractButton>
@@ -57,6 +58,31 @@ void AbilitaMenu(Modscheda2 &m)
     impostaMenu(m, true);
 }
 
+MenuBloccati::MenuBloccati(Modscheda2 &m)
+    : m(m), m_abilitatiPrima(m.MenuAbilitati)
+{
+    DisabilitaMenu(m);
+}
+
+MenuBloccati::~MenuBloccati()
+{
+    if (!m_mantenuti && m_abilitatiPrima)
+        AbilitaMenu(m);
+}
+
+CorsaDellaClasse::CorsaDellaClasse(Modscheda2 &m, std::function<void()> interrotta)
+    : m(m), m_interrotta(std::move(interrotta))
+{
+    m.StampaTuttaClasse = true;
+}
+
+CorsaDellaClasse::~CorsaDellaClasse()
+{
+    if (m.StampaTuttaClasse && m_interrotta)
+        m_interrotta();
+    m.StampaTuttaClasse = false;
+}
+
 QString TestoBarraStato(const Modscheda2 &m)
 {
     return m.GradoScuola + QStringLiteral("   ") + m.NomeClasse + QStringLiteral("   ") + QString::number(m.NrTriQua)
@@ -74,21 +100,19 @@ void CaricaDatiAlunno(Modscheda2 &m)
 {
     db::Recordset &riga = aperto(m.RstAlunni);
     m.NomeAlunno = NomeDallaRiga(riga);
+    QList<std::pair<QString, QVariant>> predefiniti;
+    m.SessoAlunno = riga.text(QStringLiteral("sex"));
     if (riga.value(QStringLiteral("sex")).isNull()) {
         m.Risposta = ui::MsgBox(QStringLiteral("Per ") + m.NomeAlunno
                                 + QStringLiteral(" (e forse per altri), non hai indicato se si tratta di Maschio o "
                                                  "Femmina. Devi tornare al menù 'Gestione alunni' --> 'Aggiorna dati "
                                                  "personali alunni'. Temporaneamente, il programma inserirà 'F'."));
-        riga.edit();
-        riga.setValue(QStringLiteral("sex"), QStringLiteral("F"));
-        riga.update();
+        m.SessoAlunno = QStringLiteral("F");
+        predefiniti.append({QStringLiteral("sex"), m.SessoAlunno});
     }
-    m.SessoAlunno = riga.text(QStringLiteral("sex"));
-    if (riga.value(QStringLiteral("nummatopz")).isNull()) {
-        riga.edit();
-        riga.setValue(QStringLiteral("nummatopz"), 0);
-        riga.update();
-    }
+    if (riga.value(QStringLiteral("nummatopz")).isNull())
+        predefiniti.append({QStringLiteral("nummatopz"), 0});
+    ScriviPredefiniti(riga, predefiniti);
     AggiornaBarraStato(m);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class Modscheda2;
@@ -26,6 +27,40 @@ const QStringList &MenuPrincipali();
 void DisabilitaMenu(Modscheda2 &m);
 void AbilitaMenu(Modscheda2 &m);
 
+// The menus locked by a step that opens a window or a frame (DisabilitaMenu), for as long as the
+// step runs: unless the step keeps them locked once its window shows (mantieni), every way out of
+// it, a failure included, gives them back as they were (AbilitaMenu when they were usable), so
+// that a step that fails never leaves grey menus and no window to leave by.
+class MenuBloccati {
+public:
+    explicit MenuBloccati(Modscheda2 &m);
+    ~MenuBloccati();
+    MenuBloccati(const MenuBloccati &) = delete;
+    MenuBloccati &operator=(const MenuBloccati &) = delete;
+    void mantieni() { m_mantenuti = true; }
+
+private:
+    Modscheda2 &m;
+    bool m_abilitatiPrima;
+    bool m_mantenuti = false;
+};
+
+// A whole-class print under way (StampaTuttaClasse) for as long as the step that starts it runs:
+// every way out of that step, a failure included, ends the run, so that a later print prints one
+// pupil only. `interrotta`, when given, runs when the run ends otherwise than by the user's stop
+// (the flag still set): a window puts its run button back there.
+class CorsaDellaClasse {
+public:
+    explicit CorsaDellaClasse(Modscheda2 &m, std::function<void()> interrotta = {});
+    ~CorsaDellaClasse();
+    CorsaDellaClasse(const CorsaDellaClasse &) = delete;
+    CorsaDellaClasse &operator=(const CorsaDellaClasse &) = delete;
+
+private:
+    Modscheda2 &m;
+    std::function<void()> m_interrotta;
+};
+
 // The pupil buttons: first, previous, next, last. Stepping past either end says so ("Questo è il
 // primo", "Questo è l'ultimo") and stays on the end pupil; the result is false then.
 enum class Spostamento { Primo, Precedente, Successivo, Ultimo };
@@ -39,7 +74,8 @@ QString TestoBarraStato(const Modscheda2 &m);
 void AggiornaBarraStato(Modscheda2 &m);
 
 // Takes the current row of RstAlunni as the current pupil: NomeAlunno and SessoAlunno (a missing sex
-// is reported and stored as "F"), a missing nummatopz stored as 0; then the status line.
+// is reported and stored as "F"), a missing nummatopz stored as 0; then the status line. A row that
+// cannot be written keeps its empty fields and the pupil is taken with those values all the same.
 void CaricaDatiAlunno(Modscheda2 &m);
 
 // What a judgement window shows for the current row of RstAlunni: the pupil's name, and the

@@ -632,17 +632,12 @@ void FImportExport::CmdSalvaImpost_Click()
 {
     db::Recordset &sede = aperto(m.RstScuola);
     sede.edit();
-    try {
-        for (int k = 0; k < 7; ++k) {
-            const QString campo = QStringLiteral("ordinecol%1").arg(k + 1);
-            if (sede.hasField(campo))
-                sede.setValue(campo, NumeroColonna(Text4[k]->text()));
-        }
-        sede.update();
-    } catch (...) {
-        sede.cancelUpdate();
-        throw;
+    for (int k = 0; k < 7; ++k) {
+        const QString campo = QStringLiteral("ordinecol%1").arg(k + 1);
+        if (sede.hasField(campo))
+            sede.setValue(campo, NumeroColonna(Text4[k]->text()));
     }
+    sede.update();
 }
 
 void FImportExport::CmdVerificaImpost_Click()

@@ -1,12 +1,17 @@
 #include "common/write_failures.h"
 
 #include "platform/db/database.h"
+#include "platform/ui/application.h"
+#include "shared/window_services.h"
 
+#include <QAbstractButton>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
@@ -101,4 +106,40 @@ QStringList ContenutoDatabase(db::Database &archivio)
         }
     }
     return righe;
+}
+
+FileTrattenuto::FileTrattenuto(const QString &percorso)
+{
+    if (sqlite3_open_v2(QFile::encodeName(percorso).constData(), &m_altro, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_altro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot hold " << percorso.toStdString() << ": " << sqlite3_errmsg(m_altro);
+        libera();
+    }
+}
+
+FileTrattenuto::~FileTrattenuto() { libera(); }
+
+void FileTrattenuto::libera()
+{
+    if (!m_altro)
+        return;
+    sqlite3_exec(m_altro, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_altro);
+    m_altro = nullptr;
+}
+
+AttesaBreve::AttesaBreve(int ms) : m_prima(db::busyTimeoutMs()) { db::setBusyTimeoutMs(ms); }
+
+AttesaBreve::~AttesaBreve() { db::setBusyTimeoutMs(m_prima); }
+
+bool PremiComeUtente(QAbstractButton &pulsante)
+{
+    const QString comando = ui::NomeComando(&pulsante);
+    try {
+        PremiPulsante(pulsante);
+        return true;
+    } catch (...) {
+        ui::SegnalaErroreImprevisto(&pulsante, comando);
+        return false;
+    }
 }

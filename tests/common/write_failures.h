@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+class QAbstractButton;
+struct sqlite3;
 namespace db {
 class Database;
 }
@@ -27,3 +29,38 @@ void RiparaScrittura(db::Database &archivio);
 // Everything the database holds, table by table and row by row, as text: equal before and after
 // an operation that failed means the operation left nothing behind.
 QStringList ContenutoDatabase(db::Database &archivio);
+
+// Holds a database file as another program left with unsaved changes holds it (a database browser):
+// a connection of its own keeps a write transaction open, so that every write of the program on the
+// file fails once its wait is over, saying that the file is in use; reads go on. Freed by libera()
+// or when the object goes.
+class FileTrattenuto {
+public:
+    explicit FileTrattenuto(const QString &percorso);
+    ~FileTrattenuto();
+    FileTrattenuto(const FileTrattenuto &) = delete;
+    FileTrattenuto &operator=(const FileTrattenuto &) = delete;
+    void libera();
+    bool trattenuto() const { return m_altro != nullptr; }
+
+private:
+    sqlite3 *m_altro = nullptr;
+};
+
+// While the object lives, the program waits `ms` for a held file instead of its 5 s, so that a test
+// of many held files stays quick.
+class AttesaBreve {
+public:
+    explicit AttesaBreve(int ms = 40);
+    ~AttesaBreve();
+    AttesaBreve(const AttesaBreve &) = delete;
+    AttesaBreve &operator=(const AttesaBreve &) = delete;
+
+private:
+    int m_prima;
+};
+
+// A button pressed as the user presses it: an error that escapes its handler is told as the
+// program's last line tells it (ui::Applicazione::notify), naming the button as it read before the
+// press. True when no error escaped.
+bool PremiComeUtente(QAbstractButton &pulsante);

@@ -3,9 +3,12 @@
 #include "common/fixtures.h"
 #include "common/office.h"
 
+#include "classes/class_frames.h"
+#include "main/backup_frame.h"
 #include "main/favvio.h"
 #include "main/password.h"
 #include "main/password_frame.h"
+#include "main/site_frame.h"
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
@@ -14,9 +17,11 @@
 #include "shared/window_services.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 DatiAvvio::DatiAvvio()
@@ -156,4 +161,19 @@ bool VoceRaggiungibile(const QAction &voce)
         if (const auto *menu = qobject_cast<const QMenu *>(p); menu && !menu->menuAction()->isEnabled())
             return false;
     return true;
+}
+
+bool SiPuoProseguire(Favvio &principale)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != &principale && !w->inherits("QMenu"))
+            return true;
+    for (QWidget *frame : std::initializer_list<QWidget *>{principale.Frame2, principale.Frame3, principale.Frame6,
+                                                           principale.Frame12, principale.Frame13})
+        if (frame->isVisible())
+            return true;
+    bool menu = true;
+    for (QAction *a : principale.menuBar()->actions())
+        menu = menu && a->isEnabled();
+    return menu;
 }

@@ -15,6 +15,10 @@ class QAction;
 // Whether the user can choose a menu item: it and every menu over it are enabled.
 bool VoceRaggiungibile(const QAction &voce);
 
+// Whether the user can go on after a step: a window or a frame of the main window shows, or the main
+// menus can be used.
+bool SiPuoProseguire(Favvio &principale);
+
 // Readable texts in the failure messages.
 // A temporary folder that stands for the user's home (so the backup folder and the previous
 // version's folder lie inside it) and holds the data folder perschedafine, empty until prepara()

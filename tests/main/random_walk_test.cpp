@@ -6,7 +6,11 @@
 // - no error escapes a button (it would have ended the program);
 // - a stored text never loses a marker it held to older content, unless the user was asked;
 // - a marker typed for a pupil is stored in his row only, and printed on his pages only.
-// Beside them a third site, Sud, has a password the walk never types, while the walk uses the site
+// Now and then another program holds Valutazioni.mdb or DBscuola.mdb for some steps (FileTrattenuto):
+// an error it causes is told as the program's last line tells it, and after every step a window
+// shows or the menus can be used, no record set is left in an edit, and a step that failed has
+// lost no marker typed in a box unless it was given back.
+// A third site, Sud, has a password the walk never types, while the walk uses the site
 // frame and the password frame as a user does (a menu item only when the menu bar lets it be
 // chosen): Sud is never in use with the menus usable, never changed, never deleted, and no other
 // site's row takes its values.
@@ -15,6 +19,7 @@
 
 #include "classes/class_frames.h"
 #include "classes/frmaggiornaalunni.h"
+#include "common/write_failures.h"
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
@@ -24,6 +29,7 @@
 #include "main/site_frame.h"
 #include "main/windows_fixture.h"
 #include "platform/db/identifiers.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clickable_label.h"
 
 #include <QAbstractItemModel>
@@ -172,13 +178,31 @@ struct ContiSedi {
     int altrove = 0;     // steps that ended with Sud's values in another site's row
     QStringList esempi;
 
-    void somma(const ContiSedi &c)
+    void aggiungi(const ContiSedi &c)
     {
         for (auto [tutti, uno] : {std::pair{&attese, c.attese}, {&tentativi, c.tentativi}, {&inAttesa, c.inAttesa},
                                   {&entrate, c.entrate}, {&eliminate, c.eliminate}, {&ripartenze, c.ripartenze},
                                   {&usabile, c.usabile}, {&cambiata, c.cambiata}, {&eliminata, c.eliminata},
                                   {&altrove, c.altrove}})
             *tutti += uno;
+    }
+};
+
+// What the walks found over held files (TrattenutaACaso), summed over them.
+struct ContiTrattenuta {
+    int passi = 0;          // steps taken while another program held a file
+    int falliti = 0;        // steps whose messages told that a file was in use
+    int detti = 0;          // errors the held file caused, told as the last line tells them
+    int inutilizzabili = 0; // steps after which no window showed and the menus were locked
+    int inModifica = 0;     // steps after which a record set was left in an edit
+    int persi = 0;          // markers in a box before a step that failed, gone and not given back
+
+    void aggiungi(const ContiTrattenuta &altri)
+    {
+        for (auto [conto, altro] : {std::pair{&passi, altri.passi}, {&falliti, altri.falliti}, {&detti, altri.detti},
+                                    {&inutilizzabili, altri.inutilizzabili}, {&inModifica, altri.inModifica},
+                                    {&persi, altri.persi}})
+            *conto += altro;
     }
 };
 
@@ -191,7 +215,33 @@ struct Conti {
     int regressi = 0;    // stored texts that lost a marker to older content, unasked
     int fuoriPosto = 0;  // markers stored or printed for another pupil
     int errori = 0;      // errors that escaped a button
+    ContiTrattenuta trattenuta;
     QStringList esempi;
+};
+
+// Another program holding Valutazioni.mdb or DBscuola.mdb now and then, each time for some steps,
+// with a random sequence of its own so that the walk's steps stay those of its seed.
+class TrattenutaACaso {
+public:
+    explicit TrattenutaACaso(quint32 seme) : m_caso(seme ^ 0x62u) {}
+
+    // Before a step: a file held with a chance of one in twelve, a held one freed with one in four.
+    void primaDelPasso(Modscheda2 &m)
+    {
+        if (m_file && m_caso.bounded(4) == 0) {
+            m_file.reset();
+        } else if (!m_file && m_caso.bounded(12) == 0) {
+            m_nome = m_caso.bounded(2) == 0 ? archivi::Valutazioni : archivi::Scuola;
+            m_file = std::make_unique<FileTrattenuto>(m.percorsoDati(m_nome));
+        }
+    }
+    bool trattenuto() const { return m_file != nullptr; }
+    const QString &nome() const { return m_nome; }
+
+private:
+    QRandomGenerator m_caso;
+    std::unique_ptr<FileTrattenuto> m_file;
+    QString m_nome;
 };
 
 class Passeggiate : public FinestreSulloStessoArchivio {
@@ -228,6 +278,52 @@ protected:
         return visibili;
     }
 
+    // The markers typed in the boxes of the walk's windows.
+    QSet<int> segniNelleCaselle()
+    {
+        QSet<int> trovati;
+        for (const Finestra &f : Finestre())
+            for (const Casella &k : f.caselle) {
+                QWidget *w = k.casella(*m);
+                const QString testo = qobject_cast<QPlainTextEdit *>(w) ? static_cast<QPlainTextEdit *>(w)->toPlainText()
+                                                                         : static_cast<QLineEdit *>(w)->text();
+                for (const int s : segni(testo).keys())
+                    trovati.insert(s);
+            }
+        return trovati;
+    }
+
+    // After a step taken over a held file, and after every step: a window shows or the menus can be
+    // used, no record set is in an edit; a step that failed lost no marker of a box unless it was
+    // given back (shown in a message) or stored.
+    void controllaTrattenuta(Conti &c, const QString &dove, bool fallito, const QSet<int> &nelleCaselle)
+    {
+        if (!SiPuoProseguire(*principale)) {
+            ++c.trattenuta.inutilizzabili;
+            annota(c, dove + QStringLiteral(": nessuna finestra e menu bloccati"));
+        }
+        if (db::recordsetsEditing() != 0) {
+            ++c.trattenuta.inModifica;
+            annota(c, dove + QStringLiteral(": %1 record set in modifica").arg(db::recordsetsEditing()));
+        }
+        if (!fallito)
+            return;
+        ++c.trattenuta.falliti;
+        const QSet<int> ora = segniNelleCaselle();
+        QString detto;
+        for (const QString &t : dialogs->texts())
+            detto += t;
+        QSet<int> archiviati;
+        for (const QString &t : testi())
+            for (const int s : segni(t).keys())
+                archiviati.insert(s);
+        for (const int s : nelleCaselle)
+            if (!ora.contains(s) && !archiviati.contains(s) && !detto.contains(QStringLiteral("[%1:").arg(s))) {
+                ++c.trattenuta.persi;
+                annota(c, dove + QStringLiteral(": [%1:...] perso").arg(s));
+            }
+    }
+
     void annota(Conti &c, const QString &cosa)
     {
         if (c.esempi.size() < 12)
@@ -241,8 +337,14 @@ protected:
         aggiungiSud();
         QRandomGenerator caso(seme);
         QMap<QString, QString> prima = testi();
+        AttesaBreve attesa(20);
+        TrattenutaACaso trattenuta(seme);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
+            trattenuta.primaDelPasso(*m);
+            if (trattenuta.trattenuto())
+                ++c.trattenuta.passi;
+            const QSet<int> nelleCaselle = segniNelleCaselle();
             dialogs->clear();
             const int giaStampati = m->Stampa().spool().delivered().size();
             const QList<const Finestra *> visibili = aperte();
@@ -252,7 +354,7 @@ protected:
                 // A site or password frame on screen draws the user's attention more often.
                 const bool cornici = principale->Frame6->isVisible() || !principale->Frame3->isHidden();
                 if (tipo >= 20 || (cornici && tipo >= 12)) {
-                    azione = usaSedi(caso);
+                    azione = usaSedi(caso, trattenuta.trattenuto());
                 } else if (tipo == 0) {
                     azione = cambiaTerreno(caso);
                 } else if (tipo < 3) {
@@ -292,11 +394,21 @@ protected:
                     }
                 }
             } catch (const std::exception &e) {
-                ++c.errori;
-                annota(c, QStringLiteral("seme %1 passo %2, %3: errore %4").arg(seme).arg(passo).arg(azione, e.what()));
+                if (trattenuta.trattenuto()) {
+                    ++c.trattenuta.detti;
+                    ui::SegnalaErroreImprevisto(nullptr, azione);
+                } else {
+                    ++c.errori;
+                    annota(c, QStringLiteral("seme %1 passo %2, %3: errore %4").arg(seme).arg(passo).arg(azione, e.what()));
+                }
             }
             if (qEnvironmentVariableIsSet("SCHEDE_PASSEGGIATE_TRACCIA"))
-                std::cout << passo << ": " << azione.toStdString() << std::endl;
+                std::cout << passo << ": " << azione.toStdString()
+                          << (trattenuta.trattenuto() ? " (" + trattenuta.nome().toStdString() + " trattenuto)" : "")
+                          << std::endl;
+            const bool fallito = dialogs->texts().join(QLatin1Char('\n')).contains(QStringLiteral("in uso da un altro"));
+            controllaTrattenuta(c, QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione), fallito,
+                                nelleCaselle);
             controlla(c, seme, passo, azione, prima, giaStampati);
             controllaSud(QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione));
             prima = testi();
@@ -484,8 +596,9 @@ protected:
     }
 
     // The site and password frames as a user finds them: a password typed (the known one or a
-    // wrong one), a site picked, OK or "Menù", a site item or the backup from the menus.
-    QString usaSedi(QRandomGenerator &caso)
+    // wrong one), a new start (not while another program holds a file, which a start refuses), a
+    // site picked, OK or "Menù", a site item or the backup from the menus.
+    QString usaSedi(QRandomGenerator &caso, bool trattenuto)
     {
         FrameSede &sede = *principale->Frame6;
         const int scelta = int(caso.bounded(10));
@@ -494,7 +607,7 @@ protected:
                 return entraCon(QStringLiteral("zuvoxa"));
             if (scelta < 6)
                 return entraCon(QStringLiteral("sbagliata"));
-            if (scelta < 8)
+            if (scelta < 8 && !trattenuto)
                 return riparti();
         } else if (sede.isVisible()) {
             if (scelta < 3) {
@@ -582,17 +695,25 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     tutte.regressi += c.regressi;
     tutte.fuoriPosto += c.fuoriPosto;
     tutte.errori += c.errori;
+    tutte.trattenuta.aggiungi(c.trattenuta);
     std::cout << "fin qui " << GetParam() + 1 << " passeggiate, passi " << tutte.passi << ", salvataggi di testo nuovo "
               << tutte.nuovi << ", domande " << tutte.domande << ", testi restituiti " << tutte.restituiti
               << ", regressi " << tutte.regressi << ", fuori posto " << tutte.fuoriPosto << ", errori " << tutte.errori
               << std::endl;
+    const ContiTrattenuta &t = tutte.trattenuta;
+    std::cout << "  con un archivio trattenuto: passi " << t.passi << ", passi falliti " << t.falliti
+              << ", errori detti dall'ultima linea " << t.detti << ", senza finestra né menu " << t.inutilizzabili
+              << ", record set in modifica " << t.inModifica << ", segni persi " << t.persi << std::endl;
     EXPECT_EQ(c.regressi, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.fuoriPosto, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.errori, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.trattenuta.inutilizzabili, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.trattenuta.inModifica, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.trattenuta.persi, 0) << c.esempi.join('\n').toStdString();
 
     static ContiSedi sedi;
     const ContiSedi &s = m_contiSedi;
-    sedi.somma(s);
+    sedi.aggiungi(s);
     std::cout << "sedi: password chieste per Sud " << sedi.attese << ", quella nota digitata lì " << sedi.tentativi
               << ", voci di menù raggiunte con la password in attesa " << sedi.inAttesa << ", entrate " << sedi.entrate
               << ", Nord eliminata " << sedi.eliminate << ", ripartenze " << sedi.ripartenze

@@ -80,6 +80,13 @@ public:
 // Tells open record sets that rows may have changed behind them, so they read them again.
 void markWritten();
 
+// How long a statement on one of the program's own databases waits for a file another program
+// holds (a database browser with unsaved changes holds its write lock) before it fails saying the
+// file is in use: 5000 ms unless set otherwise, for the databases open and those opened later.
+constexpr int DefaultBusyTimeoutMs = 5000;
+int busyTimeoutMs();
+void setBusyTimeoutMs(int ms);
+
 // What went wrong on the Qt SQL connection of one of the program's own databases (the file at
 // `path`), as the record sets tell it: in Italian and in the user's terms (the file, the class or
 // table of `sql`), the engine's own words after it as a technical detail.

@@ -84,7 +84,15 @@ QVariant toWhole(const FieldDef &f, const QVariant &v, qint64 low, qint64 high)
     return qint64(r) >= INT_MIN && qint64(r) <= INT_MAX ? QVariant(int(r)) : QVariant(qint64(r));
 }
 
+int &editing()
+{
+    static int count = 0;
+    return count;
+}
+
 } // namespace
+
+int recordsetsEditing() { return editing(); }
 
 QVariant convertForField(const FieldDef &f, const QVariant &v)
 {
@@ -168,7 +176,7 @@ void SnapshotCursor::refuse() const
 
 Recordset::Recordset(std::unique_ptr<detail::Cursor> cursor) : m_cursor(std::move(cursor)) {}
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset() { setMode(EditMode::None); }
 
 int Recordset::count() const { return m_cursor ? m_cursor->count() : 0; }
 
@@ -178,9 +186,22 @@ bool Recordset::eof() const { return m_pos >= count() || count() == 0; }
 
 int Recordset::recordCount() const { return count(); }
 
+void Recordset::setMode(EditMode mode)
+{
+    editing() += int(mode != EditMode::None) - int(m_mode != EditMode::None);
+    m_mode = mode;
+}
+
+void Recordset::abandonEdit()
+{
+    cancelUpdate();
+    m_cachedPos = -2;
+    throw;
+}
+
 void Recordset::leaveRecord()
 {
-    m_mode = EditMode::None;
+    setMode(EditMode::None);
     m_buffer.clear();
     m_onDeleted = false;
     m_noMatch = false;
@@ -312,7 +333,7 @@ void Recordset::edit()
         throw DbError(err::ReadOnly, tr("Il database è di sola lettura."));
     current(); // the record must still be there
     m_buffer.clear();
-    m_mode = EditMode::Edit;
+    setMode(EditMode::Edit);
 }
 
 void Recordset::addNew()
@@ -320,7 +341,7 @@ void Recordset::addNew()
     if (!updatable())
         throw DbError(err::ReadOnly, tr("Il database è di sola lettura."));
     m_buffer.clear();
-    m_mode = EditMode::AddNew;
+    setMode(EditMode::AddNew);
 }
 
 void Recordset::setValue(int ordinal, const QVariant &v)
@@ -329,7 +350,11 @@ void Recordset::setValue(int ordinal, const QVariant &v)
     if (m_mode == EditMode::None)
         throw DbError(err::UpdateWithoutEdit, tr("Modifica senza Edit o AddNew sul campo '%1'.").arg(f.name),
                       f.name);
-    m_buffer.insert(ordinal, convertForField(f, v));
+    try {
+        m_buffer.insert(ordinal, convertForField(f, v));
+    } catch (...) {
+        abandonEdit();
+    }
 }
 
 void Recordset::setValue(const QString &name, const QVariant &v) { setValue(ordinalOf(name), v); }
@@ -338,31 +363,35 @@ void Recordset::update()
 {
     if (m_mode == EditMode::None)
         throw DbError(err::UpdateWithoutEdit, tr("Update senza Edit o AddNew."));
-    if (m_mode == EditMode::AddNew) {
-        const bool wasEmpty = count() == 0;
-        m_cursor->insert(m_buffer);
-        if (wasEmpty)
-            m_pos = 0;
-    } else {
-        // Only the fields whose value changed are written.
-        const QVector<QVariant> &row = current();
-        QHash<int, QVariant> changed;
-        for (auto it = m_buffer.cbegin(); it != m_buffer.cend(); ++it) {
-            const QVariant &old = row.value(it.key());
-            if (old.isNull() != it.value().isNull() || old != it.value())
-                changed.insert(it.key(), it.value());
+    try {
+        if (m_mode == EditMode::AddNew) {
+            const bool wasEmpty = count() == 0;
+            m_cursor->insert(m_buffer);
+            if (wasEmpty)
+                m_pos = 0;
+        } else {
+            // Only the fields whose value changed are written.
+            const QVector<QVariant> &row = current();
+            QHash<int, QVariant> changed;
+            for (auto it = m_buffer.cbegin(); it != m_buffer.cend(); ++it) {
+                const QVariant &old = row.value(it.key());
+                if (old.isNull() != it.value().isNull() || old != it.value())
+                    changed.insert(it.key(), it.value());
+            }
+            if (!changed.isEmpty())
+                m_cursor->update(m_pos, changed);
         }
-        if (!changed.isEmpty())
-            m_cursor->update(m_pos, changed);
+    } catch (...) {
+        abandonEdit();
     }
-    m_mode = EditMode::None;
+    setMode(EditMode::None);
     m_buffer.clear();
     m_cachedPos = -2;
 }
 
 void Recordset::cancelUpdate()
 {
-    m_mode = EditMode::None;
+    setMode(EditMode::None);
     m_buffer.clear();
 }
 
@@ -372,7 +401,7 @@ void Recordset::deleteRecord()
         throw DbError(err::ReadOnly, tr("Il database è di sola lettura."));
     current(); // the record must still be there
     m_cursor->remove(m_pos);
-    m_mode = EditMode::None;
+    setMode(EditMode::None);
     m_buffer.clear();
     m_cachedPos = -2;
     m_onDeleted = true;

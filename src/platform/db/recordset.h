@@ -93,7 +93,8 @@ public:
 
     // Editing. setValue converts the value to the field's type or throws a DbError naming the
     // field; update() writes the changed fields and then stands where the set stood (after
-    // addNew the new record is the last of the set).
+    // addNew the new record is the last of the set). A value refused or a write that fails ends the
+    // edit: nothing stays pending, and the record reads as stored.
     void edit();
     void addNew();
     void setValue(const QString &name, const QVariant &v);
@@ -119,6 +120,9 @@ private:
     void checkCurrent() const;
     const QVector<QVariant> &current() const;
     void leaveRecord();
+    void setMode(EditMode mode);
+    // Ends an edit that failed and rethrows its error.
+    [[noreturn]] void abandonEdit();
 
     std::unique_ptr<detail::Cursor> m_cursor;
     int m_pos = 0;
@@ -132,6 +136,10 @@ private:
     mutable quint64 m_cachedGeneration = 0;
     mutable QVector<QVariant> m_cache;
 };
+
+// How many open record sets hold an edit or a new record not yet written nor cancelled; a step
+// that failed must leave none.
+int recordsetsEditing();
 
 // Converts a value to what a field of the given definition stores, or throws a DbError that names
 // the field: a Text(n) refuses more than n characters, an Integer a value outside 16 bits, a date

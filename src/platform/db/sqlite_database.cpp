@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -30,9 +31,19 @@ quint64 &writeGeneration()
 
 void wrote() { ++writeGeneration(); }
 
+int &busyTimeout()
+{
+    static int ms = DefaultBusyTimeoutMs;
+    return ms;
+}
+
 } // namespace
 
 void markWritten() { wrote(); }
+
+int busyTimeoutMs() { return busyTimeout(); }
+
+void setBusyTimeoutMs(int ms) { busyTimeout() = ms; }
 
 namespace {
 
@@ -149,9 +160,17 @@ QString engineMessage(const QString &path, const QString &sql, const QSqlError &
 {
     const QString file = shownPath(path);
     bool known = false;
-    const int code = e.nativeErrorCode().toInt(&known) & 0xff;
+    const int native = e.nativeErrorCode().toInt(&known);
+    const int code = known ? native & 0xff : -1;
+    // A file deleted or moved away while it is open refuses writes as if it were read-only.
+    const bool gone = (code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && !path.isEmpty()
+                      && !QFileInfo::exists(path);
     QString what;
-    switch (known ? code : -1) {
+    switch (gone ? -2 : code) {
+    case -2:
+        what = QStringLiteral("Il file %1 non c'è più: è stato cancellato o spostato mentre il programma era aperto.")
+                   .arg(file);
+        break;
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB: what = QStringLiteral("Il file %1 è danneggiato e non può essere letto.").arg(file); break;
     case SQLITE_READONLY:
@@ -226,14 +245,28 @@ struct Connection {
     QStringList tables;
     qint64 tablesVersion = -1;
     std::function<void()> writeGuard;
+    // The wait for a file another program holds, as set on the engine's handle (Qt sets the default).
+    mutable int busyTimeout = DefaultBusyTimeoutMs;
 
     QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
+
+    // The handle, waiting for a held file as long as busyTimeoutMs() says now.
+    QSqlDatabase ready() const
+    {
+        QSqlDatabase h = handle();
+        if (busyTimeout != busyTimeoutMs()) {
+            if (sqlite3 *raw = rawHandle(h))
+                sqlite3_busy_timeout(raw, busyTimeoutMs());
+            busyTimeout = busyTimeoutMs();
+        }
+        return h;
+    }
 
     QSqlQuery run(const QString &sql, const QVariantList &params) const
     {
         if (!open)
             throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shownPath(path)));
-        QSqlQuery q(handle());
+        QSqlQuery q(ready());
         q.setForwardOnly(true);
         if (!q.prepare(sql))
             throw DbError(err::SqlError, engineMessage(path, sql, q.lastError()));
@@ -526,12 +559,12 @@ public:
     void beginTransaction() override
     {
         m_conn->writing();
-        if (!m_conn->handle().transaction())
+        if (!m_conn->ready().transaction())
             throw DbError(err::SqlError, engineMessage(path(), {}, m_conn->handle().lastError()));
     }
     void commit() override
     {
-        if (!m_conn->handle().commit())
+        if (!m_conn->ready().commit())
             throw DbError(err::SqlError, engineMessage(path(), {}, m_conn->handle().lastError()));
         wrote();
     }

@@ -4,42 +4,46 @@
 #include "platform/ui/dialogs.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QWidget>
 #include <exception>
 
 namespace ui {
 
-namespace {
-
-// The message for an error `perche` that stopped the handling of an event of `destinatario`: what was
-// not done, in which window, and why.
-QString MessaggioErroreImprevisto(const QObject *destinatario, const QString &perche)
+QString NomeComando(const QObject *origine)
 {
-    const auto *controllo = qobject_cast<const QWidget *>(destinatario);
+    if (const auto *pulsante = qobject_cast<const QAbstractButton *>(origine))
+        return QString(pulsante->text()).remove(QLatin1Char('&'));
+    if (const auto *voce = qobject_cast<const QAction *>(origine))
+        return QString(voce->text()).remove(QLatin1Char('&'));
+    return QString();
+}
+
+QString MessaggioErroreImprevisto(const QObject *origine, const QString &comando, const QString &perche)
+{
+    const auto *controllo = qobject_cast<const QWidget *>(origine);
     const QWidget *finestra = controllo ? controllo->window() : nullptr;
     const QString titolo = finestra ? finestra->windowTitle() : QString();
     QString cosa = QStringLiteral("L'operazione richiesta");
     QString esito = QStringLiteral(" non è stata portata a termine per un errore: ");
-    if (const auto *pulsante = qobject_cast<const QAbstractButton *>(destinatario);
-        pulsante && !pulsante->text().isEmpty()) {
-        cosa = QStringLiteral("Il comando «") + QString(pulsante->text()).remove(QLatin1Char('&')) + QStringLiteral("»");
+    if (!comando.isEmpty()) {
+        cosa = QStringLiteral("Il comando «") + comando + QStringLiteral("»");
         esito = QStringLiteral(" non è stato portato a termine per un errore: ");
     }
     if (!titolo.isEmpty())
         cosa += QStringLiteral(" della finestra «") + titolo + QStringLiteral("»");
+    // A window the step hid before it failed no longer holds what was typed in it.
+    const bool aperta = !finestra || finestra->isVisible();
     return cosa + esito + perche
-           + QStringLiteral("\n\nIl programma continua: quello che hai scritto nelle finestre aperte è ancora lì.");
+           + (aperta ? QStringLiteral("\n\nIl programma continua: quello che hai scritto nelle finestre aperte è ancora lì.")
+                     : QStringLiteral("\n\nIl programma continua."));
 }
 
-} // namespace
-
-Applicazione::Applicazione(int &argc, char **argv) : QApplication(argc, argv) {}
-
-bool Applicazione::notify(QObject *destinatario, QEvent *evento)
+void SegnalaErroreImprevisto(const QObject *origine, const QString &comando)
 {
     QString perche;
     try {
-        return QApplication::notify(destinatario, evento);
+        throw;
     } catch (const db::DbError &e) {
         perche = e.message();
     } catch (const std::exception &e) {
@@ -47,9 +51,22 @@ bool Applicazione::notify(QObject *destinatario, QEvent *evento)
     } catch (...) {
         perche = QStringLiteral("errore sconosciuto");
     }
-    MsgBox(MessaggioErroreImprevisto(destinatario, perche), Buttons::Ok, Icon::Critical);
-    return true;
+    MsgBox(MessaggioErroreImprevisto(origine, comando, perche), Buttons::Ok, Icon::Critical);
 }
 
+Applicazione::Applicazione(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Applicazione::notify(QObject *destinatario, QEvent *evento)
+{
+    // A click or a key names the command as the user read it when he pressed it.
+    const bool dellUtente = evento->isInputEvent();
+    const QString comando = dellUtente ? NomeComando(destinatario) : QString();
+    try {
+        return QApplication::notify(destinatario, evento);
+    } catch (...) {
+        SegnalaErroreImprevisto(destinatario, dellUtente ? comando : NomeComando(destinatario));
+    }
+    return true;
+}
 
 } // namespace ui

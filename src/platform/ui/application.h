@@ -15,4 +15,16 @@ public:
     bool notify(QObject *destinatario, QEvent *evento) override;
 };
 
+// The command a control or menu item stands for, as the user reads it on it ("" for a control
+// without words): named before its handler runs, since a handler may change a caption.
+QString NomeComando(const QObject *origine);
+
+// The message for an error that stopped the command `comando` (a caption, "" when there is none)
+// of the control or item `origine`: what was not done, in which window, and why. It says that the
+// program goes on and, only when the window is still open, that what was typed in it is still there.
+QString MessaggioErroreImprevisto(const QObject *origine, const QString &comando, const QString &perche);
+
+// Tells the user, in that message, the error being handled (called from inside a catch block).
+void SegnalaErroreImprevisto(const QObject *origine, const QString &comando);
+
 } // namespace ui

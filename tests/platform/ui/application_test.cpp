@@ -50,3 +50,39 @@ TEST(Applicazione, AnErrorThatEscapesAHandlerIsToldAndTheProgramGoesOn)
     EXPECT_EQ(scripted->shown()[0].icon, Icon::Critical);
     EXPECT_EQ(casella->text(), "a");
 }
+
+// The message names the command as the user read it when he pressed it, though its handler changed
+// the caption before failing; and it says that typed text is still there only while its window is.
+TEST(Applicazione, TheMessageNamesThePressedCaptionAndClaimsNothingOfAWindowClosed)
+{
+    auto scripted = std::make_shared<ScriptedDialogs>();
+    Dialogs::instance().setBackend(scripted);
+    QWidget finestra;
+    finestra.setWindowTitle("Stampa della scheda");
+    auto *corsa = new QPushButton("Stampo in sequenza tutta la classe", &finestra);
+    auto *menu = new QPushButton("Menù", &finestra);
+    auto *disposizione = new QVBoxLayout(&finestra);
+    disposizione->addWidget(corsa);
+    disposizione->addWidget(menu);
+    QObject::connect(corsa, &QPushButton::clicked, [&] {
+        corsa->setText("Interrompo la stampa della classe 1A");
+        throw db::DbError(3021, "Il file Valutazioni.mdb è in uso da un altro programma.");
+    });
+    QObject::connect(menu, &QPushButton::clicked, [&] {
+        finestra.hide();
+        throw db::DbError(3021, "Il file DBscuola.mdb è in uso da un altro programma.");
+    });
+    finestra.show();
+
+    QTest::mouseClick(corsa, Qt::LeftButton);
+    QTest::mouseClick(menu, Qt::LeftButton);
+
+    ASSERT_EQ(scripted->texts().size(), 2);
+    EXPECT_EQ(scripted->texts()[0],
+              "Il comando «Stampo in sequenza tutta la classe» della finestra «Stampa della scheda» non è stato portato "
+              "a termine per un errore: Il file Valutazioni.mdb è in uso da un altro programma.\n\nIl programma "
+              "continua: quello che hai scritto nelle finestre aperte è ancora lì.");
+    EXPECT_EQ(scripted->texts()[1],
+              "Il comando «Menù» della finestra «Stampa della scheda» non è stato portato a termine per un errore: Il "
+              "file DBscuola.mdb è in uso da un altro programma.\n\nIl programma continua.");
+}
