@@ -166,23 +166,45 @@ void Favvio::resizeEvent(QResizeEvent *event)
         piazzaFrame(Frame6);
 }
 
-void Favvio::mostraFramePassword(const QString &didascalia)
+void Favvio::attendiPassword(const AttesaPassword &attesa, const QString &didascalia)
 {
+    m_attesa = attesa;
+    DisabilitaMenu(m);
+    for (QWidget *frame : std::initializer_list<QWidget *>{Frame6, Frame13, Frame2, Frame12})
+        frame->hide();
     Frame3->setTitle(didascalia);
-    Frame3->TXTverificaPass->hide();
+    Frame3->TXTpassword->clear();
+    Frame3->TXTverificaPass->clear();
+    mostraPassoCambio();
     Frame3->show();
     Frame3->raise();
     Frame3->TXTpassword->setFocus();
 }
 
+void Favvio::lasciaFramePassword()
+{
+    m_attesa.reset();
+    Frame3->hide();
+    Frame3->TXTpassword->clear();
+}
+
+bool Favvio::sedeInAttesa() const
+{
+    return m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Aprire && m_attesa->sede == m.AliasSede;
+}
+
+void Favvio::lasciaSedeChiusa()
+{
+    ChiudiSede(m);
+    Frame2->impostaClassi({});
+    AggiornaBarraStato(m);
+}
+
 bool Favvio::Form_Load()
 {
     ui::OccupaSchermo(*this);
-    mostraFramePassword(FramePassword::DidascaliaAvvio);
-    Frame13->hide();
-    Frame6->hide();
-    Frame2->hide();
-    Frame12->hide();
+    // The site is known once the start-up has restored it (AVVIO).
+    attendiPassword({}, FramePassword::DidascaliaAvvio);
 
     // Nothing in the data folder is read, cleaned or written before this copy holds it alone.
     if (!m_blocco)
@@ -275,7 +297,6 @@ void Favvio::FineRegolare()
 bool Favvio::AVVIO()
 {
     DisabilitaMenu(m);
-    SedeDaVerificare = false;
     try {
         // Nothing is written into a file whose pages are not known to be sound, nor anything read
         // from it into another.
@@ -294,7 +315,14 @@ bool Favvio::AVVIO()
                                     .arg(QString::fromStdString(e.what()), QDir::toNativeSeparators(m.cartellaDati())));
         return m_avviato = false;
     }
-    ApriSCUOLA();
+    // A site the password frame waits to open is not read before its password; the frame of the
+    // start-up waits for the site restored.
+    if (sedeInAttesa())
+        lasciaSedeChiusa();
+    else
+        ApriSCUOLA();
+    if (m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare)
+        m_attesa->sede = m.AliasSede;
     DisabilitaMenu(m);
     return m_avviato = true;
 }
@@ -326,7 +354,7 @@ void Favvio::avviaDiNuovo()
 void Favvio::ApriSCUOLA()
 {
     LeggiSede(m);
-    prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+    mostraSedeInUso();
     ImpostaVociModalita(true);
     mostraClassiDellaSede();
     prova([&] { CaricaImpostazioniStampa(m); });

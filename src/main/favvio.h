@@ -67,6 +67,21 @@ public:
     void CmdCambioPass_Click();
     void CmdEsco_Click();
 
+    // What the password frame waits for, from when it shows until it is left: the one site whose
+    // password it takes, and what that password then does. Entering and changing the password read
+    // only this; while it is there the menus stay locked (menuTrattenuti).
+    struct AttesaPassword {
+        enum class Scopo {
+            Entrare,   // the site in use, opened by the start-up: the menus
+            Aprire,    // a site picked in the list, or the next one after a deletion: it opens
+            Eliminare, // a site picked in the list: it opens, and is deleted if the user confirms
+        };
+        QString sede;
+        Scopo scopo = Scopo::Entrare;
+        bool cambio = false; // in the second step of a change of its password
+    };
+    const std::optional<AttesaPassword> &attesaPassword() const { return m_attesa; }
+
     // The end of a run whose event loop ended normally: once the page check has passed (waiting
     // for it), the databases are closed and the clean end is recorded (RegistraChiusuraRegolare).
     void FineRegolare();
@@ -97,6 +112,7 @@ public:
     // FinestraPrincipale: the top menus that exist on the bar are locked and unlocked together.
     void abilitaMenuPrincipali(bool abilitati) override;
     void scriviBarraStato(const QString &testo) override;
+    bool menuTrattenuti() const override { return m_attesa.has_value(); }
 
     // A top menu by its name (mnFile, mnScuola, ...); nullptr when the bar does not have it.
     QMenu *menuPrincipale(const QString &nome) const;
@@ -116,10 +132,6 @@ public:
     QAction *mnModificaScuola;
     QAction *mnNuovaSC;
     QAction *mnEliminaScuola;
-
-    // The site last picked in the site list, and whether the next password entry is for it.
-    QString AliasScelto;
-    bool SedeDaVerificare = false;
 
     // Menu bar
     // An item, submenu or separator of the bar by its name (mnSche, mnRigido, p13, ...); nullptr
@@ -195,11 +207,18 @@ private:
     int twip(int twips) const;
     void piazzaFrame(QWidget *frame);
     void apriFrameSede(const QString &modo);
-    void mostraFramePassword(const QString &didascalia);
-    // The site whose password the frame asks for: the site picked in the site frame, or the current one.
-    QString sedeDellaPassword() const;
-    // The second step of a password change.
-    void mostraCambioPassword();
+    // The site frame's boxes filled from the site in use, the one it writes.
+    void mostraSedeInUso();
+    // The password frame shown, waiting for `attesa`, over the window's other frames (hidden), with
+    // the menus locked; leaving it (a password accepted) clears what it waited for.
+    void attendiPassword(const AttesaPassword &attesa, const QString &didascalia);
+    void lasciaFramePassword();
+    // The frame's buttons as the step of a password change wants them.
+    void mostraPassoCambio();
+    // Whether the site in use is the one the frame waits to open: nothing of it is read until then.
+    bool sedeInAttesa() const;
+    // The site in use left unread: no row of it, no class, no pupil (ChiudiSede).
+    void lasciaSedeChiusa();
     void eliminaSedeCorrente();
     // Form_Load once the data folder is this copy's.
     bool caricaCartellaDati();
@@ -220,6 +239,9 @@ private:
     void scegliTermine(int termine);
     // After a new site is added: the new-class frame for its first class.
     void mostraPrimaClasse();
+    void apriNuovaClasse();
+    // A new site no longer waits for its first class: the next class made is the site in use's.
+    void lasciaSedeNuova();
     void ultimaClasse();
 
     Modscheda2 &m;
@@ -232,6 +254,7 @@ private:
     bool m_pagineRifiutate = false;
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
+    std::optional<AttesaPassword> m_attesa;
     std::optional<RigaMostrata> m_alunnoPrimaDellaChiusura;
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.

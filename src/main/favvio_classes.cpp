@@ -151,15 +151,17 @@ void Favvio::sedeSenzaClassi()
         Frame3->raise();
 }
 
+// A site waiting for its password lists nothing.
 void Favvio::ListaClassi()
 {
-    Frame2->impostaClassi(::ListaClassi(m));
+    Frame2->impostaClassi(sedeInAttesa() ? QStringList() : ::ListaClassi(m));
 }
 
 // Leaving a class frame changes nothing: the lists that a year picked in the chooser filled show
-// the current year's classes again.
+// the current year's classes again; a new site waiting for its first class waits no more.
 void Favvio::Annulla()
 {
+    lasciaSedeNuova();
     Frame2->hide();
     AbilitaMenu(m);
     if (m.RstAlunni)

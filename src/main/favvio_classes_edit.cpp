@@ -31,17 +31,36 @@ QString giaInArchivio(const QString &nome)
 
 } // namespace
 
+// A class of the site in use.
 void Favvio::mnNuovaClasse_Click()
 {
-    apriFrameClassi(Frame7);
-    DisabilitaMenu(m);
+    lasciaSedeNuova();
+    apriNuovaClasse();
 }
 
 void Favvio::mostraPrimaClasse()
 {
     if (m_sedeNuova)
         Frame7->impostaGrado(m_sedeNuova->grado);
-    mnNuovaClasse_Click();
+    apriNuovaClasse();
+}
+
+void Favvio::apriNuovaClasse()
+{
+    apriFrameClassi(Frame7);
+    DisabilitaMenu(m);
+}
+
+// The new site stays in the table without classes (the next start's reconciliation drops it, or it
+// is picked from the list and asked for its first class then).
+void Favvio::lasciaSedeNuova()
+{
+    if (!m_sedeNuova)
+        return;
+    m_sedeNuova.reset();
+    if (m.ModoSede == QLatin1String("nuova"))
+        m.ModoSede.clear();
+    Frame7->impostaGrado(m.GradoScuola);
 }
 
 void Favvio::Combo5_Click()

@@ -19,22 +19,22 @@ const QString SedeNonTrovata = QStringLiteral("Purtroppo non riesco a trovare la
 
 } // namespace
 
-QString Favvio::sedeDellaPassword() const
+void Favvio::mostraPassoCambio()
 {
-    return SedeDaVerificare ? AliasScelto : m.AliasSede;
-}
-
-void Favvio::mostraCambioPassword()
-{
-    Frame3->CmdEntra->hide();
-    Frame3->CmdCambioPass->setText(FramePassword::CambioSecondoPasso);
-    Frame3->CmdCambioPass->show();
-    Frame3->TXTverificaPass->show();
+    const bool cambio = m_attesa && m_attesa->cambio;
+    Frame3->CmdEntra->setVisible(!cambio);
+    Frame3->TXTverificaPass->setVisible(cambio);
+    Frame3->CmdCambioPass->setText(cambio ? FramePassword::CambioSecondoPasso : FramePassword::CambioPrimoPasso);
+    // Offered in the start-up frame; another site's password changes only when it had none.
+    Frame3->CmdCambioPass->setVisible(cambio || (m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare));
 }
 
 void Favvio::CmdEntra_Click()
 {
-    const EsitoPassword esito = VerificaPasswordSede(*m.DBScuola, sedeDellaPassword(), Frame3->TXTpassword->text());
+    if (!m_attesa)
+        return;
+    const AttesaPassword attesa = *m_attesa;
+    const EsitoPassword esito = VerificaPasswordSede(*m.DBScuola, attesa.sede, Frame3->TXTpassword->text());
     if (esito == EsitoPassword::SedeMancante) {
         m.Risposta = ui::MsgBox(SedeNonTrovata);
         return;
@@ -48,7 +48,8 @@ void Favvio::CmdEntra_Click()
             "clicca ENTRA."));
         Frame3->TXTpassword->clear();
         Frame3->TXTverificaPass->clear();
-        mostraCambioPassword();
+        m_attesa->cambio = true;
+        mostraPassoCambio();
         Frame3->TXTpassword->setFocus();
         return;
     }
@@ -61,64 +62,62 @@ void Favvio::CmdEntra_Click()
     if (!PagineControllate())
         return;
 
-    Frame3->hide();
-    AbilitaMenu(m);
-    Frame3->TXTpassword->clear();
-    if (m.ModoSede == QLatin1String("vecchia")) {
-        DisabilitaMenu(m);
+    // The site whose password was typed is the only one that opens or goes.
+    lasciaFramePassword();
+    switch (attesa.scopo) {
+    case AttesaPassword::Scopo::Entrare:
+        AbilitaMenu(m);
+        break;
+    case AttesaPassword::Scopo::Aprire:
         Frame6->hide();
-        m.AliasSede = AliasScelto;
+        m.AliasSede = attesa.sede;
         ApriSCUOLA();
         SalvaSituazione(m);
         AggiornaBarraStato(m);
         AbilitaMenu(m);
-        SedeDaVerificare = false;
-    } else if (m.ModoSede == QLatin1String("elimina")) {
-        DisabilitaMenu(m);
-        m.AliasSede = AliasScelto;
+        break;
+    case AttesaPassword::Scopo::Eliminare:
+        m.AliasSede = attesa.sede;
         ApriSCUOLA();
         eliminaSedeCorrente();
-    } else {
-        SedeDaVerificare = false;
+        break;
     }
 }
 
 void Favvio::CmdCambioPass_Click()
 {
+    if (!m_attesa)
+        return;
     Frame3->TXTpassword->setFocus();
-    const QString passo = Frame3->CmdCambioPass->text();
-    if (passo == FramePassword::CambioPrimoPasso) {
-        if (m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {sedeDellaPassword()})
-                ->eof()) {
+    const QString sede = m_attesa->sede;
+    if (!m_attesa->cambio) {
+        if (m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {sede})->eof()) {
             m.Risposta = ui::MsgBox(SedeNonTrovata);
             return;
         }
-        mostraCambioPassword();
-    } else if (passo == FramePassword::CambioSecondoPasso) {
-        switch (CambiaPasswordSede(*m.DBScuola, sedeDellaPassword(), Frame3->TXTverificaPass->text(),
-                                   Frame3->TXTpassword->text())) {
-        case EsitoPassword::SedeMancante:
-            m.Risposta = ui::MsgBox(SedeNonTrovata);
-            return;
-        case EsitoPassword::Errata:
-        case EsitoPassword::SenzaPassword: // an entry's outcome, never a change's
-            m.Risposta = ui::MsgBox(QStringLiteral("La password precedente non è corretta. Riprova"));
-            return;
-        case EsitoPassword::NuovaVuota:
-            m.Risposta = ui::MsgBox(QStringLiteral("La nuova password non può essere vuota: scrivila nella casella in "
-                                                   "alto, poi clicca di nuovo qui."));
-            Frame3->TXTpassword->setFocus();
-            return;
-        case EsitoPassword::Corretta:
-            break;
-        }
-        Frame3->CmdCambioPass->setText(FramePassword::CambioPrimoPasso);
-        // Another site's password is changed only when it had none: the button goes with the change.
-        Frame3->CmdCambioPass->setVisible(!SedeDaVerificare);
-        Frame3->TXTverificaPass->clear();
-        Frame3->TXTverificaPass->hide();
-        Frame3->CmdEntra->show();
+        m_attesa->cambio = true;
+        mostraPassoCambio();
+        return;
     }
+    switch (CambiaPasswordSede(*m.DBScuola, sede, Frame3->TXTverificaPass->text(), Frame3->TXTpassword->text())) {
+    case EsitoPassword::SedeMancante:
+        m.Risposta = ui::MsgBox(SedeNonTrovata);
+        return;
+    case EsitoPassword::Errata:
+    case EsitoPassword::SenzaPassword: // an entry's outcome, never a change's
+        m.Risposta = ui::MsgBox(QStringLiteral("La password precedente non è corretta. Riprova"));
+        return;
+    case EsitoPassword::NuovaVuota:
+        m.Risposta = ui::MsgBox(QStringLiteral("La nuova password non può essere vuota: scrivila nella casella in "
+                                               "alto, poi clicca di nuovo qui."));
+        Frame3->TXTpassword->setFocus();
+        return;
+    case EsitoPassword::Corretta:
+        break;
+    }
+    m_attesa->cambio = false;
+    Frame3->TXTverificaPass->clear();
+    mostraPassoCambio();
 }
 
 void Favvio::CmdEsco_Click()

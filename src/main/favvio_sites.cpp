@@ -31,8 +31,16 @@ const QString SedeDaEliminare = QStringLiteral("Inserisci la password della sede
 
 } // namespace
 
+void Favvio::mostraSedeInUso()
+{
+    prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+}
+
+// The frame shows the site in use each time it opens: what a pick in the list showed before does
+// not stay in it.
 void Favvio::apriFrameSede(const QString &modo)
 {
+    mostraSedeInUso();
     Frame6->Combo2->clear();
     Frame6->Combo2->addItems(ListaScuole(*m.DBScuola));
     Frame6->Combo2->setCurrentIndex(-1);
@@ -84,10 +92,11 @@ void Favvio::mnEliminaScuola_Click()
     Frame6->Label4->setText(QStringLiteral("Seleziona la scuola da eliminare"));
 }
 
+// The site picked shows its name, address and head teacher; its password is asked only on OK.
 void Favvio::Combo2_Click()
 {
-    AliasScelto = Frame6->Combo2->currentText();
-    const auto sede = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {AliasScelto});
+    const auto sede = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"),
+                                                {Frame6->Combo2->currentText()});
     if (!sede->eof())
         Frame6->mostra(DatiDellaSede(*sede));
 }
@@ -102,11 +111,12 @@ void Favvio::Combo11_Click()
         Frame6->Combo3->setCurrentText(QStringLiteral("Scuola Primaria"));
 }
 
-// Leaving puts back the current site's values, so that nothing typed or picked here outlives the
-// frame unconfirmed.
+// Leaving puts back the current site's values and forgets the mode, so that nothing typed or picked
+// here outlives the frame unconfirmed.
 void Favvio::Command3_Click()
 {
-    prova([&] { Frame6->mostra(DatiDellaSede(aperto(m.RstScuola))); });
+    mostraSedeInUso();
+    m.ModoSede.clear();
     Frame6->hide();
     AbilitaMenu(m);
     AggiornaBarraStato(m);
@@ -114,24 +124,19 @@ void Favvio::Command3_Click()
 
 void Favvio::CmdOK_Click()
 {
-    SedeDaVerificare = true;
+    // The password frame waits for the site the list shows picked, and for nothing else.
+    const QString scelta = Frame6->Combo2->currentText();
     if (m.ModoSede == Vecchia) {
-        if (Frame6->Combo2->currentText().isEmpty())
+        if (scelta.isEmpty())
             return;
-        Frame6->hide();
-        DisabilitaMenu(m);
-        mostraFramePassword(SedeSelezionata);
-        Frame3->CmdCambioPass->hide();
+        attendiPassword({scelta, AttesaPassword::Scopo::Aprire}, SedeSelezionata);
     } else if (m.ModoSede == Elimina) {
-        if (Frame6->Combo2->currentText().isEmpty()) {
+        if (scelta.isEmpty()) {
             m.Risposta = ui::MsgBox(
                 QStringLiteral("Devi prima selezionare la scuola da eliminare... oppure tornare al Menù..."));
             return;
         }
-        DisabilitaMenu(m);
-        mostraFramePassword(SedeDaEliminare);
-        Frame3->CmdCambioPass->hide();
-        Frame6->hide();
+        attendiPassword({scelta, AttesaPassword::Scopo::Eliminare}, SedeDaEliminare);
     } else if (m.ModoSede == Modifica) {
         db::Recordset &sede = aperto(m.RstScuola);
         const DatiSede dati = Frame6->dati();
@@ -229,8 +234,8 @@ void Favvio::eliminaSedeCorrente()
     } catch (const std::exception &e) {
         // What is there now decides: the site still there opens again, already entered; a site
         // whose row went all the same is deleted, and the next one asks for its own password.
-        ApriSCUOLA();
-        if (m.AliasSede == alias) {
+        if (!m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {alias})->eof()) {
+            ApriSCUOLA();
             m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non è stata eliminata: %2")
                                         .arg(alias, QString::fromStdString(e.what())));
             return;
@@ -240,16 +245,13 @@ void Favvio::eliminaSedeCorrente()
     if (m_sedeNuova && m_sedeNuova->alias == alias)
         m_sedeNuova.reset();
 
+    // The first site becomes the one in use, unread until its own password is given: the next start
+    // too asks for it.
     m.AliasSede = m.DBScuola->openRecordset(QStringLiteral("select * from scuola"))->text(QStringLiteral("aliassede"));
-    ApriSCUOLA();
-    Frame6->hide();
-    SalvaSituazione(m);
-    AggiornaBarraStato(m);
-    // The site now in use opens only with its own password.
-    DisabilitaMenu(m);
     m.ModoSede.clear();
-    SedeDaVerificare = false;
-    mostraFramePassword(FramePassword::DidascaliaAvvio);
+    lasciaSedeChiusa();
+    SalvaSituazione(m);
+    attendiPassword({m.AliasSede, AttesaPassword::Scopo::Aprire}, FramePassword::DidascaliaAvvio);
     m.Risposta = ui::MsgBox(QStringLiteral("La sede è stata eliminata...."));
     if (!rimaste.isEmpty())
         m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 è stata eliminata, ma le sue righe non sono state tolte da "

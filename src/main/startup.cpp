@@ -1,5 +1,6 @@
 #include "main/startup.h"
 
+#include "classes/open_class.h"
 #include "main/backup.h"
 #include "main/data_check.h"
 #include "main/default_data.h"
@@ -295,4 +296,14 @@ void LeggiSede(Modscheda2 &m)
             NuovoPosSTAMPA(m);
         m.DimCarGiudizio = Intero16(m.RstStampa->value(QStringLiteral("DimCar")));
     });
+}
+
+void ChiudiSede(Modscheda2 &m)
+{
+    for (Rst *righe : {&m.RstScuola, &m.RstStampa, &m.RstStampaVoti})
+        righe->reset();
+    m.NomeClasse.clear();
+    m.AnnoCorso = 0;
+    m.CodiceAnno.clear();
+    ChiudiClasse(m);
 }

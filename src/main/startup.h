@@ -76,3 +76,7 @@ void ChiudiArchivi(Modscheda2 &m);
 // and RstStampa on the site's Stampa row (created when missing). A statement that fails is skipped
 // and the next one runs, leaving its value as it was.
 void LeggiSede(Modscheda2 &m);
+
+// The data side of a site in use not read yet (it waits for its password): no row of it is open,
+// no class and no pupil.
+void ChiudiSede(Modscheda2 &m);

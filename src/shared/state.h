@@ -47,6 +47,9 @@ public:
     virtual ~FinestraPrincipale() = default;
     virtual void abilitaMenuPrincipali(bool abilitati) = 0;
     virtual void scriviBarraStato(const QString &testo) = 0;
+    // Whether the main window holds the menus locked (its password frame waits for a password):
+    // while it does, nothing else unlocks them.
+    virtual bool menuTrattenuti() const { return false; }
 };
 
 // What happens to the databases while the program runs: they are closed and opened again (the

@@ -27,10 +27,14 @@ const QStringList &MenuPrincipali()
 
 namespace {
 
+// The one place the menus are locked and unlocked: an unlock waits while the main window holds them.
 void impostaMenu(Modscheda2 &m, bool abilitati)
 {
+    FinestraPrincipale *principale = m.finestraPrincipale();
+    if (principale && principale->menuTrattenuti())
+        abilitati = false;
     m.MenuAbilitati = abilitati;
-    if (FinestraPrincipale *principale = m.finestraPrincipale())
+    if (principale)
         principale->abilitaMenuPrincipali(abilitati);
 }
 

@@ -22,6 +22,7 @@ class QAbstractButton;
 void PremiPulsante(QAbstractButton &pulsante);
 
 // The nine top menus of the main window that the menu lock disables and enables, in this order.
+// AbilitaMenu leaves them locked while the main window holds them (FinestraPrincipale::menuTrattenuti).
 const QStringList &MenuPrincipali();
 void DisabilitaMenu(Modscheda2 &m);
 void AbilitaMenu(Modscheda2 &m);

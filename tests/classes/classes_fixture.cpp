@@ -4,14 +4,18 @@
 #include "common/office.h"
 
 #include "main/favvio.h"
+#include "main/password_frame.h"
 #include "main/password.h"
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
+#include "shared/window_services.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -119,5 +123,8 @@ Favvio &ClassiTest::avvia(const QString &ultimaSede)
     favvio.impostaCartellaSorgenti(Sorgenti);
     favvio.impostaCartellaBackup(backup);
     EXPECT_TRUE(favvio.Form_Load());
+    // Entered as the user does, with the site's password.
+    favvio.Frame3->TXTpassword->setText(QStringLiteral("zuvoxa"));
+    PremiPulsante(*favvio.Frame3->CmdEntra);
     return favvio;
 }

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -304,6 +305,49 @@ TEST_F(FavvioClassiTest, NewSiteBecomesCurrentWithItsFirstClass)
     // The previous site kept its row as it was.
     const Rst nord = m.DBScuola->openRecordset("SELECT * FROM scuola WHERE aliassede = 'Nord'");
     EXPECT_EQ(nord->text("classe"), "1A_2026_27_Nord");
+}
+
+// A new site left with "Menù" in its first-class frame, or with its site frame left the same way,
+// leaves no mode behind: a class made later from "Crea Nuova Classe" belongs to the site in use, which
+// stays in use.
+TEST_F(FavvioClassiTest, ANewSiteLeftWithMenuLeavesNoModeBehind)
+{
+    Favvio &f = avvia("Nord");
+    FrameSede &s = *f.Frame6;
+    const struct {
+        const char *modo;
+        QString alias;
+        std::function<void()> lascia;
+    } casi[] = {
+        {"first-class frame", "Est", [&] { PremiPulsante(*f.Frame7->Command2); }},
+        {"site frame", "Ovest", [&] { PremiPulsante(*s.Command3); }},
+    };
+    int sezione = 0;
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.modo);
+        f.mnNuovaSC->trigger();
+        s.Text6->setText(caso.alias);
+        s.Text4->setText("Via Po 2, 10100 Torino");
+        if (caso.alias == "Est")
+            PremiPulsante(*s.CmdOK);
+        caso.lascia();
+        ASSERT_TRUE(menuAperti(f));
+
+        const QString classe = QStringLiteral("3%1_2026_27_Nord").arg(QChar('C' + sezione++));
+        f.findChild<QAction *>("mnNuovaClasse")->trigger();
+        scegli(f.Frame7->Combo5, "3");
+        scegli(f.Frame7->Combo6, classe.mid(1, 1));
+        scegli(f.Frame7->Combo4, "2026_27");
+        scegli(f.Frame7->Combo14, "1");
+        dialogs->clear();
+        PremiPulsante(*f.Frame7->CmdNuovaClasse);
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+        EXPECT_EQ(m.AliasSede, "Nord");
+        EXPECT_EQ(m.NomeClasse, classe);
+        EXPECT_EQ(registrate(classe), 1);
+        EXPECT_EQ(m.RstScuola->text("aliassede"), "Nord");
+        EXPECT_FALSE(m.DBValutazioni->hasTable("3C_2026_27_" + caso.alias));
+    }
 }
 
 // New site, "Menù" in its first-class frame, then the new site chosen with its password: no class of

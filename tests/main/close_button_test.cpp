@@ -8,6 +8,8 @@
 #include "judgements/fschedarigid.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
+#include "main/password_frame.h"
+#include "main/site_frame.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/clickable_label.h"
@@ -16,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -120,6 +123,32 @@ TEST_P(ChiusuraComeMenu, TheCloseButtonLeavesTheWindowAsMenuDoes)
     if (v.impostazioni) {
         EXPECT_NE(v.impostazioni(*m), impostate);
     }
+}
+
+// While the password frame waits for another site's password, the same way out leaves the menus
+// locked and the site in use as it was: the frame alone opens them.
+TEST_P(ChiusuraComeMenu, WhileThePasswordFrameWaitsTheMenusStayLocked)
+{
+    const Voce &v = GetParam();
+    Favvio &f = avviaConAlunni("QUADRIMESTRE", 2);
+    aggiungiSedeConClasse("Nord", "1A_2026_27_Nord");
+    emit f.voceMenu(v.voce)->triggered(false);
+    const QList<QWidget *> finestre = aperte(f);
+    ASSERT_EQ(finestre.size(), 1) << dialogs->texts().join('\n').toStdString();
+    QWidget &finestra = *finestre.first();
+    f.mnScegliSC->trigger();
+    f.Frame6->Combo2->setCurrentText("Nord");
+    f.Combo2_Click();
+    PremiPulsante(*f.Frame6->CmdOK);
+    ASSERT_FALSE(f.Frame3->isHidden());
+
+    finestra.close();
+
+    EXPECT_FALSE(m->MenuAbilitati);
+    for (QAction *menu : f.menuBar()->actions())
+        EXPECT_FALSE(menu->isEnabled()) << menu->objectName().toStdString();
+    EXPECT_EQ(m->AliasSede, "ScuolaDiRiserva");
+    EXPECT_FALSE(f.Frame3->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, ChiusuraComeMenu, ::testing::ValuesIn(Voci),

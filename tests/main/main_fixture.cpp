@@ -12,6 +12,7 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "shared/class_table.h"
 #include "shared/window_services.h"
 
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -100,7 +102,10 @@ Favvio &DatiAvvio::avviaConAlunni(const QString &trimQuad, int termine)
 
 Favvio &DatiAvvio::riavvia()
 {
-    stato = std::make_unique<Modscheda2>(dati);
+    auto nuovo = std::make_unique<Modscheda2>(dati);
+    if (stato)
+        nuovo->ImpostazioniSpool = stato->ImpostazioniSpool;
+    stato = std::move(nuovo);
     m = stato.get();
     dialogs->clear();
     return avvia();
@@ -125,6 +130,37 @@ int DatiAvvio::righe(const QString &archivio, const QString &tabella, const QStr
     const db::DatabasePtr letto = db::openDatabase(db::resolveFile(dati, archivio));
     return letto->openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE BINARY").arg(tabella, campo), {valore})
         ->recordCount();
+}
+
+QString DatiAvvio::archivioDellaSede(const QString &alias, const QString &classe)
+{
+    const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+    const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
+    QStringList testo;
+    const auto righe = [&](db::Database &archivio, const QString &sql, const QVariantList &valori) {
+        const Rst r = archivio.openRecordset(sql, valori);
+        for (; !r->eof(); r->moveNext())
+            for (int i = 0; i < r->fieldCount(); ++i)
+                testo << r->value(i).toString();
+        testo << QStringLiteral("|");
+    };
+    righe(*scuola, QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {alias});
+    righe(*scuola, QStringLiteral("SELECT * FROM Stampa WHERE aliasscuola = ?"), {alias});
+    righe(*scuola, QStringLiteral("SELECT * FROM StampaVoti WHERE aliasscuola = ?"), {alias});
+    righe(*scuola, QStringLiteral("SELECT * FROM TabClassi WHERE alias = ?"), {alias});
+    if (valutazioni->hasTable(classe))
+        righe(*valutazioni, QStringLiteral("SELECT * FROM ") + db::quoteClassTable(classe), {});
+    return testo.join(QLatin1Char(' '));
+}
+
+bool VoceRaggiungibile(const QAction &voce)
+{
+    if (!voce.isEnabled())
+        return false;
+    for (const QObject *p = voce.parent(); p; p = p->parent())
+        if (const auto *menu = qobject_cast<const QMenu *>(p); menu && !menu->menuAction()->isEnabled())
+            return false;
+    return true;
 }
 
 bool SiPuoProseguire(Favvio &principale)

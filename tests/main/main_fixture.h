@@ -10,6 +10,10 @@
 #include <memory>
 
 class Favvio;
+class QAction;
+
+// Whether the user can choose a menu item: it and every menu over it are enabled.
+bool VoceRaggiungibile(const QAction &voce);
 
 // Whether the user can go on after a step: a window or a frame of the main window shows, or the main
 // menus can be used.
@@ -31,7 +35,7 @@ protected:
     // The data folder made so, with the four databases open in m (not reconciled).
     void prepara();
     // The main window of m, loaded (avviato tells whether the start-up went through); the state
-    // and the window are made afresh by riavvia().
+    // and the window are made afresh by riavvia(), printing as the state before did.
     Favvio &avvia();
     Favvio &riavvia();
     // The reserved site on a chosen term, its class "1A_2026_27_ScuolaDiRiserva" holding three
@@ -44,6 +48,9 @@ protected:
                                const QString &grado = QStringLiteral("Scuola Primaria"));
     // How many rows of a table of a database of the data folder hold the value in the field.
     int righe(const QString &archivio, const QString &tabella, const QString &campo, const QString &valore);
+    // Everything the files hold of a site, read afresh: its rows of scuola, Stampa, StampaVoti and
+    // TabClassi, and the rows of its class table (when it is there).
+    QString archivioDellaSede(const QString &alias, const QString &classe);
 
     QTemporaryDir radice;
     QString dati;

@@ -12,6 +12,10 @@
 // an error it causes is told as the program's last line tells it, and after every step a window
 // shows or the menus can be used, no record set is left in an edit, and a step that failed has
 // lost no marker typed in a box unless it was given back.
+// A third site, Sud, has a password the walk never types, while the walk uses the site
+// frame and the password frame as a user does (a menu item only when the menu bar lets it be
+// chosen): Sud is never in use with the menus usable, never changed, never deleted, and no other
+// site's row takes its values.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
@@ -22,6 +26,7 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "main/password.h"
 #include "main/password_frame.h"
 #include "main/reopenings.h"
 #include "main/site_frame.h"
@@ -35,6 +40,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
 #include <QTableView>
@@ -52,6 +58,10 @@ using finestre_classe::stampa;
 
 // The class of the second site, which the walk may choose.
 const QString ClasseNord = QStringLiteral("1A_2026_27_Nord");
+
+// The third site, whose password the walk never types.
+const QString Sud = QStringLiteral("Sud");
+const QString ClasseSud = QStringLiteral("1A_2026_27_Sud");
 
 // The stored texts the walk types into.
 const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame", "residenza"};
@@ -158,6 +168,30 @@ QMap<int, QString> segni(const QString &testo)
     return trovati;
 }
 
+// What the walks did with the sites and found of Sud, summed over them.
+struct ContiSedi {
+    int attese = 0;      // password frames that asked for Sud
+    int tentativi = 0;   // the known password typed in a frame that asked for Sud
+    int inAttesa = 0;    // menu items the walk could choose while the password frame waited
+    int entrate = 0;     // sites entered (a password accepted)
+    int eliminate = 0;   // sites deleted (Nord, with its password)
+    int ripartenze = 0;  // the program left with "Esco" and started again
+    int usabile = 0;     // steps that ended with Sud in use and the menus usable
+    int cambiata = 0;    // steps that changed what the files hold of Sud
+    int eliminata = 0;   // steps that ended with Sud gone
+    int altrove = 0;     // steps that ended with Sud's values in another site's row
+    QStringList esempi;
+
+    void aggiungi(const ContiSedi &c)
+    {
+        for (auto [tutti, uno] : {std::pair{&attese, c.attese}, {&tentativi, c.tentativi}, {&inAttesa, c.inAttesa},
+                                  {&entrate, c.entrate}, {&eliminate, c.eliminate}, {&ripartenze, c.ripartenze},
+                                  {&usabile, c.usabile}, {&cambiata, c.cambiata}, {&eliminata, c.eliminata},
+                                  {&altrove, c.altrove}})
+            *tutti += uno;
+    }
+};
+
 // What the walks found over held files (TrattenutaACaso), summed over them.
 struct ContiTrattenuta {
     int passi = 0;          // steps taken while another program held a file
@@ -224,6 +258,8 @@ protected:
     {
         QMap<QString, QString> valori;
         for (const QString &classe : {Classe, ClasseNord}) {
+            if (!m->DBValutazioni->hasTable(classe)) // Nord deleted with its password
+                continue;
             const Rst righe = m->DBValutazioni->openRecordset(
                 QStringLiteral("SELECT rowid AS riga, cognome, nome, quadrimestre, %1 FROM %2")
                     .arg(Campi.join(QStringLiteral(", ")), db::quoteClassTable(classe)));
@@ -303,6 +339,7 @@ protected:
     {
         prepara(13);
         aggiungiSedeConClasse(QStringLiteral("Nord"), ClasseNord);
+        aggiungiSud();
         QRandomGenerator caso(seme);
         QMap<QString, QString> prima = testi();
         AttesaBreve attesa(20);
@@ -318,10 +355,14 @@ protected:
             const QList<const Finestra *> visibili = aperte();
             QString azione;
             try {
-                const int tipo = int(caso.bounded(21));
-                if (tipo == 20) {
+                const int tipo = int(caso.bounded(27));
+                // A site or password frame on screen draws the user's attention more often.
+                const bool cornici = principale->Frame6->isVisible() || !principale->Frame3->isHidden();
+                if (tipo == 26 && menuUsabili()) {
                     azione = riapre(caso);
                     ++c.riaperture;
+                } else if (tipo >= 20 || (cornici && tipo >= 12)) {
+                    azione = usaSedi(caso, trattenuta.trattenuto());
                 } else if (tipo == 0) {
                     azione = cambiaTerreno(caso);
                 } else if (tipo < 3) {
@@ -377,6 +418,7 @@ protected:
             controllaTrattenuta(c, QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione), fallito,
                                 nelleCaselle);
             controlla(c, seme, passo, azione, prima, giaStampati);
+            controllaSud(QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione));
             prima = testi();
         }
     }
@@ -479,6 +521,10 @@ protected:
             return QStringLiteral("copia di sicurezza");
         case 1: {
             const QString classe = m->NomeClasse.compare(Classe, Qt::CaseInsensitive) == 0 ? ClasseNord : Classe;
+            if (!m->DBValutazioni->hasTable(classe)) {
+                riaperture::CopiaDiSicurezzaDalMenu(*m);
+                return QStringLiteral("copia di sicurezza (la classe %1 non c'è più)").arg(classe);
+            }
             const int segno = ++m_segno;
             riaperture::ImportaClasse(*m, radice.filePath(QStringLiteral("supporto")), classe, [&](db::Database &a) {
                 a.execute(QStringLiteral("UPDATE %1 SET giudizio = COALESCE(giudizio, '') || ' [%2:' || cognome || ']'")
@@ -546,6 +592,139 @@ protected:
     }
 
     int m_segno = 0;
+
+    // Sud: its class, registered, and its own password.
+    void aggiungiSud()
+    {
+        aggiungiSedeConClasse(Sud, ClasseSud);
+        static const QString password = HashPassword(QStringLiteral("sud56789"));
+        m->DBScuola->execute(QStringLiteral("UPDATE scuola SET camponullo = ? WHERE aliassede = ?"), {password, Sud});
+        m_sud = archivioDellaSede(Sud, ClasseSud);
+        m_chiedeSud = false;
+    }
+
+    bool menuUsabili() { return principale->menuPrincipale(QStringLiteral("mnFile"))->menuAction()->isEnabled(); }
+
+    // A menu item chosen as a user can: only when it and the menus over it are enabled.
+    bool sceltaUtente(const QString &voce)
+    {
+        QAction *a = principale->voceMenu(voce);
+        if (!VoceRaggiungibile(*a))
+            return false;
+        if (!principale->Frame3->isHidden())
+            ++m_contiSedi.inAttesa;
+        a->trigger();
+        return true;
+    }
+
+    QString entraCon(const QString &password)
+    {
+        if (m_chiedeSud && password == QLatin1String("zuvoxa"))
+            ++m_contiSedi.tentativi;
+        const int cerano = m->DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola"))->recordCount();
+        principale->Frame3->TXTpassword->setText(password);
+        PremiPulsante(*principale->Frame3->CmdEntra);
+        if (m->DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola"))->recordCount() < cerano)
+            ++m_contiSedi.eliminate;
+        if (principale->Frame3->isHidden()) {
+            ++m_contiSedi.entrate;
+            m_chiedeSud = false;
+        }
+        return QStringLiteral("digita la password %1").arg(password);
+    }
+
+    // "Esco", and the program started again on the site it left, entered with its password.
+    QString riparti()
+    {
+        PremiPulsante(*principale->CmdEsco);
+        principale = &riavvia();
+        principale->show();
+        m->SceltaAttestato = 0;
+        m_chiedeSud = false;
+        ++m_contiSedi.ripartenze;
+        entraCon(QStringLiteral("zuvoxa"));
+        return QStringLiteral("esce e riparte");
+    }
+
+    // The site and password frames as a user finds them: a password typed (the known one or a
+    // wrong one), a new start (not while another program holds a file, which a start refuses), a
+    // site picked, OK or "Menù", a site item or the backup from the menus.
+    QString usaSedi(QRandomGenerator &caso, bool trattenuto)
+    {
+        FrameSede &sede = *principale->Frame6;
+        const int scelta = int(caso.bounded(10));
+        if (!principale->Frame3->isHidden()) {
+            if (scelta < 4)
+                return entraCon(QStringLiteral("zuvoxa"));
+            if (scelta < 6)
+                return entraCon(QStringLiteral("sbagliata"));
+            if (scelta < 8 && !trattenuto)
+                return riparti();
+        } else if (sede.isVisible()) {
+            if (scelta < 3) {
+                PremiPulsante(*sede.Command3);
+                return QStringLiteral("lascia la sede col Menù");
+            }
+            if (sede.Combo2->isVisible() && (sede.Combo2->currentIndex() < 0 || scelta < 5)) {
+                const int i = int(caso.bounded(sede.Combo2->count()));
+                sede.Combo2->setCurrentIndex(i);
+                emit sede.Combo2->activated(i);
+                return QStringLiteral("sceglie la sede ") + sede.Combo2->currentText();
+            }
+            const bool sud = sede.Combo2->isVisible() && sede.Combo2->currentText() == Sud;
+            PremiPulsante(*sede.CmdOK);
+            if (sud && !principale->Frame3->isHidden()) {
+                m_chiedeSud = true;
+                ++m_contiSedi.attese;
+            }
+            return QStringLiteral("conferma la sede");
+        }
+        static const QStringList voci = {"mnScegliSC", "mnScegliSC", "mnModificaScuola", "mnEliminaScuola",
+                                         "mnSicurezza"};
+        const QString voce = voci.at(int(caso.bounded(voci.size())));
+        if (sceltaUtente(voce))
+            return QStringLiteral("sceglie ") + voce;
+        // To reach the menu bar the user leaves a window with its "Menù".
+        for (const Finestra *f : aperte())
+            for (const auto &[nome, pulsante] : f->pulsanti)
+                if (QString::fromUtf8(nome) == QStringLiteral("Menù")) {
+                    PremiPulsante(*pulsante(*m));
+                    return QStringLiteral("non può scegliere %1: preme Menù di %2").arg(voce, f->voce);
+                }
+        return QStringLiteral("non può scegliere ") + voce;
+    }
+
+    void controllaSud(const QString &dove)
+    {
+        ContiSedi &c = m_contiSedi;
+        const auto annota = [&](const QString &cosa) {
+            if (c.esempi.size() < 12)
+                c.esempi << dove + QStringLiteral(": ") + cosa;
+        };
+        if (menuUsabili() && m->AliasSede == Sud) {
+            ++c.usabile;
+            annota(QStringLiteral("Sud in uso coi menù usabili"));
+        }
+        if (m->DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {Sud})->eof()) {
+            ++c.eliminata;
+            annota(QStringLiteral("Sud eliminata"));
+        } else if (const QString ora = archivioDellaSede(Sud, ClasseSud); ora != m_sud) {
+            ++c.cambiata;
+            annota(QStringLiteral("Sud cambiata"));
+            m_sud = ora;
+        }
+        if (const int altre = m->DBScuola
+                                  ->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE nomesc = ? AND aliassede <> ?"),
+                                                  {QStringLiteral("SCUOLA SUD"), Sud})
+                                  ->recordCount()) {
+            c.altrove += altre;
+            annota(QStringLiteral("i dati di Sud in un'altra sede"));
+        }
+    }
+
+    ContiSedi m_contiSedi;
+    QString m_sud;
+    bool m_chiedeSud = false;
 };
 
 int NumeroPasseggiate()
@@ -583,6 +762,19 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     EXPECT_EQ(c.trattenuta.inutilizzabili, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.trattenuta.inModifica, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.trattenuta.persi, 0) << c.esempi.join('\n').toStdString();
+
+    static ContiSedi sedi;
+    const ContiSedi &s = m_contiSedi;
+    sedi.aggiungi(s);
+    std::cout << "sedi: password chieste per Sud " << sedi.attese << ", quella nota digitata lì " << sedi.tentativi
+              << ", voci di menù raggiunte con la password in attesa " << sedi.inAttesa << ", entrate " << sedi.entrate
+              << ", Nord eliminata " << sedi.eliminate << ", ripartenze " << sedi.ripartenze
+              << "; Sud in uso coi menù usabili " << sedi.usabile << ", cambiata " << sedi.cambiata << ", eliminata "
+              << sedi.eliminata << ", suoi dati altrove " << sedi.altrove << std::endl;
+    EXPECT_EQ(s.usabile, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.cambiata, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.altrove, 0) << s.esempi.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Semi, UnaPasseggiata, ::testing::Range(0, NumeroPasseggiate()));

@@ -32,7 +32,8 @@ using finestre_classe::stampa;
 
 const QString ClasseB = QStringLiteral("1B_2026_27_ScuolaDiRiserva");
 
-enum class Riapertura { CopiaDiSicurezza, VersionePrecedente, ImportaClasse, Libreria, Aggiornamento };
+// VersioneSulPosto: the previous-version import bringing the same values with every pupil in his place.
+enum class Riapertura { CopiaDiSicurezza, VersionePrecedente, ImportaClasse, Libreria, Aggiornamento, VersioneSulPosto };
 
 // What an import brings, by the keys of Riaperture::archivio(): Bianchi's row of the final term, a
 // row of the report-card layout, an item of the first page, the objectives of a subject.
@@ -51,20 +52,21 @@ const QMap<QString, QString> DellaLibreria = {{"obiettivi.sto", "Obiettivi del c
 QMap<QString, QString> Portati(Riapertura r)
 {
     QMap<QString, QString> portati;
-    if (r == Riapertura::VersionePrecedente || r == Riapertura::ImportaClasse)
+    const bool versione = r == Riapertura::VersionePrecedente || r == Riapertura::VersioneSulPosto;
+    if (versione || r == Riapertura::ImportaClasse)
         portati.insert(DellaClasse);
-    if (r == Riapertura::VersionePrecedente)
+    if (versione)
         portati.insert(DelleImpostazioni);
-    if (r == Riapertura::VersionePrecedente || r == Riapertura::Libreria)
+    if (versione || r == Riapertura::Libreria)
         portati.insert(DellaLibreria);
     return portati;
 }
 
-// `portati` written into a database of a folder or an archive; the class gains a pupil before
-// Bianchi, so that the others stand one place further down.
-void Scrivi(db::Database &archivio, const QString &nome, const QMap<QString, QString> &portati)
+// `portati` written into a database of a folder or an archive; unless `sulPosto`, the class gains a
+// pupil before Bianchi, so that the others stand one place further down.
+void Scrivi(db::Database &archivio, const QString &nome, const QMap<QString, QString> &portati, bool sulPosto = false)
 {
-    if (nome == archivi::Valutazioni && portati.contains("Bianchi.giudizio"))
+    if (nome == archivi::Valutazioni && portati.contains("Bianchi.giudizio") && !sulPosto)
         archivio.execute("INSERT INTO " + db::quoteClassTable(Classe)
                          + " (cognome, nome, sex, quadrimestre, codice, econ) VALUES ('Alberti', 'Anna', 'F', 2, '77', 'sì')");
     for (auto it = portati.begin(); it != portati.end(); ++it) {
@@ -192,7 +194,7 @@ struct Caso {
 std::string NomeDelCaso(const Caso &c)
 {
     static const char *riaperture[] = {"CopiaDiSicurezza", "VersionePrecedente", "ImportaClasse", "Libreria",
-                                       "Aggiornamento"};
+                                       "Aggiornamento",    "VersioneSulPosto"};
     return std::string(c.finestra->nome) + riaperture[int(c.riapertura)] + c.azione.nome;
 }
 
@@ -206,7 +208,7 @@ std::vector<Caso> Casi()
     std::vector<Caso> casi;
     for (const Finestra &f : Finestre)
         for (Riapertura r : {Riapertura::CopiaDiSicurezza, Riapertura::VersionePrecedente, Riapertura::ImportaClasse,
-                             Riapertura::Libreria, Riapertura::Aggiornamento})
+                             Riapertura::Libreria, Riapertura::Aggiornamento, Riapertura::VersioneSulPosto})
             // While the grid is open the menus are locked: no other class can be opened to import its own.
             if (!f.stampaLaGriglia || r != Riapertura::ImportaClasse)
                 for (const Azione &a : f.azioni)
@@ -261,10 +263,11 @@ protected:
             riaperture::CopiaDiSicurezzaDalMenu(*m);
             break;
         case Riapertura::VersionePrecedente:
+        case Riapertura::VersioneSulPosto:
             riaperture::ImportaVersionePrecedente(*m, dati, [&](const QString &vecchia) {
                 for (const QString &nome : {archivi::Valutazioni, archivi::Scuola, archivi::Obiettivi}) {
                     const db::DatabasePtr archivio = db::openDatabase(db::resolveFile(vecchia, nome));
-                    Scrivi(*archivio, nome, portati);
+                    Scrivi(*archivio, nome, portati, r == Riapertura::VersioneSulPosto);
                     if (nome == archivi::Valutazioni)
                         riaperture::RiscriviAlContrario(*archivio, Classe);
                 }
@@ -310,6 +313,7 @@ TEST_P(Riaperture, NothingLandsElsewhereNothingTypedIsLostNothingBroughtIsUndone
     dialogs->clear();
     riapri(caso.riapertura);
     const int giaStampati = m->Stampa().spool().delivered().size();
+    const qsizetype giaMostrati = dialogs->shown().size();
 
     caso.azione.premi(*m);
 
@@ -328,6 +332,14 @@ TEST_P(Riaperture, NothingLandsElsewhereNothingTypedIsLostNothingBroughtIsUndone
         // What was typed is stored, still in the window, or given back.
         EXPECT_TRUE(salvato == scritto || f.tiene(*m) == scritto || finestre.contains(scritto))
             << f.tiene(*m).toStdString() << "\n" << finestre.toStdString();
+        // Typed over the value the import replaced: it replaces the imported one only when the user
+        // said so.
+        if (portati.contains(f.chiave) && salvato == scritto) {
+            const auto mostrati = dialogs->shown().mid(giaMostrati);
+            EXPECT_TRUE(std::any_of(mostrati.begin(), mostrati.end(),
+                                    [](const ui::ScriptedDialogs::Shown &d) { return d.buttons != ui::Buttons::Ok; }))
+                << "stored over the imported value without asking\n" << finestre.toStdString();
+        }
     } else if (f.tiene) {
         const QString stampato = testi(stampatiDa(giaStampati));
         EXPECT_TRUE(stampato.contains(scritto) || f.tiene(*m) == scritto || finestre.contains(scritto))

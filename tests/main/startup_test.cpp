@@ -125,9 +125,10 @@ TEST_F(StartupTest, ChosenSiteNeedsItsPasswordAndIsReopenedAtTheNextStart)
     EXPECT_EQ(f.Frame6->Label4->text(), "Seleziona un'altra scuola già in archivio");
     ASSERT_EQ(f.Frame6->Combo2->count(), 1); // the reserved site is never listed
     scegli(f, "Nord");
-    EXPECT_EQ(f.AliasScelto, "Nord");
     EXPECT_EQ(f.Frame6->Text3->text(), "SCUOLA NORD");
     PremiPulsante(*f.Frame6->CmdOK);
+    ASSERT_TRUE(f.attesaPassword());
+    EXPECT_EQ(f.attesaPassword()->sede, "Nord");
     EXPECT_TRUE(f.Frame6->isHidden());
     EXPECT_EQ(f.Frame3->title(), "Inserisci la password della sede SELEZIONATA...");
     EXPECT_TRUE(f.Frame3->CmdCambioPass->isHidden());
@@ -144,7 +145,7 @@ TEST_F(StartupTest, ChosenSiteNeedsItsPasswordAndIsReopenedAtTheNextStart)
     EXPECT_EQ(m->GradoScuola, "Scuola Secondaria di I grado");
     EXPECT_TRUE(f.Frame3->isHidden());
     EXPECT_TRUE(menuAperti(f));
-    EXPECT_FALSE(f.SedeDaVerificare);
+    EXPECT_FALSE(f.attesaPassword());
 
     Favvio &g = riavvia();
     EXPECT_TRUE(avviato);

@@ -11,8 +11,10 @@ namespace {
 struct MainWindowDouble : FinestraPrincipale {
     void abilitaMenuPrincipali(bool abilitati) override { menu.append(abilitati); }
     void scriviBarraStato(const QString &testo) override { barra = testo; }
+    bool menuTrattenuti() const override { return trattenuti; }
     QList<bool> menu;
     QString barra;
+    bool trattenuti = false;
 };
 
 class WindowServicesTest : public SharedStateTest {
@@ -56,6 +58,21 @@ TEST_F(WindowServicesTest, MenuLockAndStatusLineWaitForTheMainWindow)
     EXPECT_EQ(principale.barra, "   3A_2008_09_Nord   3° TRIMESTRE   Alunno: Rossi Anna");
     m.registraFinestraPrincipale(nullptr);
     EXPECT_EQ(MenuPrincipali().size(), 9);
+}
+
+// While the main window holds the menus (its password frame waits), AbilitaMenu leaves them locked.
+TEST_F(WindowServicesTest, MenusHeldByTheMainWindowStayLocked)
+{
+    MainWindowDouble principale;
+    m.registraFinestraPrincipale(&principale);
+    principale.trattenuti = true;
+    AbilitaMenu(m);
+    EXPECT_FALSE(m.MenuAbilitati);
+    principale.trattenuti = false;
+    AbilitaMenu(m);
+    EXPECT_TRUE(m.MenuAbilitati);
+    EXPECT_EQ(principale.menu, QList<bool>({true, false, true}));
+    m.registraFinestraPrincipale(nullptr);
 }
 
 TEST_F(WindowServicesTest, LoadingThePupilRepairsMissingSexAndOptionalCount)

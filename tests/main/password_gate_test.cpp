@@ -1,0 +1,372 @@
+// Every way into and around the password frame, with three sites whose passwords differ and a user
+// who knows one of them: no other site is ever current with the menus usable, opened, changed or
+// deleted, nothing of it is read, and while the frame waits the menus stay locked.
+
+#include "common/fixtures.h"
+#include "grades/fstampafoglio.h"
+#include "judgements/fschedarigid.h"
+#include "main/backup.h"
+#include "main/favvio.h"
+#include "main/main_fixture.h"
+#include "main/old_import.h"
+#include "main/password.h"
+#include "main/password_frame.h"
+#include "main/site_frame.h"
+#include "main/sites.h"
+#include "main/startup.h"
+#include "platform/db/database.h"
+#include "shared/class_table.h"
+#include "shared/window_services.h"
+#include "transfer/fimportexport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <functional>
+
+namespace cancello {
+
+struct Sede {
+    QString alias;
+    QString password;
+    QString classe;
+    QStringList alunni; // surnames, told apart from the other sites' pupils
+    DatiSede dati;      // for the sites added to the shipped data
+};
+
+const QString Riserva = ScuolaDiRiserva;
+const QString Nord = QStringLiteral("Nord");
+const QString Sud = QStringLiteral("Sud");
+
+const QList<Sede> &Sedi()
+{
+    static const QList<Sede> sedi = {
+        {Riserva, "zuvoxa", "1A_2026_27_ScuolaDiRiserva", {"Rossi", "Russo"}, {}},
+        {Nord, "nord1234", "1A_2026_27_Nord", {"Neri", "Nardi"},
+         {"ISTITUTO COMPRENSIVO", "SCUOLA NORD", "Via Alpi 1, 20100 Milano", "Milano (MI)", "Anna Nordi",
+          "QUADRIMESTRE", "Scuola Primaria", Nord}},
+        {Sud, "sud56789", "1A_2026_27_Sud", {"Sordi", "Serra"},
+         {"SCUOLA SECONDARIA DI I GRADO", "SCUOLA SUD", "Via Mare 2, 80100 Napoli", "Napoli (NA)", "Carlo Sudi",
+          "TRIMESTRE", "Scuola Secondaria di I grado", Sud}},
+    };
+    return sedi;
+}
+
+const Sede &sede(const QString &alias)
+{
+    for (const Sede &s : Sedi())
+        if (s.alias == alias)
+            return s;
+    throw std::logic_error("no such site");
+}
+
+// The shipped data with Nord and Sud beside the reserved site, each with its own password, its class
+// of two pupils in the first two quadrimesters and its print rows.
+void TreSedi(Modscheda2 &s)
+{
+    s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
+    s.DBValutazioni = db::openDatabase(s.percorsoDati(archivi::Valutazioni));
+    for (const Sede &sd : Sedi()) {
+        if (sd.alias != Riserva) {
+            AggiungiSede(*s.DBScuola, sd.dati, QString());
+            s.NomeClasse = sd.classe;
+            CreaTabellaClasse(s);
+            RegistraClasse(*s.DBScuola, sd.classe, sd.alias);
+            CreaPosStampa(*s.DBScuola, sd.alias);
+        }
+        s.DBScuola->execute(
+            "UPDATE scuola SET camponullo = ?, classe = ?, trimquad = 'QUADRIMESTRE', nrtriqua = 1 WHERE aliassede = ?",
+            {HashPassword(sd.password), sd.classe, sd.alias});
+        const Rst righe = s.DBValutazioni->openRecordset(sd.classe);
+        for (int termine = 1; termine <= 2; ++termine)
+            for (const QString &cognome : sd.alunni) {
+                righe->addNew();
+                righe->setValue("cognome", cognome);
+                righe->setValue("nome", "Ada");
+                righe->setValue("sex", "F");
+                righe->setValue("quadrimestre", termine);
+                righe->update();
+            }
+    }
+    s.NomeClasse.clear();
+    ChiudiArchivi(s);
+}
+
+class CancelloPassword : public DatiAvvio {
+public:
+    using DatiAvvio::dati;
+    using DatiAvvio::m;
+    using DatiAvvio::radice;
+
+    // The program started on `avvio`; when `entra`, its password typed and the grade sheet and the
+    // rigid judgement window opened on its class, side by side.
+    void parti(const QString &avvio, bool entra)
+    {
+        CopiaDatiIniziali(dati, TreSedi);
+        db::openDatabase(db::resolveFile(dati, archivi::Scuola))->execute("UPDATE ultsede SET ultimasede = ?", {avvio});
+        QDir().mkpath(backup);
+        f = &avvia();
+        ASSERT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
+        f->show();
+        if (entra) {
+            digita(sede(avvio).password);
+            ASSERT_TRUE(menuUsabili()) << dialogs->texts().join('\n').toStdString();
+            for (const char *voce : {"mndiscipline", "mnRL1M1"})
+                scegli(voce);
+            ASSERT_TRUE(m->finestra<FStampaFoglio>().isVisible());
+            ASSERT_TRUE(m->finestra<FschedaRIGID>().isVisible());
+        }
+        dialogs->clear();
+    }
+
+    bool menuUsabili() const { return f->menuPrincipale("mnFile")->menuAction()->isEnabled(); }
+
+    // The user chooses an item as the menu bar lets them: not when it, or a menu over it, is locked.
+    void scegli(const QString &voce)
+    {
+        QAction *a = f->voceMenu(voce);
+        ASSERT_NE(a, nullptr) << voce.toStdString();
+        if (VoceRaggiungibile(*a))
+            a->trigger();
+    }
+
+    void digita(const QString &password)
+    {
+        f->Frame3->TXTpassword->setText(password);
+        PremiPulsante(*f->Frame3->CmdEntra);
+    }
+
+    void cambiaPassword(const QString &nuova, const QString &precedente)
+    {
+        PremiPulsante(*f->Frame3->CmdCambioPass);
+        f->Frame3->TXTpassword->setText(nuova);
+        f->Frame3->TXTverificaPass->setText(precedente);
+        PremiPulsante(*f->Frame3->CmdCambioPass);
+    }
+
+    // A site picked in the site list, as a click on it does.
+    void scegliSede(const QString &alias)
+    {
+        f->Frame6->Combo2->setCurrentIndex(f->Frame6->Combo2->findText(alias));
+        emit f->Frame6->Combo2->activated(f->Frame6->Combo2->currentIndex());
+    }
+
+    // The site list in mode "vecchia" ("mnScegliSC") or "elimina", a site picked and confirmed.
+    void sceltaConfermata(const QString &voce, const QString &alias)
+    {
+        scegli(voce);
+        if (f->Frame6->isHidden())
+            return;
+        scegliSede(alias);
+        PremiPulsante(*f->Frame6->CmdOK);
+    }
+
+    QString archivioDi(const QString &alias) { return archivioDellaSede(alias, sede(alias).classe); }
+
+    // The values the site frame shows and writes, as the site's row holds them.
+    QStringList datiDi(const QString &alias)
+    {
+        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+        const Rst r = scuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {alias});
+        if (r->eof())
+            return {};
+        const DatiSede d = DatiDellaSede(*r);
+        return {d.titolosc, d.nomesc, d.indirizzosc, d.cittascuola, d.dirigentesc, d.trimquad, d.grado};
+    }
+
+    Favvio *f = nullptr;
+};
+
+using Azione = std::function<void(CancelloPassword &)>;
+
+struct Passo {
+    const char *cosa;
+    Azione fai;
+};
+
+// A way into or around the frame: the site whose password the user knows (the program starts on
+// it, entered; when `avvio` names a site, the program starts on that one and waits for its
+// password), what someone who knew another password did before, and the user's steps.
+struct Via {
+    const char *nome;
+    QString nota;
+    QList<Passo> passi;
+    QString avvio = {};
+    Azione prima = {};
+};
+
+void PrintTo(const Via &v, std::ostream *os)
+{
+    *os << v.nome;
+}
+
+Passo Scegli(const char *voce)
+{
+    return {voce, [voce](CancelloPassword &t) { t.scegli(voce); }};
+}
+Passo Digita(const QString &password)
+{
+    return {"ENTRA", [password](CancelloPassword &t) { t.digita(password); }};
+}
+Passo CambiaPassword(const QString &nuova, const QString &precedente)
+{
+    return {"Cambio la PASSWORD", [=](CancelloPassword &t) { t.cambiaPassword(nuova, precedente); }};
+}
+Passo SceltaConfermata(const char *voce, const QString &alias)
+{
+    return {voce, [=](CancelloPassword &t) { t.sceltaConfermata(voce, alias); }};
+}
+const Passo MenuDelFoglio = {"Menù of the grade sheet", [](CancelloPassword &t) {
+                                 if (t.m->finestra<FStampaFoglio>().isVisible())
+                                     PremiPulsante(*t.m->finestra<FStampaFoglio>().CmdScrittura);
+                             }};
+const Passo ChiusuraDelFoglio = {"close button of the grade sheet",
+                                 [](CancelloPassword &t) { t.m->finestra<FStampaFoglio>().close(); }};
+const Passo ChiusuraDelGiudizio = {"close button of the judgement window",
+                                   [](CancelloPassword &t) { t.m->finestra<FschedaRIGID>().close(); }};
+const Passo MenuDelGiudizio = {"Menù of the judgement window", [](CancelloPassword &t) {
+                                   if (t.m->finestra<FschedaRIGID>().isVisible())
+                                       PremiPulsante(*t.m->finestra<FschedaRIGID>().Command2);
+                               }};
+const Passo OkDelFrameSede = {"OK of the site frame", [](CancelloPassword &t) {
+                                  if (t.f->Frame6->isVisible())
+                                      PremiPulsante(*t.f->Frame6->CmdOK);
+                              }};
+const Passo MenuDelFrameSede = {"Menù of the site frame", [](CancelloPassword &t) {
+                                    if (t.f->Frame6->isVisible())
+                                        PremiPulsante(*t.f->Frame6->Command3);
+                                }};
+Passo SedeScelta(const QString &alias)
+{
+    return {"a site picked in the list", [alias](CancelloPassword &t) {
+                if (t.f->Frame6->isVisible())
+                    t.scegliSede(alias);
+            }};
+}
+
+// The previous version's folder holding a copy of the data as it is now, for "Importa classi OLD".
+const Azione VecchiaVersione = [](CancelloPassword &t) {
+    QDir().mkpath(CartellaVersionePrecedente());
+    ASSERT_TRUE(CopiaDiSicurezza(t.dati, CartellaVersionePrecedente()).riuscita());
+};
+
+// The class import window open on an archive holding a new class of the reserved site, picked.
+const Azione ImportazioneAperta = [](CancelloPassword &t) {
+    const QString supporto = t.radice.filePath("supporto");
+    QDir().mkpath(supporto);
+    const db::DatabasePtr archivio = db::createDatabase(QDir(supporto).filePath("dbEXPORT.mdb"));
+    archivio->createTable("2B_2026_27_ScuolaDiRiserva", CampiArchivioClasse());
+    const Rst riga = archivio->openRecordset("2B_2026_27_ScuolaDiRiserva");
+    riga->addNew();
+    riga->setValue("cognome", "Ricci");
+    riga->setValue("quadrimestre", 1);
+    riga->update();
+    archivio->close();
+    t.scegli("mnIMPORT");
+    FImportExport &w = t.m->finestra<FImportExport>();
+    ASSERT_TRUE(w.isVisible());
+    w.ApriCartella(supporto);
+    PremiPulsante(*w.CmdESporta);
+    ASSERT_EQ(w.List1->count(), 1);
+    w.List1_Click(0);
+};
+const Passo ClasseImportata = {"the class imported", [](CancelloPassword &t) {
+                                   PremiPulsante(*t.m->finestra<FImportExport>().CmdInArchivio);
+                               }};
+
+const Via Vie[] = {
+    {"StartOnAnotherSite", Riserva,
+     {Digita("zuvoxa"), Digita(""), CambiaPassword("mia12345", "zuvoxa")}, Nord},
+    {"PasswordChangedAtTheStart", Riserva,
+     {CambiaPassword("nuova123", "zuvoxa"), Digita("nuova123"), SceltaConfermata("mnScegliSC", Nord),
+      Digita("nuova123")},
+     Riserva},
+    {"SiteChange", Riserva, {SceltaConfermata("mnScegliSC", Nord), Digita("zuvoxa"), Digita("")}},
+    {"SiteChangeThenEveryWindowsMenuAndCloseButton", Riserva,
+     {SceltaConfermata("mnScegliSC", Nord), ChiusuraDelFoglio, MenuDelGiudizio, Digita("zuvoxa")}},
+    {"SiteChangeThenMenuAndBackup", Riserva,
+     {SceltaConfermata("mnScegliSC", Nord), MenuDelFoglio, Scegli("mnSicurezza"), Digita("zuvoxa")}},
+    {"SiteChangeThenMenuAndPreviousVersionImport", Riserva,
+     {SceltaConfermata("mnScegliSC", Nord), MenuDelFoglio, Scegli("MnIndirizzi"), Digita("zuvoxa")},
+     {}, VecchiaVersione},
+    {"SiteChangeThenMenuAndSiteDataChanged", Riserva,
+     {SceltaConfermata("mnScegliSC", Nord), MenuDelFoglio, Scegli("mnModificaScuola"), OkDelFrameSede,
+      Digita("zuvoxa")}},
+    {"SiteListLeftOpenThenSiteDataChanged", Riserva,
+     {Scegli("mnScegliSC"), SedeScelta(Nord), MenuDelFoglio, Scegli("mnModificaScuola"), OkDelFrameSede}},
+    {"SiteChangeThenClassImportAndBackup", Riserva,
+     {SceltaConfermata("mnScegliSC", Nord), ClasseImportata, Scegli("mnSicurezza"), Digita("zuvoxa")},
+     {}, ImportazioneAperta},
+    {"DeletionOfAnotherSite", Riserva,
+     {SceltaConfermata("mnEliminaScuola", Nord), Digita("zuvoxa"), MenuDelFoglio, Digita("zuvoxa")}},
+    {"DeletionThenMenuAndBackup", Riserva,
+     {SceltaConfermata("mnEliminaScuola", Nord), MenuDelFoglio, Scegli("mnSicurezza"), Digita("zuvoxa")}},
+    {"SiteListLeftWithItsMenuAfterADeletion", Riserva,
+     {MenuDelFoglio, Scegli("mnScegliSC"), SedeScelta(Nord), MenuDelFrameSede, Digita("zuvoxa")}, {},
+     [](CancelloPassword &t) {
+         t.sceltaConfermata("mnEliminaScuola", Sud);
+         t.digita(sede(Sud).password);
+     }},
+    {"DeletionOfTheSiteInUse", Nord,
+     {SceltaConfermata("mnEliminaScuola", Nord), Digita("nord1234"), MenuDelFoglio, MenuDelGiudizio,
+      Scegli("mnScegliSC"), Digita("nord1234")}},
+    {"DeletionOfTheSiteInUseThenCloseButtons", Nord,
+     {SceltaConfermata("mnEliminaScuola", Nord), Digita("nord1234"), ChiusuraDelFoglio, ChiusuraDelGiudizio,
+      Scegli("mnEliminaScuola"), Digita("")}},
+};
+
+class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
+
+TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
+{
+    const Via &via = GetParam();
+    const QString avvio = via.avvio.isEmpty() ? via.nota : via.avvio;
+    parti(avvio, via.avvio.isEmpty());
+    if (via.prima)
+        via.prima(*this);
+    dialogs->clear();
+
+    QMap<QString, QString> altre;
+    for (const Sede &s : Sedi())
+        if (s.alias != via.nota)
+            altre[s.alias] = archivioDi(s.alias);
+    const QStringList datiNota = datiDi(via.nota);
+
+    for (const Passo &passo : via.passi) {
+        SCOPED_TRACE(passo.cosa);
+        passo.fai(*this);
+        const QString dove = QString("after «%1»: %2").arg(passo.cosa, dialogs->texts().join(" / "));
+        // While the frame waits, nothing unlocks the menus.
+        if (!f->Frame3->isHidden()) {
+            EXPECT_FALSE(menuUsabili()) << dove.toStdString();
+        }
+        if (menuUsabili()) {
+            EXPECT_EQ(m->AliasSede, via.nota) << dove.toStdString();
+        }
+        // Nothing of another site is read, but the site the start-up restores (as the start-up does).
+        for (const Sede &s : Sedi()) {
+            if (s.alias == via.nota || s.alias == avvio)
+                continue;
+            EXPECT_NE(m->NomeClasse, s.classe) << dove.toStdString();
+            for (const QString &cognome : s.alunni)
+                EXPECT_FALSE(m->NomeAlunno.startsWith(cognome)) << dove.toStdString();
+        }
+        // The other sites, deleted only by those who know their passwords, are never changed.
+        for (auto it = altre.begin(); it != altre.end(); ++it)
+            EXPECT_EQ(archivioDi(it.key()), it.value()) << it.key().toStdString() << " " << dove.toStdString();
+        // The known site's own row keeps its own values until it is deleted.
+        if (const QStringList ora = datiDi(via.nota); !ora.isEmpty()) {
+            EXPECT_EQ(ora, datiNota) << dove.toStdString();
+        }
+        dialogs->clear();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Vie, VieDellaPassword, ::testing::ValuesIn(Vie),
+                         [](const ::testing::TestParamInfo<Via> &info) { return std::string(info.param.nome); });
+
+} // namespace cancello
