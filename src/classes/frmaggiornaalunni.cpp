@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,21 +70,6 @@ QComboBox *elenco(const char *nome, const QStringList &voci, const QString &test
     combo->addItems(voci);
     combo->setEditText(testo);
     return combo;
-}
-
-QString testoDi(const QWidget *controllo)
-{
-    if (const auto *testo = qobject_cast<const QLineEdit *>(controllo))
-        return testo->text();
-    return static_cast<const QComboBox *>(controllo)->currentText();
-}
-
-void scriviIn(QWidget *controllo, const QString &valore)
-{
-    if (auto *testo = qobject_cast<QLineEdit *>(controllo))
-        testo->setText(valore);
-    else
-        static_cast<QComboBox *>(controllo)->setEditText(valore);
 }
 
 // One step of a way out that goes on past failures.
@@ -165,7 +151,7 @@ void frmAggiornaAlunni::creaControlli()
     const auto scorri = [this](QToolButton *pulsante, std::function<int()> riga) {
         connect(pulsante, &QToolButton::clicked, this, [this, pulsante, riga] {
             esegui(pulsante, [this, riga] {
-                if (registraInSospeso())
+                if (registraInSospeso(Salvataggio::DiPassaggio))
                     vaiA(riga());
             });
         });
@@ -230,16 +216,17 @@ void frmAggiornaAlunni::creaControlli()
                 {Text4, "nummatopz"},     {TxtOpz1, "nomeopz1"},     {TxtOpz2, "nomeopz2"},
                 {TxtOpz3, "nomeopz3"},    {TxtOpz4, "nomeopz4"},     {ComboREL, "econ"},
                 {TxtIndirizzo, "indirizzo"}, {TxtResidenza, "residenza"}};
-    for (const Legame &legame : m_legami) {
-        if (auto *testo = qobject_cast<QLineEdit *>(legame.controllo)) {
-            connect(testo, &QLineEdit::editingFinished, this,
-                    [this, legame] { esegui(legame.controllo, [&] { registra(legame); }); });
+    for (int i = 0; i < m_legami.size(); ++i) {
+        QWidget *controllo = m_legami[i].controllo;
+        const auto lasciato = [this, controllo, i] { esegui(controllo, [&] { registraCasella(i); }); };
+        if (auto *testo = qobject_cast<QLineEdit *>(controllo)) {
+            m_caselle << CasellaArchivio(testo, m_legami[i].campo);
+            connect(testo, &QLineEdit::editingFinished, this, lasciato);
         } else {
-            auto *combo = static_cast<QComboBox *>(legame.controllo);
-            connect(combo, &QComboBox::activated, this,
-                    [this, legame] { esegui(legame.controllo, [&] { registra(legame); }); });
-            connect(combo->lineEdit(), &QLineEdit::editingFinished, this,
-                    [this, legame] { esegui(legame.controllo, [&] { registra(legame); }); });
+            auto *combo = static_cast<QComboBox *>(controllo);
+            m_caselle << CasellaArchivio(combo, m_legami[i].campo);
+            connect(combo, &QComboBox::activated, this, lasciato);
+            connect(combo->lineEdit(), &QLineEdit::editingFinished, this, lasciato);
         }
     }
 
@@ -393,12 +380,9 @@ void frmAggiornaAlunni::archiviInChiusura()
     PrimaDellaChiusura prima{alunnoDellaRiga(m_corrente),
                              m_rigaSelezionata ? alunnoDellaRiga(*m_rigaSelezionata - 1) : std::nullopt,
                              {}};
-    for (int i = 0; i < m_legami.size(); ++i) {
-        const int campo = m_righe->fieldIndex(m_legami[i].campo);
-        const QString testo = testoDi(m_legami[i].controllo);
-        if (m_corrente >= 0 && campo >= 0 && testo != TestoDelValore(m_modello->valore(m_corrente, campo)))
-            prima.scritti.append({i, testo});
-    }
+    if (m_corrente >= 0)
+        for (const CasellaArchivio &casella : m_caselle)
+            prima.scritti << casella.allaChiusura();
     m_primaDellaChiusura = prima;
     m_righe.reset();
 }
@@ -429,12 +413,15 @@ void frmAggiornaAlunni::archiviRiaperti()
         m_aggiornando = false;
         vaiA(corrente);
     }
+    // Typed over a field the reopening changed, the text stays typed over the value it was typed
+    // over: leaving the box asks whether to replace the new one.
     QStringList testi;
-    for (const auto &[legame, testo] : prima->scritti) {
+    for (int i = 0; i < prima->scritti.size(); ++i) {
+        const std::optional<CasellaArchivio::Scritto> &scritto = prima->scritti[i];
         if (corrente >= 0)
-            scriviIn(m_legami[legame].controllo, testo);
-        else
-            testi << m_legami[legame].campo + QStringLiteral(": ") + testo;
+            m_caselle[i].rimetti(scritto);
+        else if (scritto)
+            testi << scritto->daRestituire();
     }
     if (prima->corrente && corrente < 0)
         DaiNonConservati(m, prima->corrente->nomeAlunno(), testi);
@@ -450,21 +437,31 @@ void frmAggiornaAlunni::vaiA(int riga)
 
 void frmAggiornaAlunni::mostraCorrente()
 {
-    for (const Legame &legame : m_legami) {
-        const int campo = m_righe ? m_righe->fieldIndex(legame.campo) : -1;
-        scriviIn(legame.controllo,
-                 m_corrente >= 0 && campo >= 0 ? TestoDelValore(m_modello->valore(m_corrente, campo)) : QString());
+    for (int i = 0; i < m_legami.size(); ++i) {
+        const int campo = m_righe ? m_righe->fieldIndex(m_legami[i].campo) : -1;
+        m_caselle[i].mostra(m_corrente >= 0 && campo >= 0 ? TestoDelValore(m_modello->valore(m_corrente, campo))
+                                                          : QString());
     }
 }
 
-bool frmAggiornaAlunni::registra(const Legame &legame)
+QString frmAggiornaAlunni::nomeCorrente() const
 {
-    if (m_aggiornando || !m_righe || m_corrente < 0)
+    const std::optional<RigaMostrata> alunno = alunnoDellaRiga(m_corrente);
+    return alunno ? alunno->nomeAlunno() : QString();
+}
+
+bool frmAggiornaAlunni::registra(int casella, ConfrontoArchivio &confronto)
+{
+    if (m_aggiornando || m_registrando || !m_righe || m_corrente < 0)
         return true;
-    const int campo = m_righe->fieldIndex(legame.campo);
-    const QString testo = testoDi(legame.controllo);
-    if (campo < 0 || testo == TestoDelValore(m_modello->valore(m_corrente, campo)) || !classePresente(true))
+    CasellaArchivio &copia = m_caselle[casella];
+    const int campo = m_righe->fieldIndex(m_legami[casella].campo);
+    if (campo < 0 || !copia.scritta() || !classePresente(true))
         return true;
+    const QScopedValueRollback registrando(m_registrando, true);
+    if (!confronto.daScrivere(copia, TestoDelValore(m_modello->valore(m_corrente, campo))))
+        return true;
+    const QString testo = copia.testo();
     try {
         m_righe->setAbsolutePosition(m_corrente);
         m_righe->edit();
@@ -488,25 +485,33 @@ bool frmAggiornaAlunni::registra(const Legame &legame)
     return true;
 }
 
-bool frmAggiornaAlunni::registraInSospeso()
+void frmAggiornaAlunni::registraCasella(int casella)
 {
-    QList<QPair<Legame, QString>> inSospeso;
-    for (const Legame &legame : m_legami)
-        inSospeso.append({legame, testoDi(legame.controllo)});
-    for (const auto &[legame, testo] : inSospeso) {
-        scriviIn(legame.controllo, testo);
-        if (!registra(legame)) {
-            for (const auto &[resto, scritto] : inSospeso)
-                scriviIn(resto.controllo, scritto);
-            return false;
-        }
+    ConfrontoArchivio confronto(m, nomeCorrente(), Salvataggio::Richiesto);
+    registra(casella, confronto);
+    confronto.restituisci();
+}
+
+bool frmAggiornaAlunni::registraInSospeso(Salvataggio modo)
+{
+    // A control stored reads the rows again, which shows every control as stored: each is given
+    // back what was typed in it before its turn comes.
+    QList<std::optional<CasellaArchivio::Scritto>> inSospeso;
+    for (const CasellaArchivio &casella : m_caselle)
+        inSospeso << casella.daTenere();
+    ConfrontoArchivio confronto(m, nomeCorrente(), modo);
+    bool registrati = true;
+    for (int i = 0; i < m_caselle.size(); ++i) {
+        m_caselle[i].rimetti(inSospeso[i]);
+        registrati = registrati && registra(i, confronto);
     }
-    return true;
+    confronto.restituisci();
+    return registrati;
 }
 
 void frmAggiornaAlunni::selezionaCella(int riga, int colonna)
 {
-    if (!registraInSospeso())
+    if (!registraInSospeso(Salvataggio::DiPassaggio))
         return;
     m_rigaSelezionata = riga;
     m_colonnaSelezionata = qint16(colonna);
@@ -595,7 +600,7 @@ void frmAggiornaAlunni::Cmdvisualizza_Click()
 {
     if (!classePresente(true))
         return;
-    if (!registraInSospeso())
+    if (!registraInSospeso(Salvataggio::Richiesto))
         return;
     rileggi();
 }
@@ -604,7 +609,7 @@ void frmAggiornaAlunni::CmdAggiungi_Click()
 {
     if (!classePresente(true))
         return;
-    if (!registraInSospeso())
+    if (!registraInSospeso(Salvataggio::DiPassaggio))
         return;
     const int numero = int(QRandomGenerator::global()->bounded(1, 1000));
     db::Recordset &righe = aperto(m_righe);
@@ -620,7 +625,7 @@ void frmAggiornaAlunni::CmdElimina_Click()
 {
     if (!classePresente(true))
         return;
-    if (!registraInSospeso())
+    if (!registraInSospeso(Salvataggio::DiPassaggio))
         return;
     const int righe = m_modello->rowCount();
     if (!m_rigaSelezionata || *m_rigaSelezionata < 1 || *m_rigaSelezionata > righe) {
@@ -646,7 +651,7 @@ void frmAggiornaAlunni::CmdCopiaCol_Click()
 {
     if (!classePresente(true))
         return;
-    if (!registraInSospeso())
+    if (!registraInSospeso(Salvataggio::DiPassaggio))
         return;
     if (m_colonnaSelezionata == 0 || !m_rigaSelezionata || *m_rigaSelezionata < 1 ||
         *m_rigaSelezionata > m_modello->rowCount()) {
@@ -685,7 +690,7 @@ void frmAggiornaAlunni::cmdmenu_Click()
     // Hidden only once what the boxes hold is stored: a row that cannot be written keeps the window.
     if (classePresente(false)) {
         bool registrato = true;
-        prova([&] { registrato = registraInSospeso(); });
+        prova([&] { registrato = registraInSospeso(Salvataggio::DiPassaggio); });
         if (!registrato)
             return;
         prova([&] { ControllaReligione(); });
@@ -700,7 +705,7 @@ void frmAggiornaAlunni::cmdmenu_Click()
 void frmAggiornaAlunni::cmsESCO_Click()
 {
     if (classePresente(false)) {
-        if (!registraInSospeso())
+        if (!registraInSospeso(Salvataggio::DiPassaggio))
             return;
         ControllaReligione();
     }

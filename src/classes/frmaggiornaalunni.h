@@ -3,6 +3,7 @@
 #include "classes/pupil_register.h"
 #include "shared/shown_pupil.h"
 #include "shared/state.h"
+#include "shared/stored_text_box.h"
 
 #include <QWidget>
 #include <functional>
@@ -25,8 +26,10 @@ class QToolButton;
 // the rows are then read again and the same pupil stays current. When the databases are closed and
 // opened again (a backup, an import, the class imported anew), it reads its rows again and finds
 // the pupil of its boxes and the one selected in the grid by key, keeping what was typed and not
-// stored. It also carries the panel that makes the rows of the later terms (Frame2). One instance
-// per state (Modscheda2::finestra).
+// stored; typed over a field the reopening changed, leaving the box asks whether to replace it,
+// and a move or "Menù" keeps it and gives the text back (CasellaArchivio, ConfrontoArchivio). It
+// also carries the panel that makes the rows of the later terms (Frame2). One instance per state
+// (Modscheda2::finestra).
 class frmAggiornaAlunni : public QWidget {
     Q_OBJECT
 public:
@@ -99,12 +102,17 @@ private:
     void rileggi();
     void vaiA(int riga);
     void mostraCorrente();
-    // Stores what the control holds into the current pupil's row. A value the field refuses is told
-    // and the stored one shown again; a row that cannot be written is told and the text stays in the
-    // box: false then.
-    bool registra(const Legame &legame);
-    // Stores what the controls hold and was not stored yet; false at the first that cannot be.
-    bool registraInSospeso();
+    // Stores what control `casella` (its index in m_legami) holds, when typed in, into the current
+    // pupil's row, as `confronto` decides over a field the rows read again show changed. A value the
+    // field refuses is told and the stored one shown again; a row that cannot be written is told and
+    // the text stays in the box: false then.
+    bool registra(int casella, ConfrontoArchivio &confronto);
+    // The control left: its own store, which asks before it replaces a field changed since.
+    void registraCasella(int casella);
+    // Stores what the controls hold and was not stored yet, `modo` deciding over a field changed
+    // since; false at the first that cannot be.
+    bool registraInSospeso(Salvataggio modo);
+    QString nomeCorrente() const;
     // Whether the class the register was opened on is still in the archive; `avvisa` tells the user
     // when it is not.
     bool classePresente(bool avvisa);
@@ -127,7 +135,7 @@ private:
     struct PrimaDellaChiusura {
         std::optional<RigaMostrata> corrente;
         std::optional<RigaMostrata> selezionato;
-        QList<QPair<int, QString>> scritti; // the controls (index in m_legami) typed in and not stored
+        QList<std::optional<CasellaArchivio::Scritto>> scritti; // what each control held typed, as m_legami
     };
     std::optional<PrimaDellaChiusura> m_primaDellaChiusura;
 
@@ -136,9 +144,11 @@ private:
     Rst m_righe;
     ModelloRegistro *m_modello;
     QList<Legame> m_legami;
+    QList<CasellaArchivio> m_caselle; // the controls' copies of the current pupil's fields, as m_legami
     QMap<int, int> m_larghezze; // grid column -> twips
     int m_corrente = -1;
     std::optional<int> m_rigaSelezionata;
     qint16 m_colonnaSelezionata = 0;
     bool m_aggiornando = false;
+    bool m_registrando = false; // a control left again while its store asks or tells is let be
 };

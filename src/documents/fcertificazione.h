@@ -223,13 +223,17 @@ private:
         enum class Tipo { Livello, Descrizione, Voto, Ambiti, Ore, OreOpzionali };
         Tipo tipo;
         int riga = -1; // the competence row of a level or a description
-        QString testo;
+        CasellaArchivio::Scritto scritto;
         QString nome; // how the user is told of it
         // The pupil's: all but the descriptions that are the site's alone (subjects, transversal).
         bool dellAlunno() const;
+        // As the user is given it back: "what it is: the text".
+        QString daRestituire() const;
     };
-    // Every entry changed since the window showed its stored field (the pupil's while it shows one).
-    QList<Voce> NonSalvate() const;
+    // Every entry changed since the window showed its stored field (the pupil's while it shows one);
+    // `allaChiusura`: taken as the databases close (CasellaArchivio::allaChiusura).
+    QList<Voce> NonSalvate(bool allaChiusura = false) const;
+    // The box of the entry, which has just shown its field again, holds what was typed again.
     void Rimetti(const Voce &voce);
     // The databases about to close: the pupil shown, and what the window holds typed and not saved.
     void archiviInChiusura();

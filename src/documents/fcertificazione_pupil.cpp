@@ -64,7 +64,7 @@ bool FCertificazione::Ritrova(const QString &esito)
     QStringList scritte;
     for (const Voce &v : NonSalvate())
         if (v.dellAlunno())
-            scritte << v.nome + QStringLiteral(": ") + v.testo;
+            scritte << v.daRestituire();
     const auto mostraIlVicino = [this] {
         MuoviRst4();
         SeguiAlunno(m, m_alunno);
@@ -211,7 +211,7 @@ void FCertificazione::Apri()
         QStringList scritte;
         for (const Voce &v : NonSalvate())
             if (altraSede || v.dellAlunno())
-                scritte << v.nome + QStringLiteral(": ") + v.testo;
+                scritte << v.daRestituire();
         DaiTestiNonConservati(m, LabAlun->text(), scritte,
                               QStringLiteral("La certificazione delle competenze si riapre sulla classe e sul periodo "
                                              "scelti dal menù"));

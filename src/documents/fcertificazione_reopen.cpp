@@ -12,7 +12,6 @@
 #include "shared/stored_text_box.h"
 #include "shared/values.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 
 using namespace certificato;
@@ -23,12 +22,17 @@ bool FCertificazione::Voce::dellAlunno() const
     return tipo != Tipo::Descrizione || (riga >= PrimaOpzionale && riga < PrimaTrasversale);
 }
 
-QList<FCertificazione::Voce> FCertificazione::NonSalvate() const
+QString FCertificazione::Voce::daRestituire() const
+{
+    return nome + QStringLiteral(": ") + scritto.testo;
+}
+
+QList<FCertificazione::Voce> FCertificazione::NonSalvate(bool allaChiusura) const
 {
     QList<Voce> scritte;
     const auto aggiungi = [&](Voce::Tipo tipo, int riga, const CasellaArchivio &c, const QString &nome) {
-        if (c.scritta())
-            scritte.append({tipo, riga, c.testo(), nome});
+        if (const std::optional<CasellaArchivio::Scritto> scritto = allaChiusura ? c.allaChiusura() : c.daTenere())
+            scritte.append({tipo, riga, *scritto, nome});
     };
     for (int i = 0; i < NumeroRighe; ++i) {
         if (!RigaInUso(i))
@@ -50,26 +54,24 @@ QList<FCertificazione::Voce> FCertificazione::NonSalvate() const
 
 void FCertificazione::Rimetti(const Voce &voce)
 {
-    switch (voce.tipo) {
-    case Voce::Tipo::Livello:
-        Label2[size_t(voce.riga)]->setText(voce.testo);
-        break;
-    case Voce::Tipo::Descrizione:
-        Text2[size_t(voce.riga)]->setText(voce.testo);
-        break;
-    case Voce::Tipo::Voto:
-        MostraVoto(voce.testo);
-        break;
-    case Voce::Tipo::Ambiti:
-        Text1->setText(voce.testo);
-        break;
-    case Voce::Tipo::Ore:
-        Combo2->setEditText(voce.testo);
-        break;
-    case Voce::Tipo::OreOpzionali:
-        Combo3->setEditText(voce.testo);
-        break;
-    }
+    const auto casella = [&]() -> CasellaArchivio & {
+        switch (voce.tipo) {
+        case Voce::Tipo::Livello:
+            return m_livelli[size_t(voce.riga)];
+        case Voce::Tipo::Descrizione:
+            return m_descrizioni[size_t(voce.riga)];
+        case Voce::Tipo::Voto:
+            return m_voto;
+        case Voce::Tipo::Ambiti:
+            return m_ambiti;
+        case Voce::Tipo::Ore:
+            return m_ore;
+        case Voce::Tipo::OreOpzionali:
+            break;
+        }
+        return m_oreOpzionali;
+    };
+    casella().rimetti(voce.scritto);
 }
 
 void FCertificazione::archiviInChiusura()
@@ -80,7 +82,7 @@ void FCertificazione::archiviInChiusura()
     try {
         m_primaDellaChiusura = PrimaDellaChiusura{
             StaSullaRigaMostrata(m_alunno, m_tabella, m.RstCertificazione.get()) ? m_alunno : std::nullopt,
-            NonSalvate()};
+            NonSalvate(true)};
     } catch (const db::DbError &) {
     }
 }
@@ -97,7 +99,7 @@ void FCertificazione::archiviRiaperti()
         QStringList testi;
         for (const Voce &v : scritte)
             if (ancheDellaSede || v.dellAlunno())
-                testi << v.nome + QStringLiteral(": ") + v.testo;
+                testi << v.daRestituire();
         return testi;
     };
     try {

@@ -107,12 +107,11 @@ private:
     // is given what was typed.
     void archiviRiaperti();
 
-    // The pupil shown when the databases closed, with the grade (religion mode) or the text of
-    // Text3 (the other modes) typed for him and not saved.
+    // The pupil shown when the databases closed, with what was typed for him in the box of the
+    // mode and not saved.
     struct PrimaDellaChiusura {
         RigaMostrata riga;
-        std::optional<QString> voto;
-        std::optional<QString> testo;
+        std::optional<CasellaArchivio::Scritto> scritto;
     };
 
     Modscheda2 &m;

@@ -7,8 +7,6 @@
 #include "platform/ui/dialogs.h"
 #include "shared/stored_text_box.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <utility>
 
 void FReligione::archiviInChiusura()
@@ -21,13 +19,7 @@ void FReligione::archiviInChiusura()
     // In another window's purpose, showing the pupil again would serve none of the panels.
     if (!casella)
         return;
-    const std::optional<QString> scritto = casella->scritta() ? std::optional<QString>(casella->testo()) : std::nullopt;
-    PrimaDellaChiusura prima{*m_alunno, std::nullopt, std::nullopt};
-    if (m_modo == chiamate::Religione)
-        prima.voto = scritto;
-    else
-        prima.testo = scritto;
-    m_primaDellaChiusura = prima;
+    m_primaDellaChiusura = PrimaDellaChiusura{*m_alunno, casella->allaChiusura()};
 }
 
 void FReligione::archiviRiaperti()
@@ -44,19 +36,10 @@ void FReligione::archiviRiaperti()
     } catch (const std::exception &e) {
         m.Risposta = ui::MsgBox(QString::fromStdString(e.what()));
     }
-    if (stessoAlunno) {
-        if (prima->voto)
-            Text1->setText(*prima->voto);
-        if (prima->testo)
-            Text3->setPlainText(*prima->testo);
+    if (!prima->scritto)
         return;
-    }
-    QStringList testi;
-    if (prima->voto)
-        testi << QStringLiteral("Valutazione di religione o AAIRC: ") + *prima->voto;
-    if (prima->testo)
-        testi << (m_modo == chiamate::Diploma ? QStringLiteral("Voto d'esame: ")
-                                                  : QStringLiteral("Consiglio orientativo: "))
-                     + *prima->testo;
-    DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
+    if (!stessoAlunno)
+        DaiNonConservati(m, prima->riga.nomeAlunno(), {prima->scritto->daRestituire()});
+    else if (CasellaArchivio *casella = CasellaDelModo())
+        casella->rimetti(prima->scritto);
 }

@@ -238,10 +238,8 @@ void FAmmissione::archiviInChiusura()
     m_primaDellaChiusura.reset();
     if (!m_alunno)
         return;
-    const auto scritto = [](const CasellaArchivio &casella) {
-        return casella.scritta() ? std::optional<QString>(casella.testo()) : std::nullopt;
-    };
-    m_primaDellaChiusura = PrimaDellaChiusura{*m_alunno, scritto(m_ammissione), scritto(m_orientamento)};
+    m_primaDellaChiusura =
+        PrimaDellaChiusura{*m_alunno, m_ammissione.allaChiusura(), m_orientamento.allaChiusura()};
 }
 
 void FAmmissione::archiviRiaperti()
@@ -264,10 +262,9 @@ void FAmmissione::archiviRiaperti()
     if (!prima)
         return;
     QStringList testi;
-    if (prima->ammissione)
-        testi << m_ammissione.campo() + QStringLiteral(": ") + *prima->ammissione;
-    if (prima->orientamento)
-        testi << m_orientamento.campo() + QStringLiteral(": ") + *prima->orientamento;
+    for (const std::optional<CasellaArchivio::Scritto> &scritto : {prima->ammissione, prima->orientamento})
+        if (scritto)
+            testi << scritto->daRestituire();
     DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
 }
 
@@ -293,21 +290,20 @@ void FAmmissione::MuoviRST9()
     m.SessoAlunno = RstAmmissione->text(QStringLiteral("sex"));
     Label3->setText(m.NomeAlunno);
     AggiornaBarraStato(m);
-    MostraCampi(std::nullopt, std::nullopt);
+    MostraCampi();
     // The composition window, when it composes for this window, composes for the candidate shown.
     if (FschedaRIGID &rigida = m.finestra<FschedaRIGID>(); rigida.ComponeAmmissione())
         rigida.ComponiPer(m_alunno, m.NomeAlunno);
 }
 
-void FAmmissione::MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento)
+void FAmmissione::MostraCampi(const std::optional<CasellaArchivio::Scritto> &ammissione,
+                              const std::optional<CasellaArchivio::Scritto> &orientamento)
 {
     m_ammissione.mostra(Presente(Ammissione));
-    if (ammissione)
-        Text1->setPlainText(*ammissione);
+    m_ammissione.rimetti(ammissione);
     Label1->setText(Presente(QStringLiteral("giudizio")));
     m_orientamento.mostra(Presente(Orientamento));
-    if (orientamento)
-        Text2->setText(*orientamento);
+    m_orientamento.rimetti(orientamento);
     LabGiudizioColloquio->setText(Presente(QStringLiteral("colloquioesame")));
     LabGiudizioEsame->setText(Presente(QStringLiteral("finaleesame")));
     LabVotoEsame->setText(Presente(QStringLiteral("esame")));

@@ -142,9 +142,10 @@ private:
     void StampaModello(const QString &modello, bool pagine14, bool pagine23, bool esiti);
     // The judgements alone onto minutes printed earlier.
     void Completa(const QString &modello, bool pagine14, bool pagine23);
-    // The six fields of the current row shown; a box given a text holds that text, typed and not
-    // saved, over its field.
-    void MostraCampi(const std::optional<QString> &ammissione, const std::optional<QString> &orientamento);
+    // The six fields of the current row shown; a box given what was typed in it holds that again,
+    // typed and not saved over the value it was typed over.
+    void MostraCampi(const std::optional<CasellaArchivio::Scritto> &ammissione = std::nullopt,
+                     const std::optional<CasellaArchivio::Scritto> &orientamento = std::nullopt);
     // The databases about to close: the candidate shown, and his two texts as stored.
     void archiviInChiusura();
     // The databases closed and opened again: the rows read anew, on the candidate shown, whose
@@ -156,8 +157,8 @@ private:
     // not saved.
     struct PrimaDellaChiusura {
         RigaMostrata riga;
-        std::optional<QString> ammissione;
-        std::optional<QString> orientamento;
+        std::optional<CasellaArchivio::Scritto> ammissione;
+        std::optional<CasellaArchivio::Scritto> orientamento;
     };
 
     Modscheda2 &m;

@@ -228,8 +228,7 @@ void Fesame::archiviInChiusura()
     m_primaDellaChiusura.reset();
     if (!m_alunno || !StaSullaRigaMostrata(m_alunno, m_tabellaEsami, RSTesami.get()))
         return;
-    m_primaDellaChiusura = PrimaDellaChiusura{
-        *m_alunno, m_giudizio.scritta() ? std::optional<QString>(RTextB1->toPlainText()) : std::nullopt};
+    m_primaDellaChiusura = PrimaDellaChiusura{*m_alunno, m_giudizio.allaChiusura()};
 }
 
 void Fesame::archiviRiaperti()
@@ -240,11 +239,13 @@ void Fesame::archiviRiaperti()
     try {
         RSTesami = ApriRigheTermine(*m.DBValutazioni, m_tabellaEsami, PeriodoFinale(m.TrimQuad));
         if (prima && TornaSullaRigaMostrata(prima->riga, *RSTesami)) {
-            // The judgement as the files now hold it, or what was typed, which stays typed; a text
-            // that reads the same is not written into the box again, so that the last insertion
-            // can still be undone.
+            // The judgement as the files now hold it, or what was typed, which stays typed over the
+            // judgement it was typed over; a text that ends as it was keeps the last insertion.
             const QString giudizio = GiudizioSalvato(*RSTesami);
-            casella().MostraDiNuovo([&] { m_giudizio.mostra(giudizio); }, prima->scritto);
+            casella().MostraDiNuovo([&] {
+                m_giudizio.mostra(giudizio);
+                m_giudizio.rimetti(prima->scritto);
+            });
             m_voto.mostra(RSTesami->text(CampoVoto));
             m_alunno = RigaCorrente(m_tabellaEsami, RSTesami.get());
             return;
@@ -254,10 +255,8 @@ void Fesame::archiviRiaperti()
     }
     const QString alunno = Label2->text();
     MuoviRSTesami();
-    if (prima && prima->scritto) {
-        const QString giudizio = GiudizioFinale ? QStringLiteral("Giudizio finale") : QStringLiteral("Giudizio colloquio");
-        DaiNonConservati(m, alunno, {giudizio + QStringLiteral(": ") + *prima->scritto});
-    }
+    if (prima && prima->scritto)
+        DaiNonConservati(m, alunno, {prima->scritto->daRestituire()});
 }
 
 bool Fesame::AlunnoMostrato()

@@ -97,7 +97,7 @@ private:
     // The pupil shown when the databases closed, with the judgement typed for him and not saved.
     struct PrimaDellaChiusura {
         RigaMostrata riga;
-        std::optional<QString> scritto;
+        std::optional<CasellaArchivio::Scritto> scritto;
     };
 
     QString m_tabellaEsami; // the class table RSTesami was opened on

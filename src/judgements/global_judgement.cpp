@@ -103,8 +103,7 @@ void GiudizioGlobale::chiusura(bool delGiudizio)
     m_prima.reset();
     if (!delGiudizio || !m_alunno || !StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
         return;
-    m_prima = PrimaDellaChiusura{*m_alunno, m_archivio.scritta() ? std::optional<QString>(m_archivio.testo())
-                                                                  : std::nullopt};
+    m_prima = PrimaDellaChiusura{*m_alunno, m_archivio.allaChiusura()};
 }
 
 bool GiudizioGlobale::riapertura()
@@ -114,7 +113,10 @@ bool GiudizioGlobale::riapertura()
         return false;
     try {
         const QString salvato = aperto(m.RstAlunni).text(CampoGiudizioGlobale);
-        m_casella.MostraDiNuovo([&] { m_archivio.mostra(salvato); }, prima->scritto);
+        m_casella.MostraDiNuovo([&] {
+            m_archivio.mostra(salvato);
+            m_archivio.rimetti(prima->scritto);
+        });
     } catch (const db::DbError &) {
     }
     m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());

@@ -58,8 +58,9 @@ public:
     bool daMostrareDalMenu(const std::function<bool()> &salva);
 
     // The databases closing, and opened again: while RstAlunni stands again on the pupil shown, his
-    // box shows his judgement as the files now hold it, or keeps what was typed and not saved (true
-    // then); otherwise the window is left as it is, its save refusing and keeping the text.
+    // box shows his judgement as the files now hold it, or keeps what was typed and not saved, typed
+    // over the judgement it was typed over (true then); otherwise the window is left as it is, its
+    // save refusing and keeping the text.
     // `delGiudizio` false: the box holds no judgement of his now (it composes another text), and is
     // left alone.
     void chiusura(bool delGiudizio);
@@ -73,7 +74,7 @@ private:
     std::optional<RigaMostrata> m_alunno;
     struct PrimaDellaChiusura {
         RigaMostrata riga;
-        std::optional<QString> scritto;
+        std::optional<CasellaArchivio::Scritto> scritto;
     };
     std::optional<PrimaDellaChiusura> m_prima;
 };

@@ -54,14 +54,12 @@ void CasellaGiudizio::Trasforma(const QString &nuovo)
         emit inserimentoDimenticato();
 }
 
-void CasellaGiudizio::MostraDiNuovo(const std::function<void()> &mostra, const std::optional<QString> &scritto)
+void CasellaGiudizio::MostraDiNuovo(const std::function<void()> &mostra)
 {
     const QString prima = testo();
     {
         const QScopedValueRollback guardia(m_scriveLaFinestra, true);
         mostra();
-        if (scritto && testo() != *scritto)
-            m_casella->setPlainText(*scritto);
     }
     if (testo() != prima)
         dimentica();

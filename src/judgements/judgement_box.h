@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <functional>
-#include <optional>
 
 class QPlainTextEdit;
 
@@ -30,10 +29,9 @@ public:
     void Sostituisci(const QString &testo);
     // Rewrites the text character for character (endings, capitals): the last insertion follows.
     void Trasforma(const QString &testo);
-    // The box written from outside by `mostra` (a stored value shown again), then given back
-    // `scritto` when there is one (what the user had typed, kept): the last insertion stays when the
-    // text ends as it was.
-    void MostraDiNuovo(const std::function<void()> &mostra, const std::optional<QString> &scritto);
+    // The box written from outside by `mostra` (a stored value shown again, then what the user had
+    // typed, kept): the last insertion stays when the text ends as it was.
+    void MostraDiNuovo(const std::function<void()> &mostra);
     // Removes the last insertion when it still stands where it went in; false when it does not,
     // and then nothing changes but the insertion is forgotten.
     bool Annulla();

@@ -93,6 +93,7 @@ void CasellaArchivio::mostra(const QString &salvato)
     m_scrivi(m_comeMostrato ? m_comeMostrato(salvato) : salvato);
     m_mostrato = m_leggi();
     m_archiviato = salvato;
+    m_riaperti = false;
 }
 
 bool CasellaArchivio::scritta() const
@@ -123,6 +124,32 @@ void CasellaArchivio::salvata(const QString &salvato)
 {
     m_mostrato = testo();
     m_archiviato = salvato;
+    m_riaperti = false;
+}
+
+std::optional<CasellaArchivio::Scritto> CasellaArchivio::daTenere() const
+{
+    if (!scritta())
+        return std::nullopt;
+    return Scritto{m_campo, testo(), m_mostrato, m_archiviato, m_riaperti};
+}
+
+std::optional<CasellaArchivio::Scritto> CasellaArchivio::allaChiusura() const
+{
+    std::optional<Scritto> scritto = daTenere();
+    if (scritto)
+        scritto->riaperti = true;
+    return scritto;
+}
+
+void CasellaArchivio::rimetti(const std::optional<Scritto> &scritto)
+{
+    if (!scritto || !m_scrivi || scritto->testo == m_mostrato)
+        return;
+    m_scrivi(scritto->testo);
+    m_mostrato = scritto->mostrato;
+    m_archiviato = scritto->archiviato;
+    m_riaperti = scritto->riaperti;
 }
 
 namespace {
@@ -135,6 +162,14 @@ QString mostrabile(const QString &testo)
 QString nomeCampo(const CasellaArchivio &casella)
 {
     return casella.campo().isEmpty() ? QStringLiteral("Testo") : casella.campo();
+}
+
+// Who gave the field its new value: another window, or, for a text typed before the databases were
+// closed and opened again, perhaps what they now hold.
+QString chiHaSalvato(bool riaperti)
+{
+    return riaperti ? QStringLiteral("un'altra finestra ha salvato, o gli archivi riaperti hanno portato,")
+                    : QStringLiteral("un'altra finestra ha salvato");
 }
 
 } // namespace
@@ -153,7 +188,8 @@ bool ConfrontoArchivio::daScrivere(CasellaArchivio &casella, const QString &salv
     const QString scritto = casella.testo();
     // Stored meanwhile as typed here: the box now shows it as stored.
     const bool scrivere = scritto != casella.comeLoMostra(salvatoOra)
-                          && daScrivere(nomeCampo(casella), scritto, casella.archiviato(), salvatoOra);
+                          && daScrivere(nomeCampo(casella), scritto, casella.archiviato(), salvatoOra,
+                                        casella.riaperti());
     if (scrivere)
         return true;
     casella.mostra(salvatoOra);
@@ -161,7 +197,7 @@ bool ConfrontoArchivio::daScrivere(CasellaArchivio &casella, const QString &salv
 }
 
 bool ConfrontoArchivio::daScrivere(const QString &campo, const QString &scritto, const QString &archiviato,
-                                   const QString &salvatoOra)
+                                   const QString &salvatoOra, bool riaperti)
 {
     if (salvatoOra == archiviato)
         return true;
@@ -174,9 +210,9 @@ bool ConfrontoArchivio::daScrivere(const QString &campo, const QString &scritto,
                 : QStringLiteral("Vuoi sostituire quello salvato con quello scritto qui? Se rispondi No, qui si vedrà "
                                  "quello salvato e ti sarà ridato il tuo testo da copiare.");
         m.Risposta = ui::MsgBox(
-            QStringLiteral("Per %1 un'altra finestra ha salvato un nuovo valore di «%2» dopo che questa finestra lo "
-                           "aveva mostrato.\n\nOra è salvato: %3\n\nScritto qui: %4\n\n")
-                    .arg(m_alunno, campo, mostrabile(salvatoOra), mostrabile(scritto))
+            QStringLiteral("Per %1 %2 un nuovo valore di «%3» dopo che questa finestra lo aveva mostrato.\n\nOra è "
+                           "salvato: %4\n\nScritto qui: %5\n\n")
+                    .arg(m_alunno, chiHaSalvato(riaperti), campo, mostrabile(salvatoOra), mostrabile(scritto))
                 + domanda,
             ui::Buttons::YesNo, ui::Icon::Question);
         if (m.Risposta == ui::Yes)
@@ -184,6 +220,7 @@ bool ConfrontoArchivio::daScrivere(const QString &campo, const QString &scritto,
     }
     m_campi << QStringLiteral("«") + campo + QStringLiteral("»");
     m_testi << campo + QStringLiteral(": ") + scritto;
+    m_riaperti = m_riaperti || riaperti;
     return false;
 }
 
@@ -195,9 +232,8 @@ void ConfrontoArchivio::restituisci()
     const QString campi = uno ? m_campi.first()
                               : m_campi.mid(0, m_campi.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ")
                                     + m_campi.last();
-    const QString motivo = (uno ? QStringLiteral("Per %1 un'altra finestra ha salvato un nuovo valore di ")
-                                : QStringLiteral("Per %1 un'altra finestra ha salvato nuovi valori di "))
-                           + campi
+    const QString motivo = QStringLiteral("Per %1 ") + chiHaSalvato(m_riaperti)
+                           + (uno ? QStringLiteral(" un nuovo valore di ") : QStringLiteral(" nuovi valori di ")) + campi
                            + (uno ? QStringLiteral(" dopo che questa finestra lo aveva mostrato, e qui ora si vede "
                                                    "quello salvato")
                                   : QStringLiteral(" dopo che questa finestra li aveva mostrati, e qui ora si vedono "
@@ -205,6 +241,7 @@ void ConfrontoArchivio::restituisci()
     DaiTestiNonConservati(m, m_alunno, m_testi, motivo);
     m_campi.clear();
     m_testi.clear();
+    m_riaperti = false;
 }
 
 bool RitrovaOMostraIlVicino(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &alunno, const QString &esito,

@@ -58,6 +58,30 @@ public:
     // What the box holds has just been stored as `salvato`.
     void salvata(const QString &salvato);
 
+    // What a box typed in holds, to put back once the box has shown the field again (its window
+    // shows it afresh): the text typed, and the stored value it was typed over.
+    struct Scritto {
+        QString campo;
+        QString testo;
+        QString mostrato;
+        QString archiviato;
+        bool riaperti = false; // typed before the databases were closed and opened again
+
+        // As the messages give it back to copy: "Giudizio globale: the text".
+        QString daRestituire() const { return campo + QStringLiteral(": ") + testo; }
+    };
+    // None when the box was not typed in.
+    std::optional<Scritto> daTenere() const;
+    // The same as the databases close: once they are open again the box shows the field as they
+    // now hold it, and the text put back is still typed over the value it was typed over, so that
+    // it never replaces in silence what the reopening brought or another window stored before it.
+    std::optional<Scritto> allaChiusura() const;
+    // The box, which has just shown the field (mostra), holds `scritto` again as it was typed;
+    // nothing for none, or for a text that reads as the box shows the field now.
+    void rimetti(const std::optional<Scritto> &scritto);
+    // Whether what the box holds was typed before the databases were closed and opened again.
+    bool riaperti() const { return m_riaperti; }
+
 private:
     std::function<QString()> m_leggi;
     // What the kind of box makes of a text written into it (line breaks, length).
@@ -67,6 +91,7 @@ private:
     QString m_campo;
     QString m_mostrato;   // what the box showed for the stored value
     QString m_archiviato; // the stored value it showed
+    bool m_riaperti = false;
 };
 
 // What a save of a window's boxes is, for a box typed in over a field that another window stored
@@ -95,9 +120,10 @@ public:
     bool daScrivere(CasellaArchivio &casella, const QString &salvatoOra);
     // The same for a value a window holds outside a box (a row of a grid of its own), which the user
     // changed to `scritto` since the window showed the stored `archiviato`: `campo` names it. False
-    // when it is not to be written: the window then shows `salvatoOra`.
+    // when it is not to be written: the window then shows `salvatoOra`. `riaperti`: typed before the
+    // databases were closed and opened again, which may have brought the new value.
     bool daScrivere(const QString &campo, const QString &scritto, const QString &archiviato,
-                    const QString &salvatoOra);
+                    const QString &salvatoOra, bool riaperti = false);
     // Gives back what was typed and not kept; nothing is shown when all was kept.
     void restituisci();
 
@@ -107,6 +133,7 @@ private:
     Salvataggio m_modo;
     QStringList m_campi;
     QStringList m_testi;
+    bool m_riaperti = false; // a text given back was typed before the databases were opened again
 };
 
 // RitrovaAlunno for a window over rows of its own that, when its pupil has gone, shows the pupil the

@@ -6,6 +6,7 @@
 #include "documents/freligione.h"
 #include "exam/fammissione.h"
 #include "grades/fstampafoglio.h"
+#include "main/reopenings.h"
 #include "main/windows_fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
@@ -152,12 +153,14 @@ struct Caso {
     const Coppia *coppia;
     Azione azione;
     bool scritto; // A typed in before B stored
+    bool copia = false; // then a backup closed and opened the databases again
 };
 
 std::string NomeDelCaso(const Caso &c)
 {
     static const char *azioni[] = {"Salva", "Sposta", "Menu", "Stampa"};
-    return std::string(c.coppia->nome) + azioni[int(c.azione)] + (c.scritto ? "Scritto" : "NonScritto");
+    return std::string(c.coppia->nome) + azioni[int(c.azione)] + (c.scritto ? "Scritto" : "NonScritto")
+           + (c.copia ? "PoiCopia" : "");
 }
 
 void PrintTo(const Caso &c, std::ostream *os)
@@ -177,19 +180,23 @@ QPushButton *(*pulsante(const Finestra &f, Azione azione))(Modscheda2 &)
 }
 
 // Every button A has. The grade sheet's way back to the menu from the advice is its own matter: there
-// it is tested untyped.
+// it is tested untyped. The windows that keep what was typed through the databases opened again
+// are tried after a backup too.
 std::vector<Caso> Casi()
 {
     std::vector<Caso> casi;
     for (const Coppia &c : Coppie)
-        for (Azione azione : {Azione::Salva, Azione::Sposta, Azione::Menu, Azione::Stampa})
+        for (Azione azione : {Azione::Salva, Azione::Sposta, Azione::Menu, Azione::Stampa}) {
+            if (!pulsante(*c.a, azione))
+                continue;
             for (bool scritto : {false, true}) {
-                if (!pulsante(*c.a, azione))
-                    continue;
                 if (scritto && c.a == &FoglioConsiglio && azione == Azione::Menu)
                     continue;
                 casi.push_back({&c, azione, scritto});
             }
+            if (c.a != &FoglioConsiglio && c.a != &FoglioReligione)
+                casi.push_back({&c, azione, true, true});
+        }
     return casi;
 }
 
@@ -214,6 +221,8 @@ TEST_P(DueFinestreSulloStessoCampo, WhatTheOtherWindowStoredStaysAndPrintsOrTheT
     b.scrivi(*m, c.nuovo);
     PremiPulsante(*b.salva(*m));
     ASSERT_EQ(campo("Bianchi", c.campo), c.nuovo) << dialogs->texts().join('\n').toStdString();
+    if (caso.copia)
+        riaperture::CopiaDiSicurezzaDalMenu(*m);
 
     // Clicked on, A shows what B stored unless the user typed in it.
     attiva(a.finestra(*m));
@@ -243,9 +252,10 @@ TEST_P(DueFinestreSulloStessoCampo, WhatTheOtherWindowStoredStaysAndPrintsOrTheT
         EXPECT_EQ(a.mostrato(*m), caso.scritto && !chiede ? c.scritto : c.nuovo);
     }
     const QString nomeCampo = QString::fromUtf8(a.nomeCampo ? a.nomeCampo : c.nomeCampo);
-    const QString domanda = QStringLiteral("Per Bianchi Anna un'altra finestra ha salvato un nuovo valore di «%1» dopo "
-                                           "che questa finestra lo aveva mostrato.")
-                                .arg(nomeCampo);
+    const QString domanda = QStringLiteral("Per Bianchi Anna un'altra finestra ha salvato%1 un nuovo valore di «%2» "
+                                           "dopo che questa finestra lo aveva mostrato.")
+                                .arg(caso.copia ? QStringLiteral(", o gli archivi riaperti hanno portato,") : QString(),
+                                     nomeCampo);
     EXPECT_EQ(finestre.contains(domanda), chiede) << finestre.toStdString();
     EXPECT_EQ(finestre.contains(QStringLiteral("Eccolo, da copiare se ti serve:\n\n%1: %2").arg(nomeCampo, c.scritto)),
               restituisce)

@@ -1,7 +1,8 @@
 // The windows over a pupil's judgements stay open together, and each holds a copy of what it
 // showed: a window that shows Bianchi while another one stores a new judgement for her never writes
-// or prints its older copy. Not typed in, it follows what is stored; typed in, the user is asked
-// (the window's own save and print buttons) or given his text back (moves, "Menù").
+// or prints its older copy, nor after the databases were closed and opened again since. Not typed
+// in, it follows what is stored; typed in, the user is asked (the window's own save and print
+// buttons) or given his text back (moves, "Menù").
 
 // The windows' fixture reads the texts of labels.
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "main/reopenings.h"
 #include "main/windows_fixture.h"
 #include "platform/db/identifiers.h"
 #include "platform/ui/clickable_label.h"
@@ -40,6 +42,9 @@ const QString SalvatoAltrove = QStringLiteral("Salvato da un'altra finestra per 
 const QString NonConservato = QStringLiteral("quello che avevi scritto per Bianchi Anna senza salvarlo non è stato "
                                              "conservato");
 const QString Domanda = QStringLiteral("Per Bianchi Anna un'altra finestra ha salvato un nuovo valore di");
+// The same asked of a text typed before the databases were closed and opened again.
+const QString DomandaDopoLaRiapertura = QStringLiteral(
+    "Per Bianchi Anna un'altra finestra ha salvato, o gli archivi riaperti hanno portato, un nuovo valore di");
 
 enum class Pulsante { Salva, Primo, Precedente, Successivo, Ultimo, Menu, Stampa };
 const Pulsante Pulsanti[] = {Pulsante::Salva,  Pulsante::Primo, Pulsante::Precedente, Pulsante::Successivo,
@@ -121,10 +126,12 @@ struct Caso {
     const Finestra *finestra;
     Pulsante pulsante;
     bool scritto; // the user typed in the window's box before the other window stored
+    bool copia = false; // then a backup closed and opened the databases again
 
     std::string nome() const
     {
-        return std::string(finestra->nome) + nomeDi(pulsante) + (scritto ? "Scritto" : "NonScritto");
+        return std::string(finestra->nome) + nomeDi(pulsante) + (scritto ? "Scritto" : "NonScritto")
+               + (copia ? "PoiCopia" : "");
     }
 };
 
@@ -138,9 +145,12 @@ std::vector<Caso> casi()
     std::vector<Caso> tutti;
     for (const Finestra &f : Finestre)
         for (Pulsante p : Pulsanti)
-            if (!f.assenti.contains(p))
+            if (!f.assenti.contains(p)) {
                 for (bool scritto : {false, true})
                     tutti.push_back({&f, p, scritto});
+                if (p == Pulsante::Salva || p == Pulsante::Successivo || p == Pulsante::Menu || p == Pulsante::Stampa)
+                    tutti.push_back({&f, p, true, true});
+            }
     return tutti;
 }
 
@@ -186,6 +196,8 @@ TEST_P(UnGiudizioSalvatoAltrove, StaysAndPrintsOrTheTypedTextIsAskedAboutOrGiven
     salvaAltrove(f.altrove, SalvatoAltrove);
     const QString salvato = campo("Bianchi", f.campo);
     ASSERT_EQ(salvato, SalvatoAltrove);
+    if (c.copia)
+        riaperture::CopiaDiSicurezzaDalMenu(*m);
 
     const bool richiesto = c.pulsante == Pulsante::Salva || c.pulsante == Pulsante::Stampa;
     const bool esame = std::string(f.nome) == "Esame";
@@ -201,7 +213,7 @@ TEST_P(UnGiudizioSalvatoAltrove, StaysAndPrintsOrTheTypedTextIsAskedAboutOrGiven
     const QString messaggi = dialogs->texts().join("\n");
     EXPECT_EQ(campo("Bianchi", f.campo), salvato) << messaggi.toStdString();
     // A print that stores nothing asks whether to print what was typed.
-    const bool chiesto = messaggi.contains(Domanda)
+    const bool chiesto = (messaggi.contains(Domanda) || (c.copia && messaggi.contains(DomandaDopoLaRiapertura)))
                          && messaggi.contains((std::string(f.nome) == "Stampa" || std::string(f.nome) == "Foglio")
                                                           && c.pulsante == Pulsante::Stampa
                                                   ? "Vuoi stampare quello scritto qui?"

@@ -113,6 +113,17 @@ protected:
                   QVariant("Ammessa."));
     }
 
+    // The fields the user was asked whether to replace, with what he typed, the value stored since.
+    QStringList domande() const
+    {
+        const QString prima = QStringLiteral("un nuovo valore di «"), dopo = QStringLiteral("» dopo che");
+        QStringList campi;
+        for (const ui::ScriptedDialogs::Shown &d : dialogs->shown())
+            if (d.buttons == ui::Buttons::YesNo && d.text.contains(prima))
+                campi << d.text.section(prima, 1).section(dopo, 0, 0);
+        return campi;
+    }
+
     // The backup from the menu.
     void copiaDiSicurezza() { emit m->finestra<Favvio>().voceMenu("mnSicurezza")->triggered(false); }
 
@@ -260,8 +271,9 @@ TEST_F(RiaperturaTest, ANewRowTheDatabaseRefusedOutlivesTheBackupAndTheImport)
 }
 
 // Judgements typed into the admission window and not saved, through the backup and two
-// previous-version imports: while its candidate is there they stay, and every field not typed
-// into is read again from the files opened anew; when he is not, the user is given them.
+// previous-version imports: while its candidate is there they stay (typed over what an import
+// brought, the save asks), and every field not typed into is read again from the files opened
+// anew; when he is not, the user is given them.
 TEST_F(RiaperturaTest, TheAdmissionWindowKeepsWhatWasTypedOrGivesItBack)
 {
     FAmmissione &a = m->finestra<FAmmissione>();
@@ -288,9 +300,11 @@ TEST_F(RiaperturaTest, TheAdmissionWindowKeepsWhatWasTypedOrGivesItBack)
     const QStringList letti = {a.Text2->text(), a.Label1->text(), a.LabGiudizioColloquio->text(),
                                a.LabGiudizioEsame->text(), a.LabVotoEsame->text()};
     EXPECT_EQ(letti, QStringList({"Liceo classico", "Costante.", "Sereno.", "Buono.", "Otto"}));
+    // Typed over what the import brought: stored once the user said so; the advice as read.
     dialogs->clear();
+    dialogs->answer(ui::Yes);
     a.CmdSALVA->click();
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString(); // the advice as read
+    EXPECT_EQ(domande(), QStringList{"Giudizio di ammissione"}) << dialogs->texts().join('\n').toStdString();
     const QString riga = "SELECT %1 FROM " + db::quoteClassTable(Classe) + dove;
     EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("ammissione")), QVariant("Ammessa con impegno."));
     EXPECT_EQ(nelFile(archivi::Valutazioni, riga.arg("nomeopz5")), QVariant("Liceo classico"));
@@ -368,10 +382,13 @@ TEST_F(RiaperturaTest, TheCertificateWindowKeepsWhatWasEnteredOrGivesItBack)
                                 "Competenze logiche"};
     EXPECT_EQ(mostrati(), attesi);
     EXPECT_EQ(c.RigaCorrente, 1);
+    // Entered over what the import brought: stored once the user said so.
     dialogs->clear();
     EXPECT_TRUE(c.Command2_Click());
     c.Label11_Click();
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(domande(), QStringList({"Livello di «Italiano»", "Voto d'esame", "Ambiti disciplinari",
+                                      "Descrizione al posto di «Italiano»"}))
+        << dialogs->texts().join('\n').toStdString();
     QStringList salvati;
     for (const char *campo : {"itali", "lstra", "matem", "esame", "ambiti", "oresett", "oreopzsett"})
         salvati << nelFile(archivi::Valutazioni, QStringLiteral("SELECT %1 FROM %2 WHERE quadrimestre = 2 AND "
@@ -434,9 +451,11 @@ TEST_F(RiaperturaTest, TheExamJudgementWindowKeepsWhatWasTypedOrGivesItBack)
     EXPECT_EQ(e.Label2->text(), "Rossi Anna");
     EXPECT_EQ(e.RTextB1->toPlainText(), "La candidata ha lavorato con impegno.");
     EXPECT_EQ(e.Combo1->currentText(), "Otto");
+    // Typed over what the import brought: stored once the user said so.
     dialogs->clear();
+    dialogs->answer(ui::Yes);
     e.cmdmaiuscole->click();
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(domande(), QStringList{"Giudizio finale"}) << dialogs->texts().join('\n').toStdString();
     EXPECT_EQ(nellaRiga("finaleesame"), QVariant("La candidata ha lavorato con impegno."));
     EXPECT_EQ(nellaRiga("colloquioesame"), QVariant("Sereno."));
     EXPECT_EQ(nellaRiga("esame"), QVariant("Otto"));

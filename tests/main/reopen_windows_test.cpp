@@ -148,7 +148,12 @@ const Finestra Finestre[] = {
      [](Modscheda2 &m) { return ammissione(m).Text1->toPlainText(); }, "Bianchi.ammissione",
      // Its "Menù" and its moves drop what was not saved, as they always did.
      {{"Salva", [](Modscheda2 &m) { PremiPulsante(*ammissione(m).CmdSALVA); }}}},
-    {"Certificazione", [](Modscheda2 &m) { apriDalMenu(m, "mncertificazione"); },
+    {"Certificazione",
+     [](Modscheda2 &m) {
+         // Hours stored, so that its save goes as far as the areas.
+         m.DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe) + " SET oresett = 30");
+         apriDalMenu(m, "mncertificazione");
+     },
      [](Modscheda2 &m) { m.finestra<FCertificazione>().Text1->setText(Scritto); },
      [](Modscheda2 &m) { return m.finestra<FCertificazione>().Text1->text(); }, "Bianchi.ambiti",
      {{"Salva", [](Modscheda2 &m) { PremiPulsante(*m.finestra<FCertificazione>().Command2); }},
@@ -371,7 +376,8 @@ protected:
 
 // The register open on Bianchi, a residence typed for her and not stored yet; the files closed and
 // opened again (the class imported anew, its pupils entered in another order): the residence is
-// stored in her row, Verdi selected is the one removed, and a pupil is added, with no error.
+// stored in her row (over one the import brought, once the user said so), Verdi selected is the one
+// removed, and a pupil is added, with no error.
 TEST_P(IlRegistro, WorksOnItsPupilsByKeyAfterTheFilesAreOpenedAgain)
 {
     prepara(13);
@@ -383,10 +389,18 @@ TEST_P(IlRegistro, WorksOnItsPupilsByKeyAfterTheFilesAreOpenedAgain)
     QStringList attesi = alunniDelTermine();
     dialogs->clear();
 
+    const bool portata = Portati(GetParam()).contains("Bianchi.residenza");
+    if (portata)
+        dialogs->answer(ui::Yes);
     emit r.TxtResidenza->editingFinished();
     EXPECT_EQ(campo("Bianchi", "residenza"), "Pisa");
     EXPECT_EQ(campo("Rossi", "residenza"), prima.value("Rossi.residenza"));
     EXPECT_EQ(campo("Verdi", "residenza"), prima.value("Verdi.residenza"));
+    ASSERT_EQ(dialogs->texts().size(), portata ? 1 : 0) << dialogs->texts().join('\n').toStdString();
+    if (portata) {
+        EXPECT_TRUE(dialogs->texts()[0].contains("Vuoi sostituire quello salvato con quello scritto qui?"));
+    }
+    dialogs->clear();
 
     selezionaRiga("Verdi");
     dialogs->answer(ui::Yes);

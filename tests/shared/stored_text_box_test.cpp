@@ -120,4 +120,48 @@ TEST_F(CaselleArchivio, WhatIsNotKeptOfSeveralBoxesIsGivenBackInOneMessage)
     EXPECT_EQ(consiglio.text(), "Liceo artistico");
 }
 
+// The databases closed and opened again, the window shows the field afresh and puts back what was
+// typed: still typed over the value it was typed over, so that a value the reopening brought is
+// never replaced in silence; one that reads as typed leaves the box as showing it.
+TEST_F(CaselleArchivio, WhatWasTypedGoesBackTypedOverTheValueItWasTypedOverAfterTheFilesAreOpenedAgain)
+{
+    CasellaArchivio casella(&giudizio, "Giudizio globale");
+    casella.mostra("Vecchio");
+    EXPECT_FALSE(casella.allaChiusura());
+    giudizio.setPlainText("Mio");
+    const std::optional<CasellaArchivio::Scritto> scritto = casella.allaChiusura();
+    ASSERT_TRUE(scritto);
+    EXPECT_EQ(scritto->daRestituire(), "Giudizio globale: Mio");
+
+    // Nothing changed by the reopening: written.
+    casella.mostra("Vecchio");
+    casella.rimetti(scritto);
+    EXPECT_EQ(giudizio.toPlainText(), "Mio");
+    {
+        ConfrontoArchivio confronto(m, "Bianchi Anna", Salvataggio::DiPassaggio);
+        EXPECT_TRUE(confronto.daScrivere(casella, "Vecchio"));
+    }
+
+    // The reopening brought another value: a move gives the text back, saying where it may come from.
+    casella.mostra("Importato");
+    casella.rimetti(scritto);
+    EXPECT_TRUE(casella.scritta());
+    EXPECT_EQ(casella.archiviato(), "Vecchio");
+    ConfrontoArchivio confronto(m, "Bianchi Anna", Salvataggio::DiPassaggio);
+    EXPECT_FALSE(confronto.daScrivere(casella, "Importato"));
+    confronto.restituisci();
+    EXPECT_EQ(giudizio.toPlainText(), "Importato");
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"Per Bianchi Anna un'altra finestra ha salvato, o gli archivi riaperti hanno portato, un "
+                          "nuovo valore di «Giudizio globale» dopo che questa finestra lo aveva mostrato, e qui ora si "
+                          "vede quello salvato: quello che avevi scritto per Bianchi Anna senza salvarlo non è stato "
+                          "conservato. Eccolo, da copiare se ti serve:\n\nGiudizio globale: Mio"});
+
+    // Brought as typed: the box shows it as stored.
+    casella.mostra("Mio");
+    casella.rimetti(scritto);
+    EXPECT_FALSE(casella.scritta());
+    EXPECT_EQ(casella.archiviato(), "Mio");
+}
+
 } // namespace
