@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -128,7 +129,7 @@ void frmAggiornaAlunni::creaControlli()
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &corrente) {
                 if (!m_aggiornando && corrente.isValid())
-                    esegui(MSFlexGrid1, [&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
+                    ui::EseguiComando(MSFlexGrid1, [&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
             });
 
     Data1 = ui::Nominato(new QWidget(this), QStringLiteral("Data1"));
@@ -150,7 +151,7 @@ void frmAggiornaAlunni::creaControlli()
     // The bar's buttons take no focus, so what a box holds is stored before the move.
     const auto scorri = [this](QToolButton *pulsante, std::function<int()> riga) {
         connect(pulsante, &QToolButton::clicked, this, [this, pulsante, riga] {
-            esegui(pulsante, [this, riga] {
+            ui::EseguiComando(pulsante, [this, riga] {
                 if (registraInSospeso(Salvataggio::DiPassaggio))
                     vaiA(riga());
             });
@@ -218,7 +219,7 @@ void frmAggiornaAlunni::creaControlli()
                 {TxtIndirizzo, "indirizzo"}, {TxtResidenza, "residenza"}};
     for (int i = 0; i < m_legami.size(); ++i) {
         QWidget *controllo = m_legami[i].controllo;
-        const auto lasciato = [this, controllo, i] { esegui(controllo, [&] { registraCasella(i); }); };
+        const auto lasciato = [this, controllo, i] { ui::EseguiComando(controllo, [&] { registraCasella(i); }); };
         if (auto *testo = qobject_cast<QLineEdit *>(controllo)) {
             m_caselle << CasellaArchivio(testo, m_legami[i].campo);
             connect(testo, &QLineEdit::editingFinished, this, lasciato);
@@ -288,18 +289,9 @@ void frmAggiornaAlunni::mostra(const QString &didascalia)
 void frmAggiornaAlunni::collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)())
 {
     connect(pulsante, &QPushButton::clicked, this,
-            [this, pulsante, gestore] { esegui(pulsante, [this, gestore] { (this->*gestore)(); }); });
+            [this, pulsante, gestore] { ui::EseguiComando(pulsante, [this, gestore] { (this->*gestore)(); }); });
 }
 
-void frmAggiornaAlunni::esegui(const QObject *origine, const std::function<void()> &gestore)
-{
-    const QString comando = ui::NomeComando(origine);
-    try {
-        gestore();
-    } catch (const std::exception &) {
-        ui::SegnalaErroreImprevisto(origine, comando);
-    }
-}
 
 void frmAggiornaAlunni::leggiRighe(const std::optional<QVector<QVariant>> &resta)
 {

@@ -6,7 +6,6 @@
 #include "shared/stored_text_box.h"
 
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 class ModelloRegistro;
@@ -91,8 +90,6 @@ private:
     };
 
     void collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)());
-    // Runs a handler started from `origine`: an error reaches the user as a message naming it.
-    void esegui(const QObject *origine, const std::function<void()> &gestore);
     void creaControlli();
 
     // Data1: reads the rows again; the pupil of `resta` stays current when it is still there;

@@ -113,8 +113,8 @@ void FCertificazione::archiviRiaperti()
         m.RstCertificazione.reset();
         MuoviRst4();
         DaiNonConservati(m, alunno, perdute(true),
-                                  QStringLiteral("la tabella delle competenze non ha più la riga della sede (riapri "
-                                                 "la certificazione dal menù)"));
+                         QStringLiteral("la tabella delle competenze non ha più la riga della sede (riapri la "
+                                        "certificazione dal menù)"));
         return;
     }
     RstTrasvers->moveFirst();

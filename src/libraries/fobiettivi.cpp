@@ -54,6 +54,12 @@ bool haTesto(const QVariant &valore)
     return !valore.isNull() && !valore.toString().isEmpty();
 }
 
+// What Text1 shows of a column: its text; `seVuoto` when it holds nothing at all.
+QString testoDaMostrare(const QVariant &valore, const QString &seVuoto)
+{
+    return haTesto(valore) ? valore.toString() : valore.isNull() ? seVuoto : QString();
+}
+
 } // namespace
 
 FObiettivi::FObiettivi(Modscheda2 &m)
@@ -262,7 +268,7 @@ QString FObiettivi::colonnaTesto() const
 void FObiettivi::mostraTesto(const QVariant &valore, const QString &seVuoto)
 {
     m_seVuoto = seVuoto;
-    m_testo.mostra(haTesto(valore) ? valore.toString() : valore.isNull() ? seVuoto : QString());
+    m_testo.mostra(testoDaMostrare(valore, seVuoto));
 }
 
 QString FObiettivi::testoArchiviato()
@@ -271,7 +277,7 @@ QString FObiettivi::testoArchiviato()
     if (!riga->eof())
         riga->moveFirst();
     const QVariant valore = valoreSelezione(riga, colonnaTesto());
-    return haTesto(valore) ? valore.toString() : valore.isNull() ? m_seVuoto : QString();
+    return testoDaMostrare(valore, m_seVuoto);
 }
 
 void FObiettivi::mostraLista(const QString &lista)

@@ -72,8 +72,8 @@ Favvio::Favvio(Modscheda2 &m)
     collega(CmdEsco, &Favvio::CmdEsco_Click);
     collega(Frame6->CmdOK, &Favvio::CmdOK_Click);
     collega(Frame6->Command3, &Favvio::Command3_Click);
-    connect(Frame6->Combo2, &QComboBox::activated, this, [this] { esegui(Frame6->Combo2, [this] { Combo2_Click(); }); });
-    connect(Frame6->Combo11, &QComboBox::activated, this, [this] { esegui(Frame6->Combo11, [this] { Combo11_Click(); }); });
+    connect(Frame6->Combo2, &QComboBox::activated, this, [this] { ui::EseguiComando(Frame6->Combo2, [this] { Combo2_Click(); }); });
+    connect(Frame6->Combo11, &QComboBox::activated, this, [this] { ui::EseguiComando(Frame6->Combo11, [this] { Combo11_Click(); }); });
     collega(Frame13->Command8, &Favvio::Command8_Click);
     collega(Frame13->Command9, &Favvio::Command9_Click);
 
@@ -102,18 +102,9 @@ void Favvio::impostaCartellaBackup(const QString &cartella)
 void Favvio::collega(QAbstractButton *pulsante, void (Favvio::*gestore)())
 {
     connect(pulsante, &QAbstractButton::clicked, this,
-            [this, pulsante, gestore] { esegui(pulsante, [this, gestore] { (this->*gestore)(); }); });
+            [this, pulsante, gestore] { ui::EseguiComando(pulsante, [this, gestore] { (this->*gestore)(); }); });
 }
 
-void Favvio::esegui(const QObject *origine, const std::function<void()> &gestore)
-{
-    const QString comando = ui::NomeComando(origine);
-    try {
-        gestore();
-    } catch (const std::exception &) {
-        ui::SegnalaErroreImprevisto(origine, comando);
-    }
-}
 
 QMenu *Favvio::menuPrincipale(const QString &nome) const
 {

@@ -200,9 +200,6 @@ private:
     void creaMenu();
     QMenu *aggiungiMenuPrincipale(const QString &nome, const QString &didascalia);
     void collega(QAbstractButton *pulsante, void (Favvio::*gestore)());
-    // Runs a handler started by the user from `origine` (a menu item, a button, a list): an error
-    // reaches the user as a message naming that command, not the event loop.
-    void esegui(const QObject *origine, const std::function<void()> &gestore);
 
     int twip(int twips) const;
     void piazzaFrame(QWidget *frame);

@@ -10,6 +10,7 @@
 #include "main/backup_frame.h"
 #include "main/go_on.h"
 #include "main/password_frame.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
@@ -39,11 +40,11 @@ void Favvio::creaFrameClassi()
 
     const auto scelta = [this](QComboBox *combo, void (Favvio::*gestore)()) {
         connect(combo, &QComboBox::activated, this,
-                [this, combo, gestore] { esegui(combo, [this, gestore] { (this->*gestore)(); }); });
+                [this, combo, gestore] { ui::EseguiComando(combo, [this, gestore] { (this->*gestore)(); }); });
     };
     const auto termine = [this](ui::EtichettaCliccabile *etichetta, void (Favvio::*gestore)()) {
         connect(etichetta, &ui::EtichettaCliccabile::clicked, this,
-                [this, etichetta, gestore] { esegui(etichetta, [this, gestore] { (this->*gestore)(); }); });
+                [this, etichetta, gestore] { ui::EseguiComando(etichetta, [this, gestore] { (this->*gestore)(); }); });
     };
     scelta(Frame8->Combo12, &Favvio::Combo12_Click);
     termine(Frame8->Label21, &Favvio::Label21_Click);
@@ -80,7 +81,7 @@ void Favvio::collegaMenuClassi()
             continue;
         voce->setEnabled(true);
         connect(voce, &QAction::triggered, this,
-                [this, voce, gestore] { esegui(voce, [this, gestore] { (this->*gestore)(); }); });
+                [this, voce, gestore] { ui::EseguiComando(voce, [this, gestore] { (this->*gestore)(); }); });
     }
 }
 

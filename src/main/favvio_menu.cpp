@@ -6,6 +6,7 @@
 #include "classes/class_lists.h"
 #include "main/menu_tree.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "shared/exit.h"
 #include "shared/values.h"
@@ -63,7 +64,7 @@ void Favvio::creaMenu()
     gestori << GestoriFile(*this, m) << GestoriGiudizi(*this, m) << GestoriStampa(*this, m);
     for (const auto &[nome, gestore] : gestori) {
         QAction *azione = voceMenu(nome);
-        connect(azione, &QAction::triggered, this, [this, azione, gestore] { esegui(azione, gestore); });
+        connect(azione, &QAction::triggered, this, [azione, gestore] { ui::EseguiComando(azione, gestore); });
         azione->setEnabled(true);
     }
 

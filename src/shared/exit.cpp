@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/state.h"
+#include "shared/stored_defaults.h"
 #include "shared/values.h"
 
 #include <QCoreApplication>
@@ -31,12 +32,7 @@ void scriviRiga(db::Recordset *riga, const QList<QPair<QString, QVariant>> &valo
             db::convertForField(riga->field(riga->fieldIndex(campo)), valore);
             accettati.append({campo, valore});
         });
-    prova([&] {
-        riga->edit();
-        for (const auto &[campo, valore] : accettati)
-            riga->setValue(campo, valore);
-        riga->update();
-    });
+    ScriviPredefiniti(*riga, accettati);
 }
 
 } // namespace

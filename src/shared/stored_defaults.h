@@ -15,5 +15,6 @@ class Recordset;
 // another time, and the caller goes on with the values it would have stored.
 
 // Writes the values into the fields of the row `riga` stands on, in one write. False when the write
-// fails: then nothing is written and no edit is left pending.
+// fails: then nothing is written and no edit is left pending. Any write a step may go on without
+// (the selection saved on leaving) takes the same road.
 bool ScriviPredefiniti(db::Recordset &riga, const QList<std::pair<QString, QVariant>> &valori);

@@ -134,12 +134,5 @@ AttesaBreve::~AttesaBreve() { db::setBusyTimeoutMs(m_prima); }
 
 bool PremiComeUtente(QAbstractButton &pulsante)
 {
-    const QString comando = ui::NomeComando(&pulsante);
-    try {
-        PremiPulsante(pulsante);
-        return true;
-    } catch (...) {
-        ui::SegnalaErroreImprevisto(&pulsante, comando);
-        return false;
-    }
+    return ui::EseguiComando(&pulsante, [&] { PremiPulsante(pulsante); });
 }

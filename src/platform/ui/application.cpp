@@ -54,6 +54,18 @@ void SegnalaErroreImprevisto(const QObject *origine, const QString &comando)
     MsgBox(MessaggioErroreImprevisto(origine, comando, perche), Buttons::Ok, Icon::Critical);
 }
 
+bool EseguiComando(const QObject *origine, const std::function<void()> &gestore)
+{
+    const QString comando = NomeComando(origine);
+    try {
+        gestore();
+        return true;
+    } catch (...) {
+        SegnalaErroreImprevisto(origine, comando);
+        return false;
+    }
+}
+
 Applicazione::Applicazione(int &argc, char **argv) : QApplication(argc, argv) {}
 
 bool Applicazione::notify(QObject *destinatario, QEvent *evento)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <functional>
 
 namespace ui {
 
@@ -26,5 +27,10 @@ QString MessaggioErroreImprevisto(const QObject *origine, const QString &comando
 
 // Tells the user, in that message, the error being handled (called from inside a catch block).
 void SegnalaErroreImprevisto(const QObject *origine, const QString &comando);
+
+// Runs the handler of a command the user started from `origine` (a menu item, a button, a list): an
+// error reaches him as that message, naming the command as it read when he started it, and not
+// the event loop. False when the handler failed.
+bool EseguiComando(const QObject *origine, const std::function<void()> &gestore);
 
 } // namespace ui
