@@ -248,6 +248,41 @@ TEST_F(PrinterPagesRun, ModeFifteenPrintsEveryTermOnTheA3Sheet)
     EXPECT_EQ(interno.count("*"), 2 * 6);
 }
 
+// The class run goes from pupil to pupil its own way: it prints, page for page, what each pupil
+// printed alone with the window's pupil buttons prints, pupils of either sex with their own
+// judgements and grades, in the modes whose pages print the box (13) or the stored judgements of
+// every term (14 and 15, whose cover pages leave the current term's judgement in the box).
+TEST_F(PrinterPagesRun, TheClassRunPrintsPageForPageWhatEachPupilPrintsAlone)
+{
+    const auto unisci = [this](const QStringList &pdf, const QString &nome) {
+        const QString uniti = dati.filePath(nome);
+        EseguiBinario(QStringLiteral("pdfunite"), QStringList(pdf) << uniti);
+        return uniti;
+    };
+    for (const auto &[modo, termine] : {std::pair(13, 1), std::pair(14, 2), std::pair(15, 2)}) {
+        SCOPED_TRACE("mode " + std::to_string(modo));
+        modalita(modo);
+        apriTermine(termine);
+        qsizetype prima = m.Stampa().spool().delivered().size();
+        stampaClasse();
+        const QStringList classe = m.Stampa().spool().delivered().mid(prima);
+
+        apriTermine(termine);
+        FimpostaSTAMPA &w = finestra();
+        w.ApriScheda();
+        prima = m.Stampa().spool().delivered().size();
+        for (int i = 0; i < m.RstAlunni->recordCount(); ++i) {
+            if (i > 0)
+                w.CmdSucc->click();
+            w.CMDSTAMPA->click();
+        }
+        const QStringList soli = m.Stampa().spool().delivered().mid(prima);
+        ASSERT_FALSE(classe.isEmpty());
+        StessePagine(unisci(classe, QStringLiteral("classe%1.pdf").arg(modo)),
+                     unisci(soli, QStringLiteral("soli%1.pdf").arg(modo)));
+    }
+}
+
 TEST_F(PrinterPagesRun, StoppingAtAMissingRowDropsOnlyThePagesThatAsked)
 {
     modalita(14);
