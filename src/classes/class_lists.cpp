@@ -17,7 +17,7 @@ QStringList classiDellaSede(Modscheda2 &m)
 {
     QStringList classi;
     const auto registro = m.DBScuola->openSnapshot(
-        QStringLiteral("SELECT classe FROM TabClassi WHERE alias = ? COLLATE BINARY ORDER BY rowid"), {m.AliasSede});
+        QStringLiteral("SELECT classe FROM TabClassi WHERE alias = ? ORDER BY rowid"), {m.AliasSede});
     for (registro->moveFirst(); !registro->eof(); registro->moveNext())
         if (const QString classe = registro->text(QStringLiteral("classe")); db::isClassTableName(classe))
             classi.append(classe);

@@ -8,7 +8,7 @@
 int NumeroClassiSede(Modscheda2 &m)
 {
     return m.DBScuola
-        ->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE alias = ? COLLATE BINARY"), {m.AliasSede})
+        ->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE alias = ?"), {m.AliasSede})
         ->recordCount();
 }
 

@@ -49,7 +49,7 @@ void recupera(Modscheda2 &m)
     const QString alias = AliasSedeDi(mancante);
     QString altra;
     for (const QString &tabella : archivio.tableNames())
-        if (tabella != mancante && ClasseDellaSede(tabella, alias)) {
+        if (tabella.compare(mancante, Qt::CaseInsensitive) != 0 && ClasseDellaSede(tabella, alias)) {
             altra = tabella;
             break;
         }
@@ -82,7 +82,7 @@ void recupera(Modscheda2 &m)
 
 bool ClasseDellaSede(const QString &tabella, const QString &alias)
 {
-    return SembraTabellaClasse(tabella) && !alias.isEmpty() && AliasSedeDi(tabella) == alias;
+    return SembraTabellaClasse(tabella) && !alias.isEmpty() && StessaSede(AliasSedeDi(tabella), alias);
 }
 
 bool TermineDaCreare(Modscheda2 &m, const QString &classe, int termine)

@@ -34,7 +34,7 @@ ClasseRegistro ClasseCorrente(const Modscheda2 &m)
 
 ClasseRegistro ValoriDellaSede(const Modscheda2 &m, ClasseRegistro registro)
 {
-    if (registro.alias == m.AliasSede) {
+    if (StessaSede(registro.alias, m.AliasSede)) {
         registro.grado = m.GradoScuola;
         registro.maxOpzionali = m.NrMaxMatOpz;
     }

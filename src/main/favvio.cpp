@@ -306,16 +306,26 @@ bool Favvio::AVVIO()
                                     .arg(QString::fromStdString(e.what()), QDir::toNativeSeparators(m.cartellaDati())));
         return m_avviato = false;
     }
-    // A site the password frame waits to open is not read before its password; the frame of the
-    // start-up waits for the site restored.
-    if (sedeInAttesa())
-        lasciaSedeChiusa();
-    else
-        ApriSCUOLA();
-    if (m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare)
-        m_attesa->sede = m.AliasSede;
+    apriSedeRipristinata();
     DisabilitaMenu(m);
     return m_avviato = true;
+}
+
+void Favvio::apriSedeRipristinata()
+{
+    // The frame of the start-up waits for the site restored, which it shows.
+    const bool avvio = m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare;
+    if (!sedeInAttesa() && (avvio || passwordAccettata(m.AliasSede))) {
+        ApriSCUOLA();
+        if (avvio)
+            m_attesa->sede = m.AliasSede;
+        return;
+    }
+    // A site that waits for its password, or one that copied data name and whose password nobody
+    // gave in this run, is not read before it.
+    lasciaSedeChiusa();
+    if (!sedeInAttesa())
+        attendiPassword({m.AliasSede, AttesaPassword::Scopo::Aprire}, FramePassword::DidascaliaAvvio);
 }
 
 void Favvio::chiudiArchivi()
@@ -330,6 +340,7 @@ void Favvio::chiudiArchivi()
 void Favvio::avviaDiNuovo()
 {
     std::optional<RigaMostrata> alunno = std::exchange(m_alunnoPrimaDellaChiusura, std::nullopt);
+    const QString sedePrima = m.AliasSede;
     if (!AVVIO()) {
         QCoreApplication::exit(1);
         return;
@@ -340,6 +351,7 @@ void Favvio::avviaDiNuovo()
         SalvaSituazione(m);
     }
     emit m.avvisiArchivi().riapertura();
+    lasciaFinestreDopoLaRiapertura(sedePrima);
 }
 
 void Favvio::ApriSCUOLA()

@@ -113,6 +113,11 @@ public:
     void abilitaMenuPrincipali(bool abilitati) override;
     void scriviBarraStato(const QString &testo) override;
     bool menuTrattenuti() const override { return m_attesa.has_value(); }
+    // The gate: the sites whose password was typed in this run, in the password frame or when a
+    // class exchange asked for it; a site made in this run, whose password the user was given; a
+    // deleted site no longer. Asking shows a password box and takes what it accepts.
+    bool passwordAccettata(const QString &sede) const override;
+    bool chiediPassword(const QString &sede, const QString &domanda) override;
 
     // A top menu by its name (mnFile, mnScuola, ...); nullptr when the bar does not have it.
     QMenu *menuPrincipale(const QString &nome) const;
@@ -214,8 +219,19 @@ private:
     void mostraPassoCambio();
     // Whether the site in use is the one the frame waits to open: nothing of it is read until then.
     bool sedeInAttesa() const;
+    // The site in use, as the databases (opened again) name it: read when its password was accepted
+    // in this run, or by the start-up, which asks for it next; otherwise left unread, waiting for
+    // its password.
+    void apriSedeRipristinata();
     // The site in use left unread: no row of it, no class, no pupil (ChiudiSede).
     void lasciaSedeChiusa();
+    // The windows open over the site in use, left as their "Menù" leaves them, before another site
+    // becomes the one in use: what they save goes to their own site, what they cannot save is given
+    // back. False, after saying so, when one of them stays open (its "Menù" kept it: a save refused).
+    bool lasciaFinestreDellaSede(const QString &nonFatto);
+    // After the files were opened again: the windows of a site no longer in use, or of one that now
+    // waits for its password, are left as above.
+    void lasciaFinestreDopoLaRiapertura(const QString &sedePrima);
     void eliminaSedeCorrente();
     // Form_Load once the data folder is this copy's.
     bool caricaCartellaDati();
@@ -252,6 +268,7 @@ private:
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
     std::optional<AttesaPassword> m_attesa;
+    QStringList m_passwordAccettate;
     std::optional<RigaMostrata> m_alunnoPrimaDellaChiusura;
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.

@@ -146,10 +146,10 @@ void Favvio::sedeSenzaClassi()
     m.NomeClasse.clear();
     m.AnnoCorso = 0;
     ChiudiClasse(m);
-    mnNuovaClasse_Click();
-    // At start-up the password comes first.
-    if (!Frame3->isHidden())
-        Frame3->raise();
+    // Before the password is accepted only the password frame acts: the first class is offered
+    // once the site is entered.
+    if (!m_attesa)
+        mnNuovaClasse_Click();
 }
 
 // A site waiting for its password lists nothing.

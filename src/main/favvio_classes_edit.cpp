@@ -85,6 +85,14 @@ void Favvio::CmdNuovaClasse_Click()
         return;
     }
 
+    // The windows open over the site in use go before the new site becomes the one in use.
+    if (primaClasse) {
+        const bool lasciate = lasciaFinestreDellaSede(
+            QStringLiteral("La prima classe della sede %1 non è stata creata").arg(m_sedeNuova->alias));
+        DisabilitaMenu(m);
+        if (!lasciate)
+            return;
+    }
     const QString classePrecedente = m.NomeClasse;
     const QString sedePrecedente = m.AliasSede;
     const auto sedeInAttesa = m_sedeNuova;

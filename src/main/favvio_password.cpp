@@ -7,11 +7,13 @@
 #include "main/site_frame.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -61,12 +63,27 @@ void Favvio::CmdEntra_Click()
     }
     if (!PagineControllate())
         return;
+    if (!passwordAccettata(attesa.sede))
+        m_passwordAccettate.append(attesa.sede);
+
+    // The windows open over the site in use go before another site opens, or before a site goes.
+    if (attesa.scopo == AttesaPassword::Scopo::Eliminare ||
+        (attesa.scopo == AttesaPassword::Scopo::Aprire && !StessaSede(attesa.sede, m.AliasSede))) {
+        const QString nonFatto = attesa.scopo == AttesaPassword::Scopo::Eliminare
+                                     ? QStringLiteral("La sede %1 non è stata eliminata").arg(attesa.sede)
+                                     : QStringLiteral("La sede %1 non è stata aperta").arg(attesa.sede);
+        if (!lasciaFinestreDellaSede(nonFatto))
+            return;
+    }
 
     // The site whose password was typed is the only one that opens or goes.
     lasciaFramePassword();
     switch (attesa.scopo) {
     case AttesaPassword::Scopo::Entrare:
         AbilitaMenu(m);
+        // A site without classes offers its first one once it is entered, not beside the password.
+        if (!m.RstAlunni && m.NomeClasse.isEmpty())
+            sedeSenzaClassi();
         break;
     case AttesaPassword::Scopo::Aprire:
         Frame6->hide();
@@ -118,6 +135,52 @@ void Favvio::CmdCambioPass_Click()
     m_attesa->cambio = false;
     Frame3->TXTverificaPass->clear();
     mostraPassoCambio();
+}
+
+bool Favvio::passwordAccettata(const QString &sede) const
+{
+    return std::any_of(m_passwordAccettate.cbegin(), m_passwordAccettate.cend(),
+                       [&](const QString &accettata) { return StessaSede(accettata, sede); });
+}
+
+bool Favvio::chiediPassword(const QString &sede, const QString &domanda)
+{
+    if (passwordAccettata(sede))
+        return true;
+    const QString digitata = ui::PasswordBox(domanda, QStringLiteral("Password della sede ") + sede);
+    if (digitata.isEmpty() || VerificaPasswordSede(*m.DBScuola, sede, digitata) != EsitoPassword::Corretta)
+        return false;
+    m_passwordAccettate.append(sede);
+    return true;
+}
+
+bool Favvio::lasciaFinestreDellaSede(const QString &nonFatto)
+{
+    const auto aperte = [this] {
+        QList<QWidget *> finestre;
+        for (QWidget *finestra : m.finestre())
+            if (finestra != this && finestra->isVisible())
+                finestre.append(finestra);
+        return finestre;
+    };
+    for (QWidget *finestra : aperte())
+        finestra->close();
+    const QList<QWidget *> rimaste = aperte();
+    if (rimaste.isEmpty())
+        return true;
+    m.Risposta = ui::MsgBox(QStringLiteral("%1: la finestra «%2» è rimasta aperta sulla sede %3, con ciò che vi è "
+                                           "scritto. Salvalo o chiudi la finestra, poi riprova.")
+                                .arg(nonFatto, rimaste.first()->windowTitle(), m.AliasSede));
+    return false;
+}
+
+void Favvio::lasciaFinestreDopoLaRiapertura(const QString &sedePrima)
+{
+    if (StessaSede(sedePrima, m.AliasSede) && !sedeInAttesa())
+        return;
+    for (QWidget *finestra : m.finestre())
+        if (finestra != this && finestra->isVisible())
+            finestra->close();
 }
 
 void Favvio::CmdEsco_Click()

@@ -10,6 +10,7 @@
 #include "main/sites.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -208,6 +209,9 @@ void Favvio::EntraSedeNuova()
     if (!m_sedeNuova)
         return;
     m.AliasSede = m_sedeNuova->alias;
+    // Its password was given to the user as it was made.
+    if (!passwordAccettata(m.AliasSede))
+        m_passwordAccettate.append(m.AliasSede);
     m.GradoScuola = m_sedeNuova->grado;
     m.TrimQuad = m_sedeNuova->trimQuad;
     m.NrTriQua = 1;
@@ -244,6 +248,8 @@ void Favvio::eliminaSedeCorrente()
     }
     if (m_sedeNuova && m_sedeNuova->alias == alias)
         m_sedeNuova.reset();
+    // A new site of the same name will have a password of its own.
+    m_passwordAccettate.removeIf([&](const QString &accettata) { return StessaSede(accettata, alias); });
 
     // The first site becomes the one in use, unread until its own password is given: the next start
     // too asks for it.

@@ -10,10 +10,10 @@
 
 namespace {
 
-// Aliases are compared without regard to letter case.
-QString chiave(const QString &alias)
+// Aliases, and the class tables they name, are compared without regard to letter case.
+QString chiave(const QString &nome)
 {
-    return alias.toCaseFolded();
+    return nome.toCaseFolded();
 }
 
 // A register row, known by its rowid (-1 for one added by this start).
@@ -81,18 +81,20 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
     const QList<RigaRegistro> registro = leggiRegistro(scuola);
     QSet<QString> registrate;
     for (const RigaRegistro &r : registro)
-        registrate.insert(r.classe);
+        registrate.insert(chiave(r.classe));
     for (const QString &tabella : tabelle) {
         // A name outside the class-table rule is never a class: the start-up names it as ignored.
-        if (!db::isClassTableName(tabella) || registrate.contains(tabella))
+        if (!db::isClassTableName(tabella) || registrate.contains(chiave(tabella)))
             continue;
         piano.nuove.append({-1, tabella, AliasSedeDi(tabella)});
-        registrate.insert(tabella);
+        registrate.insert(chiave(tabella));
     }
-    const QSet<QString> esistenti(tabelle.cbegin(), tabelle.cend());
+    QSet<QString> esistenti;
+    for (const QString &tabella : tabelle)
+        esistenti.insert(chiave(tabella));
     QList<RigaRegistro> restano;
     for (const RigaRegistro &r : registro) {
-        if (esistenti.contains(r.classe))
+        if (esistenti.contains(chiave(r.classe)))
             restano.append(r);
         else
             piano.registroSenzaTabella.append(r.rowid);

@@ -3,6 +3,7 @@
 #include "classes/transactions.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
+#include "shared/class_table.h"
 #include "shared/state.h"
 #include "shared/values.h"
 
@@ -17,7 +18,7 @@ const QString TuttiIMedie = QString(20, QLatin1Char('S'));
 void eliminaRighe(db::Database &archivio, const QString &tabella, const QString &campo, const QString &alias)
 {
     if (archivio.hasTable(tabella))
-        archivio.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE BINARY")
+        archivio.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                              .arg(db::quoteIdentifier(tabella), db::quoteIdentifier(campo)),
                          {alias});
 }
@@ -28,7 +29,7 @@ void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const QStrin
 {
     const QStringList tabelle = valutazioni.tableNames();
     const auto registro =
-        scuola.openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE alias = ? COLLATE BINARY"), {alias});
+        scuola.openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE alias = ?"), {alias});
     for (registro->moveFirst(); !registro->eof(); registro->moveNext())
         if (const QString classe = registro->text(QStringLiteral("classe")); tabelle.contains(classe))
             valutazioni.dropTable(classe);
@@ -61,7 +62,7 @@ QStringList ListaScuole(db::Database &dbScuola)
     const auto scuola = dbScuola.openRecordset(QStringLiteral("select * from scuola"));
     for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext()) {
         const QString alias = scuola->text(QStringLiteral("aliassede"));
-        if (alias != ScuolaDiRiserva)
+        if (!StessaSede(alias, ScuolaDiRiserva))
             sedi.append(alias);
     }
     return sedi;
@@ -74,12 +75,16 @@ int NumeroSedi(db::Database &dbScuola)
 
 bool ControllaSedi(db::Database &dbScuola, const QString &alias)
 {
-    const QString cercato = Rifila(alias);
+    return !AliasSedeEsistente(dbScuola, Rifila(alias)).isEmpty();
+}
+
+QString AliasSedeEsistente(db::Database &dbScuola, const QString &alias)
+{
     const auto scuola = dbScuola.openRecordset(QStringLiteral("select * from scuola"));
     for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext())
-        if (scuola->text(QStringLiteral("aliassede")).compare(cercato, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+        if (const QString sede = scuola->text(QStringLiteral("aliassede")); StessaSede(sede, alias))
+            return sede;
+    return {};
 }
 
 ControlloAlias ControllaAlias(const QString &alias)

@@ -38,6 +38,8 @@ int NumeroSedi(db::Database &dbScuola);
 // ControllaSedi: whether a site row has the alias, without regard to letter case ("NORD" is taken
 // when "Nord" exists), so that no two sites can be told apart by case only.
 bool ControllaSedi(db::Database &dbScuola, const QString &alias);
+// The alias of the site that `alias` names, as its row spells it; "" when no site has it.
+QString AliasSedeEsistente(db::Database &dbScuola, const QString &alias);
 
 // A site alias as typed, after trimming its blanks: it names the site's class tables, so it is
 // one word of letters, digits, "_" or "-", at most 20 characters.
@@ -60,7 +62,7 @@ void NuovoPosSTAMPA(Modscheda2 &m);
 
 // Deletes the site and all that belongs to it: its scuola row, its class tables with their
 // register rows, its rows of Stampa, StampaVoti, Medie (MediaVoti.mdb) and TabTrasvers
-// (dbindicatori.mdb). The alias is compared exactly. Closes the record sets that stood on the
+// (dbindicatori.mdb), the alias compared as StessaSede does. Closes the record sets that stood on the
 // site. The rows of DBscuola.mdb and the class tables go together or not at all: a failure there
 // is thrown, and the site is still there. The averages and competence rows follow, when their files
 // and tables are there; the site is gone by then, so what fails of them is returned ("" when all

@@ -50,6 +50,20 @@ public:
     // Whether the main window holds the menus locked (its password frame waits for a password):
     // while it does, nothing else unlocks them.
     virtual bool menuTrattenuti() const { return false; }
+    // The gate of the sites' data, which the main window keeps: whether the password of the site
+    // `sede` was accepted in this run, and asking for it (`domanda` says what for) when it was not.
+    // A site's data is read, changed or sent away only behind it. Without a main window no site's
+    // password was given.
+    virtual bool passwordAccettata(const QString &sede) const
+    {
+        Q_UNUSED(sede);
+        return false;
+    }
+    virtual bool chiediPassword(const QString &sede, const QString &domanda)
+    {
+        Q_UNUSED(domanda);
+        return passwordAccettata(sede);
+    }
 };
 
 // What happens to the databases while the program runs: they are closed and opened again (the
@@ -175,6 +189,15 @@ public:
     {
         const auto it = m_finestre.find(std::type_index(typeid(W)));
         return it == m_finestre.end() ? nullptr : static_cast<W *>(it->second.get());
+    }
+
+    // The windows made so far, in no particular order.
+    QList<QWidget *> finestre() const
+    {
+        QList<QWidget *> tutte;
+        for (const auto &[tipo, f] : m_finestre)
+            tutte.append(f.get());
+        return tutte;
     }
 
     // The main window registers itself (nullptr when it goes) and at once gets the menu state and

@@ -5,6 +5,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/jet_convert.h"
+#include "main/sites.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/state.h"
@@ -50,6 +51,54 @@ int CopiaPerPosizione(db::Database &origine, const QString &classe, db::Database
     if (lette != scritte)
         throw ErroreTrasferimento(QStringLiteral("copiate %1 righe su %2").arg(scritte).arg(lette));
     return scritte;
+}
+
+// The classes the exchange may not move: those of a site of this installation other than the one in
+// use whose password was not accepted in this run and is not typed now, asked once a site. They are
+// taken out of `classi` and returned. A class of a site this installation does not have yet is
+// moved: it makes that site here, under the shipped password.
+QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const QString &perche)
+{
+    QStringList fuori;
+    QHash<QString, bool> risposte; // by the site's alias as its row spells it
+    FinestraPrincipale *cancello = m.finestraPrincipale();
+    for (qsizetype i = 0; i < classi.size();) {
+        const QString c = classi.at(i);
+        const QString sede = AliasSedeEsistente(*m.DBScuola, AliasSedeDi(c));
+        bool ammessa = sede.isEmpty() || StessaSede(sede, m.AliasSede);
+        if (!ammessa) {
+            if (!risposte.contains(sede))
+                risposte.insert(sede, cancello && cancello->chiediPassword(
+                                                     sede, QStringLiteral("La classe %1 è della sede %2: per %3 le sue "
+                                                                          "classi scrivi la password della sede %2.")
+                                                               .arg(c, sede, perche)));
+            ammessa = risposte.value(sede);
+        }
+        if (ammessa) {
+            ++i;
+        } else {
+            fuori.append(c);
+            classi.removeAt(i);
+        }
+    }
+    return fuori;
+}
+
+// What the closing message says of the classes left out; "" when none was.
+QString DettoDelleLasciateFuori(const QStringList &fuori)
+{
+    if (fuori.isEmpty())
+        return {};
+    return QStringLiteral("\n\nSenza la password della loro sede queste classi sono state lasciate fuori: %1.")
+        .arg(fuori.join(QStringLiteral(", ")));
+}
+
+// The alias a class is registered under: its site's as the site's row spells it, so that a class
+// named in another letter case is listed with the site's classes; its name's own for a site not here.
+QString AliasRegistrato(db::Database &scuola, const QString &classe)
+{
+    const QString sede = AliasSedeEsistente(scuola, AliasSedeDi(classe));
+    return sede.isEmpty() ? AliasSedeDi(classe) : sede;
 }
 
 using RigheArchivio = QVector<QVector<QVariant>>;
@@ -191,12 +240,31 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
     const QString preparazione = ArchivioDiPreparazione(m);
     if (!QFileInfo::exists(preparazione))
         db::createDatabase(preparazione)->close();
+    // What leaves on the medium is what the user may read: another site's classes only behind its
+    // password.
+    QStringList preparate = ClassiDi(*db::openDatabase(preparazione));
+    const QStringList fuori = LasciaFuoriSenzaPassword(m, preparate, QStringLiteral("esportare"));
+    if (preparate.isEmpty() && !fuori.isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stata esportata nessuna classe.") + DettoDelleLasciateFuori(fuori));
+        return false;
+    }
     const QString presente = ArchivioNellaCartella(cartella);
     if (presente.isEmpty()) {
         const QString destinazione = QDir(cartella).filePath(NomeArchivio);
         const QString provvisorio = NomeProvvisorio(destinazione);
         try {
-            db::copyDatabase(preparazione, provvisorio);
+            if (fuori.isEmpty()) {
+                db::copyDatabase(preparazione, provvisorio);
+            } else {
+                // Written anew, so that no page of the file keeps what was left out.
+                const db::DatabasePtr staging = db::openDatabase(preparazione);
+                const db::DatabasePtr nuovo = db::createDatabase(provvisorio);
+                nuovo->beginTransaction();
+                for (const QString &c : preparate)
+                    CopiaPerPosizione(*staging, c, *nuovo);
+                nuovo->commit();
+                nuovo->close();
+            }
             SostituisciFile(provvisorio, destinazione);
         } catch (...) {
             QFile::remove(provvisorio);
@@ -211,7 +279,6 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
             return false;
         }
         const db::DatabasePtr staging = db::openDatabase(preparazione);
-        const QStringList preparate = ClassiDi(*staging);
         for (const QString &c : preparate)
             if (staging->openRecordset(c)->recordCount() == 0) {
                 m.Risposta = ui::MsgBox(QStringLiteral("non ci sono classi da esportare: la classe %1 non ha alunni.")
@@ -257,7 +324,8 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
                 if (tenute.contains(c, Qt::CaseInsensitive))
                     staging->dropTable(c);
     }
-    m.Risposta = ui::MsgBox(QStringLiteral("OK: è stato creato un archivio che potrà essere importato su altro PC."));
+    m.Risposta = ui::MsgBox(QStringLiteral("OK: è stato creato un archivio che potrà essere importato su altro PC.") +
+                            DettoDelleLasciateFuori(fuori));
     return true;
 }
 
@@ -312,6 +380,13 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
         }
     }
 
+    // Another site's classes are added or replaced only behind its password.
+    const QStringList fuori = LasciaFuoriSenzaPassword(m, classi, QStringLiteral("importare"));
+    if (classi.isEmpty() && !fuori.isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("Non è stata importata nessuna classe.") + DettoDelleLasciateFuori(fuori));
+        return false;
+    }
+
     QStringList sostituite;
     for (int i = 0; i < classi.size();) {
         const QString c = classi.at(i);
@@ -356,7 +431,7 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
                 m.DBValutazioni->createTable(c, CampiArchivioClasse());
                 if (m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE classe = ?"), {c})
                         ->recordCount() == 0)
-                    RegistraClasse(*m.DBScuola, c, AliasSedeDi(c));
+                    RegistraClasse(*m.DBScuola, c, AliasRegistrato(*m.DBScuola, c));
                 const auto a = m.DBValutazioni->openRecordset(c);
                 for (const QVector<QVariant> &riga : righe) {
                     a->addNew();
@@ -376,7 +451,8 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
         return false;
     }
     emit m.avvisiArchivi().riapertura();
-    m.Risposta = ui::MsgBox(QStringLiteral("OK: l'archivio PRINCIPALE è stato aggiornato."));
+    m.Risposta = ui::MsgBox(QStringLiteral("OK: l'archivio PRINCIPALE è stato aggiornato.") +
+                            DettoDelleLasciateFuori(fuori));
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -150,6 +151,8 @@ QString DatiAvvio::archivioDellaSede(const QString &alias, const QString &classe
     righe(*scuola, QStringLiteral("SELECT * FROM TabClassi WHERE alias = ?"), {alias});
     if (valutazioni->hasTable(classe))
         righe(*valutazioni, QStringLiteral("SELECT * FROM ") + db::quoteClassTable(classe), {});
+    if (const QString medie = db::resolveFile(dati, archivi::MediaVoti); QFileInfo::exists(medie))
+        righe(*db::openDatabase(medie), QStringLiteral("SELECT * FROM Medie WHERE aliasscuola = ?"), {alias});
     return testo.join(QLatin1Char(' '));
 }
 

@@ -48,8 +48,8 @@ protected:
                                const QString &grado = QStringLiteral("Scuola Primaria"));
     // How many rows of a table of a database of the data folder hold the value in the field.
     int righe(const QString &archivio, const QString &tabella, const QString &campo, const QString &valore);
-    // Everything the files hold of a site, read afresh: its rows of scuola, Stampa, StampaVoti and
-    // TabClassi, and the rows of its class table (when it is there).
+    // Everything the files hold of a site, read afresh: its rows of scuola, Stampa, StampaVoti,
+    // TabClassi and Medie, and the rows of its class table (when it is there).
     QString archivioDellaSede(const QString &alias, const QString &classe);
 
     QTemporaryDir radice;

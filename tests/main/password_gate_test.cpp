@@ -3,6 +3,7 @@
 // deleted, nothing of it is read, and while the frame waits the menus stay locked.
 
 #include "common/fixtures.h"
+#include "classes/class_frames.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fschedarigid.h"
 #include "main/backup.h"
@@ -15,6 +16,7 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
+#include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
 #include "shared/window_services.h"
 #include "transfer/fimportexport.h"
@@ -99,6 +101,7 @@ void TreSedi(Modscheda2 &s)
 class CancelloPassword : public DatiAvvio {
 public:
     using DatiAvvio::dati;
+    using DatiAvvio::dialogs;
     using DatiAvvio::m;
     using DatiAvvio::radice;
 
@@ -166,6 +169,24 @@ public:
     }
 
     QString archivioDi(const QString &alias) { return archivioDellaSede(alias, sede(alias).classe); }
+
+    // The program left and started again on the same data, as changed meanwhile.
+    void riparti()
+    {
+        f = &riavvia();
+        f->show();
+    }
+
+    // The medium the exchange writes to and reads from.
+    QString chiavetta() const { return radice.filePath("chiavetta"); }
+    QString supporto() const { return radice.filePath("supporto"); }
+
+    // The classes of the archive on the medium.
+    QStringList esportate()
+    {
+        const QString archivio = QDir(chiavetta()).filePath("dbEXPORT.mdb");
+        return QFileInfo::exists(archivio) ? db::openDatabase(archivio)->tableNames() : QStringList();
+    }
 
     // The values the site frame shows and writes, as the site's row holds them.
     QStringList datiDi(const QString &alias)
@@ -254,6 +275,87 @@ const Azione VecchiaVersione = [](CancelloPassword &t) {
     ASSERT_TRUE(CopiaDiSicurezza(t.dati, CartellaVersionePrecedente()).riuscita());
 };
 
+// The same copy made while another site was in use: it names that site as the last one.
+Azione CopiaFattaSu(const QString &alias)
+{
+    return [alias](CancelloPassword &t) {
+        VecchiaVersione(t);
+        db::openDatabase(db::resolveFile(CartellaVersionePrecedente(), archivi::Scuola))
+            ->execute("UPDATE ultsede SET ultimasede = ?", {alias});
+    };
+}
+
+// An archive on the medium holding these classes, each with one pupil of its own.
+void ArchivioCon(const QString &cartella, const QList<QPair<QString, QString>> &classi)
+{
+    QDir().mkpath(cartella);
+    const db::DatabasePtr archivio = db::createDatabase(QDir(cartella).filePath("dbEXPORT.mdb"));
+    for (const auto &[classe, cognome] : classi) {
+        archivio->createTable(classe, CampiArchivioClasse());
+        const Rst riga = archivio->openRecordset(classe);
+        riga->addNew();
+        riga->setValue("cognome", cognome);
+        riga->setValue("nome", "Ugo");
+        riga->setValue("quadrimestre", 1);
+        riga->update();
+    }
+    archivio->close();
+}
+
+// The class import of every class of the medium's archive, as the window lets the user.
+const Passo ClassiImportate = {"every class of the medium imported", [](CancelloPassword &t) {
+                                   t.scegli("mnIMPORT");
+                                   FImportExport &w = t.m->finestra<FImportExport>();
+                                   if (!w.isVisible())
+                                       return;
+                                   w.ApriCartella(t.supporto());
+                                   PremiPulsante(*w.CmdESporta);
+                                   for (int i = 0; i < w.List1->count(); ++i)
+                                       w.List1_Click(i);
+                                   PremiPulsante(*w.CmdInArchivio);
+                               }};
+
+// The class export of a class picked in the list, onto the medium.
+Passo Esportata(const QString &classe)
+{
+    return {"a class exported", [classe](CancelloPassword &t) {
+                t.scegli("mnexport");
+                FImportExport &w = t.m->finestra<FImportExport>();
+                if (!w.isVisible())
+                    return;
+                const auto trovate = w.List1->findItems(classe, Qt::MatchExactly);
+                ASSERT_FALSE(trovate.isEmpty()) << classe.toStdString();
+                w.List1_Click(w.List1->row(trovate.first()));
+                PremiPulsante(*w.CmdInArchivio);
+                QDir().mkpath(t.chiavetta());
+                w.ApriCartella(t.chiavetta());
+                PremiPulsante(*w.CmdESporta);
+            }};
+}
+// A password box answered with a password the user does not know.
+const Passo PasswordSbagliataPronta = {"a wrong password ready for the next box",
+                                       [](CancelloPassword &t) { t.dialogs->type("nonlaso"); }};
+
+// The averages criteria of the grade sheet changed and confirmed, when the sheet shows.
+const Passo CriteriDelFoglio = {"the grade sheet's averages criteria", [](CancelloPassword &t) {
+                                    FStampaFoglio &w = t.m->finestra<FStampaFoglio>();
+                                    if (!w.isVisible())
+                                        return;
+                                    PremiPulsante(*w.CmdMedieVoti);
+                                    emit w.Label25.at(0)->clicked();
+                                    PremiPulsante(*w.CmdOKmedie);
+                                }};
+
+// The new-class frame's OK, when it shows.
+const Passo NuovaClasseCreata = {"the new-class frame's OK", [](CancelloPassword &t) {
+                                     FrameNuovaClasse &n = *t.f->Frame7;
+                                     if (!n.isVisibleTo(t.f))
+                                         return;
+                                     for (QComboBox *c : {n.Combo5, n.Combo6, n.Combo4, n.Combo14})
+                                         c->setCurrentIndex(0);
+                                     PremiPulsante(*n.CmdNuovaClasse);
+                                 }};
+
 // The class import window open on an archive holding a new class of the reserved site, picked.
 const Azione ImportazioneAperta = [](CancelloPassword &t) {
     const QString supporto = t.radice.filePath("supporto");
@@ -317,6 +419,30 @@ const Via Vie[] = {
     {"DeletionOfTheSiteInUseThenCloseButtons", Nord,
      {SceltaConfermata("mnEliminaScuola", Nord), Digita("nord1234"), ChiusuraDelFoglio, ChiusuraDelGiudizio,
       Scegli("mnEliminaScuola"), Digita("")}},
+    {"DeletionWithWindowsLeftOpen", Sud,
+     {SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"), CriteriDelFoglio, ClasseImportata,
+      MenuDelFoglio, Digita("sud56789")},
+     {}, ImportazioneAperta},
+    {"PreviousVersionImportOfACopyMadeOnAnotherSite", Sud,
+     {MenuDelFoglio, MenuDelGiudizio, Scegli("MnIndirizzi"), Digita("sud56789"), Digita(""), Scegli("mnSicurezza")},
+     {}, CopiaFattaSu(Nord)},
+    {"PreviousVersionImportWithWindowsLeftOpen", Sud,
+     {Scegli("MnIndirizzi"), CriteriDelFoglio, MenuDelFoglio, Digita("sud56789")}, {}, CopiaFattaSu(Riserva)},
+    {"StartUpWithClassesRegisteredInAnotherLetterCase", Sud, {NuovaClasseCreata, Digita("sud56789")}, Nord,
+     [](CancelloPassword &t) {
+         db::openDatabase(db::resolveFile(t.dati, archivi::Scuola))
+             ->execute("UPDATE TabClassi SET alias = 'nord' WHERE alias = 'Nord'");
+         t.riparti();
+     }},
+    {"ExportOfAnotherSitesClass", Sud,
+     {Esportata(sede(Nord).classe), PasswordSbagliataPronta, Esportata(sede(Riserva).classe),
+      Esportata(sede(Sud).classe)}},
+    {"ImportOfAnotherSitesClasses", Sud,
+     {ClassiImportate, PasswordSbagliataPronta, ClassiImportate}, {},
+     [](CancelloPassword &t) {
+         ArchivioCon(t.supporto(), {{sede(Nord).classe, "Neri"}, {"2B_2026_27_nord", "Nesi"},
+                                    {"2B_2026_27_ScuolaDiRiserva", "Ricci"}});
+     }},
 };
 
 class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
@@ -340,10 +466,14 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
         SCOPED_TRACE(passo.cosa);
         passo.fai(*this);
         const QString dove = QString("after «%1»: %2").arg(passo.cosa, dialogs->texts().join(" / "));
-        // While the frame waits, nothing unlocks the menus.
+        // While the frame waits, nothing unlocks the menus, and no other frame acts beside it.
         if (!f->Frame3->isHidden()) {
             EXPECT_FALSE(menuUsabili()) << dove.toStdString();
+            EXPECT_TRUE(f->Frame2->isHidden()) << dove.toStdString();
         }
+        // No class of a site the user did not enter leaves on the medium.
+        for (const QString &classe : esportate())
+            EXPECT_EQ(AliasSedeDi(classe).compare(via.nota, Qt::CaseInsensitive), 0) << classe.toStdString() << " " << dove.toStdString();
         if (menuUsabili()) {
             EXPECT_EQ(m->AliasSede, via.nota) << dove.toStdString();
         }
@@ -368,5 +498,73 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
 
 INSTANTIATE_TEST_SUITE_P(Vie, VieDellaPassword, ::testing::ValuesIn(Vie),
                          [](const ::testing::TestParamInfo<Via> &info) { return std::string(info.param.nome); });
+
+} // namespace cancello
+
+namespace cancello {
+
+// A colleague's password typed when the exchange asks for it moves that site's classes with the
+// user's own; a site whose box is cancelled stays out and is named; each site is asked once, and a
+// password accepted is not asked again in the same run.
+TEST_F(CancelloPassword, TheExchangeAsksOnceASiteAndMovesWhatItsPasswordOpens)
+{
+    parti(Sud, true);
+    FImportExport &w = m->finestra<FImportExport>();
+    const auto esporta = [&](const QStringList &classi) {
+        scegli("mnexport");
+        ASSERT_TRUE(w.isVisible());
+        for (const QString &classe : classi)
+            w.List1_Click(w.List1->row(w.List1->findItems(classe, Qt::MatchExactly).first()));
+        PremiPulsante(*w.CmdInArchivio);
+        QDir().mkpath(chiavetta());
+        w.ApriCartella(chiavetta());
+        PremiPulsante(*w.CmdESporta);
+    };
+    dialogs->type("nord1234");
+    esporta({sede(Nord).classe, sede(Riserva).classe, sede(Sud).classe});
+
+    QStringList chieste;
+    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
+        if (s.kind == "password")
+            chieste << s.title;
+    EXPECT_EQ(chieste, QStringList({"Password della sede Nord", "Password della sede ScuolaDiRiserva"}));
+    QStringList uscite = esportate();
+    uscite.sort();
+    EXPECT_EQ(uscite, QStringList({sede(Nord).classe, sede(Sud).classe}));
+    EXPECT_TRUE(dialogs->texts().last().contains("lasciate fuori: " + sede(Riserva).classe))
+        << dialogs->texts().join('\n').toStdString();
+
+    dialogs->clear();
+    QDir(chiavetta()).removeRecursively();
+    esporta({sede(Nord).classe});
+    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
+        EXPECT_NE(s.kind, "password") << s.text.toStdString();
+    EXPECT_EQ(esportate(), QStringList({sede(Nord).classe}));
+}
+
+// A class of a site this installation does not have comes in without a password (the next start
+// makes its site); a class named after a site here in another letter case is registered under the
+// site as its row spells it, and lists with its classes.
+TEST_F(CancelloPassword, ClassesOfANewSiteAndInAnotherLetterCaseComeInAsTheSitesOwn)
+{
+    parti(Sud, true);
+    ArchivioCon(supporto(), {{"1A_2026_27_Est", "Esposito"}, {"2C_2026_27_sud", "Sala"}});
+    ClassiImportate.fai(*this);
+    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
+        EXPECT_NE(s.kind, "password") << s.text.toStdString();
+    EXPECT_EQ(righe(archivi::Scuola, "TabClassi", "alias", "Est"), 1);
+    const Rst registro = m->DBScuola->openRecordset("SELECT alias FROM TabClassi WHERE classe = '2C_2026_27_sud'");
+    ASSERT_FALSE(registro->eof());
+    EXPECT_EQ(registro->text("alias"), Sud);
+
+    PremiPulsante(*f->CmdEsco);
+    riparti();
+    EXPECT_TRUE(f->Frame2->isHidden());
+    digita(sede(Sud).password);
+    EXPECT_TRUE(menuUsabili());
+    EXPECT_TRUE(ListaScuole(*m->DBScuola).contains("Est"));
+    f->mnScegliClasse_Click();
+    EXPECT_GE(f->Frame8->ComboCLASSI->findText("2C_2026_27_sud"), 0);
+}
 
 } // namespace cancello

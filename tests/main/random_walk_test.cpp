@@ -31,13 +31,18 @@
 #include "main/reopenings.h"
 #include "main/site_frame.h"
 #include "main/windows_fixture.h"
+#include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clickable_label.h"
+#include "shared/class_table.h"
+#include "transfer/class_archive.h"
 #include "transfer/transfer_common.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -180,6 +185,10 @@ struct ContiSedi {
     int cambiata = 0;    // steps that changed what the files hold of Sud
     int eliminata = 0;   // steps that ended with Sud gone
     int altrove = 0;     // steps that ended with Sud's values in another site's row
+    int esportazioni = 0; // class exports of the walk's class with Sud's
+    int importazioni = 0; // class imports of an archive holding Sud's class changed
+    int ripristini = 0;   // previous-version imports of a copy made while Sud was in use
+    int uscite = 0;       // Sud's classes found in an archive on the medium
     QStringList esempi;
 
     void aggiungi(const ContiSedi &c)
@@ -187,7 +196,8 @@ struct ContiSedi {
         for (auto [tutti, uno] : {std::pair{&attese, c.attese}, {&tentativi, c.tentativi}, {&inAttesa, c.inAttesa},
                                   {&entrate, c.entrate}, {&eliminate, c.eliminate}, {&ripartenze, c.ripartenze},
                                   {&usabile, c.usabile}, {&cambiata, c.cambiata}, {&eliminata, c.eliminata},
-                                  {&altrove, c.altrove}})
+                                  {&altrove, c.altrove}, {&esportazioni, c.esportazioni},
+                                  {&importazioni, c.importazioni}, {&ripristini, c.ripristini}, {&uscite, c.uscite}})
             *tutti += uno;
     }
 };
@@ -512,10 +522,41 @@ protected:
 
     // The databases closed and opened again under the windows: a backup, the class the menus do not
     // have open imported anew (entered in the other order, every judgement of it bringing a marker
-    // of its own: none may be lost later to an older text), or the objectives library copied in.
+    // of its own: none may be lost later to an older text), or the objectives library copied in;
+    // or the class exchange and the previous-version import over Sud, whose password nobody types:
+    // the walk's class exported with Sud's, an archive bringing Sud's class changed, a copy of the
+    // data made while Sud was in use.
     QString riapre(QRandomGenerator &caso)
     {
-        switch (caso.bounded(3)) {
+        switch (caso.bounded(6)) {
+        case 3: {
+            const QString mia = m->DBValutazioni->hasTable(ClasseNord) && caso.bounded(2) ? ClasseNord : Classe;
+            ++m_contiSedi.esportazioni;
+            CreaArchivio(*m, {mia, ClasseSud});
+            const QString chiavetta = radice.filePath(QStringLiteral("chiavetta"));
+            QDir(chiavetta).removeRecursively();
+            QDir().mkpath(chiavetta);
+            EsportaSuSupporto(*m, chiavetta);
+            if (const QString archivio = QDir(chiavetta).filePath(QStringLiteral("dbEXPORT.mdb"));
+                QFileInfo::exists(archivio) && db::openDatabase(archivio)->hasTable(ClasseSud)) {
+                ++m_contiSedi.uscite;
+                m_contiSedi.esempi << QStringLiteral("la classe di Sud è uscita con ") + mia;
+            }
+            return QStringLiteral("esporta %1 con la classe di Sud").arg(mia);
+        }
+        case 4:
+            ++m_contiSedi.importazioni;
+            riaperture::ImportaClasse(*m, radice.filePath(QStringLiteral("supporto")), ClasseSud, [](db::Database &a) {
+                a.execute(QStringLiteral("UPDATE %1 SET cognome = 'Altri'").arg(db::quoteClassTable(ClasseSud)));
+            });
+            return QStringLiteral("importa la classe di Sud cambiata");
+        case 5:
+            ++m_contiSedi.ripristini;
+            riaperture::ImportaVersionePrecedente(*m, dati, [](const QString &vecchia) {
+                db::openDatabase(db::resolveFile(vecchia, archivi::Scuola))
+                    ->execute(QStringLiteral("UPDATE ultsede SET ultimasede = ?"), {Sud});
+            });
+            return QStringLiteral("importa una copia fatta mentre Sud era in uso");
         case 0:
             riaperture::CopiaDiSicurezzaDalMenu(*m);
             return QStringLiteral("copia di sicurezza");
@@ -637,6 +678,11 @@ protected:
     QString riparti()
     {
         PremiPulsante(*principale->CmdEsco);
+        // Left waiting for Sud, which the walk can never enter, the program is started again on a
+        // site the walk knows, as a colleague who knows Sud's would leave it.
+        if (StessaSede(m->AliasSede, Sud))
+            db::openDatabase(db::resolveFile(dati, archivi::Scuola))
+                ->execute(QStringLiteral("UPDATE ultsede SET ultimasede = ?"), {QStringLiteral("ScuolaDiRiserva")});
         principale = &riavvia();
         principale->show();
         m->SceltaAttestato = 0;
@@ -770,11 +816,15 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
               << ", voci di menù raggiunte con la password in attesa " << sedi.inAttesa << ", entrate " << sedi.entrate
               << ", Nord eliminata " << sedi.eliminate << ", ripartenze " << sedi.ripartenze
               << "; Sud in uso coi menù usabili " << sedi.usabile << ", cambiata " << sedi.cambiata << ", eliminata "
-              << sedi.eliminata << ", suoi dati altrove " << sedi.altrove << std::endl;
+              << sedi.eliminata << ", suoi dati altrove " << sedi.altrove << "; esportazioni con la classe di Sud "
+              << sedi.esportazioni << ", importazioni della classe di Sud cambiata " << sedi.importazioni
+              << ", copie fatte su Sud importate " << sedi.ripristini << ", classi di Sud uscite " << sedi.uscite
+              << std::endl;
     EXPECT_EQ(s.usabile, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.cambiata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.altrove, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.uscite, 0) << s.esempi.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Semi, UnaPasseggiata, ::testing::Range(0, NumeroPasseggiate()));

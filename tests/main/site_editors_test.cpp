@@ -213,7 +213,8 @@ TEST_F(EditoreDiSede, TheOtherSitesRowStaysByteForByte)
 }
 
 // Chosen again while it is open, the menu item brings the editor to the front with its moves;
-// once another site is in use, it opens on that site's row instead, saying so, and writes nothing.
+// another site opened leaves it as its "Menù" does, its moves saved into its own site's row, and
+// the item then opens it on the new site's row.
 TEST_F(EditoreDiSede, ItsMenuItemChosenAgainKeepsTheMovesOfItsOwnSite)
 {
     FimpostaSTVoti &w = apriEditore();
@@ -231,9 +232,11 @@ TEST_F(EditoreDiSede, ItsMenuItemChosenAgainKeepsTheMovesOfItsOwnSite)
     apriEditore();
     sposta(w);
     passaA("Nord");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_NEAR(layout(SedeRiservata).at(4).toDouble(), riservaAllInizio.at(4).toDouble() + 2 * 0.345, 1e-9);
     dialogs->clear();
     apriEditore();
-    EXPECT_EQ(dialogs->texts(), QStringList{AltraSede(SedeRiservata, "Nord", "La finestra si riapre per la sede Nord.")});
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Combo2->currentText(), "7");
     EXPECT_NEAR(w.altoRiga(2, 0), nordAllInizio.at(9).toDouble() + 4.233, 1e-9); // riga10

@@ -62,6 +62,15 @@ QString QtDialogs::input(const QString &prompt, const QString &title, const QStr
     return ok ? text : QString("");
 }
 
+QString QtDialogs::password(const QString &prompt, const QString &title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                               title.isEmpty() ? kProgramTitle : title, prompt,
+                                               QLineEdit::Password, QString(), &ok);
+    return ok ? text : QString("");
+}
+
 int ScriptedDialogs::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
     m_shown.append({QStringLiteral("message"), text, title, buttons, icon});
@@ -72,6 +81,12 @@ QString ScriptedDialogs::input(const QString &prompt, const QString &title, cons
 {
     m_shown.append({QStringLiteral("input"), prompt, title, Buttons::OkCancel, Icon::None});
     return m_inputs.isEmpty() ? defaultText : m_inputs.takeFirst();
+}
+
+QString ScriptedDialogs::password(const QString &prompt, const QString &title)
+{
+    m_shown.append({QStringLiteral("password"), prompt, title, Buttons::OkCancel, Icon::None});
+    return m_inputs.isEmpty() ? QString("") : m_inputs.takeFirst();
 }
 
 QStringList ScriptedDialogs::texts() const
@@ -110,6 +125,12 @@ QString Dialogs::inputBox(const QString &prompt, const QString &title, const QSt
 {
     beforeShow();
     return backend().input(prompt, title, defaultText);
+}
+
+QString Dialogs::passwordBox(const QString &prompt, const QString &title)
+{
+    beforeShow();
+    return backend().password(prompt, title);
 }
 
 int Dialogs::addBeforeShowListener(Listener l)

@@ -24,6 +24,8 @@ public:
     virtual int message(const QString &text, Buttons buttons, Icon icon, const QString &title) = 0;
     // Returns the text typed, or "" when the user cancels.
     virtual QString input(const QString &prompt, const QString &title, const QString &defaultText) = 0;
+    // The same for a password: what is typed is not shown.
+    virtual QString password(const QString &prompt, const QString &title) = 0;
 };
 
 // Shows real Qt boxes over the active window.
@@ -31,6 +33,7 @@ class QtDialogs : public DialogBackend {
 public:
     int message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
+    QString password(const QString &prompt, const QString &title) override;
 };
 
 // Records every box and returns answers from a queue; an unscripted box answers its default
@@ -38,7 +41,7 @@ public:
 class ScriptedDialogs : public DialogBackend {
 public:
     struct Shown {
-        QString kind;   // "message" or "input"
+        QString kind;   // "message", "input" or "password"
         QString text;
         QString title;
         Buttons buttons = Buttons::Ok;
@@ -50,6 +53,8 @@ public:
 
     int message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
+    // Takes the next text scripted with type(); "" (cancelled) when none is.
+    QString password(const QString &prompt, const QString &title) override;
 
     const QList<Shown> &shown() const { return m_shown; }
     QStringList texts() const;
@@ -74,6 +79,7 @@ public:
                const QString &title = QString());
     QString inputBox(const QString &prompt, const QString &title = QString(),
                      const QString &defaultText = QString());
+    QString passwordBox(const QString &prompt, const QString &title = QString());
 
     using Listener = std::function<void()>;
     int addBeforeShowListener(Listener l);
@@ -97,6 +103,12 @@ inline QString InputBox(const QString &prompt, const QString &title = QString(),
                         const QString &defaultText = QString())
 {
     return Dialogs::instance().inputBox(prompt, title, defaultText);
+}
+
+// An input box whose text is hidden as it is typed; "" when the user cancels.
+inline QString PasswordBox(const QString &prompt, const QString &title = QString())
+{
+    return Dialogs::instance().passwordBox(prompt, title);
 }
 
 } // namespace ui
