@@ -4,6 +4,7 @@
 
 #include "common/fixtures.h"
 #include "classes/class_frames.h"
+#include "common/write_failures.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fschedarigid.h"
 #include "main/backup.h"
@@ -565,6 +566,38 @@ TEST_F(CancelloPassword, ClassesOfANewSiteAndInAnotherLetterCaseComeInAsTheSites
     EXPECT_TRUE(ListaScuole(*m->DBScuola).contains("Est"));
     f->mnScegliClasse_Click();
     EXPECT_GE(f->Frame8->ComboCLASSI->findText("2C_2026_27_sud"), 0);
+}
+
+} // namespace cancello
+
+namespace cancello {
+
+// A window whose "Menù" cannot leave (its save refused: another program holds the file) stops the
+// deletion of the site it stands on, which says so: the site, its rows and the window stay, and
+// the frame waits as before.
+TEST_F(CancelloPassword, AWindowThatCannotLeaveStopsTheDeletionOfItsSite)
+{
+    parti(Sud, true);
+    FStampaFoglio &foglio = m->finestra<FStampaFoglio>();
+    foglio.Text1[0]->setText("9");
+    const QString prima = archivioDi(Sud);
+    {
+        AttesaBreve attesa(20);
+        FileTrattenuto trattenuto(m->percorsoDati(archivi::Valutazioni));
+        sceltaConfermata("mnEliminaScuola", Sud);
+        ASSERT_FALSE(f->Frame3->isHidden());
+        dialogs->clear();
+        digita(sede(Sud).password);
+        EXPECT_TRUE(foglio.isVisible());
+        EXPECT_FALSE(f->Frame3->isHidden());
+        EXPECT_FALSE(menuUsabili());
+        ASSERT_FALSE(dialogs->texts().isEmpty());
+        EXPECT_TRUE(dialogs->texts().last().startsWith("La sede Sud non è stata eliminata: la finestra"))
+            << dialogs->texts().join('\n').toStdString();
+    }
+    EXPECT_EQ(archivioDi(Sud), prima);
+    EXPECT_EQ(m->AliasSede, Sud);
+    EXPECT_EQ(foglio.Text1[0]->text(), "9");
 }
 
 } // namespace cancello
