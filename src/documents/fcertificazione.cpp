@@ -576,7 +576,7 @@ void FCertificazione::MostraSede()
 
 bool FCertificazione::caricata() const
 {
-    return RstTrasvers && m_sede == m.AliasSede;
+    return RstTrasvers && StessaSede(m_sede, m.AliasSede);
 }
 
 void FCertificazione::ApriRstCERT()

@@ -7,6 +7,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/stored_text_box.h"
 #include "shared/window_events.h"
 
@@ -46,7 +47,7 @@ bool FCertificazione::DescrizioniModificate() const
 
 bool FCertificazione::SullaSuaSede(const QString &esito)
 {
-    if (m_sede == m.AliasSede)
+    if (StessaSede(m_sede, m.AliasSede))
         return true;
     m.Risposta = ui::MsgBox(QStringLiteral("La certificazione delle competenze mostra la sede %1, ma dal menù è stata "
                                            "scelta la sede %2: %3. Riapri la finestra dal menù per lavorare sulla sede "

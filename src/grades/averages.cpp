@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "shared/class_table.h"
 #include "shared/stored_defaults.h"
 #include "shared/values.h"
 
@@ -61,7 +62,7 @@ void CriteriMedieSede::carica()
 
 void CriteriMedieSede::assicuraSede()
 {
-    if (m_sede != m.AliasSede)
+    if (!StessaSede(m_sede, m.AliasSede))
         carica();
 }
 

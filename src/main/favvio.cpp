@@ -16,6 +16,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "print/print_setup.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
@@ -181,7 +182,7 @@ void Favvio::lasciaFramePassword()
 
 bool Favvio::sedeInAttesa() const
 {
-    return m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Aprire && m_attesa->sede == m.AliasSede;
+    return m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Aprire && StessaSede(m_attesa->sede, m.AliasSede);
 }
 
 void Favvio::lasciaSedeChiusa()

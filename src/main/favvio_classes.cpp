@@ -109,7 +109,7 @@ void Favvio::mostraClassiDellaSede()
         Label21e22e23();
     });
     // The site is in use: if it was waiting for its first class, it waits no longer.
-    if (m_sedeNuova && m_sedeNuova->alias == m.AliasSede)
+    if (m_sedeNuova && StessaSede(m_sedeNuova->alias, m.AliasSede))
         m_sedeNuova.reset();
 
     try {

@@ -246,7 +246,7 @@ void Favvio::eliminaSedeCorrente()
         }
         rimaste = QString::fromStdString(e.what());
     }
-    if (m_sedeNuova && m_sedeNuova->alias == alias)
+    if (m_sedeNuova && StessaSede(m_sedeNuova->alias, alias))
         m_sedeNuova.reset();
     // A new site of the same name will have a password of its own.
     m_passwordAccettate.removeIf([&](const QString &accettata) { return StessaSede(accettata, alias); });

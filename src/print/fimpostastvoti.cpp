@@ -7,6 +7,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "print/layout_lists.h"
+#include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/print_layout.h"
 #include "shared/state.h"
@@ -385,7 +386,7 @@ void FimpostaSTVoti::mostraPannello(bool elenco)
 
 bool FimpostaSTVoti::dellaSedeInUso() const
 {
-    return m_sede == m.AliasSede;
+    return StessaSede(m_sede, m.AliasSede);
 }
 
 bool FimpostaSTVoti::sedeInUso()

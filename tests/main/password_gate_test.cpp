@@ -17,6 +17,7 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
+#include "platform/db/jet_convert.h"
 #include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
 #include "shared/window_services.h"
@@ -337,6 +338,19 @@ Passo Esportata(const QString &classe)
 const Passo PasswordSbagliataPronta = {"a wrong password ready for the next box",
                                        [](CancelloPassword &t) { t.dialogs->type("nonlaso"); }};
 
+// The descriptor library copied in from the medium, which holds a copy of the one in use.
+const Passo LibreriaCopiata = {"the descriptor library copied in", [](CancelloPassword &t) {
+                                   QDir().mkpath(t.supporto());
+                                   db::copyDatabase(t.m->DBIndicatori->path(),
+                                                    QDir(t.supporto()).filePath("DBindicatori.mdb"));
+                                   t.scegli("mnIMPORTdescrittori");
+                                   FImportExport &w = t.m->finestra<FImportExport>();
+                                   if (!w.isVisible())
+                                       return;
+                                   w.ApriCartella(t.supporto());
+                                   PremiPulsante(*w.CmdESporta);
+                               }};
+
 // The averages criteria of the grade sheet changed and confirmed, when the sheet shows.
 const Passo CriteriDelFoglio = {"the grade sheet's averages criteria", [](CancelloPassword &t) {
                                     FStampaFoglio &w = t.m->finestra<FStampaFoglio>();
@@ -438,6 +452,8 @@ const Via Vie[] = {
     {"ExportOfAnotherSitesClass", Sud,
      {Esportata(sede(Nord).classe), PasswordSbagliataPronta, Esportata(sede(Riserva).classe),
       Esportata(sede(Sud).classe)}},
+    {"LibraryCopiedInThenSiteChange", Sud,
+     {LibreriaCopiata, Scegli("mnScegliSC"), SedeScelta(Nord), OkDelFrameSede, Digita("sud56789")}},
     {"ImportOfAnotherSitesClasses", Sud,
      {ClassiImportate, PasswordSbagliataPronta, ClassiImportate}, {},
      [](CancelloPassword &t) {
@@ -472,6 +488,10 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
             EXPECT_FALSE(menuUsabili()) << dove.toStdString();
             EXPECT_TRUE(f->Frame2->isHidden()) << dove.toStdString();
         }
+        // No window stays open over a site once another is in use.
+        if (m->AliasSede.compare(via.nota, Qt::CaseInsensitive) != 0)
+            for (QWidget *w : m->finestre())
+                EXPECT_TRUE(w == f || !w->isVisible()) << w->objectName().toStdString() << " " << dove.toStdString();
         // No class of a site the user did not enter leaves on the medium.
         for (const QString &classe : esportate())
             EXPECT_EQ(AliasSedeDi(classe).compare(via.nota, Qt::CaseInsensitive), 0) << classe.toStdString() << " " << dove.toStdString();
