@@ -411,6 +411,7 @@ void FObiettivi::Command2_Click()
     if (!livelloScelto())
         return;
     const QString testo = Text1->testo();
+    const bool scritta = m_testo.scritta();
     const QVariant valore = testo.isEmpty() ? QVariant() : QVariant(testo);
     ConfrontoArchivio confronto(m, NomeLivello(Livello), Salvataggio::Richiesto);
     try {
@@ -427,7 +428,9 @@ void FObiettivi::Command2_Click()
                 RstSelezione->setValue(*colonna, valore);
                 RstSelezione->update();
             }
-            m_testo.salvata(testo);
+            // Stored as the column reads back (an emptied box as the level shows an empty column), so
+            // that the next save takes only another writer's value for a new one.
+            m_testo.salvata(testoArchiviato());
         }
     } catch (const db::DbError &e) {
         RstSelezione.reset();
@@ -436,7 +439,9 @@ void FObiettivi::Command2_Click()
     }
     RstSelezione.reset();
     confronto.restituisci();
-    m.Risposta = ui::MsgBox(ObiettiviSalvati);
+    // A text given back was not saved.
+    if (!scritta || Text1->testo() == testo)
+        m.Risposta = ui::MsgBox(ObiettiviSalvati);
 }
 
 void FObiettivi::Label5_Click()
