@@ -486,7 +486,8 @@ TEST_F(DopoLaRiapertura, TheAdviceWindowFindsItsPupilMovedByAnImport)
 }
 
 // The objectives of the level's Italian replaced by a library copied in: the editor, where nothing
-// was typed, shows them, and SALVA leaves them; typed over, SALVA stores what was typed.
+// was typed, shows them, and SALVA leaves them and says nothing; typed over, SALVA stores what was
+// typed.
 TEST_F(DopoLaRiapertura, TheObjectivesEditorWritesOnlyWhatWasTyped)
 {
     prepara(13);
@@ -500,7 +501,7 @@ TEST_F(DopoLaRiapertura, TheObjectivesEditorWritesOnlyWhatWasTyped)
     EXPECT_EQ(o.Text1->testo(), "Obiettivi del collega") << prima.toStdString();
     dialogs->clear();
     PremiPulsante(*o.Command2);
-    EXPECT_EQ(dialogs->texts(), QStringList{"Gli obiettivi sono stati salvati."});
+    EXPECT_EQ(dialogs->texts(), QStringList());
     EXPECT_EQ(archivio().value("obiettivi.ita"), "Obiettivi del collega");
 
     o.Text1->impostaTesto("Leggere e scrivere");
