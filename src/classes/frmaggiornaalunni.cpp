@@ -578,6 +578,7 @@ void frmAggiornaAlunni::MostraGrid()
     if (m.GradoScuola == QLatin1String("Scuola Secondaria di I grado"))
         m_larghezze.insert(ColonnaNomeOpz4, 1100);
     applicaLarghezze();
+    lasciaSelezioneNascosta();
 }
 
 void frmAggiornaAlunni::SoloGlobale()
@@ -588,6 +589,18 @@ void frmAggiornaAlunni::SoloGlobale()
     AzzeraColonne();
     m_larghezze = LarghezzeSoloNomi;
     applicaLarghezze();
+    lasciaSelezioneNascosta();
+}
+
+// A cell of a column no longer on show is no longer selected: the grid would highlight nothing, and
+// "Togli alunno selezionato" would act on its row all the same.
+void frmAggiornaAlunni::lasciaSelezioneNascosta()
+{
+    if (m_colonnaSelezionata == 0 || !MSFlexGrid1->isColumnHidden(m_colonnaSelezionata - 1))
+        return;
+    m_rigaSelezionata.reset();
+    m_colonnaSelezionata = 0;
+    mostraSelezione();
 }
 
 bool frmAggiornaAlunni::classePresente(bool avvisa)

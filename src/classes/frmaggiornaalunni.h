@@ -131,6 +131,8 @@ private:
     void mostraSelezione();
     // The highlight alone on it: a click's highlight comes after the move the click makes.
     void evidenziaSelezione();
+    // Forgets a selected cell whose column the grid no longer shows.
+    void lasciaSelezioneNascosta();
     // The pupil of grid row `riga` (from 0), as the key the rows read again find him by.
     std::optional<RigaMostrata> alunnoDellaRiga(int riga) const;
     // The grid row of that pupil in the rows read again; -1 when he is not among them.

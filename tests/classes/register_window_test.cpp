@@ -325,10 +325,17 @@ TEST_F(RegistroTest, ColumnsOnShowFollowThePrintModeAndTheGrade)
     for (const auto &[colonna, larghezza] : registro)
         EXPECT_EQ(r.larghezzaColonna(colonna), larghezza) << colonna;
     EXPECT_TRUE(r.TxtOpz1->isEnabled());
+    // A cell selected in a column the names-only register hides is selected no more.
+    clic(r, 2, 47);
+    ASSERT_TRUE(r.MSFlexGrid1->currentIndex().isValid());
 
     m.ModalitaStampa = 7;
     PremiPulsante(*r.cmdmenu);
     apri(f);
+    EXPECT_FALSE(r.MSFlexGrid1->currentIndex().isValid());
+    dialogs->clear();
+    PremiPulsante(*r.CmdElimina);
+    EXPECT_EQ(dialogs->texts(), QStringList({"Non hai selezionato la riga da eliminare"}));
     for (int colonna = 1; colonna < 86; ++colonna)
         EXPECT_EQ(r.larghezzaColonna(colonna), colonna == 2 || colonna == 3 ? 1400 : colonna == 6 ? 500 : 0)
             << colonna;
