@@ -131,6 +131,12 @@ void frmAggiornaAlunni::creaControlli()
                 if (!m_aggiornando && corrente.isValid())
                     ui::EseguiComando(MSFlexGrid1, [&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
             });
+    // A click highlights the cell it lands on after the move it makes was handled: a move refused
+    // leaves the highlight where the buttons act.
+    connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!m_aggiornando)
+            evidenziaSelezione();
+    });
 
     Data1 = ui::Nominato(new QWidget(this), QStringLiteral("Data1"));
     auto *barra = new QHBoxLayout(Data1);
@@ -318,8 +324,7 @@ void frmAggiornaAlunni::leggiRighe(const std::optional<QVector<QVariant>> &resta
                                                                                                 : 32767);
         }
     applicaLarghezze();
-    if (m_rigaSelezionata && m_colonnaSelezionata > 0)
-        MSFlexGrid1->setCurrentIndex(m_modello->index(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1));
+    mostraSelezione();
     m_aggiornando = false;
     mostraCorrente();
 }
@@ -397,12 +402,7 @@ void frmAggiornaAlunni::archiviRiaperti()
     if (lette) {
         const int selezionata = rigaDellAlunno(prima->selezionato);
         m_rigaSelezionata = selezionata >= 0 ? std::optional<int>(selezionata + 1) : std::nullopt;
-        m_aggiornando = true;
-        if (m_rigaSelezionata && m_colonnaSelezionata > 0)
-            MSFlexGrid1->setCurrentIndex(m_modello->index(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1));
-        else
-            MSFlexGrid1->setCurrentIndex({});
-        m_aggiornando = false;
+        mostraSelezione();
         vaiA(corrente);
     }
     // Typed over a field the reopening changed, the text stays typed over the value it was typed
@@ -503,11 +503,38 @@ bool frmAggiornaAlunni::registraInSospeso(Salvataggio modo)
 
 void frmAggiornaAlunni::selezionaCella(int riga, int colonna)
 {
-    if (!registraInSospeso(Salvataggio::DiPassaggio))
-        return;
-    m_rigaSelezionata = riga;
-    m_colonnaSelezionata = qint16(colonna);
-    vaiA(riga - 1);
+    // The grid has moved already: refused or failed, the move puts the highlight back on the cell
+    // the buttons act on.
+    try {
+        if (registraInSospeso(Salvataggio::DiPassaggio)) {
+            m_rigaSelezionata = riga;
+            m_colonnaSelezionata = qint16(colonna);
+            vaiA(riga - 1);
+        }
+    } catch (...) {
+        mostraSelezione();
+        throw;
+    }
+    mostraSelezione();
+}
+
+QModelIndex frmAggiornaAlunni::cellaSelezionata() const
+{
+    return m_rigaSelezionata && m_colonnaSelezionata > 0
+               ? m_modello->index(*m_rigaSelezionata - 1, m_colonnaSelezionata - 1)
+               : QModelIndex();
+}
+
+void frmAggiornaAlunni::mostraSelezione()
+{
+    const QScopedValueRollback aggiornando(m_aggiornando, true);
+    MSFlexGrid1->setCurrentIndex(cellaSelezionata());
+}
+
+void frmAggiornaAlunni::evidenziaSelezione()
+{
+    const QScopedValueRollback aggiornando(m_aggiornando, true);
+    MSFlexGrid1->selectionModel()->select(cellaSelezionata(), QItemSelectionModel::ClearAndSelect);
 }
 
 void frmAggiornaAlunni::applicaLarghezze()
@@ -551,6 +578,7 @@ void frmAggiornaAlunni::MostraGrid()
     if (m.GradoScuola == QLatin1String("Scuola Secondaria di I grado"))
         m_larghezze.insert(ColonnaNomeOpz4, 1100);
     applicaLarghezze();
+    lasciaSelezioneNascosta();
 }
 
 void frmAggiornaAlunni::SoloGlobale()
@@ -561,6 +589,18 @@ void frmAggiornaAlunni::SoloGlobale()
     AzzeraColonne();
     m_larghezze = LarghezzeSoloNomi;
     applicaLarghezze();
+    lasciaSelezioneNascosta();
+}
+
+// A cell of a column no longer on show is no longer selected: the grid would highlight nothing, and
+// "Togli alunno selezionato" would act on its row all the same.
+void frmAggiornaAlunni::lasciaSelezioneNascosta()
+{
+    if (m_colonnaSelezionata == 0 || !MSFlexGrid1->isColumnHidden(m_colonnaSelezionata - 1))
+        return;
+    m_rigaSelezionata.reset();
+    m_colonnaSelezionata = 0;
+    mostraSelezione();
 }
 
 bool frmAggiornaAlunni::classePresente(bool avvisa)
@@ -606,9 +646,11 @@ void frmAggiornaAlunni::CmdAggiungi_Click()
     const int numero = int(QRandomGenerator::global()->bounded(1, 1000));
     db::Recordset &righe = aperto(m_righe);
     AggiungiAlunno(ValoriDellaSede(m, m_registro), righe, numero);
-    // The new pupil, in its place by surname, is the one the user goes on with.
+    // The new pupil, in its place by surname, is the one the user goes on with; the selection follows
+    // him only when the grid shows a cell selected.
     m_corrente = righe.absolutePosition();
-    m_rigaSelezionata = m_corrente + 1;
+    if (m_colonnaSelezionata > 0)
+        m_rigaSelezionata = m_corrente + 1;
     rileggi();
     AlunniCambiati(m, m_registro.classe, m_registro.termine);
 }

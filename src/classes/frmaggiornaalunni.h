@@ -13,6 +13,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
 class QTableView;
 class QToolButton;
@@ -123,6 +124,15 @@ private:
     void creaTerminiETorna(void (*crea)(Modscheda2 &));
     void archiviInChiusura();
     void archiviRiaperti();
+    // The cell the buttons act on, in the grid's numbering from 0; none until a cell is selected, or
+    // when the selected row is past the last pupil.
+    QModelIndex cellaSelezionata() const;
+    // The grid's current cell and highlight on that cell.
+    void mostraSelezione();
+    // The highlight alone on it: a click's highlight comes after the move the click makes.
+    void evidenziaSelezione();
+    // Forgets a selected cell whose column the grid no longer shows.
+    void lasciaSelezioneNascosta();
     // The pupil of grid row `riga` (from 0), as the key the rows read again find him by.
     std::optional<RigaMostrata> alunnoDellaRiga(int riga) const;
     // The grid row of that pupil in the rows read again; -1 when he is not among them.

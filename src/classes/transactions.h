@@ -32,7 +32,8 @@
 // earlier one has gone through, each database but the last is first copied whole into memory and
 // put back from that copy should a later commit fail. A copy is not put back over a file another
 // program committed to since it was taken: that file keeps this work, and the error says so. Name
-// the largest database last when the order leaves the choice: it is never copied.
+// the largest database last when the order leaves the choice: it is never copied. A null database (a
+// file the work finds missing and leaves alone) takes no part.
 //
 // A program killed between two commits leaves the first database written and the second not; the
 // next start's reconciliation (ConfrontaArchivi) then brings DBscuola.mdb into line with the class
@@ -46,9 +47,15 @@
 //   the reconciliation drops the register rows, then the site's row and its print rows, as the
 //   deletion would have. The other order would leave the classes without their site, and the
 //   reconciliation would bring the site back with the shipped password.
+// - new site ({DBScuola, MediaVoti}): the site without its averages row, which the averages window
+//   adds when it first shows the site; the other order would leave a row for a site that does not
+//   exist, and the next try at it a second one.
 template <class F> void InTransazione(std::initializer_list<db::Database *> archivi, F &&lavoro)
 {
-    const QList<db::Database *> elenco(archivi);
+    QList<db::Database *> elenco;
+    for (db::Database *archivio : archivi)
+        if (archivio)
+            elenco.append(archivio);
     std::vector<std::unique_ptr<db::KeptCopy>> copie;
     for (qsizetype i = 0; i + 1 < elenco.size(); ++i)
         copie.push_back(elenco.at(i)->keepCopy());

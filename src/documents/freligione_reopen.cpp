@@ -24,13 +24,16 @@ void FReligione::archiviInChiusura()
 
 void FReligione::archiviRiaperti()
 {
-    const std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
-    const db::Recordset *alunni = m.RstAlunni.get();
+    std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
+    db::Recordset *alunni = m.RstAlunni.get();
     // With no pupil to show, the window stays as it was: it saves nothing and prints nothing.
     if (!prima || !alunni || alunni->bof() || alunni->eof())
         return;
-    // The prints take the pupil RstAlunni stands on and the advice in Text3: the window shows him.
-    const bool stessoAlunno = StaSullaRigaMostrata(prima->riga, m.NomeClasse, alunni);
+    // The prints take the pupil RstAlunni stands on and the advice in Text3: the window shows him,
+    // found by key (the main window has put the rows back on him; an import may have put pupils
+    // before him).
+    const bool stessoAlunno = prima->riga.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0
+                              && TornaSullaRigaMostrata(prima->riga, *alunni);
     try {
         Muovirst2();
     } catch (const std::exception &e) {

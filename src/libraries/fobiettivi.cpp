@@ -413,6 +413,7 @@ void FObiettivi::Command2_Click()
     const QString testo = Text1->testo();
     const QVariant valore = testo.isEmpty() ? QVariant() : QVariant(testo);
     ConfrontoArchivio confronto(m, NomeLivello(Livello), Salvataggio::Richiesto);
+    bool salvati = false;
     try {
         apriSelezione();
         // A box not typed in writes nothing: it shows the column as stored now.
@@ -422,12 +423,17 @@ void FObiettivi::Command2_Click()
                 riga.edit();
                 riga.setValue(CampoMateria, valore);
                 riga.update();
+                salvati = true;
             } else if (const auto colonna = ColonnaModo(ModoSalvataggio)) {
                 RstSelezione->edit();
                 RstSelezione->setValue(*colonna, valore);
                 RstSelezione->update();
+                salvati = true;
             }
-            m_testo.salvata(testo);
+            // Stored as the column reads back (an emptied box as the level shows an empty column), so
+            // that the next save takes only another writer's value for a new one.
+            if (salvati)
+                m_testo.salvata(testoArchiviato());
         }
     } catch (const db::DbError &e) {
         RstSelezione.reset();
@@ -436,7 +442,9 @@ void FObiettivi::Command2_Click()
     }
     RstSelezione.reset();
     confronto.restituisci();
-    m.Risposta = ui::MsgBox(ObiettiviSalvati);
+    // Said only of a save that wrote: a box not typed in, or a text given back, stored nothing.
+    if (salvati)
+        m.Risposta = ui::MsgBox(ObiettiviSalvati);
 }
 
 void FObiettivi::Label5_Click()

@@ -185,13 +185,16 @@ void Favvio::CmdOK_Click()
 
         const QString password = PasswordPredefinita(m.cartellaDati());
         const QString alias = Rifila(dati.aliassede);
-        // The site's rows are written all together or not at all, and the frame stays until they are:
-        // a site that cannot be written leaves the frame as it was, to try again or to leave.
-        InTransazione({m.DBScuola.get()}, [&] {
+        // The site's rows, its averages row included, are written all together or not at all, and the
+        // frame stays until they are: a site that cannot be written leaves the frame as it was, to try
+        // again or to leave.
+        const db::DatabasePtr medie = ArchivioMedie(m.percorsoDati(archivi::MediaVoti));
+        InTransazione({m.DBScuola.get(), medie.get()}, [&] {
             AggiungiSede(*m.DBScuola, dati, HashPassword(password));
             if (m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {alias})->eof())
                 CreaPosStampa(*m.DBScuola, alias);
-            AggiungiMedieSede(m.percorsoDati(archivi::MediaVoti), alias);
+            if (medie)
+                AggiungiMedieSede(*medie, alias);
         });
         m_sedeNuova = SedeNuova{alias, Rifila(dati.grado), Rifila(dati.trimquad)};
         m.Risposta = ui::MsgBox(

@@ -113,14 +113,17 @@ void AggiungiSede(db::Database &dbScuola, const DatiSede &dati, const QString &h
     scuola->update();
 }
 
-void AggiungiMedieSede(const QString &percorsoMediaVoti, const QString &alias)
+db::DatabasePtr ArchivioMedie(const QString &percorsoMediaVoti)
 {
     if (!QFileInfo::exists(percorsoMediaVoti))
-        return;
-    const db::DatabasePtr mediaVoti = db::openDatabase(percorsoMediaVoti);
-    if (!mediaVoti->hasTable(QStringLiteral("Medie")))
-        return;
-    const auto medie = mediaVoti->openRecordset(QStringLiteral("select * from Medie"));
+        return nullptr;
+    db::DatabasePtr mediaVoti = db::openDatabase(percorsoMediaVoti);
+    return mediaVoti->hasTable(QStringLiteral("Medie")) ? mediaVoti : nullptr;
+}
+
+void AggiungiMedieSede(db::Database &mediaVoti, const QString &alias)
+{
+    const auto medie = mediaVoti.openRecordset(QStringLiteral("select * from Medie"));
     medie->addNew();
     medie->setValue(QStringLiteral("aliasscuola"), alias);
     medie->setValue(QStringLiteral("y1"), TuttiIMedie);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class Modscheda2;
 namespace db {
@@ -50,9 +51,12 @@ ControlloAlias ControllaAlias(const QString &alias);
 // by hand (password hash, term 1, religion "no", print mode 0, draft quality).
 void AggiungiSede(db::Database &dbScuola, const DatiSede &dati, const QString &hashPassword);
 
-// The averages row of a new site in MediaVoti.mdb (every grade-sheet row counted); nothing when
-// the file or its table Medie is missing.
-void AggiungiMedieSede(const QString &percorsoMediaVoti, const QString &alias);
+// MediaVoti.mdb open, to take a new site's averages row; none when the file or its table Medie is
+// missing (the averages then count every grade-sheet row, as for a site without a row).
+std::shared_ptr<db::Database> ArchivioMedie(const QString &percorsoMediaVoti);
+// The averages row of a new site (every grade-sheet row counted), written in the transaction of the
+// site's own rows.
+void AggiungiMedieSede(db::Database &mediaVoti, const QString &alias);
 
 // The Stampa row of a site as a copy of the table's first row from the third field on (the first
 // two are the row's key and alias).

@@ -3,11 +3,13 @@
 #include "classes/frmaggiornaalunni.h"
 #include "classes/open_class.h"
 #include "classes/pupil_register.h"
+#include "common/write_failures.h"
 #include "main/favvio.h"
 #include "platform/db/database.h"
 #include "shared/window_services.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -147,6 +149,11 @@ TEST_F(RegistroTest, AddingAndRemovingPupils)
              {"anno", "2026_27"}, {"econ", "sì"}, {"nomeopz4", "Nessuna"}, {"scuola", "Scuola Secondaria di I grado"},
              {"codice", QVariant()}})
         EXPECT_EQ(aggiunto->value(campo), valore) << campo.toStdString();
+    // No cell was selected, nor is the new pupil: the grid shows none.
+    EXPECT_FALSE(r.MSFlexGrid1->currentIndex().isValid());
+    dialogs->clear();
+    PremiPulsante(*r.CmdElimina);
+    EXPECT_EQ(dialogs->texts(), QStringList({"Non hai selezionato la riga da eliminare"}));
 
     // Two pupils that share surname and name: the one selected goes, by its own row.
     riga("2A_2026_27_Nord", {{"codice", "X1"}, {"cognome", "Rossi"}, {"nome", "Ugo"}, {"quadrimestre", 1}});
@@ -200,6 +207,91 @@ TEST_F(RegistroTest, ColumnCopyReachesEveryPupilOfTheTermAndNoOther)
     EXPECT_EQ(cella(r, 1, 47), "no");
 }
 
+// A move the register refuses (what a box holds cannot be stored: the file is held) leaves the grid's
+// current cell and highlight on the cell the buttons act on, whether the mouse or the keys moved it.
+// The pupils differ in every field the register reads, so that no cell of one passes for another's.
+TEST_F(RegistroTest, ARefusedMoveLeavesTheHighlightOnTheCellTheButtonsActOn)
+{
+    m.DBValutazioni->execute("DELETE FROM [2A_2026_27_Nord]");
+    const QList<QVariantMap> alunni = {
+        {{"codice", "V1"}, {"cognome", "Verdi"}, {"nome", "Carlo"}, {"sex", "M"}, {"data_nascita", QDate(2014, 3, 1)},
+         {"natoa", "Pisa"}, {"indirizzo", "Via Po 1"}, {"residenza", "Lucca"}},
+        {{"codice", "B2"}, {"cognome", "Bianchi"}, {"nome", "Anna"}, {"sex", "F"}, {"data_nascita", QDate(2014, 7, 12)},
+         {"natoa", "Siena"}, {"indirizzo", "Via Roma 2"}, {"residenza", "Prato"}},
+        {{"codice", "R3"}, {"cognome", "Rossi"}, {"nome", "Ugo"}, {"sex", "M"}, {"data_nascita", QDate(2013, 11, 30)},
+         {"natoa", "Arezzo"}, {"indirizzo", "Via Sole 3"}, {"residenza", "Empoli"}}};
+    for (int termine : {1, 2})
+        for (QVariantMap alunno : alunni) {
+            alunno.insert("quadrimestre", termine);
+            riga("2A_2026_27_Nord", alunno);
+        }
+    Favvio &f = avvia("Nord");
+    frmAggiornaAlunni &r = apri(f);
+    const QAbstractItemModel &griglia = *r.MSFlexGrid1->model();
+    // Grid rows and columns numbered as the register numbers them.
+    const auto rigaDi = [&](const QString &cognome) {
+        for (int i = 0; i < griglia.rowCount(); ++i)
+            if (griglia.index(i, 1).data() == cognome)
+                return i + 1;
+        return 0;
+    };
+    const auto colonna = [&](const QString &campo) {
+        for (int c = 0; c < griglia.columnCount(); ++c)
+            if (griglia.headerData(c, Qt::Horizontal) == campo)
+                return c + 1;
+        return 0;
+    };
+    // The cell the grid shows selected, numbered as the register numbers it: its current cell, and the
+    // only one highlighted.
+    const auto mostrata = [&] {
+        const QModelIndex corrente = r.MSFlexGrid1->currentIndex();
+        EXPECT_EQ(r.MSFlexGrid1->selectionModel()->selectedIndexes(), QModelIndexList{corrente});
+        return std::pair(corrente.row() + 1, corrente.column() + 1);
+    };
+    // A field of the term's rows, sorted.
+    const auto valori = [&](const QString &campo, int termine) {
+        QStringList elenco;
+        const Rst t = righe("2A_2026_27_Nord", termine);
+        for (t->moveFirst(); !t->eof(); t->moveNext())
+            elenco << t->text(campo);
+        elenco.sort();
+        return elenco;
+    };
+
+    clic(r, rigaDi("Bianchi"), colonna("cognome"));
+    const std::pair bianchi(rigaDi("Bianchi"), colonna("cognome"));
+    r.TxtResidenza->setFocus();
+    r.TxtResidenza->end(false);
+    QTest::keyClicks(r.TxtResidenza, " centro");
+    {
+        AttesaBreve attesa;
+        FileTrattenuto trattenuto(m.percorsoDati(archivi::Valutazioni));
+        dialogs->clear();
+        clic(r, rigaDi("Verdi"), colonna("residenza"));
+        EXPECT_TRUE(dialogs->texts().join('\n').contains("Non è stato salvato")) << dialogs->texts().join('\n').toStdString();
+        EXPECT_EQ(mostrata(), bianchi);
+        QTest::keyClick(r.MSFlexGrid1, Qt::Key_Down);
+        EXPECT_EQ(mostrata(), bianchi);
+    }
+    EXPECT_EQ(r.TxtNome->text(), "Bianchi");
+    EXPECT_EQ(r.TxtResidenza->text(), "Prato centro");
+
+    // The file free, each button acts on the cell shown: what was typed is stored first.
+    dialogs->clear();
+    dialogs->answer(ui::No);
+    PremiPulsante(*r.CmdElimina);
+    EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi definitivamente togliere dalla classe Bianchi Anna ?"}));
+    EXPECT_EQ(valori("residenza", 1), QStringList({"Empoli", "Lucca", "Prato centro"}));
+    const auto [rigaMostrata, colonnaMostrata] = mostrata();
+    EXPECT_EQ(std::pair(rigaMostrata, colonnaMostrata), bianchi);
+    const QString campo = griglia.headerData(colonnaMostrata - 1, Qt::Horizontal).toString();
+    const QString valore = griglia.index(rigaMostrata - 1, colonnaMostrata - 1).data().toString();
+    PremiPulsante(*r.CmdCopiaCol);
+    EXPECT_EQ(valori(campo, 1), QStringList(3, valore));
+    EXPECT_EQ(valori("residenza", 1), QStringList({"Empoli", "Lucca", "Prato centro"}));
+    EXPECT_EQ(valori(campo, 2), QStringList({"Bianchi", "Rossi", "Verdi"}));
+}
+
 TEST_F(RegistroTest, LeavingCorrectsReligionAndOptionalSubjects)
 {
     m.DBValutazioni->execute("UPDATE [2A_2026_27_Nord] SET econ = 'si', nummatopz = 5 WHERE cognome = 'Alunno01'");
@@ -233,10 +325,17 @@ TEST_F(RegistroTest, ColumnsOnShowFollowThePrintModeAndTheGrade)
     for (const auto &[colonna, larghezza] : registro)
         EXPECT_EQ(r.larghezzaColonna(colonna), larghezza) << colonna;
     EXPECT_TRUE(r.TxtOpz1->isEnabled());
+    // A cell selected in a column the names-only register hides is selected no more.
+    clic(r, 2, 47);
+    ASSERT_TRUE(r.MSFlexGrid1->currentIndex().isValid());
 
     m.ModalitaStampa = 7;
     PremiPulsante(*r.cmdmenu);
     apri(f);
+    EXPECT_FALSE(r.MSFlexGrid1->currentIndex().isValid());
+    dialogs->clear();
+    PremiPulsante(*r.CmdElimina);
+    EXPECT_EQ(dialogs->texts(), QStringList({"Non hai selezionato la riga da eliminare"}));
     for (int colonna = 1; colonna < 86; ++colonna)
         EXPECT_EQ(r.larghezzaColonna(colonna), colonna == 2 || colonna == 3 ? 1400 : colonna == 6 ? 500 : 0)
             << colonna;

@@ -3,6 +3,7 @@
 #include "libraries/data_grid.h"
 #include "library_tables.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 
@@ -170,6 +171,49 @@ TEST_F(DataGridTest, DeletingTheSelectedRowsRemovesThemFromTheTable)
     griglia.vaiACella(0, "indicatore");
     QTest::keyClick(&griglia, Qt::Key_Delete);
     EXPECT_EQ(tabella().size(), 5);
+}
+
+// A click whose write the database refuses (the file held by another program) still moves the grid:
+// the cell or the row it shows selected is the one the next key acts on, and the refused edit shows
+// the stored value again. Over the cells the descriptor and objective editors edit.
+TEST_F(DataGridTest, AfterARefusedWriteTheRowShownSelectedIsTheOneTheKeyDeletes)
+{
+    const auto digita = [&](int riga, const char *campo, const QString &testo) {
+        griglia.vaiACella(riga, campo);
+        griglia.edit(griglia.currentIndex());
+        ASSERT_NE(editorAperto(griglia), nullptr);
+        editorAperto(griglia)->selectAll();
+        QTest::keyClicks(editorAperto(griglia), testo);
+    };
+    const auto mostrate = [&] {
+        QList<int> righe;
+        for (const QModelIndex &i : griglia.selectionModel()->selectedRows())
+            righe << i.row();
+        return righe;
+    };
+    AttesaBreve attesa;
+    // The grid writes through the connection's own handle, which takes the shorter wait at the next
+    // statement the program runs on it.
+    tabella();
+    {
+        digita(0, "indicatore", "non scritta");
+        FileTrattenuto trattenuto(m.DBIndicatori->path());
+        dialogs->clear();
+        const QModelIndex cella = modello->index(2, modello->colonna("area"));
+        QTest::mouseClick(griglia.viewport(), Qt::LeftButton, {}, griglia.visualRect(cella).center());
+        EXPECT_EQ(dialogs->shown().size(), 1);
+        EXPECT_EQ(griglia.currentIndex(), cella);
+        EXPECT_EQ(griglia.selectionModel()->selectedIndexes(), QModelIndexList{cella});
+
+        digita(1, "indicatore", "non scritta");
+        const int riga = griglia.verticalHeader()->sectionViewportPosition(3) + 5;
+        QTest::mouseClick(griglia.verticalHeader()->viewport(), Qt::LeftButton, {}, QPoint(5, riga));
+        EXPECT_EQ(griglia.currentIndex().row(), 3);
+        EXPECT_EQ(mostrate(), QList<int>{3});
+    }
+    EXPECT_EQ(colonna("indicatore"), QStringList({"uno", "uno bis", "due", "uguale", "uguale", ""}));
+    QTest::keyClick(&griglia, Qt::Key_Delete);
+    EXPECT_EQ(tabella(), QStringList({"2 0 B due", "1 1 - uno bis", "1 0 A uno", "20 0 N nascosta", "2 1 - uguale"}));
 }
 
 // The databases closed and opened again (the backup, the previous-version import) while the new

@@ -123,6 +123,49 @@ TEST_F(FObiettiviTest, SubjectsAndTopicsLoadTheirListAndSaveTheirColumn)
     EXPECT_EQ(w.CampoMateria, "mat");
 }
 
+// A save records as stored what the column reads back: an emptied box, stored as Null, reads back as
+// the "*" of level 1, and the next save asks nothing. Only another writer's value is asked about, and
+// only a save that wrote says that the objectives were saved.
+TEST_F(FObiettiviTest, ASaveAsksOnlyOverAnotherWritersValueAndSaysSavedOnlyWhenItWrote)
+{
+    m.DBObiettivi->execute("UPDATE obiettiviselelempri SET ita = 'Leggere.'");
+    FObiettivi &w = apri("Scuola Primaria", 2);
+    ASSERT_EQ(w.Livello, 1);
+    const auto ita = [&] { return valoreSelezione(*m.DBObiettivi, "obiettiviselelempri", "ita"); };
+    const QStringList salvati = {"Gli obiettivi sono stati salvati."};
+    struct Passo {
+        const char *scritto;
+        QVariant archiviato; // what the column holds after SALVA
+        bool detto;          // whether SALVA says that it saved
+    };
+    // A "*" typed over a column that reads as "*" is that column already: nothing is written.
+    for (const Passo &p : {Passo{"", QVariant(), true}, Passo{"Scrivere.", "Scrivere.", true},
+                           Passo{"", QVariant(), true}, Passo{"*", QVariant(), false},
+                           Passo{"Contare.", "Contare.", true}}) {
+        w.Text1->impostaTesto(p.scritto);
+        dialogs->clear();
+        PremiPulsante(*w.Command2);
+        EXPECT_EQ(ita(), p.archiviato) << p.scritto;
+        EXPECT_EQ(dialogs->texts(), p.detto ? salvati : QStringList()) << p.scritto;
+    }
+
+    // Another writer: asked, and answered No, nothing is stored and the text is given back.
+    m.DBObiettivi->execute("UPDATE obiettiviselelempri SET ita = 'Disegnare.'");
+    w.Text1->impostaTesto("Cantare.");
+    dialogs->clear();
+    dialogs->answer(ui::No);
+    PremiPulsante(*w.Command2);
+    EXPECT_EQ(ita(), "Disegnare.");
+    EXPECT_EQ(w.Text1->testo(), "Disegnare.");
+    ASSERT_EQ(dialogs->texts().size(), 2) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].contains("un'altra finestra ha salvato un nuovo valore di «Obiettivi»"));
+    EXPECT_TRUE(dialogs->texts()[1].contains("Obiettivi: Cantare."));
+    // Nothing typed: nothing is written, and nothing said.
+    dialogs->clear();
+    PremiPulsante(*w.Command2);
+    EXPECT_EQ(dialogs->texts(), QStringList());
+}
+
 TEST_F(FObiettiviTest, TypedSubjectsAndTheAlternativeActivity)
 {
     FObiettivi &w = apri("Scuola Primaria", 1);

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <optional>
 
 namespace passi_falliti {
 
@@ -304,6 +305,45 @@ TEST_F(PassiFalliti, ANewSiteThatCannotBeWrittenAddsNothingAndKeepsItsFrame)
     EXPECT_FALSE(s.isVisible());
     EXPECT_EQ(righe(archivi::Scuola, "scuola", "aliassede", "Nord"), 1);
     EXPECT_EQ(righe(archivi::Scuola, "Stampa", "aliasscuola", "Nord"), 1);
+}
+
+// A new site and its averages row are written together or not at all: DBscuola.mdb refusing to commit,
+// or MediaVoti.mdb held, leaves no row in either file and the frame as it was; the OK tried again
+// adds one of each.
+TEST_F(PassiFalliti, ANewSiteAndItsAveragesRowAreWrittenTogetherOrNotAtAll)
+{
+    FrameSede &s = *principale->Frame6;
+    const QString medie = m->percorsoDati(archivi::MediaVoti);
+    const auto tutti = [&] { return archivi() + ContenutoDatabase(*db::openDatabase(medie)); };
+    const auto scrivi = [&] {
+        scegli("mnNuovaSC");
+        s.Text6->setText("Nord");
+        s.Text4->setText("Via Po 2, 10100 Torino");
+    };
+    for (const bool medieTrattenute : {false, true}) {
+        SCOPED_TRACE(medieTrattenute ? "MediaVoti.mdb trattenuto" : "conferma di DBscuola.mdb rifiutata");
+        scrivi();
+        const QStringList prima = tutti();
+        dialogs->clear();
+        {
+            std::optional<FileTrattenuto> trattenuto;
+            if (medieTrattenute)
+                trattenuto.emplace(medie);
+            else
+                GuastaConferma(*m->DBScuola);
+            PremiPulsante(*s.CmdOK);
+            RiparaScrittura(*m->DBScuola);
+        }
+        EXPECT_TRUE(s.isVisible());
+        EXPECT_TRUE(tutti() == prima);
+        EXPECT_FALSE(messaggi().contains("La password per accedere")) << messaggi().toStdString();
+        PremiPulsante(*s.Command3);
+    }
+    scrivi();
+    PremiPulsante(*s.CmdOK);
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(righe(archivi::Scuola, "scuola", "aliassede", "Nord"), 1);
+    EXPECT_EQ(righe(archivi::MediaVoti, "Medie", "aliasscuola", "Nord"), 1);
 }
 
 } // namespace passi_falliti

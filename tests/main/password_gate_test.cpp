@@ -489,12 +489,16 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
             EXPECT_TRUE(f->Frame2->isHidden()) << dove.toStdString();
         }
         // No window stays open over a site once another is in use.
-        if (m->AliasSede.compare(via.nota, Qt::CaseInsensitive) != 0)
-            for (QWidget *w : m->finestre())
+        if (m->AliasSede.compare(via.nota, Qt::CaseInsensitive) != 0) {
+            for (QWidget *w : m->finestre()) {
                 EXPECT_TRUE(w == f || !w->isVisible()) << w->objectName().toStdString() << " " << dove.toStdString();
+            }
+        }
         // No class of a site the user did not enter leaves on the medium.
-        for (const QString &classe : esportate())
-            EXPECT_EQ(AliasSedeDi(classe).compare(via.nota, Qt::CaseInsensitive), 0) << classe.toStdString() << " " << dove.toStdString();
+        for (const QString &classe : esportate()) {
+            EXPECT_EQ(AliasSedeDi(classe).compare(via.nota, Qt::CaseInsensitive), 0)
+                << classe.toStdString() << " " << dove.toStdString();
+        }
         if (menuUsabili()) {
             EXPECT_EQ(m->AliasSede, via.nota) << dove.toStdString();
         }

@@ -7,7 +7,10 @@
 // Whatever the order:
 // - no error escapes a button (it would have ended the program);
 // - a stored text never loses a marker it held to older content, unless the user was asked;
-// - a marker typed for a pupil is stored in his row only, and printed on his pages only.
+// - a marker typed for a pupil is stored in his row only, and printed on his pages only;
+// - the register, whose cells are clicked as a user clicks them (now and then while another program
+//   holds Valutazioni.mdb and what a box holds cannot be stored, so that the click is refused),
+//   copies a column from the cell its grid shows selected and removes the pupil of that cell only.
 // Now and then another program holds Valutazioni.mdb or DBscuola.mdb for some steps (FileTrattenuto):
 // an error it causes is told as the program's last line tells it, and after every step a window
 // shows or the menus can be used, no record set is left in an edit, and a step that failed has
@@ -50,6 +53,7 @@
 #include <QRandomGenerator>
 #include <QTableView>
 #include <QRegularExpression>
+#include <QTest>
 #include <exception>
 #include <iostream>
 
@@ -220,6 +224,25 @@ struct ContiTrattenuta {
     }
 };
 
+// What the register's buttons did over the cell its grid showed selected, summed over the walks.
+struct ContiRegistro {
+    int clic = 0;        // cells clicked
+    int rifiutati = 0;   // clicks refused: what a box held could not be stored, the file held
+    int copie = 0;       // "Copia in tutta la colonna" pressed
+    int rimozioni = 0;   // "Togli alunno selezionato" pressed on a cell shown selected
+    int dopoRifiuto = 0; // of these copies and removals, those pressed right after a refused click
+    int fuoriPosto = 0;  // a column written, or a pupil removed, other than the one shown selected
+    QStringList esempi;
+
+    void aggiungi(const ContiRegistro &c)
+    {
+        for (auto [tutti, uno] : {std::pair{&clic, c.clic}, {&rifiutati, c.rifiutati}, {&copie, c.copie},
+                                  {&rimozioni, c.rimozioni}, {&dopoRifiuto, c.dopoRifiuto},
+                                  {&fuoriPosto, c.fuoriPosto}})
+            *tutti += uno;
+    }
+};
+
 // What the walks found, summed over them.
 struct Conti {
     int passi = 0;
@@ -376,7 +399,7 @@ protected:
                 } else if (tipo == 0) {
                     azione = cambiaTerreno(caso);
                 } else if (tipo < 3) {
-                    azione = usaRegistro(caso);
+                    azione = usaRegistro(caso, trattenuta.trattenuto());
                 } else if (visibili.isEmpty() || tipo < 6) {
                     const Finestra &f = Finestre().at(int(caso.bounded(Finestre().size())));
                     azione = QStringLiteral("apre ") + f.voce;
@@ -586,26 +609,47 @@ protected:
         }
     }
 
-    // The register on a pupil: removed, one added, his sex or his first optional subject changed, a
+    // The register on a pupil, a cell of his clicked as the user clicks it (now and then over a marker
+    // typed into his residence while another program holds Valutazioni.mdb, which refuses the move):
+    // removed, one added, his sex or his first optional subject changed, a column copied from him, a
     // marker typed into his residence (left at once, or stored by the register's next action), or
-    // the register closed.
-    QString usaRegistro(QRandomGenerator &caso)
+    // the register closed. What "Copia in tutta la colonna" and "Togli alunno selezionato" write is
+    // checked against the cell the grid shows selected.
+    QString usaRegistro(QRandomGenerator &caso, bool trattenuto)
     {
         frmAggiornaAlunni &r = m->finestra<frmAggiornaAlunni>();
         if (!r.isVisible())
             scegli("mnTabAlunni");
         if (!r.isVisible())
             return QStringLiteral("il registro non si apre");
-        const int righe = r.MSFlexGrid1->model()->rowCount();
-        if (righe > 0)
-            r.selezionaCella(1 + int(caso.bounded(righe)), 2);
+        const QAbstractItemModel &griglia = *r.MSFlexGrid1->model();
+        const int righe = griglia.rowCount();
+        m_clicRifiutato = false;
+        if (righe > 0) {
+            const int riga = int(caso.bounded(righe));
+            const QString campo = ColonneCliccate.at(int(caso.bounded(ColonneCliccate.size())));
+            std::optional<FileTrattenuto> trattenutoQui;
+            if (!trattenuto && caso.bounded(3) == 0) {
+                r.TxtResidenza->setText(r.TxtResidenza->text()
+                                        + QStringLiteral(" [%1:%2]").arg(++m_segno).arg(r.TxtNome->text()));
+                trattenutoQui.emplace(m->percorsoDati(archivi::Valutazioni));
+            }
+            const qsizetype detti = dialogs->texts().size();
+            const QModelIndex cella = griglia.index(riga, colonnaDelRegistro(griglia, campo));
+            r.MSFlexGrid1->scrollTo(cella);
+            QTest::mouseClick(r.MSFlexGrid1->viewport(), Qt::LeftButton, {}, r.MSFlexGrid1->visualRect(cella).center());
+            ++m_contiRegistro.clic;
+            m_clicRifiutato =
+                dialogs->texts().mid(detti).join(QLatin1Char('\n')).contains(QStringLiteral("Non è stato salvato"));
+            if (m_clicRifiutato)
+                ++m_contiRegistro.rifiutati;
+        }
         const QString alunno = r.TxtNome->text();
-        switch (caso.bounded(6)) {
+        switch (caso.bounded(7)) {
         case 0:
             if (righe <= 1)
                 return QStringLiteral("il registro lascia gli ultimi alunni");
-            PremiPulsante(*r.CmdElimina);
-            return QStringLiteral("il registro toglie ") + alunno;
+            return togliNelRegistro(r);
         case 1:
             PremiPulsante(*r.CmdAggiungi);
             return QStringLiteral("il registro aggiunge un alunno");
@@ -626,12 +670,141 @@ protected:
                 emit r.TxtResidenza->editingFinished();
             return QStringLiteral("il registro scrive%1 nella residenza").arg(segno);
         }
+        case 5:
+            return copiaNelRegistro(r);
         default:
             PremiPulsante(*r.cmdmenu);
             return QStringLiteral("il registro si chiude");
         }
     }
 
+    // The columns the walk clicks in the register: the surname, and two it may copy to every pupil
+    // (they carry no marker, and no pupil's key).
+    inline static const QStringList ColonneCliccate = {"cognome", "natoa", "indirizzo"};
+    inline static const QStringList ColonneCopiate = {"natoa", "indirizzo"};
+
+    static int colonnaDelRegistro(const QAbstractItemModel &griglia, const QString &campo)
+    {
+        for (int c = 0; c < griglia.columnCount(); ++c)
+            if (griglia.headerData(c, Qt::Horizontal).toString() == campo)
+                return c;
+        return 1;
+    }
+
+    // The cell the register's grid shows selected: its current cell, highlighted alone; none when the
+    // highlight stands elsewhere, which is counted.
+    QModelIndex mostrataNelRegistro(frmAggiornaAlunni &r, const QString &azione)
+    {
+        const QModelIndex corrente = r.MSFlexGrid1->currentIndex();
+        const QModelIndexList evidenziate = r.MSFlexGrid1->selectionModel()->selectedIndexes();
+        if (evidenziate == QModelIndexList{corrente} || (!corrente.isValid() && evidenziate.isEmpty()))
+            return corrente;
+        fuoriPostoNelRegistro(azione + QStringLiteral(": evidenziata un'altra cella della corrente"));
+        return {};
+    }
+
+    void fuoriPostoNelRegistro(const QString &cosa)
+    {
+        ++m_contiRegistro.fuoriPosto;
+        if (m_contiRegistro.esempi.size() < 12)
+            m_contiRegistro.esempi << cosa;
+    }
+
+    // The rows of the register's class and term as stored, by their identity, each field as text.
+    QMap<qint64, QMap<QString, QString>> righeDelRegistro(frmAggiornaAlunni &r)
+    {
+        QMap<qint64, QMap<QString, QString>> righe;
+        const QAbstractItemModel &griglia = *r.MSFlexGrid1->model();
+        const QString classe = r.Label5->text();
+        if (griglia.rowCount() == 0 || !m->DBValutazioni->hasTable(classe))
+            return righe;
+        const QString termine = griglia.index(0, colonnaDelRegistro(griglia, "quadrimestre")).data().toString();
+        const Rst rst = m->DBValutazioni->openRecordset(
+            QStringLiteral("SELECT rowid AS riga, * FROM %1 WHERE quadrimestre = ?").arg(db::quoteClassTable(classe)),
+            {termine});
+        for (; !rst->eof(); rst->moveNext()) {
+            QMap<QString, QString> valori;
+            for (int i = 0; i < rst->fieldCount(); ++i)
+                valori[rst->field(i).name] = rst->value(i).toString();
+            righe.insert(rst->value(0).toLongLong(), valori);
+        }
+        return righe;
+    }
+
+    // A pupil as the grid shows him and the question names him: surname and first name.
+    static QString nomeNelRegistro(const QAbstractItemModel &griglia, int riga)
+    {
+        return griglia.index(riga, colonnaDelRegistro(griglia, "cognome")).data().toString() + QLatin1Char(' ')
+               + griglia.index(riga, colonnaDelRegistro(griglia, "nome")).data().toString();
+    }
+
+    // "Togli alunno selezionato": the question names the pupil shown selected, and his row is the one
+    // gone.
+    QString togliNelRegistro(frmAggiornaAlunni &r)
+    {
+        const QAbstractItemModel &griglia = *r.MSFlexGrid1->model();
+        const QString azione = QStringLiteral("il registro toglie l'alunno selezionato");
+        const QModelIndex cella = mostrataNelRegistro(r, azione);
+        const QString mostrato = cella.isValid() ? nomeNelRegistro(griglia, cella.row()) : QString();
+        const QMap<qint64, QMap<QString, QString>> prima = righeDelRegistro(r);
+        const qsizetype detti = dialogs->texts().size();
+        PremiPulsante(*r.CmdElimina);
+        const QStringList chiesto = dialogs->texts().mid(detti).filter(QStringLiteral("Vuoi definitivamente togliere"));
+        if (cella.isValid()) {
+            ++m_contiRegistro.rimozioni;
+            m_contiRegistro.dopoRifiuto += m_clicRifiutato;
+        }
+        const QString domanda = QStringLiteral("Vuoi definitivamente togliere dalla classe %1 ?").arg(mostrato);
+        if (!chiesto.isEmpty() && chiesto != QStringList{domanda})
+            fuoriPostoNelRegistro(azione + QStringLiteral(": chiesto «%1» mostrando %2").arg(chiesto.join(' '), mostrato));
+        const QMap<qint64, QMap<QString, QString>> dopo = righeDelRegistro(r);
+        for (auto it = prima.begin(); it != prima.end(); ++it) {
+            const QString tolto = it->value("cognome") + QLatin1Char(' ') + it->value("nome");
+            if (!dopo.contains(it.key()) && tolto != mostrato)
+                fuoriPostoNelRegistro(azione + QStringLiteral(": tolto %1 mostrando %2").arg(tolto, mostrato));
+        }
+        return azione + QStringLiteral(" ") + mostrato;
+    }
+
+    // "Copia in tutta la colonna", when the cell shown selected is in a column the walk copies: every
+    // pupil takes its value in that column, and no other field changes but those of the boxes that
+    // the press stores first, in the row of the pupil they show.
+    QString copiaNelRegistro(frmAggiornaAlunni &r)
+    {
+        const QAbstractItemModel &griglia = *r.MSFlexGrid1->model();
+        const QString azione = QStringLiteral("il registro copia la colonna");
+        const QModelIndex cella = mostrataNelRegistro(r, azione);
+        const QString campo = cella.isValid() ? griglia.headerData(cella.column(), Qt::Horizontal).toString() : QString();
+        if (!ColonneCopiate.contains(campo))
+            return azione + QStringLiteral(": non la copia (%1)").arg(campo.isEmpty() ? QStringLiteral("nessuna cella") : campo);
+        const QString valore = cella.data().toString();
+        const QString corrente = nomeNelRegistro(griglia, r.rigaCorrente());
+        const QMap<qint64, QMap<QString, QString>> prima = righeDelRegistro(r);
+        PremiPulsante(*r.CmdCopiaCol);
+        ++m_contiRegistro.copie;
+        m_contiRegistro.dopoRifiuto += m_clicRifiutato;
+        // The fields of the boxes, which the press stores first for the pupil they show.
+        static const QStringList caselle = {"cognome", "nome",     "data_nascita", "natoa",    "sex",
+                                            "seclinstra", "nummatopz", "nomeopz1",  "nomeopz2", "nomeopz3",
+                                            "nomeopz4", "econ",     "indirizzo",    "residenza"};
+        const QMap<qint64, QMap<QString, QString>> dopo = righeDelRegistro(r);
+        for (auto it = dopo.begin(); it != dopo.end(); ++it) {
+            const QMap<QString, QString> allora = prima.value(it.key());
+            const bool suo = allora.value("cognome") + QLatin1Char(' ') + allora.value("nome") == corrente;
+            for (auto v = it->begin(); v != it->end(); ++v) {
+                if (v.value() == allora.value(v.key()) || (v.key() == campo && v.value() == valore)
+                    || (suo && caselle.contains(v.key())))
+                    continue;
+                fuoriPostoNelRegistro(azione + QStringLiteral(" %1 «%2»: %3, %4 da «%5» a «%6»")
+                                                   .arg(campo, valore, it->value("cognome"), v.key(),
+                                                        allora.value(v.key()), v.value()));
+            }
+        }
+        return azione + QStringLiteral(" %1 «%2»").arg(campo, valore);
+    }
+
+    ContiRegistro m_contiRegistro;
+    bool m_clicRifiutato = false; // the register's last click was refused
     int m_segno = 0;
 
     // Sud: its class, registered, and its own password.
@@ -825,6 +998,14 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.altrove, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.uscite, 0) << s.esempi.join('\n').toStdString();
+
+    static ContiRegistro registro;
+    registro.aggiungi(m_contiRegistro);
+    std::cout << "registro: celle cliccate " << registro.clic << ", clic rifiutati " << registro.rifiutati
+              << ", colonne copiate " << registro.copie << ", alunni tolti dalla cella mostrata " << registro.rimozioni
+              << " (subito dopo un clic rifiutato " << registro.dopoRifiuto << "), fuori dalla cella mostrata "
+              << registro.fuoriPosto << std::endl;
+    EXPECT_EQ(m_contiRegistro.fuoriPosto, 0) << m_contiRegistro.esempi.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Semi, UnaPasseggiata, ::testing::Range(0, NumeroPasseggiate()));

@@ -463,8 +463,31 @@ TEST_F(DopoLaRiapertura, TheAdmissionWindowFindsItsPupilMovedByAnImport)
     EXPECT_EQ(campo("Rossi", "ammissione"), rossi);
 }
 
+// The same for the advice window, over the rows the main window puts back on its pupil: it keeps what
+// was typed for Bianchi, and its print prints it on her page.
+TEST_F(DopoLaRiapertura, TheAdviceWindowFindsItsPupilMovedByAnImport)
+{
+    prepara(13);
+    apriDalMenu(*m, "mndiscipline");
+    apriDalMenu(*m, "mnstgiuorienta");
+    FReligione &c = finestre_classe::religione(*m);
+    ASSERT_EQ(c.LabAlun->text(), "Bianchi Anna");
+    PremiPulsante(*foglio(*m).CmdScrittura);
+    c.Text3->setPlainText("Liceo scientifico");
+    riapri(Riapertura::VersionePrecedente);
+    EXPECT_FALSE(dialogs->texts().join('\n').contains("Eccolo")) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(c.LabAlun->text(), "Bianchi Anna");
+    EXPECT_EQ(c.Text3->toPlainText(), "Liceo scientifico");
+    const int giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*c.CmdStampaOrienta);
+    const QStringList pdf = stampatiDa(giaStampati);
+    EXPECT_EQ(alunniStampati(pdf), QStringList{"Bianchi"});
+    EXPECT_TRUE(testi(pdf).contains("Liceo scientifico")) << testi(pdf).toStdString();
+}
+
 // The objectives of the level's Italian replaced by a library copied in: the editor, where nothing
-// was typed, shows them, and SALVA leaves them; typed over, SALVA stores what was typed.
+// was typed, shows them, and SALVA leaves them and says nothing; typed over, SALVA stores what was
+// typed.
 TEST_F(DopoLaRiapertura, TheObjectivesEditorWritesOnlyWhatWasTyped)
 {
     prepara(13);
@@ -478,7 +501,7 @@ TEST_F(DopoLaRiapertura, TheObjectivesEditorWritesOnlyWhatWasTyped)
     EXPECT_EQ(o.Text1->testo(), "Obiettivi del collega") << prima.toStdString();
     dialogs->clear();
     PremiPulsante(*o.Command2);
-    EXPECT_EQ(dialogs->texts(), QStringList{"Gli obiettivi sono stati salvati."});
+    EXPECT_EQ(dialogs->texts(), QStringList());
     EXPECT_EQ(archivio().value("obiettivi.ita"), "Obiettivi del collega");
 
     o.Text1->impostaTesto("Leggere e scrivere");

@@ -68,7 +68,7 @@ TEST_F(SitesTest, DeletingASiteClearsEveryTableOfItAndOnlyOfIt)
         NuovoPosSTAMPA(*m);
         m->DBScuola->execute("INSERT INTO StampaVoti (aliasscuola) VALUES (?)", {alias});
         m->DBIndicatori->execute("INSERT INTO TabTrasvers (alias) VALUES (?)", {alias});
-        AggiungiMedieSede(m->percorsoDati(archivi::MediaVoti), alias);
+        AggiungiMedieSede(*ArchivioMedie(m->percorsoDati(archivi::MediaVoti)), alias);
     }
     EXPECT_EQ(righe(archivi::MediaVoti, "Medie", "aliasscuola", "Nord"), 1);
 

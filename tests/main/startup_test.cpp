@@ -351,7 +351,7 @@ TEST_F(StartupTest, DeletedSiteGoesWithItsRowsAndTheNextSiteAsksForItsPassword)
 
     aggiungiSedeConClasse("Nord", "1A_2025_26_Nord");
     CreaPosStampa(*m->DBScuola, "Nord");
-    AggiungiMedieSede(m->percorsoDati(archivi::MediaVoti), "Nord");
+    AggiungiMedieSede(*ArchivioMedie(m->percorsoDati(archivi::MediaVoti)), "Nord");
     f.mnEliminaScuola->trigger();
     EXPECT_EQ(f.Frame6->Label4->text(), "Seleziona la scuola da eliminare");
     dialogs->clear();

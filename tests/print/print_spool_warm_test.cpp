@@ -546,22 +546,24 @@ TEST_F(WarmSpool, AnOfficeWaitingPastItsStartLimitConvertsThePrint)
 TEST_F(WarmSpool, ADocumentTheOfficeCannotLoadIsNamedAndTheOthersComeOut)
 {
     PrintSpool spool(settings);
-    spool.startOffice();
+    // The office that serves, once it has served: on a profile no case used yet, its first start
+    // ends by itself to be started again.
+    spool.addDocument(rtf(QStringLiteral("PRIMA")), QStringLiteral("Pag1.doc"));
     const qint64 office = spool.officeProcessId();
     {
         PrintJob job(spool, QStringLiteral("Scheda"));
         spool.setPupil(alunno(1));
         spool.addDocument(scheda(1), QStringLiteral("Pag1.doc"));
         spool.setPupil(alunno(2));
-        spool.addDocument(QByteArray("PK\x03\x04 non un documento", 24), QStringLiteral("Pag1.doc"));
+        spool.addDocument(QByteArrayLiteral("PK\x03\x04 non un documento"), QStringLiteral("Pag1.doc"));
         spool.setPupil(alunno(3));
         spool.addDocument(scheda(3), QStringLiteral("Pag1.doc"));
     }
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Non è stato possibile convertire in PDF il documento "
                                                            "Pag1.doc.\nStampati per intero: 2 alunni su 3. Da "
                                                            "stampare di nuovo:\nAlunno 02: Pag1.doc")});
-    ASSERT_EQ(spool.delivered().size(), 1);
-    EXPECT_EQ(TestoPdf(spool.delivered()[0]).simplified(), QStringLiteral("SCHEDA DI ALUNNO 01 SCHEDA DI ALUNNO 03"));
+    ASSERT_EQ(spool.delivered().size(), 2);
+    EXPECT_EQ(TestoPdf(spool.delivered()[1]).simplified(), QStringLiteral("SCHEDA DI ALUNNO 01 SCHEDA DI ALUNNO 03"));
     // The office that could not read it is still the one that serves.
     EXPECT_EQ(spool.officeProcessId(), office);
 }
