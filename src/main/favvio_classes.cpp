@@ -217,13 +217,25 @@ void Favvio::mnTriQuadr_Click()
     Frame8->ComboCLASSI->setCurrentText(m.NomeClasse);
 }
 
-// A year picked only lists its classes: it becomes the current year with the class, on OK.
+// A year picked only lists its classes: it becomes the current year with the class, on OK. A year
+// refused, or whose classes cannot be read, leaves the year list on the year of the classes listed.
 void Favvio::Combo12_Click()
 {
-    const QStringList classi = ClassiDellAnno(m, Frame8->Combo12->currentText());
+    const QString anno = Frame8->Combo12->currentText();
+    const QString elencato =
+        Frame8->ComboCLASSI->count() > 0 ? CodiceAnnoDi(Frame8->ComboCLASSI->itemText(0)) : m.CodiceAnno;
+    const auto rimetti = [&] { Frame8->Combo12->setCurrentIndex(Frame8->Combo12->findText(elencato)); };
+    QStringList classi;
+    try {
+        classi = ClassiDellAnno(m, anno);
+    } catch (...) {
+        rimetti();
+        throw;
+    }
     if (classi.isEmpty()) {
-        m.Risposta = ui::MsgBox(QStringLiteral("Non ci sono clssi del ") + Frame8->Combo12->currentText() +
-                                QStringLiteral(" nella sede ") + m.AliasSede);
+        rimetti();
+        m.Risposta = ui::MsgBox(QStringLiteral("Non ci sono clssi del ") + anno + QStringLiteral(" nella sede ") +
+                                m.AliasSede);
         return;
     }
     Frame8->ComboCLASSI->clear();

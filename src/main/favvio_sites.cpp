@@ -93,13 +93,24 @@ void Favvio::mnEliminaScuola_Click()
     Frame6->Label4->setText(QStringLiteral("Seleziona la scuola da eliminare"));
 }
 
-// The site picked shows its name, address and head teacher; its password is asked only on OK.
+// The site picked shows its name, address and head teacher; its password is asked only on OK. A
+// pick whose row cannot be read puts the list back on the site whose details the frame shows, so
+// that OK never acts on a site shown beside another's details.
 void Favvio::Combo2_Click()
 {
-    const auto sede = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"),
-                                                {Frame6->Combo2->currentText()});
-    if (!sede->eof())
+    const auto rimetti = [this] { Frame6->Combo2->setCurrentIndex(Frame6->Combo2->findText(Frame6->Text6->text())); };
+    try {
+        const auto sede = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"),
+                                                    {Frame6->Combo2->currentText()});
+        if (sede->eof()) {
+            rimetti();
+            return;
+        }
         Frame6->mostra(DatiDellaSede(*sede));
+    } catch (...) {
+        rimetti();
+        throw;
+    }
 }
 
 // The institution may tell the grade; the grade itself changes only when the frame is confirmed.

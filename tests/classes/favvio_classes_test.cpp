@@ -234,9 +234,14 @@ TEST_F(FavvioClassiTest, ChooserChangesTermAndYearOnlyOnOk)
     dialogs->clear();
     scegli(s.Combo12, "2024_25");
     EXPECT_EQ(dialogs->texts(), QStringList({"Non ci sono clssi del 2024_25 nella sede Nord"}));
+    EXPECT_EQ(s.Combo12->currentText(), "2026_27"); // the year of the classes listed
     scegli(s.Combo12, "2025_26");
     EXPECT_EQ(voci(s.ComboCLASSI), QStringList({"2A_2025_26_Nord"}));
     EXPECT_EQ(f.Frame2->title(), "Ora scegli la classe");
+    // A year refused after another was listed goes back to the one whose classes are shown.
+    scegli(s.Combo12, "2024_25");
+    EXPECT_EQ(s.Combo12->currentText(), "2025_26");
+    EXPECT_EQ(voci(s.ComboCLASSI), QStringList({"2A_2025_26_Nord"}));
     s.ComboCLASSI->setCurrentIndex(0);
     PremiPulsante(*s.CmdClasse);
     EXPECT_EQ(m.NomeClasse, "2A_2025_26_Nord");

@@ -625,3 +625,23 @@ TEST_F(CancelloPassword, AWindowThatCannotLeaveStopsTheDeletionOfItsSite)
 }
 
 } // namespace cancello
+
+namespace cancello {
+
+// A site picked in the list whose row another program removed meanwhile leaves the list on the
+// site whose details the frame shows, and OK waits for that one's password.
+TEST_F(CancelloPassword, APickTheListCannotShowPutsItBackOnTheSiteShown)
+{
+    parti(Sud, true);
+    scegli("mnScegliSC");
+    scegliSede(Sud);
+    db::openDatabase(db::resolveFile(dati, archivi::Scuola))->execute("DELETE FROM scuola WHERE aliassede = 'Nord'");
+    scegliSede(Nord);
+    EXPECT_EQ(f->Frame6->Combo2->currentText(), Sud);
+    EXPECT_EQ(f->Frame6->Text6->text(), Sud);
+    PremiPulsante(*f->Frame6->CmdOK);
+    ASSERT_TRUE(f->attesaPassword().has_value());
+    EXPECT_EQ(f->attesaPassword()->sede, Sud);
+}
+
+} // namespace cancello
