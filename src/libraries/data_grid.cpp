@@ -44,6 +44,8 @@ void ModelloTabella::imposta(const QString &tabella, const QString &condizione, 
 {
     // A new row the database refused: read again, the same table takes it back; another one
     // cannot, and what it held is named.
+    // A table that is not there changes nothing: the grid stays on the table it shows.
+    QList<db::FieldDef> campi = m_db->fields(tabella);
     const QList<ValoreInSospeso> inSospeso = rigaInSospeso();
     const QString nome = m_db->tableName(tabella);
     if (!inSospeso.isEmpty() && nome.compare(tableName(), Qt::CaseInsensitive) != 0)
@@ -54,7 +56,7 @@ void ModelloTabella::imposta(const QString &tabella, const QString &condizione, 
         m_daRiprendere = inSospeso;
     m_conRigaNuova = false;
     setTable(nome);
-    m_campi = m_db->fields(tabella);
+    m_campi = std::move(campi);
     setFilter(condizione);
     m_ordine = ordine;
 }

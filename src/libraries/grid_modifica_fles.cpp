@@ -136,18 +136,23 @@ void GridModificaFLES::impostaStampante(printer::Printer *stampante)
     m_stampa.imposta(stampante);
 }
 
+// A table that cannot be shown leaves the grid, the highlighted label and the table printed on the
+// table the grid still shows.
 void GridModificaFLES::mostraTabella(int area, int modo)
 {
-    for (int a = 0; a < 4; ++a)
-        for (int n = 1; n <= 3; ++n)
-            etichetta(a, n)->impostaSfondo(AreeFlessibili().at(a).colore);
-    etichetta(area, modo)->impostaSfondo(Scelta);
-    m_tabella = TabellaDescrittori(area, modo);
     try {
-        m_modello->imposta(m_tabella, CondizioneGrigliaFlessibile, OrdineGrigliaFlessibile);
+        const QString tabella = TabellaDescrittori(area, modo);
+        m_modello->imposta(tabella, CondizioneGrigliaFlessibile, OrdineGrigliaFlessibile);
+        m_tabella = tabella;
+        m_area = area;
+        m_modo = modo;
     } catch (const db::DbError &e) {
         ui::MsgBox(e.message());
     }
+    for (int a = 0; a < 4; ++a)
+        for (int n = 1; n <= 3; ++n)
+            etichetta(a, n)->impostaSfondo(AreeFlessibili().at(a).colore);
+    etichetta(m_area, m_modo)->impostaSfondo(Scelta);
     m_modello->leggi();
 }
 

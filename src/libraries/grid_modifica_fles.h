@@ -85,5 +85,7 @@ private:
     libraries::ServizioStampa m_stampa;
     std::array<std::array<ui::EtichettaCliccabile *, 3>, 4> m_etichette{};
     QString m_tabella;
+    int m_area = 0; // the label of the table shown
+    int m_modo = 1;
     bool m_chiusa = false;
 };

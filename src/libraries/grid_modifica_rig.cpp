@@ -134,18 +134,30 @@ void GridModificaRig::impostaStampante(printer::Printer *stampante)
     m_stampa.imposta(stampante);
 }
 
-void GridModificaRig::apriTabella(int indice)
+bool GridModificaRig::apriTabella(int indice)
 {
-    IndiceTabella = indice;
     const QString tabella = TabelleIndicatori().at(indice).nome;
+    bool mostrata = true;
     try {
         m_modello->imposta(tabella, CondizioneGrigliaRigida, OrdineGrigliaRigida);
-        RstDescrittori = m.DBIndicatori->openRecordset(QueryDescrittori(tabella));
     } catch (const db::DbError &e) {
-        RstDescrittori.reset();
         ui::MsgBox(e.message());
+        mostrata = false;
+    }
+    // A grid that shows no table yet stands on the one asked for, whose every action then says it
+    // is missing; one that shows a table stays on it.
+    if (mostrata || m_modello->tableName().isEmpty()) {
+        IndiceTabella = indice;
+        try {
+            RstDescrittori = m.DBIndicatori->openRecordset(QueryDescrittori(tabella));
+        } catch (const db::DbError &e) {
+            RstDescrittori.reset();
+            if (mostrata)
+                ui::MsgBox(e.message());
+        }
     }
     m_modello->leggi();
+    return mostrata;
 }
 
 bool GridModificaRig::apriDescrittori()
@@ -171,14 +183,18 @@ void GridModificaRig::ComboModifica_Click(int indice)
 {
     DataGrid2->scriviModifiche();
     ComboModifica->setCurrentIndex(indice);
-    apriTabella(indice);
+    if (!apriTabella(indice))
+        ComboModifica->setCurrentIndex(IndiceTabella);
 }
 
 void GridModificaRig::ComboStampa_Click(int indice)
 {
     DataGrid2->scriviModifiche();
     ComboStampa->setCurrentIndex(indice);
-    apriTabella(indice);
+    if (!apriTabella(indice)) {
+        ComboStampa->setCurrentIndex(IndiceTabella);
+        return;
+    }
     TitoloGriglia = TabelleIndicatori().at(indice).titolo;
     CmdStamp->setEnabled(true);
 }

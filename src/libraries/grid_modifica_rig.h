@@ -68,7 +68,8 @@ public:
     void CmdEsco_Click();
 
 private:
-    void apriTabella(int indice);
+    // The grid on table `indice`; false, saying why, when it cannot show it: it stays on its table.
+    bool apriTabella(int indice);
     // RstDescrittori opened again on the chosen table, after the grid has written what it holds.
     bool apriDescrittori();
     void rileggi();

@@ -191,3 +191,22 @@ TEST_F(GridModificaFLESTest, APrintFailureIsReportedWithItsCause)
 }
 
 } // namespace
+
+namespace {
+
+// A table the library lost cannot be shown: the label highlighted stays the one of the table the
+// grid still shows, which its edits and its print go to.
+TEST_F(GridModificaFLESTest, ATableThatCannotBeShownLeavesTheHighlightOnTheTableShown)
+{
+    GridModificaFLES &w = apri();
+    m.DBIndicatori->dropTable("cognitivA2");
+    dialogs->clear();
+    QTest::mouseClick(w.LabCOGA2, Qt::LeftButton);
+    EXPECT_EQ(dialogs->texts().size(), 1);
+    EXPECT_EQ(w.tabella(), "socioaffettiv1");
+    EXPECT_EQ(frasi(), QStringList({"a", "b", "c", ""}));
+    EXPECT_EQ(w.LabSA1->sfondo(), QColor(255, 0, 0));
+    EXPECT_NE(w.LabCOGA2->sfondo(), QColor(255, 0, 0));
+}
+
+} // namespace

@@ -206,14 +206,19 @@ TEST_F(GridModificaRigTest, MenuEntriesOfTheExamTablesAndOfPrinting)
     EXPECT_EQ(frasi().first(), "corrett#.");
 }
 
-TEST_F(GridModificaRigTest, AMissingTableIsReportedOnceAndShowsNothing)
+// A missing table is reported once; the list and the grid stay on the table shown, which the
+// check then walks.
+TEST_F(GridModificaRigTest, AMissingTableIsReportedOnceAndTheGridStaysOnTheTableShown)
 {
     m.DBIndicatori->dropTable("finaleesame");
     AggiornaFinaleEsame(m);
+    GridModificaRig &w = m.finestra<GridModificaRig>();
     EXPECT_EQ(dialogs->texts(), QStringList({"La tabella 'finaleesame' non esiste."}));
-    EXPECT_EQ(frasi(), QStringList());
-    PremiPulsante(*m.finestra<GridModificaRig>().Command3);
-    EXPECT_EQ(dialogs->texts().size(), 2);
+    EXPECT_EQ(w.ComboModifica->currentIndex(), 0);
+    EXPECT_EQ(frasi().value(0), "corrett#.");
+    PremiPulsante(*w.Command3);
+    EXPECT_FALSE(dialogs->texts().mid(1).join(QLatin1Char('\n')).contains("finaleesame", Qt::CaseInsensitive))
+        << dialogs->texts().mid(1).join('\n').toStdString();
 }
 
 TEST_F(GridModificaRigTest, MenuWritesWhatIsBeingTypedAndTheNextOpeningStartsAfresh)
@@ -314,3 +319,4 @@ TEST(GridModificaRigDefaults, ShowsTheShippedTableWithinTheScreen)
 }
 
 } // namespace
+
