@@ -183,6 +183,37 @@ public:
     QString chiavetta() const { return radice.filePath("chiavetta"); }
     QString supporto() const { return radice.filePath("supporto"); }
 
+    // The exchange window opened from the menu item on the folder, its first button pressed (the
+    // archive's classes listed, or the library copied in); nullptr when the menus do not open it.
+    FImportExport *scambioSu(const char *voce, const QString &cartella)
+    {
+        scegli(voce);
+        FImportExport &w = m->finestra<FImportExport>();
+        if (!w.isVisible())
+            return nullptr;
+        w.ApriCartella(cartella);
+        PremiPulsante(*w.CmdESporta);
+        return &w;
+    }
+
+    // The class export of the classes picked in the list, onto the medium.
+    void esporta(const QStringList &classi)
+    {
+        scegli("mnexport");
+        FImportExport &w = m->finestra<FImportExport>();
+        if (!w.isVisible())
+            return;
+        for (const QString &classe : classi) {
+            const auto trovate = w.List1->findItems(classe, Qt::MatchExactly);
+            ASSERT_FALSE(trovate.isEmpty()) << classe.toStdString();
+            w.List1_Click(w.List1->row(trovate.first()));
+        }
+        PremiPulsante(*w.CmdInArchivio);
+        QDir().mkpath(chiavetta());
+        w.ApriCartella(chiavetta());
+        PremiPulsante(*w.CmdESporta);
+    }
+
     // The classes of the archive on the medium.
     QStringList esportate()
     {
@@ -306,34 +337,20 @@ void ArchivioCon(const QString &cartella, const QList<QPair<QString, QString>> &
 
 // The class import of every class of the medium's archive, as the window lets the user.
 const Passo ClassiImportate = {"every class of the medium imported", [](CancelloPassword &t) {
-                                   t.scegli("mnIMPORT");
-                                   FImportExport &w = t.m->finestra<FImportExport>();
-                                   if (!w.isVisible())
+                                   FImportExport *w = t.scambioSu("mnIMPORT", t.supporto());
+                                   if (!w)
                                        return;
-                                   w.ApriCartella(t.supporto());
-                                   PremiPulsante(*w.CmdESporta);
-                                   for (int i = 0; i < w.List1->count(); ++i)
-                                       w.List1_Click(i);
-                                   PremiPulsante(*w.CmdInArchivio);
+                                   for (int i = 0; i < w->List1->count(); ++i)
+                                       w->List1_Click(i);
+                                   PremiPulsante(*w->CmdInArchivio);
                                }};
 
 // The class export of a class picked in the list, onto the medium.
 Passo Esportata(const QString &classe)
 {
-    return {"a class exported", [classe](CancelloPassword &t) {
-                t.scegli("mnexport");
-                FImportExport &w = t.m->finestra<FImportExport>();
-                if (!w.isVisible())
-                    return;
-                const auto trovate = w.List1->findItems(classe, Qt::MatchExactly);
-                ASSERT_FALSE(trovate.isEmpty()) << classe.toStdString();
-                w.List1_Click(w.List1->row(trovate.first()));
-                PremiPulsante(*w.CmdInArchivio);
-                QDir().mkpath(t.chiavetta());
-                w.ApriCartella(t.chiavetta());
-                PremiPulsante(*w.CmdESporta);
-            }};
+    return {"a class exported", [classe](CancelloPassword &t) { t.esporta({classe}); }};
 }
+
 // A password box answered with a password the user does not know.
 const Passo PasswordSbagliataPronta = {"a wrong password ready for the next box",
                                        [](CancelloPassword &t) { t.dialogs->type("nonlaso"); }};
@@ -343,12 +360,7 @@ const Passo LibreriaCopiata = {"the descriptor library copied in", [](CancelloPa
                                    QDir().mkpath(t.supporto());
                                    db::copyDatabase(t.m->DBIndicatori->path(),
                                                     QDir(t.supporto()).filePath("DBindicatori.mdb"));
-                                   t.scegli("mnIMPORTdescrittori");
-                                   FImportExport &w = t.m->finestra<FImportExport>();
-                                   if (!w.isVisible())
-                                       return;
-                                   w.ApriCartella(t.supporto());
-                                   PremiPulsante(*w.CmdESporta);
+                                   t.scambioSu("mnIMPORTdescrittori", t.supporto());
                                }};
 
 // The averages criteria of the grade sheet changed and confirmed, when the sheet shows.
@@ -534,17 +546,6 @@ namespace cancello {
 TEST_F(CancelloPassword, TheExchangeAsksOnceASiteAndMovesWhatItsPasswordOpens)
 {
     parti(Sud, true);
-    FImportExport &w = m->finestra<FImportExport>();
-    const auto esporta = [&](const QStringList &classi) {
-        scegli("mnexport");
-        ASSERT_TRUE(w.isVisible());
-        for (const QString &classe : classi)
-            w.List1_Click(w.List1->row(w.List1->findItems(classe, Qt::MatchExactly).first()));
-        PremiPulsante(*w.CmdInArchivio);
-        QDir().mkpath(chiavetta());
-        w.ApriCartella(chiavetta());
-        PremiPulsante(*w.CmdESporta);
-    };
     dialogs->type("nord1234");
     esporta({sede(Nord).classe, sede(Riserva).classe, sede(Sud).classe});
 
