@@ -227,7 +227,8 @@ private:
     void lasciaSedeChiusa();
     // The windows open over the site in use, left as their "Menù" leaves them, before another site
     // becomes the one in use: what they save goes to their own site, what they cannot save is given
-    // back. False, after saying so, when one of them stays open (its "Menù" kept it: a save refused).
+    // back. False when one of them stays open (its "Menù" kept it: a save refused), after a message
+    // that starts with `nonFatto` ("La sede Nord non è stata aperta") and names the window.
     bool lasciaFinestreDellaSede(const QString &nonFatto);
     // After the files were opened again: the windows of a site no longer in use, or of one that now
     // waits for its password, are left as above.
