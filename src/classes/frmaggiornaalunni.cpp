@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTableView>
 #include <QToolButton>
@@ -298,7 +299,6 @@ void frmAggiornaAlunni::collega(QPushButton *pulsante, void (frmAggiornaAlunni::
             [this, pulsante, gestore] { ui::EseguiComando(pulsante, [this, gestore] { (this->*gestore)(); }); });
 }
 
-
 void frmAggiornaAlunni::leggiRighe(const std::optional<QVector<QVariant>> &resta)
 {
     const bool selezioneSulCorrente = m_rigaSelezionata && m_corrente >= 0 && *m_rigaSelezionata == m_corrente + 1;
@@ -505,17 +505,12 @@ void frmAggiornaAlunni::selezionaCella(int riga, int colonna)
 {
     // The grid has moved already: refused or failed, the move puts the highlight back on the cell
     // the buttons act on.
-    try {
-        if (registraInSospeso(Salvataggio::DiPassaggio)) {
-            m_rigaSelezionata = riga;
-            m_colonnaSelezionata = qint16(colonna);
-            vaiA(riga - 1);
-        }
-    } catch (...) {
-        mostraSelezione();
-        throw;
-    }
-    mostraSelezione();
+    const auto mostrata = qScopeGuard([this] { mostraSelezione(); });
+    if (!registraInSospeso(Salvataggio::DiPassaggio))
+        return;
+    m_rigaSelezionata = riga;
+    m_colonnaSelezionata = qint16(colonna);
+    vaiA(riga - 1);
 }
 
 QModelIndex frmAggiornaAlunni::cellaSelezionata() const

@@ -25,15 +25,14 @@ void FReligione::archiviInChiusura()
 void FReligione::archiviRiaperti()
 {
     std::optional<PrimaDellaChiusura> prima = std::exchange(m_primaDellaChiusura, std::nullopt);
-    db::Recordset *alunni = m.RstAlunni.get();
+    const db::Recordset *alunni = m.RstAlunni.get();
     // With no pupil to show, the window stays as it was: it saves nothing and prints nothing.
     if (!prima || !alunni || alunni->bof() || alunni->eof())
         return;
     // The prints take the pupil RstAlunni stands on and the advice in Text3: the window shows him,
     // found by key (the main window has put the rows back on him; an import may have put pupils
     // before him).
-    const bool stessoAlunno = prima->riga.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0
-                              && TornaSullaRigaMostrata(prima->riga, *alunni);
+    const bool stessoAlunno = TornaSullAlunnoDellaClasse(m, prima->riga);
     try {
         Muovirst2();
     } catch (const std::exception &e) {

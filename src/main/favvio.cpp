@@ -106,7 +106,6 @@ void Favvio::collega(QAbstractButton *pulsante, void (Favvio::*gestore)())
             [this, pulsante, gestore] { ui::EseguiComando(pulsante, [this, gestore] { (this->*gestore)(); }); });
 }
 
-
 QMenu *Favvio::menuPrincipale(const QString &nome) const
 {
     return m_menuPrincipali.value(nome);
@@ -346,8 +345,7 @@ void Favvio::avviaDiNuovo()
         QCoreApplication::exit(1);
         return;
     }
-    if (alunno && m.RstAlunni && m.NomeClasse.compare(alunno->tabella, Qt::CaseInsensitive) == 0
-        && TornaSullaRigaMostrata(*alunno, *m.RstAlunni)) {
+    if (alunno && TornaSullAlunnoDellaClasse(m, *alunno)) {
         prova([&] { CaricaAlunno(m); });
         SalvaSituazione(m);
     }

@@ -63,8 +63,7 @@ void Favvio::CmdEntra_Click()
     }
     if (!PagineControllate())
         return;
-    if (!passwordAccettata(attesa.sede))
-        m_passwordAccettate.append(attesa.sede);
+    accettaPassword(attesa.sede);
 
     // The windows open over the site in use go before another site opens, or before a site goes.
     if (attesa.scopo == AttesaPassword::Scopo::Eliminare ||
@@ -150,11 +149,17 @@ bool Favvio::chiediPassword(const QString &sede, const QString &domanda)
     const QString digitata = ui::PasswordBox(domanda, QStringLiteral("Password della sede ") + sede);
     if (digitata.isEmpty() || VerificaPasswordSede(*m.DBScuola, sede, digitata) != EsitoPassword::Corretta)
         return false;
-    m_passwordAccettate.append(sede);
+    accettaPassword(sede);
     return true;
 }
 
-bool Favvio::lasciaFinestreDellaSede(const QString &nonFatto)
+void Favvio::accettaPassword(const QString &sede)
+{
+    if (!passwordAccettata(sede))
+        m_passwordAccettate.append(sede);
+}
+
+QList<QWidget *> Favvio::chiudiFinestre()
 {
     const auto aperte = [this] {
         QList<QWidget *> finestre;
@@ -165,7 +170,12 @@ bool Favvio::lasciaFinestreDellaSede(const QString &nonFatto)
     };
     for (QWidget *finestra : aperte())
         finestra->close();
-    const QList<QWidget *> rimaste = aperte();
+    return aperte();
+}
+
+bool Favvio::lasciaFinestreDellaSede(const QString &nonFatto)
+{
+    const QList<QWidget *> rimaste = chiudiFinestre();
     if (rimaste.isEmpty())
         return true;
     m.Risposta = ui::MsgBox(QStringLiteral("%1: la finestra «%2» è rimasta aperta sulla sede %3, con ciò che vi è "
@@ -176,11 +186,8 @@ bool Favvio::lasciaFinestreDellaSede(const QString &nonFatto)
 
 void Favvio::lasciaFinestreDopoLaRiapertura(const QString &sedePrima)
 {
-    if (StessaSede(sedePrima, m.AliasSede) && !sedeInAttesa())
-        return;
-    for (QWidget *finestra : m.finestre())
-        if (finestra != this && finestra->isVisible())
-            finestra->close();
+    if (!StessaSede(sedePrima, m.AliasSede) || sedeInAttesa())
+        chiudiFinestre();
 }
 
 void Favvio::CmdEsco_Click()

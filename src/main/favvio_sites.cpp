@@ -224,8 +224,7 @@ void Favvio::EntraSedeNuova()
         return;
     m.AliasSede = m_sedeNuova->alias;
     // Its password was given to the user as it was made.
-    if (!passwordAccettata(m.AliasSede))
-        m_passwordAccettate.append(m.AliasSede);
+    accettaPassword(m.AliasSede);
     m.GradoScuola = m_sedeNuova->grado;
     m.TrimQuad = m_sedeNuova->trimQuad;
     m.NrTriQua = 1;

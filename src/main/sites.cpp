@@ -56,15 +56,27 @@ void ScriviDatiSede(db::Recordset &riga, const DatiSede &dati)
     riga.setValue(QStringLiteral("grado"), Rifila(dati.grado));
 }
 
-QStringList ListaScuole(db::Database &dbScuola)
+QStringList AliasSedi(db::Database &dbScuola)
 {
     QStringList sedi;
     const auto scuola = dbScuola.openRecordset(QStringLiteral("select * from scuola"));
-    for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext()) {
-        const QString alias = scuola->text(QStringLiteral("aliassede"));
-        if (!StessaSede(alias, ScuolaDiRiserva))
-            sedi.append(alias);
-    }
+    for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext())
+        sedi.append(scuola->text(QStringLiteral("aliassede")));
+    return sedi;
+}
+
+QString SedeTra(const QStringList &sedi, const QString &alias)
+{
+    for (const QString &sede : sedi)
+        if (StessaSede(sede, alias))
+            return sede;
+    return {};
+}
+
+QStringList ListaScuole(db::Database &dbScuola)
+{
+    QStringList sedi = AliasSedi(dbScuola);
+    sedi.removeIf([](const QString &alias) { return StessaSede(alias, ScuolaDiRiserva); });
     return sedi;
 }
 
@@ -75,16 +87,7 @@ int NumeroSedi(db::Database &dbScuola)
 
 bool ControllaSedi(db::Database &dbScuola, const QString &alias)
 {
-    return !AliasSedeEsistente(dbScuola, Rifila(alias)).isEmpty();
-}
-
-QString AliasSedeEsistente(db::Database &dbScuola, const QString &alias)
-{
-    const auto scuola = dbScuola.openRecordset(QStringLiteral("select * from scuola"));
-    for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext())
-        if (const QString sede = scuola->text(QStringLiteral("aliassede")); StessaSede(sede, alias))
-            return sede;
-    return {};
+    return !SedeTra(AliasSedi(dbScuola), Rifila(alias)).isEmpty();
 }
 
 ControlloAlias ControllaAlias(const QString &alias)

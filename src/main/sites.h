@@ -32,6 +32,11 @@ DatiSede DatiDellaSede(const db::Recordset &riga);
 // or added: every text trimmed, the institution and the school name in capitals.
 void ScriviDatiSede(db::Recordset &riga, const DatiSede &dati);
 
+// The aliases of scuola in table order.
+QStringList AliasSedi(db::Database &dbScuola);
+// The alias among `sedi` that names the site `alias` names, as spelt there (StessaSede); "" when
+// none does.
+QString SedeTra(const QStringList &sedi, const QString &alias);
 // ListaScuole: the aliases of scuola in table order, the reserved site left out.
 QStringList ListaScuole(db::Database &dbScuola);
 int NumeroSedi(db::Database &dbScuola);
@@ -39,8 +44,6 @@ int NumeroSedi(db::Database &dbScuola);
 // ControllaSedi: whether a site row has the alias, without regard to letter case ("NORD" is taken
 // when "Nord" exists), so that no two sites can be told apart by case only.
 bool ControllaSedi(db::Database &dbScuola, const QString &alias);
-// The alias of the site that `alias` names, as its row spells it; "" when no site has it.
-QString AliasSedeEsistente(db::Database &dbScuola, const QString &alias);
 
 // A site alias as typed, after trimming its blanks: it names the site's class tables, so it is
 // one word of letters, digits, "_" or "-", at most 20 characters.

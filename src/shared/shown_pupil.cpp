@@ -300,6 +300,12 @@ bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> 
     return true;
 }
 
+bool TornaSullAlunnoDellaClasse(Modscheda2 &m, RigaMostrata &mostrata)
+{
+    return m.RstAlunni && mostrata.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0
+           && TornaSullaRigaMostrata(mostrata, *m.RstAlunni);
+}
+
 void SeguiAlunno(Modscheda2 &m, const std::optional<RigaMostrata> &alunno)
 {
     if (!alunno || !m.RstAlunni || alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0)

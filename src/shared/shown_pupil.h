@@ -53,6 +53,10 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
 // afresh the row `rst` stands on.
 bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst);
 
+// The same for RstAlunni, when it is open over the pupil's class: false when it is not, or he is
+// no longer there.
+bool TornaSullAlunnoDellaClasse(Modscheda2 &m, RigaMostrata &mostrata);
+
 // Whether the pupil belongs to the class and term chosen in the menus now: a class, term or site
 // chosen since the window showed him makes every window over a pupil wait to be opened again.
 bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno);

@@ -62,9 +62,10 @@ QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const Q
     QStringList fuori;
     QHash<QString, bool> risposte; // by the site's alias as its row spells it
     FinestraPrincipale *cancello = m.finestraPrincipale();
+    const QStringList sedi = AliasSedi(*m.DBScuola);
     for (qsizetype i = 0; i < classi.size();) {
         const QString c = classi.at(i);
-        const QString sede = AliasSedeEsistente(*m.DBScuola, AliasSedeDi(c));
+        const QString sede = SedeTra(sedi, AliasSedeDi(c));
         bool ammessa = sede.isEmpty() || StessaSede(sede, m.AliasSede);
         if (!ammessa) {
             if (!risposte.contains(sede))
@@ -95,9 +96,9 @@ QString DettoDelleLasciateFuori(const QStringList &fuori)
 
 // The alias a class is registered under: its site's as the site's row spells it, so that a class
 // named in another letter case is listed with the site's classes; its name's own for a site not here.
-QString AliasRegistrato(db::Database &scuola, const QString &classe)
+QString AliasRegistrato(const QStringList &sedi, const QString &classe)
 {
-    const QString sede = AliasSedeEsistente(scuola, AliasSedeDi(classe));
+    const QString sede = SedeTra(sedi, AliasSedeDi(classe));
     return sede.isEmpty() ? AliasSedeDi(classe) : sede;
 }
 
@@ -242,7 +243,8 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
         db::createDatabase(preparazione)->close();
     // What leaves on the medium is what the user may read: another site's classes only behind its
     // password.
-    QStringList preparate = ClassiDi(*db::openDatabase(preparazione));
+    const db::DatabasePtr staging = db::openDatabase(preparazione);
+    QStringList preparate = ClassiDi(*staging);
     const QStringList fuori = LasciaFuoriSenzaPassword(m, preparate, QStringLiteral("esportare"));
     if (preparate.isEmpty() && !fuori.isEmpty()) {
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stata esportata nessuna classe.") + DettoDelleLasciateFuori(fuori));
@@ -257,7 +259,6 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
                 db::copyDatabase(preparazione, provvisorio);
             } else {
                 // Written anew, so that no page of the file keeps what was left out.
-                const db::DatabasePtr staging = db::openDatabase(preparazione);
                 const db::DatabasePtr nuovo = db::createDatabase(provvisorio);
                 nuovo->beginTransaction();
                 for (const QString &c : preparate)
@@ -278,7 +279,6 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
                     .arg(QDir::toNativeSeparators(presente)));
             return false;
         }
-        const db::DatabasePtr staging = db::openDatabase(preparazione);
         for (const QString &c : preparate)
             if (staging->openRecordset(c)->recordCount() == 0) {
                 m.Risposta = ui::MsgBox(QStringLiteral("non ci sono classi da esportare: la classe %1 non ha alunni.")
@@ -416,6 +416,7 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
     }
 
     QString classe;
+    const QStringList sedi = AliasSedi(*m.DBScuola);
     // A class replaced takes new rows: the windows over it write what they hold first, and read
     // its rows again afterwards.
     emit m.avvisiArchivi().chiusura();
@@ -431,7 +432,7 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
                 m.DBValutazioni->createTable(c, CampiArchivioClasse());
                 if (m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE classe = ?"), {c})
                         ->recordCount() == 0)
-                    RegistraClasse(*m.DBScuola, c, AliasRegistrato(*m.DBScuola, c));
+                    RegistraClasse(*m.DBScuola, c, AliasRegistrato(sedi, c));
                 const auto a = m.DBValutazioni->openRecordset(c);
                 for (const QVector<QVariant> &riga : righe) {
                     a->addNew();
