@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 namespace cancello {
 
@@ -599,15 +600,20 @@ namespace cancello {
 
 // A window whose "Menù" cannot leave (its save refused: another program holds the file) stops the
 // deletion of the site it stands on, which says so: the site, its rows and the window stay, and
-// the frame waits as before.
-TEST_F(CancelloPassword, AWindowThatCannotLeaveStopsTheDeletionOfItsSite)
+// the frame waits as before. The wait for the held file is tried shortened and at its default,
+// which the user waits once before the message.
+class FinestraTrattenuta : public CancelloPassword, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FinestraTrattenuta, AWindowThatCannotLeaveStopsTheDeletionOfItsSite)
 {
     parti(Sud, true);
     FStampaFoglio &foglio = m->finestra<FStampaFoglio>();
     foglio.Text1[0]->setText("9");
     const QString prima = archivioDi(Sud);
     {
-        AttesaBreve attesa(20);
+        std::optional<AttesaBreve> attesa;
+        if (GetParam() > 0)
+            attesa.emplace(GetParam());
         FileTrattenuto trattenuto(m->percorsoDati(archivi::Valutazioni));
         sceltaConfermata("mnEliminaScuola", Sud);
         ASSERT_FALSE(f->Frame3->isHidden());
@@ -624,6 +630,11 @@ TEST_F(CancelloPassword, AWindowThatCannotLeaveStopsTheDeletionOfItsSite)
     EXPECT_EQ(m->AliasSede, Sud);
     EXPECT_EQ(foglio.Text1[0]->text(), "9");
 }
+
+INSTANTIATE_TEST_SUITE_P(Attese, FinestraTrattenuta, ::testing::Values(20, 0),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return info.param > 0 ? std::string("Shortened") : std::string("Default");
+                         });
 
 } // namespace cancello
 
