@@ -9,20 +9,15 @@
 #include "shared/state.h"
 #include "shared/values.h"
 
-namespace {
-
-// The site's classes of every year, in the register's order; a table whose name breaks the
-// class-table rule is never opened (the start-up names it).
-QStringList classiDellaSede(Modscheda2 &m)
+QStringList ClassiDellaSede(Modscheda2 &m)
 {
-    QStringList classi;
-    const auto registro = m.DBScuola->openSnapshot(
-        QStringLiteral("SELECT classe FROM TabClassi WHERE alias = ? ORDER BY rowid"), {m.AliasSede});
-    for (registro->moveFirst(); !registro->eof(); registro->moveNext())
-        if (const QString classe = registro->text(QStringLiteral("classe")); db::isClassTableName(classe))
-            classi.append(classe);
+    // A table whose name breaks the class-table rule is never opened (the start-up names it).
+    QStringList classi = ClassiRegistrateDellaSede(*m.DBScuola, m.AliasSede);
+    classi.removeIf([](const QString &classe) { return !db::isClassTableName(classe); });
     return classi;
 }
+
+namespace {
 
 QStringList dellAnno(const QStringList &classi, const QString &anno)
 {
@@ -37,12 +32,12 @@ QStringList dellAnno(const QStringList &classi, const QString &anno)
 
 QStringList ClassiDellAnno(Modscheda2 &m, const QString &anno)
 {
-    return dellAnno(classiDellaSede(m), Rifila(anno));
+    return dellAnno(ClassiDellaSede(m), Rifila(anno));
 }
 
 QStringList ListaClassi(Modscheda2 &m)
 {
-    const QStringList sede = classiDellaSede(m);
+    const QStringList sede = ClassiDellaSede(m);
     const QStringList classi = dellAnno(sede, m.CodiceAnno);
     const QString primaDellaSede = sede.value(0);
     m.FlagComune = !classi.isEmpty();

@@ -5,6 +5,10 @@
 
 class Modscheda2;
 
+// The classes the register gives the site in use, of every year, in the register's order (names
+// outside the class-table rule left out).
+QStringList ClassiDellaSede(Modscheda2 &m);
+
 // ListaClassi: the site's classes of the school year CodiceAnno, in the register's order (names
 // outside the class-table rule left out), for the
 // class lists of the class frames; FlagComune tells whether there were any. When the site has

@@ -4,7 +4,7 @@
 
 class Modscheda2;
 
-// How many classes the class register holds for the site AliasSede (alias compared exactly).
+// How many classes the class register gives the site AliasSede (ClassiRegistrateDellaSede).
 int NumeroClassiSede(Modscheda2 &m);
 
 // Deletes a class for good: its rows of the class register and its class table go together, or

@@ -1,5 +1,6 @@
 #include "classes/later_terms.h"
 
+#include "classes/class_lists.h"
 #include "classes/open_class.h"
 #include "classes/transactions.h"
 #include "platform/db/database.h"
@@ -101,11 +102,11 @@ void CreaTerminiClasse(Modscheda2 &m)
 void CreaTerminiTutteLeClassi(Modscheda2 &m)
 {
     db::Database &valutazioni = *m.DBValutazioni;
-    QStringList classi;
-    for (const QString &tabella : valutazioni.tableNames())
-        if (ClasseDellaSede(tabella, m.AliasSede) && CodiceAnnoDi(tabella) == m.CodiceAnno &&
-            !tabella.startsWith(QLatin1String("5Z_")) && db::isClassTableName(tabella))
-            classi.append(tabella);
+    // Every class the register gives the site, whatever its name says.
+    QStringList classi = ClassiDellAnno(m, m.CodiceAnno);
+    classi.removeIf([&](const QString &tabella) {
+        return tabella.startsWith(QLatin1String("5Z_")) || !valutazioni.hasTable(tabella);
+    });
 
     for (const QString &tabella : classi) {
         if (m.TrimQuad != Quadrimestre && m.TrimQuad != Trimestre)

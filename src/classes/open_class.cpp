@@ -1,5 +1,6 @@
 #include "classes/open_class.h"
 
+#include "classes/class_lists.h"
 #include "classes/new_class.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
@@ -46,10 +47,9 @@ void recupera(Modscheda2 &m)
 {
     db::Database &archivio = valutazioni(m);
     const QString mancante = m.NomeClasse;
-    const QString alias = AliasSedeDi(mancante);
     QString altra;
-    for (const QString &tabella : archivio.tableNames())
-        if (tabella.compare(mancante, Qt::CaseInsensitive) != 0 && ClasseDellaSede(tabella, alias)) {
+    for (const QString &tabella : ClassiDellaSede(m))
+        if (tabella.compare(mancante, Qt::CaseInsensitive) != 0 && archivio.hasTable(tabella)) {
             altra = tabella;
             break;
         }
@@ -79,11 +79,6 @@ void recupera(Modscheda2 &m)
 }
 
 } // namespace
-
-bool ClasseDellaSede(const QString &tabella, const QString &alias)
-{
-    return SembraTabellaClasse(tabella) && !alias.isEmpty() && StessaSede(AliasSedeDi(tabella), alias);
-}
 
 bool TermineDaCreare(Modscheda2 &m, const QString &classe, int termine)
 {

@@ -6,10 +6,6 @@
 
 // Bringing a class into use: the current term's rows of the current class into RstAlunni.
 
-// A table of the site: a class table whose name ends, after its eleventh character, with exactly
-// the site's alias (the classes of "Nord" are not those of "SedeNord").
-bool ClasseDellaSede(const QString &tabella, const QString &alias);
-
 // ControllaTAB: whether Valutazioni.mdb holds a table of exactly that name; the answer also goes
 // into FlagComune.
 bool ControllaTAB(Modscheda2 &m, const QString &tabellaCercata);

@@ -2,6 +2,7 @@
 
 #include "documents/competence_logic.h"
 #include "documents/fcertificazione.h"
+#include "documents/fcertificazione_colori.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
@@ -31,8 +32,7 @@ QVariant campo(const Rst &rst, const QString &nome)
 Rst rigaSede(Modscheda2 &m, const QString &alias)
 {
     try {
-        Rst riga = m.DBIndicatori->openRecordset(QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?"),
-                                                 {alias});
+        Rst riga = certificato::RigaSede(m, alias);
         if (riga->recordCount() == 0)
             riga = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
         if (riga->recordCount() > 0)

@@ -507,7 +507,7 @@ bool FCertificazione::Form_Load()
             m.Risposta = ui::MsgBox(MancaTabTrasvers);
             return false;
         }
-        riga = m.DBIndicatori->openRecordset(RigaSede, {m.AliasSede});
+        riga = RigaSede(m, m.AliasSede);
         if (riga->recordCount() == 0) {
             Rst modello = m.DBIndicatori->openRecordset(QStringLiteral("TabTrasvers"));
             if (modello->recordCount() == 0) {
@@ -528,7 +528,7 @@ bool FCertificazione::Form_Load()
             for (int k = 1; k <= 4; ++k)
                 modello->setValue(QStringLiteral("opz%1siono").arg(k), false);
             modello->update();
-            riga = m.DBIndicatori->openRecordset(RigaSede, {m.AliasSede});
+            riga = RigaSede(m, m.AliasSede);
         }
         riga->moveFirst();
     } catch (const db::DbError &e) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/db/database.h"
+#include "shared/site_rows.h"
+#include "shared/state.h"
+
 #include <QColor>
 #include <QString>
 
@@ -30,7 +34,11 @@ inline const QString Label3Spento = QStringLiteral(
     "l'avanzamento automatico.");
 
 // The site's row of TabTrasvers.
-inline const QString RigaSede = QStringLiteral("SELECT * FROM TabTrasvers WHERE alias = ?");
+inline std::unique_ptr<db::Recordset> RigaSede(Modscheda2 &m, const QString &sede)
+{
+    return ApriRigheDellaSede(*m.DBIndicatori, QStringLiteral("TabTrasvers"), QStringLiteral("alias"), *m.DBScuola,
+                              sede);
+}
 // The fields of a class table that holds the certificate's; an older one has fewer.
 constexpr int CampiCertificazione = 85;
 

@@ -103,7 +103,7 @@ void FCertificazione::archiviRiaperti()
         return testi;
     };
     try {
-        RstTrasvers = m.DBIndicatori->openRecordset(RigaSede, {m_sede});
+        RstTrasvers = RigaSede(m, m_sede);
     } catch (const db::DbError &) {
         RstTrasvers.reset();
     }

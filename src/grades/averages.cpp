@@ -1,6 +1,7 @@
 #include "grades/averages.h"
 
 #include "platform/db/recordset.h"
+#include "shared/site_rows.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/stored_defaults.h"
@@ -68,14 +69,17 @@ void CriteriMedieSede::assicuraSede()
 
 void CriteriMedieSede::selezionaSede()
 {
-    const QString query = QStringLiteral("SELECT * FROM Medie WHERE aliasscuola = ?");
-    RstMedie = DBMediaVoti->openRecordset(query, {m.AliasSede});
+    const auto riga = [&] {
+        return ApriRigheDellaSede(*DBMediaVoti, QStringLiteral("Medie"), QStringLiteral("aliasscuola"), *m.DBScuola,
+                                  m.AliasSede);
+    };
+    RstMedie = riga();
     if (RstMedie->eof()) {
         RstMedie->addNew();
         RstMedie->setValue(QStringLiteral("aliasscuola"), m.AliasSede);
         RstMedie->setValue(QStringLiteral("y1"), TuttiInclusi);
         RstMedie->update();
-        RstMedie = DBMediaVoti->openRecordset(query, {m.AliasSede});
+        RstMedie = riga();
     }
     m_sede = m.AliasSede;
     CriteriMedie = RstMedie->text(QStringLiteral("y1"));

@@ -313,16 +313,24 @@ bool Favvio::AVVIO()
 
 void Favvio::apriSedeRipristinata()
 {
-    // The frame of the start-up waits for the site restored, which it shows.
-    const bool avvio = m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare;
-    if (!sedeInAttesa() && (avvio || passwordAccettata(m.AliasSede))) {
+    const QString primaDellaChiusura = std::exchange(m_sedePrimaDellaChiusura, QString());
+    // The frame of the start-up waits for the site the data names, which it shows.
+    if (m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare) {
         ApriSCUOLA();
-        if (avvio)
-            m_attesa->sede = m.AliasSede;
+        m_attesa->sede = m.AliasSede;
         return;
     }
-    // A site that waits for its password, or one that copied data name and whose password nobody
-    // gave in this run, is not read before it.
+    // A copy that still has the user's own site, as she entered it, brings her back to it; a copy
+    // made while another site was in use does not lock her out of hers.
+    if (!primaDellaChiusura.isEmpty() && SedeTra(AliasSedi(*m.DBScuola), primaDellaChiusura) == primaDellaChiusura &&
+        passwordAccettata(primaDellaChiusura))
+        m.AliasSede = primaDellaChiusura;
+    if (!sedeInAttesa() && passwordAccettata(m.AliasSede)) {
+        ApriSCUOLA();
+        return;
+    }
+    // A site whose password nobody gave in this run for the row the data now holds is not read
+    // before it.
     lasciaSedeChiusa();
     if (!sedeInAttesa())
         attendiPassword({m.AliasSede, AttesaPassword::Scopo::Aprire}, FramePassword::DidascaliaAvvio);
@@ -331,6 +339,8 @@ void Favvio::apriSedeRipristinata()
 void Favvio::chiudiArchivi()
 {
     m_alunnoPrimaDellaChiusura = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
+    // A site that waits for its password is not the one in use.
+    m_sedePrimaDellaChiusura = m_attesa ? QString() : m.AliasSede;
     ChiudiArchivi(m);
 }
 

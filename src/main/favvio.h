@@ -113,9 +113,12 @@ public:
     void abilitaMenuPrincipali(bool abilitati) override;
     void scriviBarraStato(const QString &testo) override;
     bool menuTrattenuti() const override { return m_attesa.has_value(); }
-    // The gate: the sites whose password was typed in this run, in the password frame or when a
-    // class exchange asked for it; a site made in this run, whose password the user was given; a
-    // deleted site no longer. Asking shows a password box and takes what it accepts.
+    // The gate: the site rows whose password was typed in this run, in the password frame or when a
+    // class exchange or the previous-version import asked for it; a site made in this run, whose
+    // password the user was given; a deleted site no longer. A password counts for the row it was
+    // typed for, with the password stored in it then: a row put under that name since (a restore,
+    // an import, a deletion and a new site) is asked for again. Asking shows a password box and
+    // takes what it accepts.
     bool passwordAccettata(const QString &sede) const override;
     bool chiediPassword(const QString &sede, const QString &domanda) override;
 
@@ -219,9 +222,11 @@ private:
     void mostraPassoCambio();
     // Whether the site in use is the one the frame waits to open: nothing of it is read until then.
     bool sedeInAttesa() const;
-    // The site in use, as the databases (opened again) name it: read when its password was accepted
-    // in this run, or by the start-up, which asks for it next; otherwise left unread, waiting for
-    // its password.
+    // The site in use once the databases are open: at the start-up, the one the data names, which the
+    // frame asks the password of next. After a restart (a backup, a restore), the site in use before
+    // it, when the data still has its row under the password accepted; otherwise the one the data
+    // names, when its password was accepted for its row. Any other is left unread, waiting for its
+    // password.
     void apriSedeRipristinata();
     // The site in use left unread: no row of it, no class, no pupil (ChiudiSede).
     void lasciaSedeChiusa();
@@ -233,8 +238,13 @@ private:
     // Every window of the state on screen but this one closed as its "Menù" leaves it; those that
     // stayed open.
     QList<QWidget *> chiudiFinestre();
-    // The gate takes the site's password as accepted for the rest of the run.
+    // The gate takes the password of the site's row, as stored now, as accepted for the rest of the
+    // run; it forgets a deleted site's.
     void accettaPassword(const QString &sede);
+    void dimenticaPassword(const QString &sede);
+    // Every site's password, asked of the user for those not accepted (`perche` says what for):
+    // the sites whose password was not given.
+    QStringList sediSenzaPassword(const QString &perche);
     // After the files were opened again: the windows of a site no longer in use, or of one that now
     // waits for its password, are left as above.
     void lasciaFinestreDopoLaRiapertura(const QString &sedePrima);
@@ -274,7 +284,15 @@ private:
     QMap<QString, QMenu *> m_menuPrincipali;
     std::optional<SedeNuova> m_sedeNuova;
     std::optional<AttesaPassword> m_attesa;
-    QStringList m_passwordAccettate;
+    // A password accepted: the alias of the row it was typed for, and the password stored there then.
+    struct PasswordAccettata {
+        QString sede;
+        QString memorizzata;
+        bool operator==(const PasswordAccettata &) const = default;
+    };
+    QList<PasswordAccettata> m_passwordAccettate;
+    // The site in use when the databases were closed, to go back to when they open again.
+    QString m_sedePrimaDellaChiusura;
     std::optional<RigaMostrata> m_alunnoPrimaDellaChiusura;
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.

@@ -50,6 +50,15 @@ void Favvio::MnIndirizzi_Click()
                                     ui::Buttons::YesNo);
     if (conferma != ui::Yes)
         return;
+    // The copy replaces every site's data: none without its password.
+    if (const QStringList senza = sediSenzaPassword(QStringLiteral("«Importa classi OLD»")); !senza.isEmpty()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("L'importazione non è stata fatta: gli archivi attuali non sono cambiati. "
+                                               "Essa sostituisce i dati di tutte le sedi, e non è stata data la password "
+                                               "%1 %2.")
+                                    .arg(senza.size() == 1 ? QStringLiteral("della sede") : QStringLiteral("delle sedi"),
+                                         senza.join(QStringLiteral(", "))));
+        return;
+    }
 
     const ArchiviPreparati preparati = PreparaArchiviPrecedenti(cartella, m.cartellaDati());
     if (!preparati.problemi.isEmpty()) {

@@ -80,6 +80,11 @@ void Favvio::CmdNuovaClasse_Click()
         return;
     }
     dati.NumeroAlunni = Intero16(Frame7->Combo14->currentText());
+    if (const QString fuori = NomeFuoriSede(AliasSedi(*m.DBScuola), nome, primaClasse ? m_sedeNuova->alias : m.AliasSede);
+        !fuori.isEmpty()) {
+        m.Risposta = ui::MsgBox(fuori);
+        return;
+    }
     if (ControllaTAB(m, nome)) {
         m.Risposta = ui::MsgBox(giaInArchivio(nome));
         return;
@@ -177,6 +182,10 @@ void Favvio::CmdTrasferClasse_Click()
         return;
     }
     const QString nome = classe + sezione + QLatin1Char('_') + anno;
+    if (const QString fuori = NomeFuoriSede(AliasSedi(*m.DBScuola), nome, m.AliasSede); !fuori.isEmpty()) {
+        m.Risposta = ui::MsgBox(fuori);
+        return;
+    }
     if (ControllaTAB(m, nome)) {
         m.Risposta = ui::MsgBox(giaInArchivio(nome));
         return;

@@ -107,7 +107,7 @@ void Favvio::CmdCambioPass_Click()
     Frame3->TXTpassword->setFocus();
     const QString sede = m_attesa->sede;
     if (!m_attesa->cambio) {
-        if (m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {sede})->eof()) {
+        if (ApriRigaSede(*m.DBScuola, sede)->eof()) {
             m.Risposta = ui::MsgBox(SedeNonTrovata);
             return;
         }
@@ -138,8 +138,17 @@ void Favvio::CmdCambioPass_Click()
 
 bool Favvio::passwordAccettata(const QString &sede) const
 {
-    return std::any_of(m_passwordAccettate.cbegin(), m_passwordAccettate.cend(),
-                       [&](const QString &accettata) { return StessaSede(accettata, sede); });
+    // A gate that cannot read the row says no.
+    try {
+        if (!m.DBScuola)
+            return false;
+        const auto riga = ApriRigaSede(*m.DBScuola, sede);
+        return !riga->eof() &&
+               m_passwordAccettate.contains(PasswordAccettata{riga->text(QStringLiteral("aliassede")),
+                                                              riga->text(QStringLiteral("camponullo"))});
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 bool Favvio::chiediPassword(const QString &sede, const QString &domanda)
@@ -155,8 +164,29 @@ bool Favvio::chiediPassword(const QString &sede, const QString &domanda)
 
 void Favvio::accettaPassword(const QString &sede)
 {
-    if (!passwordAccettata(sede))
-        m_passwordAccettate.append(sede);
+    // Read after the check, which may have stored the hash of an older clear password.
+    const auto riga = ApriRigaSede(*m.DBScuola, sede);
+    if (riga->eof())
+        return;
+    const PasswordAccettata accettata{riga->text(QStringLiteral("aliassede")), riga->text(QStringLiteral("camponullo"))};
+    if (!m_passwordAccettate.contains(accettata))
+        m_passwordAccettate.append(accettata);
+}
+
+void Favvio::dimenticaPassword(const QString &sede)
+{
+    m_passwordAccettate.removeIf([&](const PasswordAccettata &accettata) { return accettata.sede == sede; });
+}
+
+QStringList Favvio::sediSenzaPassword(const QString &perche)
+{
+    QStringList senza;
+    for (const QString &sede : AliasSedi(*m.DBScuola))
+        if (!chiediPassword(sede, QStringLiteral("%1 sostituisce i dati di tutte le sedi: scrivi la password della "
+                                                 "sede %2.")
+                                      .arg(perche, sede)))
+            senza.append(sede);
+    return senza;
 }
 
 void Favvio::CmdEsco_Click()

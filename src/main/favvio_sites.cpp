@@ -100,8 +100,7 @@ void Favvio::Combo2_Click()
 {
     const auto rimetti = [this] { Frame6->Combo2->setCurrentIndex(Frame6->Combo2->findText(Frame6->Text6->text())); };
     try {
-        const auto sede = m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"),
-                                                    {Frame6->Combo2->currentText()});
+        const auto sede = ApriRigaSede(*m.DBScuola, Frame6->Combo2->currentText());
         if (sede->eof()) {
             rimetti();
             return;
@@ -202,7 +201,7 @@ void Favvio::CmdOK_Click()
         const db::DatabasePtr medie = ArchivioMedie(m.percorsoDati(archivi::MediaVoti));
         InTransazione({m.DBScuola.get(), medie.get()}, [&] {
             AggiungiSede(*m.DBScuola, dati, HashPassword(password));
-            if (m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {alias})->eof())
+            if (RigaStampa(*m.DBScuola, alias)->eof())
                 CreaPosStampa(*m.DBScuola, alias);
             if (medie)
                 AggiungiMedieSede(*medie, alias);
@@ -229,8 +228,8 @@ void Favvio::EntraSedeNuova()
     m.TrimQuad = m_sedeNuova->trimQuad;
     m.NrTriQua = 1;
     m.Religio = QStringLiteral("no");
-    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {m.AliasSede});
-    m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {m.AliasSede});
+    m.RstScuola = ApriRigaSede(*m.DBScuola, m.AliasSede);
+    m.RstStampa = RigaStampa(*m.DBScuola, m.AliasSede);
     m_sedeNuova.reset();
 }
 
@@ -251,7 +250,7 @@ void Favvio::eliminaSedeCorrente()
     } catch (const std::exception &e) {
         // What is there now decides: the site still there opens again, already entered; a site
         // whose row went all the same is deleted, and the next one asks for its own password.
-        if (!m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {alias})->eof()) {
+        if (!ApriRigaSede(*m.DBScuola, alias)->eof()) {
             ApriSCUOLA();
             m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non è stata eliminata: %2")
                                         .arg(alias, QString::fromStdString(e.what())));
@@ -261,12 +260,11 @@ void Favvio::eliminaSedeCorrente()
     }
     if (m_sedeNuova && StessaSede(m_sedeNuova->alias, alias))
         m_sedeNuova.reset();
-    // A new site of the same name will have a password of its own.
-    m_passwordAccettate.removeIf([&](const QString &accettata) { return StessaSede(accettata, alias); });
+    dimenticaPassword(alias);
 
     // The first site becomes the one in use, unread until its own password is given: the next start
     // too asks for it.
-    m.AliasSede = m.DBScuola->openRecordset(QStringLiteral("select * from scuola"))->text(QStringLiteral("aliassede"));
+    m.AliasSede = AliasSedi(*m.DBScuola).value(0);
     m.ModoSede.clear();
     lasciaSedeChiusa();
     SalvaSituazione(m);

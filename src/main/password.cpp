@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "shared/site_rows.h"
 #include "shared/values.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString Scuola = QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?");
 const QString Campo = QStringLiteral("camponullo");
 
 std::atomic<CostoHash> costoHash{CostoHash::Interattivo};
@@ -80,7 +80,7 @@ bool PasswordCorrisponde(const QString &memorizzata, bool nulla, const QString &
 
 EsitoPassword VerificaPasswordSede(db::Database &dbScuola, const QString &alias, const QString &digitata)
 {
-    const auto sede = dbScuola.openRecordset(Scuola, {alias});
+    const auto sede = ApriRigaSede(dbScuola, alias);
     if (sede->eof())
         return EsitoPassword::SedeMancante;
     const QVariant memorizzata = sede->value(Campo);
@@ -108,7 +108,7 @@ EsitoPassword CambiaPasswordSede(db::Database &dbScuola, const QString &alias, c
 {
     if (nuova.trimmed().isEmpty())
         return EsitoPassword::NuovaVuota;
-    const auto sede = dbScuola.openRecordset(Scuola, {alias});
+    const auto sede = ApriRigaSede(dbScuola, alias);
     if (sede->eof())
         return EsitoPassword::SedeMancante;
     const QVariant memorizzata = sede->value(Campo);

@@ -4,13 +4,15 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
+#include "shared/site_rows.h"
 #include "shared/state.h"
 
 #include <QSet>
+#include <functional>
 
 namespace {
 
-// Aliases, and the class tables they name, are compared without regard to letter case.
+// Class tables are named without regard to letter case, as the database names tables.
 QString chiave(const QString &nome)
 {
     return nome.toCaseFolded();
@@ -67,10 +69,11 @@ struct Piano {
 
 // The first row of the table whose site has no registered class, as one row per start has always
 // gone.
-QList<qint64> primaSenzaClassi(db::Database &scuola, const QString &tabella, const QSet<QString> &aliasRegistrati)
+QList<qint64> primaSenzaClassi(db::Database &scuola, const QString &tabella,
+                               const std::function<bool(const QString &)> &senzaClassi)
 {
     for (const auto &[rowid, alias] : aliasDelleRighe(scuola, tabella, QStringLiteral("aliasscuola")))
-        if (!aliasRegistrati.contains(chiave(alias)))
+        if (senzaClassi(alias))
             return {rowid};
     return {};
 }
@@ -104,22 +107,32 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
     if (restano.isEmpty())
         return piano;
 
-    QSet<QString> aliasRegistrati;
-    for (const RigaRegistro &r : restano)
-        aliasRegistrati.insert(chiave(r.alias));
-    QSet<QString> aliasSedi;
-    for (const auto &[rowid, alias] : aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"))) {
-        aliasSedi.insert(chiave(alias));
-        if (!aliasRegistrati.contains(chiave(alias)))
-            piano.sediSenzaClassi.append(rowid);
-    }
-    piano.stampaSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampa"), aliasRegistrati);
-    piano.stampaVotiSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampavoti"), aliasRegistrati);
-    for (const RigaRegistro &r : restano)
-        if (!aliasSedi.contains(chiave(r.alias))) {
+    // A register row is a class of the site its alias stands for (SedeTra); a registered alias that
+    // stands for no site gets one, once for all its spellings.
+    const QList<QPair<qint64, QString>> righeSedi =
+        aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"));
+    QStringList sedi;
+    for (const auto &riga : righeSedi)
+        sedi.append(riga.second);
+    QSet<QString> conClassi;
+    QStringList nuoveSedi;
+    for (const RigaRegistro &r : restano) {
+        if (const QString sede = SedeTra(sedi, r.alias); !sede.isEmpty()) {
+            conClassi.insert(sede);
+        } else if (SedeTra(nuoveSedi, r.alias).isEmpty()) {
             piano.sediMancanti.append(r);
-            aliasSedi.insert(chiave(r.alias));
+            nuoveSedi.append(r.alias);
         }
+    }
+    for (const auto &[rowid, alias] : righeSedi)
+        if (!conClassi.contains(alias))
+            piano.sediSenzaClassi.append(rowid);
+    const auto senzaClassi = [&](const QString &alias) {
+        const QString sede = SedeTra(sedi, alias);
+        return sede.isEmpty() ? SedeTra(nuoveSedi, alias).isEmpty() : !conClassi.contains(sede);
+    };
+    piano.stampaSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampa"), senzaClassi);
+    piano.stampaVotiSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampavoti"), senzaClassi);
     return piano;
 }
 

@@ -10,8 +10,9 @@ class Modscheda2;
 // 3. site rows (scuola) without any registered class are deleted;
 // 4, 5. one Stampa row and one StampaVoti row of a site without classes are deleted;
 // 6. every registered alias without a site row gets one with default values.
-// Aliases of sites, register and print rows are compared without regard to letter case, so a site
-// that has classes is never dropped. With an empty register nothing is dropped: the data is then
+// An alias of a register or print row stands for the site row SedeTra finds (its own spelling
+// first, letter case ignored only when no site has it), so a site that has classes is never
+// dropped, and "NORD" keeps its classes beside "Nord". With an empty register nothing is dropped: the data is then
 // outside what the reconciliation can judge. It reads first and writes only when something is out
 // of line: a start with nothing to bring into line begins no transaction on DBscuola.mdb, so its
 // write guard is not called. What it writes is one transaction: a failure changes nothing and

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
+#include "shared/site_rows.h"
 #include "shared/state.h"
 #include "shared/values.h"
 
@@ -15,25 +16,25 @@ namespace {
 
 const QString TuttiIMedie = QString(20, QLatin1Char('S'));
 
-void eliminaRighe(db::Database &archivio, const QString &tabella, const QString &campo, const QString &alias)
+// The rows of the site in a table keyed by site alias, when the table is there.
+void eliminaRighe(db::Database &archivio, const QString &tabella, const CondizioneSede &righe)
 {
     if (archivio.hasTable(tabella))
-        archivio.execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                             .arg(db::quoteIdentifier(tabella), db::quoteIdentifier(campo)),
-                         {alias});
+        archivio.execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(db::quoteIdentifier(tabella), righe.sql),
+                         righe.valori);
 }
 
-// The class tables of the site with their register rows; both databases stay in their
-// transactions.
-void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const QString &alias)
+// The class tables the register gives the site, with their register rows; both databases stay in
+// their transactions.
+void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const CondizioneSede &registrate)
 {
     const QStringList tabelle = valutazioni.tableNames();
-    const auto registro =
-        scuola.openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE alias = ?"), {alias});
+    const auto registro = scuola.openSnapshot(QStringLiteral("SELECT classe FROM TabClassi WHERE ") + registrate.sql,
+                                              registrate.valori);
     for (registro->moveFirst(); !registro->eof(); registro->moveNext())
         if (const QString classe = registro->text(QStringLiteral("classe")); tabelle.contains(classe))
             valutazioni.dropTable(classe);
-    eliminaRighe(scuola, QStringLiteral("TabClassi"), QStringLiteral("alias"), alias);
+    eliminaRighe(scuola, QStringLiteral("TabClassi"), registrate);
 }
 
 } // namespace
@@ -56,27 +57,10 @@ void ScriviDatiSede(db::Recordset &riga, const DatiSede &dati)
     riga.setValue(QStringLiteral("grado"), Rifila(dati.grado));
 }
 
-QStringList AliasSedi(db::Database &dbScuola)
-{
-    QStringList sedi;
-    const auto scuola = dbScuola.openRecordset(QStringLiteral("select * from scuola"));
-    for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext())
-        sedi.append(scuola->text(QStringLiteral("aliassede")));
-    return sedi;
-}
-
-QString SedeTra(const QStringList &sedi, const QString &alias)
-{
-    for (const QString &sede : sedi)
-        if (StessaSede(sede, alias))
-            return sede;
-    return {};
-}
-
 QStringList ListaScuole(db::Database &dbScuola)
 {
     QStringList sedi = AliasSedi(dbScuola);
-    sedi.removeIf([](const QString &alias) { return StessaSede(alias, ScuolaDiRiserva); });
+    sedi.removeOne(SedeTra(sedi, ScuolaDiRiserva));
     return sedi;
 }
 
@@ -145,10 +129,15 @@ void CreaPosStampa(db::Database &dbScuola, const QString &alias)
     stampa->update();
 }
 
+std::unique_ptr<db::Recordset> RigaStampa(db::Database &dbScuola, const QString &sede)
+{
+    return ApriRigheDellaSede(dbScuola, QStringLiteral("Stampa"), QStringLiteral("aliasscuola"), dbScuola, sede);
+}
+
 void NuovoPosSTAMPA(Modscheda2 &m)
 {
     CreaPosStampa(*m.DBScuola, m.AliasSede);
-    m.RstStampa = m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {m.AliasSede});
+    m.RstStampa = RigaStampa(*m.DBScuola, m.AliasSede);
 }
 
 QString EliminaSede(Modscheda2 &m, const QString &alias)
@@ -159,13 +148,16 @@ QString EliminaSede(Modscheda2 &m, const QString &alias)
 
     db::Database &scuola = *m.DBScuola;
     db::Database &valutazioni = *m.DBValutazioni;
+    // Found before the row goes, while the site is still among the sites.
+    const QStringList sedi = AliasSedi(scuola);
+    const auto righe = [&](const QString &campo) { return RigheDellaSede(sedi, alias, campo); };
     // The class tables go first: a crash before the second commit leaves the site's rows without
     // classes, which the next start drops, never classes without their site (transactions.h).
     InTransazione({&valutazioni, &scuola}, [&] {
-        eliminaRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"), alias);
-        eliminaClassi(scuola, valutazioni, alias);
-        eliminaRighe(scuola, QStringLiteral("Stampa"), QStringLiteral("aliasscuola"), alias);
-        eliminaRighe(scuola, QStringLiteral("StampaVoti"), QStringLiteral("aliasscuola"), alias);
+        eliminaRighe(scuola, QStringLiteral("scuola"), RigaDellaSede(alias));
+        eliminaClassi(scuola, valutazioni, righe(QStringLiteral("alias")));
+        eliminaRighe(scuola, QStringLiteral("Stampa"), righe(QStringLiteral("aliasscuola")));
+        eliminaRighe(scuola, QStringLiteral("StampaVoti"), righe(QStringLiteral("aliasscuola")));
     });
 
     QStringList rimaste;
@@ -180,11 +172,11 @@ QString EliminaSede(Modscheda2 &m, const QString &alias)
     const QString mediaVoti = m.percorsoDati(archivi::MediaVoti);
     if (QFileInfo::exists(mediaVoti))
         elimina(mediaVoti, [&] {
-            eliminaRighe(*db::openDatabase(mediaVoti), QStringLiteral("Medie"), QStringLiteral("aliasscuola"), alias);
+            eliminaRighe(*db::openDatabase(mediaVoti), QStringLiteral("Medie"), righe(QStringLiteral("aliasscuola")));
         });
     if (m.DBIndicatori)
         elimina(m.DBIndicatori->path(), [&] {
-            eliminaRighe(*m.DBIndicatori, QStringLiteral("TabTrasvers"), QStringLiteral("alias"), alias);
+            eliminaRighe(*m.DBIndicatori, QStringLiteral("TabTrasvers"), righe(QStringLiteral("alias")));
         });
     return rimaste.join(QLatin1Char('\n'));
 }

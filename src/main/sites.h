@@ -32,17 +32,12 @@ DatiSede DatiDellaSede(const db::Recordset &riga);
 // or added: every text trimmed, the institution and the school name in capitals.
 void ScriviDatiSede(db::Recordset &riga, const DatiSede &dati);
 
-// The aliases of scuola in table order.
-QStringList AliasSedi(db::Database &dbScuola);
-// The alias among `sedi` that names the site `alias` names, as spelt there (StessaSede); "" when
-// none does.
-QString SedeTra(const QStringList &sedi, const QString &alias);
 // ListaScuole: the aliases of scuola in table order, the reserved site left out.
 QStringList ListaScuole(db::Database &dbScuola);
 int NumeroSedi(db::Database &dbScuola);
 
 // ControllaSedi: whether a site row has the alias, without regard to letter case ("NORD" is taken
-// when "Nord" exists), so that no two sites can be told apart by case only.
+// when "Nord" exists), so that no new site is told apart from another by case only.
 bool ControllaSedi(db::Database &dbScuola, const QString &alias);
 
 // A site alias as typed, after trimming its blanks: it names the site's class tables, so it is
@@ -64,12 +59,15 @@ void AggiungiMedieSede(db::Database &mediaVoti, const QString &alias);
 // The Stampa row of a site as a copy of the table's first row from the third field on (the first
 // two are the row's key and alias).
 void CreaPosStampa(db::Database &dbScuola, const QString &alias);
+// The Stampa row of the site (its alias as its row spells it), when it has one.
+std::unique_ptr<db::Recordset> RigaStampa(db::Database &dbScuola, const QString &sede);
 // NuovoPosSTAMPA: the Stampa row of AliasSede, created as above; leaves RstStampa on it.
 void NuovoPosSTAMPA(Modscheda2 &m);
 
 // Deletes the site and all that belongs to it: its scuola row, its class tables with their
 // register rows, its rows of Stampa, StampaVoti, Medie (MediaVoti.mdb) and TabTrasvers
-// (dbindicatori.mdb), the alias compared as StessaSede does. Closes the record sets that stood on the
+// (dbindicatori.mdb), each found as the site's own (RigheDellaSede), never another site's spelt in
+// another letter case. Closes the record sets that stood on the
 // site. The rows of DBscuola.mdb and the class tables go together or not at all: a failure there
 // is thrown, and the site is still there. The averages and competence rows follow, when their files
 // and tables are there; the site is gone by then, so what fails of them is returned ("" when all

@@ -12,6 +12,7 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
+#include "shared/site_rows.h"
 #include "shared/state.h"
 #include "shared/values.h"
 
@@ -223,14 +224,15 @@ void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere)
         m.RstUltSede->update();
     }
     m.RstUltSede->moveFirst();
-    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral("select * from scuola"));
-    if (m.RstScuola->eof())
+    const QStringList sedi = AliasSedi(*m.DBScuola);
+    if (sedi.isEmpty())
         throw std::runtime_error(QStringLiteral("Nell'archivio %1 non c'è nessuna scuola.").arg(archivi::Scuola).toStdString());
-    m.RstScuola->moveFirst();
     if (m.RstUltSede->text(QStringLiteral("ultimasede")).isEmpty())
-        scrivi(*m.RstUltSede, QStringLiteral("ultimasede"), m.RstScuola->value(QStringLiteral("aliassede")));
-    m.AliasSede = m.RstUltSede->text(QStringLiteral("ultimasede"));
-    m.RstScuola.reset();
+        scrivi(*m.RstUltSede, QStringLiteral("ultimasede"), sedi.first());
+    // The site in use is a row: the one the last site names, or the first when it names none.
+    m.AliasSede = SedeTra(sedi, m.RstUltSede->text(QStringLiteral("ultimasede")));
+    if (m.AliasSede.isEmpty())
+        m.AliasSede = sedi.first();
     m.RstUltSede.reset();
 }
 
@@ -250,7 +252,7 @@ void ChiudiArchivi(Modscheda2 &m)
 void LeggiSede(Modscheda2 &m)
 {
     prova([&] {
-        m.RstScuola = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {m.AliasSede});
+        m.RstScuola = ApriRigaSede(*m.DBScuola, m.AliasSede);
         if (m.RstScuola->eof()) {
             m.RstScuola = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola"));
             m.RstScuola->moveFirst();
@@ -290,8 +292,7 @@ void LeggiSede(Modscheda2 &m)
             scrivi(sede, QStringLiteral("qualita"), -1);
     });
     prova([&] {
-        m.RstStampa =
-            m.DBScuola->openRecordset(QStringLiteral("select * from Stampa where aliasscuola= ?"), {m.AliasSede});
+        m.RstStampa = RigaStampa(*m.DBScuola, m.AliasSede);
         if (m.RstStampa->eof())
             NuovoPosSTAMPA(m);
         m.DimCarGiudizio = Intero16(m.RstStampa->value(QStringLiteral("DimCar")));

@@ -58,8 +58,9 @@ QStringList TabelleIgnorate(const db::Database &valutazioni);
 QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 
 // The start-up's work on the databases: opens the four databases and RstIndicatori, reconciles
-// the class register, and sets AliasSede to the last site used (the first site, stored in
-// ultsede, when it names none). Throws when the start-up cannot go on.
+// the class register, and sets AliasSede to the alias of the site row the last site used stands for
+// (SedeTra), or of the first site when it stands for none (stored in ultsede when it was empty).
+// Throws when the start-up cannot go on.
 // `primaDiScrivere`, when given, is Valutazioni.mdb's write guard (db::Database::setWriteGuard)
 // from its opening on, and DBscuola.mdb's while the reconciliation, which writes there what it
 // reads in Valutazioni.mdb, runs.

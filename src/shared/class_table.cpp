@@ -85,11 +85,6 @@ QString AliasSedeDi(const QString &nomeClasse)
     return nomeClasse.size() > 11 ? nomeClasse.mid(11) : QString("");
 }
 
-bool StessaSede(const QString &alias, const QString &altro)
-{
-    return alias.compare(altro, Qt::CaseInsensitive) == 0;
-}
-
 bool SembraTabellaClasse(const QString &nomeTabella)
 {
     return nomeTabella.size() >= 3 && nomeTabella[2] == QLatin1Char('_');

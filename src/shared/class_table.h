@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/fielddef.h"
+#include "shared/site_rows.h"
 
 #include <QList>
 #include <QString>
@@ -30,9 +31,6 @@ void CreaTabellaClasse(Modscheda2 &m);
 qint16 AnnoCorsoDi(const QString &nomeClasse);
 QString CodiceAnnoDi(const QString &nomeClasse);
 QString AliasSedeDi(const QString &nomeClasse);
-// Whether two site aliases name the same site: without regard to letter case, as the class tables
-// they name are (no two sites differ by case only). Every comparison of aliases goes through it.
-bool StessaSede(const QString &alias, const QString &altro);
 
 // How many rows of the term the class table holds.
 int RigheDelTermine(db::Database &valutazioni, const QString &tabella, int termine);

@@ -2,20 +2,21 @@
 
 #include "platform/db/database.h"
 #include "shared/state.h"
+#include "shared/site_rows.h"
 #include "shared/values.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString QueryLayout = QStringLiteral("SELECT * FROM StampaVoti WHERE aliasscuola = ?");
 const int UltimoCampoModello = 62;
 
 Rst apriLayout(Modscheda2 &m)
 {
     if (!m.DBScuola)
         throw db::DbError(db::err::FileNotFound, QStringLiteral("Archivio della scuola non aperto."));
-    return m.DBScuola->openRecordset(QueryLayout, {m.AliasSede});
+    return ApriRigheDellaSede(*m.DBScuola, QStringLiteral("StampaVoti"), QStringLiteral("aliasscuola"), *m.DBScuola,
+                              m.AliasSede);
 }
 
 void creaLayoutDaModello(Modscheda2 &m)

@@ -5,7 +5,6 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/jet_convert.h"
-#include "main/sites.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/state.h"
@@ -54,27 +53,30 @@ int CopiaPerPosizione(db::Database &origine, const QString &classe, db::Database
 }
 
 // The classes the exchange may not move: those of a site of this installation other than the one in
-// use whose password was not accepted in this run and is not typed now, asked once a site. They are
-// taken out of `classi` and returned. A class of a site this installation does not have yet is
-// moved: it makes that site here, under the shipped password.
+// use whose password was not accepted in this run and is not typed now, asked once a site. A class
+// here is its register row's site's, and its name's site's too when that is another: both must be
+// given. They are taken out of `classi` and returned. A class of a site this installation does not
+// have yet is moved: it makes that site here, under the shipped password.
 QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const QString &perche)
 {
     QStringList fuori;
     QHash<QString, bool> risposte; // by the site's alias as its row spells it
     FinestraPrincipale *cancello = m.finestraPrincipale();
     const QStringList sedi = AliasSedi(*m.DBScuola);
+    const auto concessa = [&](const QString &classe, const QString &sede) {
+        if (!risposte.contains(sede))
+            risposte.insert(sede, cancello && cancello->chiediPassword(
+                                                 sede, QStringLiteral("La classe %1 è della sede %2: per %3 le sue "
+                                                                      "classi scrivi la password della sede %2.")
+                                                           .arg(classe, sede, perche)));
+        return risposte.value(sede);
+    };
     for (qsizetype i = 0; i < classi.size();) {
         const QString c = classi.at(i);
-        const QString sede = SedeTra(sedi, AliasSedeDi(c));
-        bool ammessa = sede.isEmpty() || StessaSede(sede, m.AliasSede);
-        if (!ammessa) {
-            if (!risposte.contains(sede))
-                risposte.insert(sede, cancello && cancello->chiediPassword(
-                                                     sede, QStringLiteral("La classe %1 è della sede %2: per %3 le sue "
-                                                                          "classi scrivi la password della sede %2.")
-                                                               .arg(c, sede, perche)));
-            ammessa = risposte.value(sede);
-        }
+        bool ammessa = true;
+        for (const QString &sede : {SedeDellaClasse(*m.DBScuola, sedi, c), SedeTra(sedi, AliasSedeDi(c))})
+            if (ammessa && !sede.isEmpty() && !StessaSede(sede, m.AliasSede))
+                ammessa = concessa(c, sede);
         if (ammessa) {
             ++i;
         } else {
@@ -422,10 +424,9 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
     emit m.avvisiArchivi().chiusura();
     try {
         InTransazione({m.DBScuola.get(), m.DBValutazioni.get()}, [&] {
-            for (const QString &c : sostituite) {
+            // A class replaced stays registered under its own site.
+            for (const QString &c : sostituite)
                 m.DBValutazioni->dropTable(c);
-                m.DBScuola->execute(QStringLiteral("DELETE FROM TabClassi WHERE classe = ?"), {c});
-            }
             for (const QString &c : classi) {
                 classe = c;
                 const RigheArchivio &righe = righeClassi[c];

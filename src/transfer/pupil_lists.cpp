@@ -500,6 +500,10 @@ bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVecto
         m.Risposta = ui::MsgBox(nonValido);
         return false;
     }
+    if (const QString fuori = NomeFuoriSede(AliasSedi(*m.DBScuola), nomeClasse, m.AliasSede); !fuori.isEmpty()) {
+        m.Risposta = ui::MsgBox(fuori);
+        return false;
+    }
     if (m.DBValutazioni->hasTable(nomeClasse)) {
         m.Risposta = ui::MsgBox(QStringLiteral("In archivio c'è già una classe con questo nome... Prova a continuare "
                                                "con l'importazione di un'altra classe.."));

@@ -1,6 +1,7 @@
 #include "upgrade/aggiorna_archivi.h"
 
 #include "classes/read_only_rows.h"
+#include "main/sites.h"
 #include "platform/db/database.h"
 #include "platform/printer/printer.h"
 #include "platform/ui/dialogs.h"
@@ -49,12 +50,12 @@ void riapriAlunni(Modscheda2 &m, const PosizioneAlunni &p)
 
 void riapriScuola(Modscheda2 &m)
 {
-    m.RstScuola = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {m.AliasSede});
+    m.RstScuola = ApriRigaSede(*m.DBScuola, m.AliasSede);
 }
 
 void riapriStampa(Modscheda2 &m)
 {
-    m.RstStampa = m.DBScuola->openRecordset(QStringLiteral(" SELECT * FROM Stampa  WHERE aliasscuola = ?"), {m.AliasSede});
+    m.RstStampa = RigaStampa(*m.DBScuola, m.AliasSede);
 }
 
 QString causa(const std::exception &e)

@@ -158,8 +158,8 @@ void ControllaFilesIn(const QString &cartellaDati, const QString &cartellaBackup
           << QString();
 }
 
-void ControllaTabTrasversIn(db::Database &indicatori, const QString &sorgenti, const QString &alias,
-                            QStringList &righe)
+void ControllaTabTrasversIn(db::Database &indicatori, const QString &sorgenti, const QStringList &sedi,
+                            const QString &alias, QStringList &righe)
 {
     const defaultdata::TableSource trasvers =
         sorgente(sorgenti, QStringLiteral("dbindicatori"), QStringLiteral("TabTrasvers"));
@@ -190,8 +190,9 @@ void ControllaTabTrasversIn(db::Database &indicatori, const QString &sorgenti, c
             if (aggiunti == 0)
                 return 0;
             campi = indicatori.fields(tabella);
+            const CondizioneSede suaRiga = RigheDellaSede(sedi, alias, QStringLiteral("alias"));
             auto sede = indicatori.openRecordset(
-                QStringLiteral("select * from %1 where alias = ?").arg(db::quoteIdentifier(tabella)), {alias});
+                QStringLiteral("select * from %1 where %2").arg(db::quoteIdentifier(tabella), suaRiga.sql), suaRiga.valori);
             if (sede->eof()) {
                 // The site's row, as the certificate window makes it, before the stage's texts.
                 sede->addNew();

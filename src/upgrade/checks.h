@@ -32,9 +32,10 @@ const QStringList &ModelliAttesi();
 void ControllaFilesIn(const QString &cartellaDati, const QString &cartellaBackup, QStringList &righe);
 
 // TabTrasvers of dbindicatori: created, or widened in two stages (by field count), the site's row
-// added when missing and given each stage's default texts.
-void ControllaTabTrasversIn(db::Database &indicatori, const QString &sorgenti, const QString &alias,
-                            QStringList &righe);
+// added when missing and given each stage's default texts. The site is `alias` among `sedi`
+// (RigheDellaSede).
+void ControllaTabTrasversIn(db::Database &indicatori, const QString &sorgenti, const QStringList &sedi,
+                            const QString &alias, QStringList &righe);
 
 // A table that ships with its rows: created with them when missing. Returns true when created.
 bool ControllaTabellaIn(db::Database &archivio, const QString &sorgenti, const QString &cartellaSorgente,

@@ -8,6 +8,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/widgets.h"
 #include "print/stampanti.h"
+#include "shared/site_rows.h"
 #include "shared/state.h"
 #include "shared/window_services.h"
 #include "upgrade/checks.h"
@@ -111,7 +112,8 @@ void FReport::ControllaTabTrasvers()
     db::Database &indicatori = aperto(m.DBIndicatori, QStringLiteral("dbindicatori.mdb"));
     QStringList nuove;
     if (Modificabile(indicatori, nuove))
-        ControllaTabTrasversIn(indicatori, m_sorgenti, m.AliasSede, nuove);
+        ControllaTabTrasversIn(indicatori, m_sorgenti, AliasSedi(aperto(m.DBScuola, QStringLiteral("DBscuola.mdb"))),
+                               m.AliasSede, nuove);
     List1->addItems(nuove);
 }
 
@@ -211,7 +213,7 @@ void FReport::DatiScuola()
     if (ultima->eof())
         throw db::DbError(db::err::NoCurrentRecord, QStringLiteral("La tabella 'ultsede' è vuota."));
     TestoComune = ultima->text(QStringLiteral("ultimasede"));
-    auto sede = scuola.openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE aliassede = ?"), {TestoComune});
+    auto sede = ApriRigaSede(scuola, TestoComune);
     if (sede->eof())
         return;
     TestoComune += QStringLiteral("  ") + sede->text(QStringLiteral("grado")) + QStringLiteral("  ")

@@ -2,6 +2,7 @@
 #include "main/favvio.h"
 #include "main/main_fixture.h"
 #include "main/old_import.h"
+#include "main/password.h"
 #include "main/password_frame.h"
 #include "main/site_frame.h"
 #include "platform/db/database.h"
@@ -127,14 +128,18 @@ protected:
         entraCon(QStringLiteral("zuvoxa"));
     }
     // The previous-version import from the menu, the folder it offers holding a copy of the data
-    // folder as it is now with the statement run on its DBscuola.mdb.
-    void importaVecchiaVersione(const QString &sql)
+    // folder as it is now with the statements run on its DBscuola.mdb; Nord's password is typed
+    // when the import asks for it, as it replaces every site's data.
+    void importaVecchiaVersione(const QStringList &istruzioni)
     {
         const QString vecchia = CartellaVersionePrecedente();
         QDir().mkpath(vecchia);
         ASSERT_TRUE(CopiaDiSicurezza(dati, vecchia).riuscita());
-        db::openDatabase(db::resolveFile(vecchia, archivi::Scuola))->execute(sql);
+        for (const QString &sql : istruzioni)
+            db::openDatabase(db::resolveFile(vecchia, archivi::Scuola))->execute(sql);
+        dialogs->type(QDir::toNativeSeparators(vecchia));
         dialogs->answer(ui::Yes);
+        dialogs->type(QStringLiteral("zuvoxa"));
         emit f.voceMenu(QStringLiteral("MnIndirizzi"))->triggered(false);
         ASSERT_TRUE(dialogs->texts().join('\n').contains("OK: l'archivio OLD è stato copiato."))
             << dialogs->texts().join('\n').toStdString();
@@ -246,8 +251,8 @@ TEST_F(EditoreDiSede, ItsMenuItemChosenAgainKeepsTheMovesOfItsOwnSite)
 }
 
 // The databases closed and opened again under the open editor: a backup keeps its moves; an
-// import that brings the same site reloads it from the imported row, one that brings another site
-// closes it. Neither import gets the editor's older state written over it.
+// import that brings the same site reloads it from the imported row, one whose copy of the site
+// has another password goes to the site the copy names and closes it. Neither import gets the editor's older state written over it.
 TEST_F(EditoreDiSede, ReopenedDatabasesKeepTheMovesOrTheImportedRow)
 {
     FimpostaSTVoti &w = apriEditore();
@@ -263,7 +268,7 @@ TEST_F(EditoreDiSede, ReopenedDatabasesKeepTheMovesOrTheImportedRow)
     apriEditore();
     sposta(w);
     dialogs->clear();
-    importaVecchiaVersione("UPDATE StampaVoti SET col1 = 40, riga10 = 9 WHERE aliasscuola = 'ScuolaDiRiserva'");
+    importaVecchiaVersione({"UPDATE StampaVoti SET col1 = 40, riga10 = 9 WHERE aliasscuola = 'ScuolaDiRiserva'"});
     // The moves of the fields the import changed too are told; the imported values stay.
     EXPECT_TRUE(dialogs->texts().join('\n').contains("queste tue modifiche non sono state conservate:\n\ncol1: "))
         << dialogs->texts().join('\n').toStdString();
@@ -277,7 +282,10 @@ TEST_F(EditoreDiSede, ReopenedDatabasesKeepTheMovesOrTheImportedRow)
     apriEditore();
     sposta(w);
     dialogs->clear();
-    importaVecchiaVersione("UPDATE ultsede SET ultimasede = 'Nord'");
+    // A copy whose reserved site holds another password: the restart goes to the site the copy names.
+    importaVecchiaVersione({"UPDATE ultsede SET ultimasede = 'Nord'",
+                            "UPDATE scuola SET camponullo = '" + HashPassword("altra123")
+                                + "' WHERE aliassede = 'ScuolaDiRiserva'"});
     EXPECT_EQ(m->AliasSede, "Nord");
     EXPECT_TRUE(w.isHidden());
     EXPECT_TRUE(dialogs->texts().contains(AltraSede(SedeRiservata, "Nord", SiChiude("Nord"))))

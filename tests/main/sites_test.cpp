@@ -62,7 +62,7 @@ TEST_F(SitesTest, DeletingASiteClearsEveryTableOfItAndOnlyOfIt)
 {
     aggiungiSedeConClasse("Nord", "1A_2025_26_Nord");
     aggiungiSedeConClasse("Nord", "2A_2025_26_Nord");
-    aggiungiSedeConClasse("NORD", "2B_2025_26_NORD"); // older data: the same site in another letter case
+    aggiungiSedeConClasse("NORD", "2B_2025_26_NORD"); // older data: another site, told by case
     for (const QString &alias : QStringList{"Nord", "NORD"}) {
         m->AliasSede = alias;
         NuovoPosSTAMPA(*m);
@@ -76,15 +76,16 @@ TEST_F(SitesTest, DeletingASiteClearsEveryTableOfItAndOnlyOfIt)
 
     const QList<QPair<QString, QString>> tabelle = {
         {"scuola", "aliassede"}, {"TabClassi", "alias"}, {"Stampa", "aliasscuola"}, {"StampaVoti", "aliasscuola"}};
-    // Aliases are one site whatever their letter case, as the class tables they name.
-    for (const auto &[tabella, campo] : tabelle)
-        for (const char *alias : {"Nord", "NORD"})
-            EXPECT_EQ(righe(archivi::Scuola, tabella, campo, alias), 0) << tabella.toStdString() << alias;
+    for (const auto &[tabella, campo] : tabelle) {
+        EXPECT_EQ(righe(archivi::Scuola, tabella, campo, "Nord"), 0) << tabella.toStdString();
+        EXPECT_EQ(righe(archivi::Scuola, tabella, campo, "NORD"), 1) << tabella.toStdString();
+    }
     for (const auto &[archivio, tabella, campo] : {std::tuple{archivi::MediaVoti, "Medie", "aliasscuola"},
-                                                   std::tuple{archivi::Indicatori, "TabTrasvers", "alias"}})
-        for (const char *alias : {"Nord", "NORD"})
-            EXPECT_EQ(righe(archivio, tabella, campo, alias), 0) << tabella << alias;
-    EXPECT_EQ(m->DBValutazioni->tableNames(), QStringList({"1A_2026_27_ScuolaDiRiserva"}));
+                                                   std::tuple{archivi::Indicatori, "TabTrasvers", "alias"}}) {
+        EXPECT_EQ(righe(archivio, tabella, campo, "Nord"), 0) << tabella;
+        EXPECT_EQ(righe(archivio, tabella, campo, "NORD"), 1) << tabella;
+    }
+    EXPECT_EQ(m->DBValutazioni->tableNames(), QStringList({"1A_2026_27_ScuolaDiRiserva", "2B_2025_26_NORD"}));
 }
 
 // The program killed between the deletion's two commits, in a process of its own: the next start

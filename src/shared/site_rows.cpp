@@ -1,0 +1,128 @@
+#include "shared/site_rows.h"
+
+#include "platform/db/database.h"
+#include "platform/db/identifiers.h"
+#include "shared/class_table.h"
+
+namespace {
+
+// Letter case folded as SQLite's NOCASE folds it, so that what a lookup finds and what is matched
+// here agree.
+QString piegata(const QString &nome)
+{
+    QString testo = nome;
+    for (QChar &c : testo)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return testo;
+}
+
+} // namespace
+
+QStringList AliasSedi(db::Database &dbScuola)
+{
+    QStringList sedi;
+    const auto scuola = dbScuola.openSnapshot(QStringLiteral("SELECT aliassede FROM scuola ORDER BY rowid"));
+    for (scuola->moveFirst(); !scuola->eof(); scuola->moveNext())
+        sedi.append(scuola->text(QStringLiteral("aliassede")));
+    return sedi;
+}
+
+QString SedeTra(const QStringList &sedi, const QString &nome)
+{
+    if (nome.isEmpty())
+        return {};
+    if (sedi.contains(nome))
+        return nome;
+    const QString chiave = piegata(nome);
+    for (const QString &sede : sedi)
+        if (piegata(sede) == chiave)
+            return sede;
+    return {};
+}
+
+std::unique_ptr<db::Recordset> ApriRigaSede(db::Database &dbScuola, const QString &nome)
+{
+    const QString sede = SedeTra(AliasSedi(dbScuola), nome);
+    if (sede.isEmpty())
+        return dbScuola.openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE 0"));
+    const CondizioneSede riga = RigaDellaSede(sede);
+    return dbScuola.openRecordset(QStringLiteral(" SELECT * FROM scuola  WHERE ") + riga.sql, riga.valori);
+}
+
+CondizioneSede RigheDellaSede(const QStringList &sedi, const QString &sede, const QString &campo)
+{
+    // A row keyed in another case than every site belongs to the first site of its case; the
+    // others of that case have only the rows spelt as they are.
+    bool prima = false;
+    bool vista = false;
+    QStringList altre;
+    for (const QString &s : sedi) {
+        if (piegata(s) != piegata(sede))
+            continue;
+        if (!vista)
+            prima = s == sede;
+        vista = true;
+        if (s != sede && !altre.contains(s))
+            altre.append(s);
+    }
+    if (!prima)
+        return {QStringLiteral("%1 = ? COLLATE BINARY").arg(campo), {sede}};
+    if (altre.isEmpty())
+        return {QStringLiteral("%1 = ?").arg(campo), {sede}};
+    QVariantList valori{sede};
+    QStringList segnaposto;
+    for (const QString &altra : altre) {
+        valori.append(altra);
+        segnaposto.append(QStringLiteral("?"));
+    }
+    return {QStringLiteral("%1 = ? AND %1 COLLATE BINARY NOT IN (%2)").arg(campo, segnaposto.join(QStringLiteral(", "))),
+            valori};
+}
+
+CondizioneSede RigaDellaSede(const QString &sede)
+{
+    return {QStringLiteral("aliassede = ? COLLATE BINARY"), {sede}};
+}
+
+std::unique_ptr<db::Recordset> ApriRigheDellaSede(db::Database &archivio, const QString &tabella,
+                                                  const QString &campo, db::Database &dbScuola, const QString &sede)
+{
+    const CondizioneSede condizione = RigheDellaSede(AliasSedi(dbScuola), sede, campo);
+    return archivio.openRecordset(
+        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(db::quoteIdentifier(tabella), condizione.sql), condizione.valori);
+}
+
+bool StessaSede(const QString &sede, const QString &altra)
+{
+    return sede == altra;
+}
+
+QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe)
+{
+    const auto registro =
+        dbScuola.openSnapshot(QStringLiteral("SELECT alias FROM TabClassi WHERE classe = ? ORDER BY rowid"), {classe});
+    return SedeTra(sedi, registro->eof() ? AliasSedeDi(classe) : registro->text(QStringLiteral("alias")));
+}
+
+QStringList ClassiRegistrateDellaSede(db::Database &dbScuola, const QString &sede)
+{
+    const CondizioneSede condizione = RigheDellaSede(AliasSedi(dbScuola), sede, QStringLiteral("alias"));
+    QStringList classi;
+    const auto registro = dbScuola.openSnapshot(
+        QStringLiteral("SELECT classe FROM TabClassi WHERE %1 ORDER BY rowid").arg(condizione.sql), condizione.valori);
+    for (registro->moveFirst(); !registro->eof(); registro->moveNext())
+        classi.append(registro->text(QStringLiteral("classe")));
+    return classi;
+}
+
+QString NomeFuoriSede(const QStringList &sedi, const QString &nome, const QString &sede)
+{
+    const QString parte = AliasSedeDi(nome);
+    if (SedeTra(sedi, parte) == sede)
+        return {};
+    return QStringLiteral("La classe %1 non è stata creata: dopo l'anno scolastico il suo nome deve avere il nome della "
+                          "sede in uso, %2 (per esempio 1A_2026_27_%2), ma ha «%3». Scrivi nelle caselle solo la "
+                          "classe e la sezione.")
+        .arg(nome, sede, parte);
+}

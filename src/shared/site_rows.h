@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+namespace db {
+class Database;
+class Recordset;
+} // namespace db
+
+// Whose data is this? A site is one row of scuola, known by its alias as the row spells it. Every
+// name that stands for a site (the last site of ultsede, the alias of a class's register row, the
+// site part of a class-table name, the key of a site's rows of Stampa, StampaVoti, Medie and
+// TabTrasvers) is matched to a row one way: the row whose alias is spelt exactly so; failing that,
+// the first row, in table order, whose alias differs from it only in letter case. Older data may
+// hold two sites told apart by letter case alone ("Nord" and "NORD"), each with its own rows; a
+// name spelt in another case than any row ("nord") still finds its site. Letter case is folded as
+// the databases fold it in their lookups and table names: A to Z only.
+
+// The aliases of scuola in table order, as their rows spell them.
+QStringList AliasSedi(db::Database &dbScuola);
+
+// The alias of the row `nome` stands for among `sedi` (AliasSedi); "" when none does.
+QString SedeTra(const QStringList &sedi, const QString &nome);
+
+// The site row `nome` stands for, open on it (at its end when no row does).
+std::unique_ptr<db::Recordset> ApriRigaSede(db::Database &dbScuola, const QString &nome);
+
+// The condition that picks, in a table keyed by site alias, the rows of the site `sede` (its alias
+// as its row spells it) and no other site's: "campo = ? ..." with its values, for a WHERE clause.
+struct CondizioneSede {
+    QString sql;
+    QVariantList valori;
+};
+CondizioneSede RigheDellaSede(const QStringList &sedi, const QString &sede, const QString &campo);
+// The condition that picks the site's own row of scuola.
+CondizioneSede RigaDellaSede(const QString &sede);
+// Those rows of `tabella` (in `archivio`, which may be another file than DBscuola.mdb) open,
+// "SELECT * FROM tabella WHERE ...", the sites read from `dbScuola`.
+std::unique_ptr<db::Recordset> ApriRigheDellaSede(db::Database &archivio, const QString &tabella,
+                                                  const QString &campo, db::Database &dbScuola, const QString &sede);
+
+// Whether two aliases, each as its site row spells it (AliasSede, the site a window remembers),
+// are the same site: they are spelt alike.
+bool StessaSede(const QString &sede, const QString &altra);
+
+// The site a class of this installation belongs to: the one its register row (TabClassi) names;
+// for a class not registered, the one its name ends with. "" when this installation has no such
+// site.
+QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe);
+
+// The classes the register gives the site, in the register's order.
+QStringList ClassiRegistrateDellaSede(db::Database &dbScuola, const QString &sede);
+
+// Why a class of that name cannot be made for the site `sede`: its name does not end with the
+// site's alias after the school year ("1A_2026_27_2026_27_Nord" stands for no site, or for another
+// one), so that it would be listed with one site and taken for another's. "" when it can.
+QString NomeFuoriSede(const QStringList &sedi, const QString &nome, const QString &sede);
