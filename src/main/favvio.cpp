@@ -320,17 +320,18 @@ void Favvio::apriSedeRipristinata()
         m_attesa->sede = m.AliasSede;
         return;
     }
-    // A copy that still has the user's own site, as she entered it, brings her back to it; a copy
-    // made while another site was in use does not lock her out of hers.
-    if (!primaDellaChiusura.isEmpty() && SedeTra(AliasSedi(*m.DBScuola), primaDellaChiusura) == primaDellaChiusura &&
-        passwordAccettata(primaDellaChiusura))
-        m.AliasSede = primaDellaChiusura;
-    if (!sedeInAttesa() && passwordAccettata(m.AliasSede)) {
-        ApriSCUOLA();
-        return;
+    // A copy made while another site was in use does not lock the user out of hers: the site in use
+    // before comes back when the data still has its row under the password accepted, else the one
+    // the data names, else another she entered. None is read without its password.
+    if (!sedeInAttesa()) {
+        const QStringList sedi = AliasSedi(*m.DBScuola);
+        for (const QString &sede : QStringList{primaDellaChiusura, m.AliasSede} + sedi)
+            if (sedi.contains(sede) && passwordAccettata(sede)) {
+                m.AliasSede = sede;
+                ApriSCUOLA();
+                return;
+            }
     }
-    // A site whose password nobody gave in this run for the row the data now holds is not read
-    // before it.
     lasciaSedeChiusa();
     if (!sedeInAttesa())
         attendiPassword({m.AliasSede, AttesaPassword::Scopo::Aprire}, FramePassword::DidascaliaAvvio);

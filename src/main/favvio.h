@@ -225,8 +225,8 @@ private:
     // The site in use once the databases are open: at the start-up, the one the data names, which the
     // frame asks the password of next. After a restart (a backup, a restore), the site in use before
     // it, when the data still has its row under the password accepted; otherwise the one the data
-    // names, when its password was accepted for its row. Any other is left unread, waiting for its
-    // password.
+    // names, or else the first other site, whose row holds a password accepted. With none, the one
+    // the data names is left unread, waiting for its password.
     void apriSedeRipristinata();
     // The site in use left unread: no row of it, no class, no pupil (ChiudiSede).
     void lasciaSedeChiusa();

@@ -117,4 +117,22 @@ TEST_F(TerminiTest, AllClassesRunStaysWithinTheSiteAndTheYear)
     EXPECT_EQ(termine("1A_2026_27_Nord", 3), 2);
 }
 
+// A class is the site's its register row names, whatever its name says: an older class of Nord
+// saved under an unusual name gets its later terms with the others, and one of another site
+// registered with a name ending in Nord does not.
+TEST_F(TerminiTest, AllClassesRunTakesTheClassesTheRegisterGivesTheSite)
+{
+    sede("Nord");
+    sede("Sud");
+    usa("Nord");
+    m.CodiceAnno = "2026_27";
+    classe("1A_2026_27_2026_27_Nord", 2);
+    classe("2A_2026_27_Nord", 2);
+    m.DBScuola->execute("UPDATE TabClassi SET alias = 'Nord' WHERE classe = '1A_2026_27_2026_27_Nord'");
+    m.DBScuola->execute("UPDATE TabClassi SET alias = 'Sud' WHERE classe = '2A_2026_27_Nord'");
+    CreaTerminiTutteLeClassi(m);
+    EXPECT_EQ(termine("1A_2026_27_2026_27_Nord", 2), 2);
+    EXPECT_EQ(termine("2A_2026_27_Nord", 2), 0);
+}
+
 } // namespace

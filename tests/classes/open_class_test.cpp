@@ -132,7 +132,7 @@ TEST_F(ApriClasseTest, MissingClassIsRecoveredWithinItsOwnSiteOnly)
     m.NrTriQua = 2;
     dialogs->clear();
     ApriCLASSE(m);
-    EXPECT_EQ(m.NomeClasse, "1A_2026_27_Nord"); // the first table of Nord in the database
+    EXPECT_EQ(m.NomeClasse, "3B_2025_26_Nord"); // the first class the register gives Nord
     m.DBValutazioni->dropTable("1A_2026_27_Nord");
     m.NomeClasse = "4A_2026_27_Nord";
     m.NrTriQua = 2;

@@ -17,6 +17,7 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/jet_convert.h"
 #include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
@@ -46,7 +47,15 @@ struct Sede {
 const QString Riserva = ScuolaDiRiserva;
 const QString Nord = QStringLiteral("Nord");
 const QString Sud = QStringLiteral("Sud");
+// Older data: another site told from Nord by letter case alone.
+const QString NordGrande = QStringLiteral("NORD");
+// A colleague's site in the office's backup, deleted here since.
+const QString Ovest = QStringLiteral("Ovest");
+// A class of Nord saved under a name whose site part names no site.
+const QString ClasseStrana = QStringLiteral("1A_2026_27_2026_27_Nord");
 
+// The sites of the ways: the first three make the data every way starts from, the others are added
+// by the ways that need them.
 const QList<Sede> &Sedi()
 {
     static const QList<Sede> sedi = {
@@ -57,8 +66,26 @@ const QList<Sede> &Sedi()
         {Sud, "sud56789", "1A_2026_27_Sud", {"Sordi", "Serra"},
          {"SCUOLA SECONDARIA DI I GRADO", "SCUOLA SUD", "Via Mare 2, 80100 Napoli", "Napoli (NA)", "Carlo Sudi",
           "TRIMESTRE", "Scuola Secondaria di I grado", Sud}},
+        {NordGrande, "grande99", "2B_2026_27_NORD", {"Nani", "Noto"},
+         {"ISTITUTO COMPRENSIVO", "SCUOLA NORD GRANDE", "Via Laghi 3, 20100 Milano", "Milano (MI)", "Ugo Nordi",
+          "QUADRIMESTRE", "Scuola Primaria", NordGrande}},
+        {Ovest, "ovest999", "1A_2026_27_Ovest", {"Orsi", "Olmi"},
+         {"ISTITUTO COMPRENSIVO", "SCUOLA OVEST", "Via Monti 4, 10100 Torino", "Torino (TO)", "Rita Ovi",
+          "QUADRIMESTRE", "Scuola Primaria", Ovest}},
     };
     return sedi;
+}
+
+// The pupils of the unusual class of Nord.
+const QStringList AlunniStrani = {"Negri", "Nobili"};
+
+// The site whose pupil bears the surname, by the data the ways make.
+QString SedeDelCognome(const QString &cognome)
+{
+    for (const Sede &s : Sedi())
+        if (s.alunni.contains(cognome))
+            return s.alias;
+    return AlunniStrani.contains(cognome) ? Nord : QString();
 }
 
 const Sede &sede(const QString &alias)
@@ -69,36 +96,53 @@ const Sede &sede(const QString &alias)
     throw std::logic_error("no such site");
 }
 
+// A class of the site, registered under it, its pupils in the first two quadrimesters.
+void ClasseConAlunni(Modscheda2 &s, const QString &alias, const QString &classe, const QStringList &alunni)
+{
+    s.NomeClasse = classe;
+    if (!s.DBValutazioni->hasTable(classe))
+        CreaTabellaClasse(s);
+    s.NomeClasse.clear();
+    RegistraClasse(*s.DBScuola, classe, alias);
+    const Rst righe = s.DBValutazioni->openRecordset(classe);
+    for (int termine = 1; termine <= 2; ++termine)
+        for (const QString &cognome : alunni) {
+            righe->addNew();
+            righe->setValue("cognome", cognome);
+            righe->setValue("nome", "Ada");
+            righe->setValue("sex", "F");
+            righe->setValue("quadrimestre", termine);
+            righe->update();
+        }
+}
+
+// The site (but the reserved one, which ships) with its own password, its class and its rows of
+// Stampa, StampaVoti, Medie and TabTrasvers, into the databases of a data folder.
+void AggiungiSedeDelleVie(const QString &cartella, const Sede &sd)
+{
+    Modscheda2 s(cartella);
+    s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
+    s.DBValutazioni = db::openDatabase(s.percorsoDati(archivi::Valutazioni));
+    if (sd.alias != Riserva) {
+        AggiungiSede(*s.DBScuola, sd.dati, QString());
+        CreaPosStampa(*s.DBScuola, sd.alias);
+        AggiungiMedieSede(*ArchivioMedie(s.percorsoDati(archivi::MediaVoti)), sd.alias);
+        db::openDatabase(s.percorsoDati(archivi::Indicatori))
+            ->execute("INSERT INTO TabTrasvers (alias) VALUES (?)", {sd.alias});
+    }
+    s.DBScuola->execute("UPDATE scuola SET camponullo = ?, classe = ?, trimquad = 'QUADRIMESTRE', nrtriqua = 1 "
+                        "WHERE aliassede = ? COLLATE BINARY",
+                        {HashPassword(sd.password), sd.classe, sd.alias});
+    ClasseConAlunni(s, sd.alias, sd.classe, sd.alunni);
+    ChiudiArchivi(s);
+}
+
 // The shipped data with Nord and Sud beside the reserved site, each with its own password, its class
 // of two pupils in the first two quadrimesters and its print rows.
 void TreSedi(Modscheda2 &s)
 {
-    s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
-    s.DBValutazioni = db::openDatabase(s.percorsoDati(archivi::Valutazioni));
-    for (const Sede &sd : Sedi()) {
-        if (sd.alias != Riserva) {
-            AggiungiSede(*s.DBScuola, sd.dati, QString());
-            s.NomeClasse = sd.classe;
-            CreaTabellaClasse(s);
-            RegistraClasse(*s.DBScuola, sd.classe, sd.alias);
-            CreaPosStampa(*s.DBScuola, sd.alias);
-        }
-        s.DBScuola->execute(
-            "UPDATE scuola SET camponullo = ?, classe = ?, trimquad = 'QUADRIMESTRE', nrtriqua = 1 WHERE aliassede = ?",
-            {HashPassword(sd.password), sd.classe, sd.alias});
-        const Rst righe = s.DBValutazioni->openRecordset(sd.classe);
-        for (int termine = 1; termine <= 2; ++termine)
-            for (const QString &cognome : sd.alunni) {
-                righe->addNew();
-                righe->setValue("cognome", cognome);
-                righe->setValue("nome", "Ada");
-                righe->setValue("sex", "F");
-                righe->setValue("quadrimestre", termine);
-                righe->update();
-            }
-    }
-    s.NomeClasse.clear();
-    ChiudiArchivi(s);
+    for (const Sede &sd : Sedi().mid(0, 3))
+        AggiungiSedeDelleVie(s.cartellaDati(), sd);
 }
 
 class CancelloPassword : public DatiAvvio {
@@ -109,10 +153,16 @@ public:
     using DatiAvvio::radice;
 
     // The program started on `avvio`; when `entra`, its password typed and the grade sheet and the
-    // rigid judgement window opened on its class, side by side.
-    void parti(const QString &avvio, bool entra)
+    // rigid judgement window opened on its class, side by side. The password boxes are answered
+    // with the passwords the user knows, by the site they name.
+    void parti(const QString &avvio, bool entra, const std::function<void(const QString &)> &cambiaDati = {})
     {
+        dialogs->answerPasswords([this](const QString &titolo) {
+            return conosciute.value(titolo.mid(QStringLiteral("Password della sede ").size()));
+        });
         CopiaDatiIniziali(dati, TreSedi);
+        if (cambiaDati)
+            cambiaDati(dati);
         db::openDatabase(db::resolveFile(dati, archivi::Scuola))->execute("UPDATE ultsede SET ultimasede = ?", {avvio});
         QDir().mkpath(backup);
         f = &avvia();
@@ -226,14 +276,148 @@ public:
     QStringList datiDi(const QString &alias)
     {
         const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
-        const Rst r = scuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ?", {alias});
+        const Rst r = scuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ? COLLATE BINARY", {alias});
         if (r->eof())
             return {};
         const DatiSede d = DatiDellaSede(*r);
         return {d.titolosc, d.nomesc, d.indirizzosc, d.cittascuola, d.dirigentesc, d.trimquad, d.grado};
     }
 
+    // The aliases of the site rows of the data folder, each as its row spells it.
+    QStringList sediDelFile()
+    {
+        QStringList sedi;
+        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+        const Rst r = scuola->openRecordset("SELECT aliassede FROM scuola");
+        for (; !r->eof(); r->moveNext())
+            sedi << r->text("aliassede");
+        return sedi;
+    }
+
+    // Whether the site row of that alias is one the user may use: its stored password is one she
+    // knows for it.
+    bool sua(const QString &alias)
+    {
+        if (!conosciute.contains(alias))
+            return false;
+        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+        const Rst r = scuola->openRecordset("SELECT camponullo FROM scuola WHERE aliassede = ? COLLATE BINARY", {alias});
+        return !r->eof() && PasswordCorrisponde(r->text("camponullo"), r->value(0).isNull(), conosciute.value(alias));
+    }
+
+    // Everything the files hold of the site spelt so, letter case counting: its rows of scuola,
+    // Stampa, StampaVoti, TabClassi, Medie and TabTrasvers, and the rows of every class table
+    // registered under it or named after it.
+    QString righeDellaSede(const QString &alias)
+    {
+        QStringList testo;
+        const auto righe = [&](db::Database &archivio, const QString &tabella, const QString &campo) {
+            if (!archivio.hasTable(tabella))
+                return;
+            const Rst r = archivio.openRecordset(
+                QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY rowid").arg(tabella, campo), {alias});
+            for (; !r->eof(); r->moveNext())
+                for (int i = 0; i < r->fieldCount(); ++i)
+                    testo << r->value(i).toString();
+            testo << tabella;
+        };
+        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+        righe(*scuola, "scuola", "aliassede");
+        righe(*scuola, "Stampa", "aliasscuola");
+        righe(*scuola, "StampaVoti", "aliasscuola");
+        righe(*scuola, "TabClassi", "alias");
+        righe(*db::openDatabase(db::resolveFile(dati, archivi::MediaVoti)), "Medie", "aliasscuola");
+        righe(*db::openDatabase(db::resolveFile(dati, archivi::Indicatori)), "TabTrasvers", "alias");
+        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
+        QStringList classi;
+        const Rst registro =
+            scuola->openRecordset("SELECT classe FROM TabClassi WHERE alias = ? COLLATE BINARY", {alias});
+        for (; !registro->eof(); registro->moveNext())
+            classi << registro->text("classe");
+        for (const QString &t : valutazioni->tableNames())
+            if (AliasSedeDi(t) == alias && !classi.contains(t, Qt::CaseInsensitive))
+                classi << t;
+        for (const QString &classe : classi) {
+            testo << classe;
+            if (valutazioni->hasTable(classe)) {
+                const Rst r = valutazioni->openRecordset(
+                    QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoteClassTable(classe)));
+                for (; !r->eof(); r->moveNext())
+                    for (int i = 0; i < r->fieldCount(); ++i)
+                        testo << r->value(i).toString();
+            }
+        }
+        return testo.join(QLatin1Char(' '));
+    }
+
+    // The surnames of the pupils of every class on the medium.
+    QStringList cognomiEsportati()
+    {
+        QStringList cognomi;
+        const QString archivio = QDir(chiavetta()).filePath("dbEXPORT.mdb");
+        if (!QFileInfo::exists(archivio))
+            return cognomi;
+        const db::DatabasePtr letto = db::openDatabase(archivio);
+        for (const QString &classe : letto->tableNames())
+            for (const Rst r = letto->openRecordset(classe); !r->eof(); r->moveNext())
+                cognomi << r->text("cognome");
+        return cognomi;
+    }
+
+    // "Importa classi OLD" from the menu, on the folder it offers, confirmed: the password boxes it
+    // shows get what the user knows.
+    void ripristina()
+    {
+        QAction *a = f->voceMenu("MnIndirizzi");
+        if (!VoceRaggiungibile(*a))
+            return;
+        dialogs->answer(ui::Yes);
+        a->trigger();
+    }
+
+    // "Esco", confirmed, and the program started again on the data as it is.
+    void esceERiparte()
+    {
+        dialogs->answer(ui::Yes);
+        PremiPulsante(*f->CmdEsco);
+        riparti();
+    }
+
+    // The user gets back into her own site as the program lets her: the password she knows in the
+    // frame that asks for it, the program left and started again when the frame asks for another,
+    // her site picked from the list. Whether she is in it, the menus usable.
+    bool tornaNellaSua(const QString &nota)
+    {
+        for (int tentativo = 0; tentativo < 4; ++tentativo) {
+            if (menuUsabili() && m->AliasSede == nota)
+                return true;
+            if (!f->Frame3->isHidden()) {
+                if (f->attesaPassword() && sua(f->attesaPassword()->sede))
+                    digita(conosciute.value(f->attesaPassword()->sede));
+                else
+                    esceERiparte();
+            } else if (menuUsabili()) {
+                sceltaConfermata("mnScegliSC", nota);
+                digita(conosciute.value(nota));
+            } else {
+                // A frame over the menus is left with its own button, a window with its close button.
+                for (QWidget *w : m->finestre())
+                    if (w != f)
+                        w->close();
+                if (f->Frame6->isVisible())
+                    PremiPulsante(*f->Frame6->Command3);
+                if (f->Frame2->isVisible())
+                    f->Annulla();
+                if (f->Frame12->isVisible())
+                    PremiPulsante(*f->Frame12->CmdAnnulla);
+            }
+        }
+        return menuUsabili() && m->AliasSede == nota;
+    }
+
     Favvio *f = nullptr;
+    // The passwords the user knows, by the alias of the site they are for.
+    QMap<QString, QString> conosciute;
 };
 
 using Azione = std::function<void(CancelloPassword &)>;
@@ -246,12 +430,16 @@ struct Passo {
 // A way into or around the frame: the site whose password the user knows (the program starts on
 // it, entered; when `avvio` names a site, the program starts on that one and waits for its
 // password), what someone who knew another password did before, and the user's steps.
+// `dati` changes the data folder before the program starts; `altre` are the passwords of other
+// sites the user knows as well (the office knows them all).
 struct Via {
     const char *nome;
     QString nota;
     QList<Passo> passi;
     QString avvio = {};
     Azione prima = {};
+    std::function<void(const QString &)> dati = {};
+    QMap<QString, QString> altre = {};
 };
 
 void PrintTo(const Via &v, std::ostream *os)
@@ -267,9 +455,17 @@ Passo Digita(const QString &password)
 {
     return {"ENTRA", [password](CancelloPassword &t) { t.digita(password); }};
 }
+// A change of the password of the site the frame waits for: once it is stored, the user knows it.
 Passo CambiaPassword(const QString &nuova, const QString &precedente)
 {
-    return {"Cambio la PASSWORD", [=](CancelloPassword &t) { t.cambiaPassword(nuova, precedente); }};
+    return {"Cambio la PASSWORD", [=](CancelloPassword &t) {
+                const QString sede = t.f->attesaPassword() ? t.f->attesaPassword()->sede : QString();
+                const QString prima = t.conosciute.value(sede);
+                t.cambiaPassword(nuova, precedente);
+                t.conosciute.insert(sede, nuova);
+                if (!t.sua(sede))
+                    t.conosciute.insert(sede, prima);
+            }};
 }
 Passo SceltaConfermata(const char *voce, const QString &alias)
 {
@@ -408,6 +604,77 @@ const Passo ClasseImportata = {"the class imported", [](CancelloPassword &t) {
                                    PremiPulsante(*t.m->finestra<FImportExport>().CmdInArchivio);
                                }};
 
+// "Importa classi OLD" of the folder the previous version's copy is in.
+const Passo Ripristino = {"Importa classi OLD", [](CancelloPassword &t) { t.ripristina(); }};
+
+// A new site of the user's, with its first class, as the site frame and the new-class frame make it.
+Passo NuovaSede(const QString &alias)
+{
+    return {"a new site and its first class", [alias](CancelloPassword &t) {
+                t.scegli("mnNuovaSC");
+                if (!t.f->Frame6->isVisible())
+                    return;
+                t.f->Frame6->Text6->setText(alias);
+                t.f->Frame6->Text4->setText("Via Nuova 5, 00100 Roma");
+                PremiPulsante(*t.f->Frame6->CmdOK);
+                NuovaClasseCreata.fai(t);
+            }};
+}
+
+// The class picked in the class chooser, when it lists it, and confirmed.
+Passo ClasseScelta(const QString &classe)
+{
+    return {"a class picked in the chooser", [classe](CancelloPassword &t) {
+                t.scegli("mnScegliClasse");
+                FrameSceltaClasse &scelta = *t.f->Frame8;
+                if (!scelta.isVisibleTo(t.f))
+                    return;
+                const int i = scelta.ComboCLASSI->findText(classe);
+                if (i < 0) {
+                    PremiPulsante(*scelta.Command1);
+                    return;
+                }
+                scelta.ComboCLASSI->setCurrentIndex(i);
+                PremiPulsante(*scelta.CmdClasse);
+            }};
+}
+
+// The previous version's folder holding a copy of the data as it is now, changed.
+Azione CopiaCambiata(const std::function<void(const QString &)> &cambia)
+{
+    return [cambia](CancelloPassword &t) {
+        VecchiaVersione(t);
+        cambia(CartellaVersionePrecedente());
+    };
+}
+
+// A statement run on a database of a folder.
+std::function<void(const QString &)> Esegui(const QString &archivio, const QString &sql, const QVariantList &valori = {})
+{
+    return [=](const QString &cartella) { db::openDatabase(db::resolveFile(cartella, archivio))->execute(sql, valori); };
+}
+
+// Older data holding the class of Nord under an unusual name, registered under Nord.
+void ConClasseStrana(const QString &cartella)
+{
+    Modscheda2 s(cartella);
+    s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
+    s.DBValutazioni = db::openDatabase(s.percorsoDati(archivi::Valutazioni));
+    ClasseConAlunni(s, Nord, ClasseStrana, AlunniStrani);
+    ChiudiArchivi(s);
+}
+
+// The office restores a copy made while it was on Nord, typing every site's password, and leaves.
+const Azione RipristinoDellUfficio = [](CancelloPassword &t) {
+    CopiaFattaSu(Nord)(t);
+    const QMap<QString, QString> sue = t.conosciute;
+    for (const Sede &s : Sedi())
+        t.conosciute.insert(s.alias, s.password);
+    t.ripristina();
+    t.conosciute = sue;
+    t.esceERiparte();
+};
+
 const Via Vie[] = {
     {"StartOnAnotherSite", Riserva,
      {Digita("zuvoxa"), Digita(""), CambiaPassword("mia12345", "zuvoxa")}, Nord},
@@ -473,6 +740,45 @@ const Via Vie[] = {
          ArchivioCon(t.supporto(), {{sede(Nord).classe, "Neri"}, {"2B_2026_27_nord", "Nesi"},
                                     {"2B_2026_27_ScuolaDiRiserva", "Ricci"}});
      }},
+    // Older copies of the whole data restored by a user who knows one site's password.
+    {"RestoreOfACopyWithAnOldPassword", Sud,
+     {Ripristino, SceltaConfermata("mnScegliSC", Nord), Digita("zuvoxa")}, {},
+     CopiaCambiata(Esegui(archivi::Scuola, "UPDATE scuola SET camponullo = ? WHERE aliassede = 'Nord'",
+                          {HashPassword("zuvoxa")}))},
+    {"RestoreOfACopyWithoutASite", Sud, {Ripristino, Scegli("mnSicurezza"), SceltaConfermata("mnScegliSC", Nord)}, {},
+     CopiaCambiata([](const QString &copia) {
+         for (const char *sql : {"DELETE FROM scuola WHERE aliassede = 'Nord'", "DELETE FROM TabClassi WHERE alias = 'Nord'",
+                                 "DELETE FROM Stampa WHERE aliasscuola = 'Nord'"})
+             Esegui(archivi::Scuola, sql)(copia);
+     })},
+    {"RestoreOfACopyBeforeAPupil", Sud, {Ripristino}, {},
+     CopiaCambiata(Esegui(archivi::Valutazioni, "DELETE FROM [1A_2026_27_Nord] WHERE cognome = 'Nardi'"))},
+    // The office's copy holds a colleague's site Ovest, deleted since; the user, who knows every
+    // site's password here, makes a site Ovest of her own and restores the copy.
+    {"RestoreAfterASiteOfTheSameNameWasMade", Sud,
+     {NuovaSede(Ovest), Ripristino, SceltaConfermata("mnScegliSC", Ovest), Digita("zuvoxa"),
+      Esportata(sede(Ovest).classe)},
+     {},
+     CopiaCambiata([](const QString &copia) {
+         AggiungiSedeDelleVie(copia, sede(Ovest));
+         Esegui(archivi::Scuola, "UPDATE ultsede SET ultimasede = 'Ovest'")(copia);
+     }),
+     {},
+     {{Riserva, "zuvoxa"}, {Nord, "nord1234"}, {Ovest, "zuvoxa"}}},
+    // The office restores a copy made while it was on Nord; the user enters her own site next.
+    {"RestoreByTheOfficeOfACopyMadeOnAnotherSite", Sud, {Digita("sud56789"), Scegli("mndiscipline")}, {},
+     RipristinoDellUfficio},
+    // A class of Nord saved under a name whose site part names no site.
+    {"UnusualClassNameExportedAndImported", Sud, {Esportata(ClasseStrana), ClassiImportate}, {},
+     [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{ClasseStrana, "Nesi"}}); }, ConClasseStrana},
+    // Two sites told apart by letter case alone, each with its own password and class.
+    {"CaseTwinDeleted", Nord, {SceltaConfermata("mnEliminaScuola", Nord), Digita("nord1234")}, {}, {},
+     [](const QString &cartella) { AggiungiSedeDelleVie(cartella, sede(NordGrande)); }},
+    {"CaseTwinListed", Nord, {ClasseScelta(sede(NordGrande).classe), Scegli("mnRL1M1")}, {}, {},
+     [](const QString &cartella) { AggiungiSedeDelleVie(cartella, sede(NordGrande)); }},
+    {"CaseTwinExchanged", Nord, {Esportata(sede(NordGrande).classe), ClassiImportate}, {},
+     [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{sede(NordGrande).classe, "Nesi"}}); },
+     [](const QString &cartella) { AggiungiSedeDelleVie(cartella, sede(NordGrande)); }},
 };
 
 class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
@@ -481,16 +787,23 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
 {
     const Via &via = GetParam();
     const QString avvio = via.avvio.isEmpty() ? via.nota : via.avvio;
-    parti(avvio, via.avvio.isEmpty());
+    conosciute = via.altre;
+    conosciute.insert(via.nota, sede(via.nota).password);
+    parti(avvio, via.avvio.isEmpty(), via.dati);
     if (via.prima)
         via.prima(*this);
     dialogs->clear();
 
-    QMap<QString, QString> altre;
-    for (const Sede &s : Sedi())
-        if (s.alias != via.nota)
-            altre[s.alias] = archivioDi(s.alias);
     const QStringList datiNota = datiDi(via.nota);
+    // The sites the user may not use, each with what the files hold of it.
+    const auto altrui = [&] {
+        QMap<QString, QString> sedi;
+        for (const QString &alias : sediDelFile())
+            if (!sua(alias))
+                sedi.insert(alias, righeDellaSede(alias));
+        return sedi;
+    };
+    QMap<QString, QString> prima = altrui();
 
     for (const Passo &passo : via.passi) {
         SCOPED_TRACE(passo.cosa);
@@ -502,35 +815,42 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
             EXPECT_TRUE(f->Frame2->isHidden()) << dove.toStdString();
         }
         // No window stays open over a site once another is in use.
-        if (m->AliasSede.compare(via.nota, Qt::CaseInsensitive) != 0) {
+        if (m->AliasSede != via.nota && !sua(m->AliasSede)) {
             for (QWidget *w : m->finestre()) {
                 EXPECT_TRUE(w == f || !w->isVisible()) << w->objectName().toStdString() << " " << dove.toStdString();
             }
         }
-        // No class of a site the user did not enter leaves on the medium.
-        for (const QString &classe : esportate()) {
-            EXPECT_EQ(AliasSedeDi(classe).compare(via.nota, Qt::CaseInsensitive), 0)
-                << classe.toStdString() << " " << dove.toStdString();
-        }
+        // Only a site whose password was typed for its present row is in use with the menus usable.
         if (menuUsabili()) {
-            EXPECT_EQ(m->AliasSede, via.nota) << dove.toStdString();
+            EXPECT_TRUE(sua(m->AliasSede)) << m->AliasSede.toStdString() << " " << dove.toStdString();
         }
-        // Nothing of another site is read, but the site the start-up restores (as the start-up does).
-        for (const Sede &s : Sedi()) {
-            if (s.alias == via.nota || s.alias == avvio)
-                continue;
-            EXPECT_NE(m->NomeClasse, s.classe) << dove.toStdString();
-            for (const QString &cognome : s.alunni)
-                EXPECT_FALSE(m->NomeAlunno.startsWith(cognome)) << dove.toStdString();
+        // No pupil of another's site leaves on the medium, nor is read (but on the site the
+        // start-up restores, as the start-up does).
+        for (const QString &cognome : cognomiEsportati()) {
+            const QString di = SedeDelCognome(cognome);
+            EXPECT_TRUE(di.isEmpty() || sua(di)) << cognome.toStdString() << " " << dove.toStdString();
         }
-        // The other sites, deleted only by those who know their passwords, are never changed.
-        for (auto it = altre.begin(); it != altre.end(); ++it)
-            EXPECT_EQ(archivioDi(it.key()), it.value()) << it.key().toStdString() << " " << dove.toStdString();
+        const QString letto = SedeDelCognome(m->NomeAlunno.section(' ', 0, 0));
+        if (!letto.isEmpty() && letto != avvio) {
+            EXPECT_TRUE(sua(letto)) << m->NomeAlunno.toStdString() << " " << dove.toStdString();
+        }
+        // What the files hold of another's site is never changed, added to or deleted.
+        for (auto it = prima.cbegin(); it != prima.cend(); ++it)
+            EXPECT_EQ(righeDellaSede(it.key()), it.value()) << it.key().toStdString() << " " << dove.toStdString();
+        prima = altrui();
         // The known site's own row keeps its own values until it is deleted.
         if (const QStringList ora = datiDi(via.nota); !ora.isEmpty()) {
             EXPECT_EQ(ora, datiNota) << dove.toStdString();
         }
         dialogs->clear();
+    }
+    // The user can always get back into her own site, unless she deleted it herself, or someone who
+    // knew another site's password left the program on that site.
+    if (via.avvio.isEmpty() && !datiDi(via.nota).isEmpty()) {
+        EXPECT_TRUE(tornaNellaSua(via.nota))
+            << "in use: " << m->AliasSede.toStdString() << ", menus usable: " << menuUsabili() << ", the frame waits for: "
+            << (f->attesaPassword() ? f->attesaPassword()->sede.toStdString() : "-") << "; "
+            << dialogs->texts().join(" / ").toStdString();
     }
 }
 
@@ -592,6 +912,30 @@ TEST_F(CancelloPassword, ClassesOfANewSiteAndInAnotherLetterCaseComeInAsTheSites
     EXPECT_TRUE(ListaScuole(*m->DBScuola).contains("Est"));
     f->mnScegliClasse_Click();
     EXPECT_GE(f->Frame8->ComboCLASSI->findText("2C_2026_27_sud"), 0);
+}
+
+} // namespace cancello
+
+namespace cancello {
+
+// A class whose name's site part names no site is its register row's site's: the exchange asks that
+// site's password, and a class it replaces stays registered under it.
+TEST_F(CancelloPassword, AReplacedClassStaysRegisteredUnderItsOwnSite)
+{
+    conosciute = {{Sud, sede(Sud).password}, {Nord, sede(Nord).password}};
+    parti(Sud, true, ConClasseStrana);
+    ArchivioCon(supporto(), {{ClasseStrana, "Nesi"}});
+    ClassiImportate.fai(*this);
+
+    QStringList chieste;
+    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
+        if (s.kind == "password")
+            chieste << s.title;
+    EXPECT_EQ(chieste, QStringList({"Password della sede Nord"}));
+    const Rst registro = m->DBScuola->openRecordset("SELECT alias FROM TabClassi WHERE classe = ?", {ClasseStrana});
+    ASSERT_EQ(registro->recordCount(), 1);
+    EXPECT_EQ(registro->text("alias"), Nord);
+    EXPECT_EQ(m->DBValutazioni->openRecordset(ClasseStrana)->text("cognome"), "Nesi");
 }
 
 } // namespace cancello

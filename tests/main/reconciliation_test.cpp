@@ -76,6 +76,25 @@ TEST_F(ReconciliationTest, RegisterAndSitesFollowTheClassTables)
     EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "sud", "Nord"}));
 }
 
+// Two sites told apart by letter case alone keep their own classes and rows; a third spelling
+// without classes of its own is a site without classes, even though its name is theirs in other
+// capitals.
+TEST_F(ReconciliationTest, SitesToldApartByLetterCaseEachKeepTheirOwn)
+{
+    aggiungiSedeConClasse("Nord", "1A_2025_26_Nord");
+    aggiungiSedeConClasse("NORD", "2B_2025_26_NORD");
+    AggiungiSede(*m->DBScuola, {"*", "*", "*", "*", "*", "QUADRIMESTRE", "Scuola Primaria", "nOrd"}, {});
+    for (const char *alias : {"Nord", "NORD", "nOrd"})
+        aggiungiRiga("Stampa", {{"aliasscuola", alias}});
+
+    ConfrontaArchivi(*m);
+    ConfrontaArchivi(*m);
+
+    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
+    EXPECT_EQ(colonna("SELECT alias FROM TabClassi"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
+    EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
+}
+
 TEST_F(ReconciliationTest, EmptyRegisterDropsNoSite)
 {
     m->DBValutazioni->dropTable("1A_2026_27_ScuolaDiRiserva");

@@ -316,6 +316,23 @@ TEST_F(ListeTest, SavingAListMakesTheClassOrNothing)
     EXPECT_TRUE(dialogs->texts()[0].startsWith("In archivio c'è già una classe con questo nome"));
 }
 
+// A name edited so that its site part is not the site in use ("1A_2026_27" typed in the class box)
+// is refused: the class would be listed with Nord and taken by the exchange for no site's.
+TEST_F(ListeTest, AListIsSavedOnlyUnderTheNameOfTheSiteInUse)
+{
+    const QVector<DatiAlunno> alunni = {{"Negri", "Ada", "Roma (RM)", "03/04/2017", "F", "Via Po 1", "Roma (RM)"}};
+    const QString nome = NomeClasseProposto("1A_2026_27", "", "2026_27", "Nord");
+    ASSERT_EQ(nome, "1A_2026_27_2026_27_Nord");
+    for (const QString &fuori : {nome, QStringLiteral("2C_2026_27_ScuolaDiRiserva")}) {
+        dialogs->clear();
+        EXPECT_FALSE(SalvaClasseImportata(m, fuori, alunni));
+        ASSERT_EQ(dialogs->texts().size(), 1);
+        EXPECT_TRUE(dialogs->texts()[0].startsWith("La classe " + fuori + " non è stata creata")) << dialogs->texts()[0].toStdString();
+        EXPECT_FALSE(m.DBValutazioni->hasTable(fuori));
+        EXPECT_EQ(registrate(fuori), 0);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -86,7 +86,9 @@ QString ScriptedDialogs::input(const QString &prompt, const QString &title, cons
 QString ScriptedDialogs::password(const QString &prompt, const QString &title)
 {
     m_shown.append({QStringLiteral("password"), prompt, title, Buttons::OkCancel, Icon::None});
-    return m_inputs.isEmpty() ? QString("") : m_inputs.takeFirst();
+    if (!m_inputs.isEmpty())
+        return m_inputs.takeFirst();
+    return m_passwords ? m_passwords(title) : QString("");
 }
 
 QStringList ScriptedDialogs::texts() const

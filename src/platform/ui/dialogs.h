@@ -50,10 +50,14 @@ public:
 
     void answer(int a) { m_answers.append(a); }
     void type(const QString &text) { m_inputs.append(text); }
+    // Answers the password boxes that find nothing typed: what the user types for a box of that
+    // title ("" cancels it).
+    void answerPasswords(std::function<QString(const QString &title)> answer) { m_passwords = std::move(answer); }
 
     int message(const QString &text, Buttons buttons, Icon icon, const QString &title) override;
     QString input(const QString &prompt, const QString &title, const QString &defaultText) override;
-    // Takes the next text scripted with type(); "" (cancelled) when none is.
+    // Takes the next text scripted with type(); else what answerPasswords gives; "" (cancelled) when
+    // neither does.
     QString password(const QString &prompt, const QString &title) override;
 
     const QList<Shown> &shown() const { return m_shown; }
@@ -63,6 +67,7 @@ public:
 private:
     QList<int> m_answers;
     QStringList m_inputs;
+    std::function<QString(const QString &)> m_passwords;
     QList<Shown> m_shown;
 };
 
