@@ -230,9 +230,10 @@ private:
     // back. False when one of them stays open (its "Menù" kept it: a save refused), after a message
     // that starts with `nonFatto` ("La sede Nord non è stata aperta") and names the window.
     bool lasciaFinestreDellaSede(const QString &nonFatto);
-    // Every window of the state on screen but this one closed as its "Menù" leaves it; those that
-    // stayed open.
-    QList<QWidget *> chiudiFinestre();
+    // Every window of the state on screen over the site's data (DellaSede) closed as its "Menù"
+    // leaves it, by the program: what it cannot keep is given back opened by `motivo` ("%1" the
+    // window's title, "%2" `sede`). Those that stayed open.
+    QList<QWidget *> chiudiFinestre(const QString &motivo, const QString &sede);
     // The gate takes the site's password as accepted for the rest of the run.
     void accettaPassword(const QString &sede);
     // After the files were opened again: the windows of a site no longer in use, or of one that now
