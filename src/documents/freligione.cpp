@@ -521,6 +521,8 @@ void FReligione::CmdAnnulla_Click()
         if (const Rst riga = RigaArchiviata(m, *m_alunno))
             lascia(*riga);
     }
+    if (CasellaArchivio *casella = CasellaDelModo())
+        RestituisciAllaChiusura(m, *this, LabAlun->text(), {casella});
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

@@ -571,7 +571,7 @@ void FAmmissione::Azzera()
 void FAmmissione::TornaAlMenu()
 {
     // What was typed over a field another window stored since is given back; the rest goes with
-    // the window, as a move would drop it.
+    // the window, as a move would drop it, unless the program closes it, which gives it back too.
     if (m_alunno) {
         try {
             if (const Rst riga = RigaArchiviata(m, *m_alunno))
@@ -579,6 +579,7 @@ void FAmmissione::TornaAlMenu()
         } catch (const db::DbError &) {
         }
     }
+    RestituisciAllaChiusura(m, *this, Label3->text(), {&m_ammissione, &m_orientamento});
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

@@ -151,6 +151,7 @@ void FStampaFoglio::CmdScrittura_Click()
     if (!lasciaAlunno())
         return;
     m_giudizio.allaChiusura(m, m_alunno);
+    RestituisciAllaChiusura(m, *this, LabAlunno->text(), {&m_giudizio.casella(), &m_consiglio});
     MostraFinestraPrincipale(m);
     AbilitaMenu(m);
     hide();

@@ -60,6 +60,7 @@ Fesame::Fesame(Modscheda2 &m)
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &Fesame::ScegliVoto);
     connect(Command4, &QPushButton::clicked, this, &Fesame::ScambiaGiudizio);
     connect(Command2, &QPushButton::clicked, this, [this] {
+        RestituisciAllaChiusura(this->m, *this, Label2->text(), {&m_giudizio, &m_voto});
         hide();
         MostraFinestraPrincipale(this->m);
         AbilitaMenu(this->m);

@@ -438,6 +438,34 @@ bool GrigliaDati::scriviModifiche()
     return m_modello ? m_modello->scriviModifiche() : true;
 }
 
+std::optional<GrigliaDati::CellaScritta> GrigliaDati::cellaScritta() const
+{
+    const auto *editor = qobject_cast<const QLineEdit *>(m_editor->aperto());
+    const QModelIndex cella = currentIndex();
+    if (!editor || state() != EditingState || !m_modello || !cella.isValid()
+        || editor->text() == cella.data(Qt::EditRole).toString())
+        return std::nullopt;
+    const QSqlRecord riga = m_modello->record(cella.row());
+    return CellaScritta{riga.isNull(ColonnaRowid) ? std::nullopt
+                                                  : std::optional<qint64>(riga.value(ColonnaRowid).toLongLong()),
+                        riga.fieldName(cella.column()),
+                        m_modello->headerData(cella.column(), Qt::Horizontal).toString(), editor->text()};
+}
+
+bool GrigliaDati::tiene(const CellaScritta &cella) const
+{
+    const int colonna = m_modello ? m_modello->colonna(cella.campo) : -1;
+    if (colonna < 0)
+        return false;
+    for (int r = 0; r < m_modello->righeDati(); ++r) {
+        const QSqlRecord riga = m_modello->record(r);
+        if ((!cella.riga || riga.value(ColonnaRowid).toLongLong() == *cella.riga)
+            && riga.value(colonna).toString() == cella.testo)
+            return true;
+    }
+    return false;
+}
+
 ModelloTabella *GrigliaDati::riapri(db::DatabasePtr database)
 {
     const QModelIndex corrente = currentIndex();

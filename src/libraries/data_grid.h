@@ -134,6 +134,19 @@ public:
 
     // Writes what the open cell editor holds and what the model still keeps pending.
     bool scriviModifiche();
+    // What the open cell editor holds typed over its cell's value: the cell's row (by its rowid;
+    // none for the new row), its field and heading, and the text.
+    struct CellaScritta {
+        std::optional<qint64> riga;
+        QString campo;
+        QString intestazione;
+        QString testo;
+    };
+    // Nothing when no editor is open, or it holds the cell's value.
+    std::optional<CellaScritta> cellaScritta() const;
+    // Whether the rows on show hold what was typed in the cell: in its row, or in any row when it
+    // was typed into the new row.
+    bool tiene(const CellaScritta &cella) const;
     // The rows read again from a database opened anew, the one the grid read having been closed: a
     // new model takes the place of the old one, and the current cell stays where it was. A new row
     // that the old database refused is typed into the new model's new row again, unwritten.

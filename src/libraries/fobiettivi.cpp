@@ -157,6 +157,7 @@ FObiettivi::FObiettivi(Modscheda2 &m)
     connect(Label1, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label1_Click);
     connect(Label2, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label2_Click);
     ChiudiComeMenu(*this, [this] { Label2_Click(); });
+    NonDellaSede(*this);
     connect(Label4, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label4_Click);
     connect(Label5, &ui::EtichettaCliccabile::clicked, this, &FObiettivi::Label5_Click);
     connect(Command2, &QPushButton::clicked, this, &FObiettivi::Command2_Click);

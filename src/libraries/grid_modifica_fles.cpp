@@ -104,6 +104,7 @@ GridModificaFLES::GridModificaFLES(Modscheda2 &m)
     connect(cmdterzo, &QPushButton::clicked, this, [this] { StampaModo(3); });
     connect(CmdAnnulla, &QPushButton::clicked, this, &GridModificaFLES::CmdAnnulla_Click);
     ChiudiComeMenu(*this, *CmdAnnulla);
+    NonDellaSede(*this);
     connect(CmdEsci, &QPushButton::clicked, this, &GridModificaFLES::CmdEsci_Click);
     SeguiArchivi(m, *DataGrid4, &Modscheda2::DBIndicatori, [this](ModelloTabella *riletta) { m_modello = riletta; });
 

@@ -86,6 +86,7 @@ GridModificaRig::GridModificaRig(Modscheda2 &m)
     connect(Cmdaiuto, &QPushButton::clicked, this, &GridModificaRig::Cmdaiuto_Click);
     connect(CmdAnnulla, &QPushButton::clicked, this, &GridModificaRig::CmdAnnulla_Click);
     ChiudiComeMenu(*this, *CmdAnnulla);
+    NonDellaSede(*this);
     connect(CmdEsco, &QPushButton::clicked, this, &GridModificaRig::CmdEsco_Click);
     SeguiArchivi(m, *DataGrid2, &Modscheda2::DBIndicatori, [this](ModelloTabella *riletta) {
         m_modello = riletta;

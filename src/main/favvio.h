@@ -235,9 +235,10 @@ private:
     // back. False when one of them stays open (its "Menù" kept it: a save refused), after a message
     // that starts with `nonFatto` ("La sede Nord non è stata aperta") and names the window.
     bool lasciaFinestreDellaSede(const QString &nonFatto);
-    // Every window of the state on screen but this one closed as its "Menù" leaves it; those that
-    // stayed open.
-    QList<QWidget *> chiudiFinestre();
+    // Every window of the state on screen over the site's data (DellaSede) closed as its "Menù"
+    // leaves it, by the program: what it cannot keep is given back opened by `motivo` ("%1" the
+    // window's title, "%2" `sede`). Those that stayed open.
+    QList<QWidget *> chiudiFinestre(const QString &motivo, const QString &sede);
     // The gate takes the password of the site's row, as stored now, as accepted for the rest of the
     // run; it forgets a deleted site's.
     void accettaPassword(const QString &sede);

@@ -468,6 +468,7 @@ void FimpostaSTAMPA::CmdUlt_Click()
 void FimpostaSTAMPA::CmdAnnulla_Click()
 {
     m_giudizio.allaChiusura(m, m_alunno);
+    RestituisciAllaChiusura(m, *this, LabAlun->text(), {&m_giudizio.casella()});
     hide();
     AbilitaMenu(m);
     MostraFinestraPrincipale(m);

@@ -397,11 +397,15 @@ bool FimpostaSTVoti::sedeInUso()
     return false;
 }
 
-void FimpostaSTVoti::lasciaSede(const QString &seguito)
+void FimpostaSTVoti::lasciaSede(const QString &seguito, const QStringList &nonSalvate)
 {
     hide();
     mostraPannello(false);
-    m.Risposta = ui::MsgBox(TestoAltraSede(m_sede, m.AliasSede, seguito));
+    QString testo = TestoAltraSede(m_sede, m.AliasSede, seguito);
+    if (!nonSalvate.isEmpty())
+        testo += QStringLiteral("\n\nEcco le modifiche non registrate, da rifare se ti servono:\n\n")
+                 + nonSalvate.join(QLatin1Char('\n'));
+    m.Risposta = ui::MsgBox(testo);
     // The menus stay as the main window has them: locked while it asks for the password of the site
     // now in use.
     MostraFinestraPrincipale(m);
@@ -436,13 +440,19 @@ void FimpostaSTVoti::archiviRiaperti()
 {
     if (!isVisible())
         return;
+    const bool salvata = std::exchange(m_salvataAllaChiusura, false);
+    const QMap<QString, Modifica> modifiche = std::exchange(m_modifiche, {});
+    // Another site in use: the changes written into the files closed are given back with what the
+    // subject list holds.
     if (!dellaSedeInUso()) {
-        lasciaSede(SiChiude.arg(m.AliasSede));
+        QStringList nonSalvate = elencoNonSalvato();
+        for (auto it = modifiche.begin(); it != modifiche.end(); ++it)
+            nonSalvate << it.key() + QStringLiteral(": ") + it->spostato.toString();
+        lasciaSede(SiChiude.arg(m.AliasSede), nonSalvate);
         return;
     }
-    if (!std::exchange(m_salvataAllaChiusura, false))
+    if (!salvata)
         return;
-    const QMap<QString, Modifica> modifiche = std::exchange(m_modifiche, {});
     QStringList perse;
     try {
         db::Recordset &layout = aperto(m.RstStampaVoti);
@@ -582,6 +592,24 @@ void FimpostaSTVoti::SalvaPosizioni()
     m_caricati = valori;
 }
 
+QStringList FimpostaSTVoti::elencoNonSalvato() const
+{
+    QStringList righe;
+    if (Frame1->isHidden())
+        return righe;
+    const QString nuova = Text1->isHidden() ? QString() : Text1->text().trimmed();
+    const auto confronta = [&](int pagina, int riga, int elenco, const ui::EtichettaCliccabile *facsimile) {
+        const QString nome = elenco == RigaElenco && !nuova.isEmpty() ? nuova : LabRiga[size_t(elenco)]->text();
+        if (nome != facsimile->text())
+            righe << QStringLiteral("pagina %1, riga %2: %3").arg(pagina).arg(riga + 1).arg(nome);
+    };
+    for (int i = 0; i < std::min<int>(Intero16(RigheP2), 10); ++i)
+        confronta(2, i, i, Labriga1[size_t(i)]);
+    for (int i = 0; i < std::min<int>(RigheP3, 10); ++i)
+        confronta(3, i, 10 + i, LabRiga2[size_t(i)]);
+    return righe;
+}
+
 QStringList FimpostaSTVoti::nomiElenco(int primo, int righe) const
 {
     QStringList nomi;
@@ -717,6 +745,10 @@ void FimpostaSTVoti::Command2_Click()
 {
     if (!sedeInUso())
         return;
+    // The subject list, open when the window is closed (its "Menù" is disabled meanwhile), is stored
+    // as closing it stores it, with a name typed and not clicked yet.
+    if (Frame1->isVisible())
+        Command5_Click();
     // Hidden only once saved: a layout that cannot be written stays in the window, moves included.
     SalvaPosizioni();
     hide();

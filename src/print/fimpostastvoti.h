@@ -129,7 +129,12 @@ private:
     // The check at the start of an action: when another site is in use, tells the user, writes
     // nothing and closes the window; false then.
     bool sedeInUso();
-    void lasciaSede(const QString &seguito);
+    // Hidden, telling the user that another site is in use and nothing is saved, followed by
+    // `seguito` and by what the window held and did not store (`nonSalvate`, each "what: value").
+    void lasciaSede(const QString &seguito, const QStringList &nonSalvate = {});
+    // What the subject list open beside holds and has not stored: each row whose name differs from
+    // the facsimile's ("pagina 2, riga 1: Coro"), a name typed for an added subject on its row.
+    QStringList elencoNonSalvato() const;
     void archiviInChiusura();
     void archiviRiaperti();
     // The added subject's name typed in Text1 onto the selected row and into the site's row; an

@@ -3,6 +3,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "shared/state.h"
+#include "shared/window_events.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -271,6 +272,21 @@ void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringLi
                                                "conservato. Eccolo, da copiare se ti serve:\n\n%2");
     m.Risposta = ui::MsgBox(messaggio.arg(alunno, testi.join(QStringLiteral("\n\n"))), ui::Buttons::Ok,
                             ui::Icon::Warning);
+}
+
+void RestituisciAllaChiusura(Modscheda2 &m, const QWidget &finestra, const QString &alunno,
+                             std::initializer_list<CasellaArchivio *> caselle)
+{
+    const QString motivo = ChiusaDalProgramma(finestra);
+    if (motivo.isEmpty())
+        return;
+    QStringList testi;
+    for (CasellaArchivio *casella : caselle)
+        if (casella->scritta()) {
+            testi << casella->daRestituire();
+            casella->mostra(casella->archiviato());
+        }
+    DaiTestiNonConservati(m, alunno, testi, motivo);
 }
 
 void DaiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &perche)

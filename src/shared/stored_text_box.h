@@ -5,12 +5,14 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class Modscheda2;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
+class QWidget;
 
 // A box (or a choice) that shows a stored field of the pupil a window shows, for the user to change
 // and save or print. What it shows is a copy: another window may store the field meanwhile, and the
@@ -146,6 +148,13 @@ bool RitrovaOMostraIlVicino(Modscheda2 &m, Rst &righe, std::optional<RigaMostrat
 // user is given `testi` (each "what it is: the text") to copy, in one message that opens with
 // `motivo`, the reason ("%1" stands for the pupil). Nothing is shown when there is nothing to give.
 void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &motivo);
+
+// A window that the program closes (ChiusaDalProgramma, src/shared/window_events.h) cannot keep
+// until it opens again what its boxes hold typed for `alunno` and not saved: it is given back now, in
+// one message opened by the reason, and each box shows again the value it showed stored. Nothing
+// when its user closes it.
+void RestituisciAllaChiusura(Modscheda2 &m, const QWidget &finestra, const QString &alunno,
+                             std::initializer_list<CasellaArchivio *> caselle);
 
 // The window that showed pupil `alunno` cannot keep, once the databases are opened again, what was
 // typed for him and not saved: the user is given `testi` (each "what it is: the text") to copy.

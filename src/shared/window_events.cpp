@@ -4,9 +4,14 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QScopeGuard>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
+
+const char *const NonDellaSedeProprieta = "schede_nonDellaSede";
+const char *const ChiusuraProprieta = "schede_chiusaDalProgramma";
 
 // Turns the window's events into the window's own actions.
 class EventiFinestra : public QObject {
@@ -54,6 +59,29 @@ void ChiudiComeMenu(QWidget &finestra, QAbstractButton &menu)
 void AllAttivazione(QWidget &finestra, std::function<void()> azione)
 {
     new EventiFinestra(finestra, QEvent::WindowActivate, std::move(azione));
+}
+
+void NonDellaSede(QWidget &finestra)
+{
+    finestra.setProperty(NonDellaSedeProprieta, true);
+}
+
+bool DellaSede(const QWidget &finestra)
+{
+    return !finestra.property(NonDellaSedeProprieta).toBool();
+}
+
+bool ChiudiPerIlProgramma(QWidget &finestra, const QString &motivo)
+{
+    finestra.setProperty(ChiusuraProprieta, motivo);
+    const auto dimentica = qScopeGuard([&finestra] { finestra.setProperty(ChiusuraProprieta, QVariant()); });
+    finestra.close();
+    return !finestra.isVisible();
+}
+
+QString ChiusaDalProgramma(const QWidget &finestra)
+{
+    return finestra.property(ChiusuraProprieta).toString();
 }
 
 bool PortaDavantiSeAperta(QWidget &finestra)

@@ -62,6 +62,7 @@ FReport::FReport(Modscheda2 &m)
     colonna->addLayout(sotto);
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     ChiudiComeMenu(*this, *Command1);
+    NonDellaSede(*this);
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
     ui::OccupaSchermo(*this);

@@ -6,6 +6,7 @@
 #include "grades/fstampafoglio.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "libraries/fobiettivi.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
 #include "main/password_frame.h"
@@ -83,6 +84,10 @@ const Voce Voci[] = {
     {"mnColloquioagg"}, {"mnfinaleagg"},
 };
 
+// The items whose windows work on what every site shares: the descriptor and objective libraries.
+const QStringList VociDelleLibrerie = {"obinscheda",  "mnSTdescritRig", "mnSTdescritFles", "mnstampadescritesame",
+                                       "mnNewRigid",  "mnNewFlessibile", "mnColloquioagg", "mnfinaleagg"};
+
 class ChiusuraComeMenu : public DatiAvvio, public ::testing::WithParamInterface<Voce> {
 protected:
     // The program's windows on screen but the main one.
@@ -149,6 +154,37 @@ TEST_P(ChiusuraComeMenu, WhileThePasswordFrameWaitsTheMenusStayLocked)
         EXPECT_FALSE(menu->isEnabled()) << menu->objectName().toStdString();
     EXPECT_EQ(m->AliasSede, "ScuolaDiRiserva");
     EXPECT_FALSE(f.Frame3->isHidden());
+}
+
+// Another site entered through the password frame closes the window of the item as its "Menù" does,
+// unless it works on a library, which stays open. The objectives editor, open beside, is left by its
+// "Menù" first, so that the menus are usable whatever the item's window did with them.
+TEST_P(ChiusuraComeMenu, AChangeOfSiteLeavesOpenOnlyTheWindowsOverTheLibraries)
+{
+    const Voce &v = GetParam();
+    Favvio &f = avviaConAlunni("QUADRIMESTRE", 2);
+    aggiungiSedeConClasse("Nord", "1A_2026_27_Nord");
+    emit f.voceMenu("obinscheda")->triggered(false);
+    FObiettivi &accanto = m->finestra<FObiettivi>();
+    emit f.voceMenu(v.voce)->triggered(false);
+    QList<QWidget *> finestre = aperte(f);
+    if (finestre.size() > 1)
+        finestre.removeOne(&accanto);
+    ASSERT_EQ(finestre.size(), 1) << dialogs->texts().join('\n').toStdString();
+    QWidget &finestra = *finestre.first();
+    if (&finestra != &accanto)
+        accanto.Label2_Click();
+    ASSERT_TRUE(m->MenuAbilitati);
+
+    f.mnScegliSC->trigger();
+    f.Frame6->Combo2->setCurrentText("Nord");
+    f.Combo2_Click();
+    PremiPulsante(*f.Frame6->CmdOK);
+    f.Frame3->TXTpassword->setText("zuvoxa");
+    PremiPulsante(*f.Frame3->CmdEntra);
+
+    EXPECT_EQ(m->AliasSede, "Nord") << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(finestra.isVisible(), VociDelleLibrerie.contains(v.voce));
 }
 
 INSTANTIATE_TEST_SUITE_P(Finestre, ChiusuraComeMenu, ::testing::ValuesIn(Voci),

@@ -19,6 +19,11 @@
 // frame and the password frame as a user does (a menu item only when the menu bar lets it be
 // chosen): Sud is never in use with the menus usable, never changed, never deleted, and no other
 // site's row takes its values.
+// Now and then a marker is typed into a window on screen and, before it is saved, the program closes
+// the windows or the databases under them as the user asks it from the menus (another site entered,
+// Nord deleted, a new site made, the backup, the previous-version import, the objectives copied in):
+// every marker typed and not saved is afterwards stored, given back in a message or still in a
+// window on screen, none lost.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
@@ -33,6 +38,7 @@
 #include "main/password_frame.h"
 #include "main/reopenings.h"
 #include "main/site_frame.h"
+#include "main/sites.h"
 #include "main/windows_fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
@@ -243,6 +249,24 @@ struct ContiRegistro {
     }
 };
 
+// What became of the markers typed and not saved when the program closed the windows or the
+// databases under them (ChiusureACaso), summed over the walks.
+struct ContiChiusure {
+    int chiusure = 0;    // steps of the program taken with markers typed and not saved
+    int salvati = 0;     // markers stored
+    int restituiti = 0;  // markers given back in a message
+    int tenuti = 0;      // markers still in a window on screen
+    int persi = 0;       // markers in none of these
+    QStringList esempi;
+
+    void aggiungi(const ContiChiusure &c)
+    {
+        for (auto [tutti, uno] : {std::pair{&chiusure, c.chiusure}, {&salvati, c.salvati},
+                                  {&restituiti, c.restituiti}, {&tenuti, c.tenuti}, {&persi, c.persi}})
+            *tutti += uno;
+    }
+};
+
 // What the walks found, summed over them.
 struct Conti {
     int passi = 0;
@@ -307,6 +331,31 @@ protected:
         return valori;
     }
 
+    // Whether the user can reach a box or a button of the window: it shows it, enabled.
+    bool raggiungibile(const Finestra &f, QWidget *w) { return w->isVisibleTo(&f.finestra(*m)) && w->isEnabled(); }
+
+    QList<Casella> caselleRaggiungibili(const Finestra &f)
+    {
+        QList<Casella> caselle;
+        for (const Casella &k : f.caselle)
+            if (raggiungibile(f, k.casella(*m)))
+                caselle << k;
+        return caselle;
+    }
+
+    // A new marker appended to what the box holds, naming the pupil the window shows.
+    QString scriviSegno(const Finestra &f, const Casella &k)
+    {
+        const QString segno =
+            QStringLiteral(" [%1:%2]").arg(++m_segno).arg(f.alunno(*m).section(QLatin1Char(' '), 0, 0));
+        QWidget *w = k.casella(*m);
+        if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+            t->setPlainText(t->toPlainText() + segno);
+        else if (auto *l = qobject_cast<QLineEdit *>(w))
+            l->setText(l->text() + segno);
+        return QStringLiteral("scrive%1 in %2 di %3").arg(segno, k.campo, f.voce);
+    }
+
     QList<const Finestra *> aperte()
     {
         QList<const Finestra *> visibili;
@@ -316,12 +365,14 @@ protected:
         return visibili;
     }
 
-    // The markers typed in the boxes of the walk's windows.
-    QSet<int> segniNelleCaselle()
+    // The markers typed in the boxes of the walk's windows (of those on screen only, when `aperte`).
+    QSet<int> segniNelleCaselle(bool aperte = false)
     {
         QSet<int> trovati;
         for (const Finestra &f : Finestre())
             for (const Casella &k : f.caselle) {
+                if (aperte && !f.finestra(*m).isVisible())
+                    continue;
                 QWidget *w = k.casella(*m);
                 const QString testo = qobject_cast<QPlainTextEdit *>(w) ? static_cast<QPlainTextEdit *>(w)->toPlainText()
                                                                          : static_cast<QLineEdit *>(w)->text();
@@ -377,6 +428,8 @@ protected:
         QMap<QString, QString> prima = testi();
         AttesaBreve attesa(20);
         TrattenutaACaso trattenuta(seme);
+        // Its own sequence, so that the walk's other steps stay those of its seed.
+        QRandomGenerator chiusure(seme ^ 0x71u);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
             trattenuta.primaDelPasso(*m);
@@ -388,52 +441,10 @@ protected:
             const QList<const Finestra *> visibili = aperte();
             QString azione;
             try {
-                const int tipo = int(caso.bounded(27));
-                // A site or password frame on screen draws the user's attention more often.
-                const bool cornici = principale->Frame6->isVisible() || !principale->Frame3->isHidden();
-                if (tipo == 26 && menuUsabili()) {
-                    azione = riapre(caso);
-                    ++c.riaperture;
-                } else if (tipo >= 20 || (cornici && tipo >= 12)) {
-                    azione = usaSedi(caso, trattenuta.trattenuto());
-                } else if (tipo == 0) {
-                    azione = cambiaTerreno(caso);
-                } else if (tipo < 3) {
-                    azione = usaRegistro(caso, trattenuta.trattenuto());
-                } else if (visibili.isEmpty() || tipo < 6) {
-                    const Finestra &f = Finestre().at(int(caso.bounded(Finestre().size())));
-                    azione = QStringLiteral("apre ") + f.voce;
-                    scegli(f.voce);
-                } else {
-                    const Finestra &f = *visibili.at(int(caso.bounded(visibili.size())));
-                    // Only what the user can reach: what the window shows and enables.
-                    const auto raggiungibile = [&f, this](QWidget *w) {
-                        return w->isVisibleTo(&f.finestra(*m)) && w->isEnabled();
-                    };
-                    QList<Casella> caselle;
-                    for (const Casella &k : f.caselle)
-                        if (raggiungibile(k.casella(*m)))
-                            caselle << k;
-                    QList<std::pair<const char *, Pulsante>> pulsanti;
-                    for (const auto &p : f.pulsanti)
-                        if (raggiungibile(p.second(*m)))
-                            pulsanti << p;
-                    if (tipo < 11 && !caselle.isEmpty()) {
-                        const Casella &k = caselle.at(int(caso.bounded(caselle.size())));
-                        const QString segno = QStringLiteral(" [%1:%2]").arg(++m_segno).arg(
-                            f.alunno(*m).section(QLatin1Char(' '), 0, 0));
-                        azione = QStringLiteral("scrive%1 in %2 di %3").arg(segno, k.campo, f.voce);
-                        QWidget *w = k.casella(*m);
-                        if (auto *t = qobject_cast<QPlainTextEdit *>(w))
-                            t->setPlainText(t->toPlainText() + segno);
-                        else if (auto *l = qobject_cast<QLineEdit *>(w))
-                            l->setText(l->text() + segno);
-                    } else if (!pulsanti.isEmpty()) {
-                        const auto &[nome, pulsante] = pulsanti.at(int(caso.bounded(pulsanti.size())));
-                        azione = QStringLiteral("preme %1 di %2").arg(QString::fromUtf8(nome), f.voce);
-                        PremiPulsante(*pulsante(*m));
-                    }
-                }
+                if (chiusure.bounded(4) == 0 && puoChiudereScrivendo())
+                    azione = chiudeDopoAverScritto(chiusure);
+                else
+                    passoACaso(caso, c, trattenuta.trattenuto(), visibili, azione);
             } catch (const std::exception &e) {
                 if (trattenuta.trattenuto()) {
                     ++c.trattenuta.detti;
@@ -453,6 +464,46 @@ protected:
             controlla(c, seme, passo, azione, prima, giaStampati);
             controllaSud(QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione));
             prima = testi();
+        }
+    }
+
+    // One step of the walk: the databases opened again, the site or password frame, another term or
+    // site, the register, a window opened, a marker typed or a button pressed. `azione` tells it,
+    // set before anything that may fail.
+    void passoACaso(QRandomGenerator &caso, Conti &c, bool trattenuto, const QList<const Finestra *> &visibili,
+                    QString &azione)
+    {
+        const int tipo = int(caso.bounded(27));
+        // A site or password frame on screen draws the user's attention more often.
+        const bool cornici = principale->Frame6->isVisible() || !principale->Frame3->isHidden();
+        if (tipo == 26 && menuUsabili()) {
+            azione = riapre(caso);
+            ++c.riaperture;
+        } else if (tipo >= 20 || (cornici && tipo >= 12)) {
+            azione = usaSedi(caso, trattenuto);
+        } else if (tipo == 0) {
+            azione = cambiaTerreno(caso);
+        } else if (tipo < 3) {
+            azione = usaRegistro(caso, trattenuto);
+        } else if (visibili.isEmpty() || tipo < 6) {
+            const Finestra &f = Finestre().at(int(caso.bounded(Finestre().size())));
+            azione = QStringLiteral("apre ") + f.voce;
+            scegli(f.voce);
+        } else {
+            const Finestra &f = *visibili.at(int(caso.bounded(visibili.size())));
+            // Only what the user can reach: what the window shows and enables.
+            const QList<Casella> caselle = caselleRaggiungibili(f);
+            QList<std::pair<const char *, Pulsante>> pulsanti;
+            for (const auto &p : f.pulsanti)
+                if (raggiungibile(f, p.second(*m)))
+                    pulsanti << p;
+            if (tipo < 11 && !caselle.isEmpty()) {
+                azione = scriviSegno(f, caselle.at(int(caso.bounded(caselle.size()))));
+            } else if (!pulsanti.isEmpty()) {
+                const auto &[nome, pulsante] = pulsanti.at(int(caso.bounded(pulsanti.size())));
+                azione = QStringLiteral("preme %1 di %2").arg(QString::fromUtf8(nome), f.voce);
+                PremiPulsante(*pulsante(*m));
+            }
         }
     }
 
@@ -598,15 +649,20 @@ protected:
             return QStringLiteral("importa di nuovo la classe %1 [%2]").arg(classe).arg(segno);
         }
         default:
-            // Refused as the import window refuses it (a second copy within the same second finds
-            // the dated copy of the first in its place), it is told in a message.
-            try {
-                riaperture::CopiaObiettivi(*m, radice.filePath(QStringLiteral("supporto")), [](db::Database &) {});
-            } catch (const ErroreTrasferimento &e) {
-                return QStringLiteral("la copia della libreria è rifiutata: ") + e.messaggio();
-            }
-            return QStringLiteral("copia la libreria degli obiettivi");
+            return copiaObiettivi();
         }
+    }
+
+    // The objectives library copied in. Refused as the import window refuses it (a second copy within
+    // the same second finds the dated copy of the first in its place), it is told in a message.
+    QString copiaObiettivi()
+    {
+        try {
+            riaperture::CopiaObiettivi(*m, radice.filePath(QStringLiteral("supporto")), [](db::Database &) {});
+        } catch (const ErroreTrasferimento &e) {
+            return QStringLiteral("la copia della libreria è rifiutata: ") + e.messaggio();
+        }
+        return QStringLiteral("copia la libreria degli obiettivi");
     }
 
     // The register on a pupil, a cell of his clicked as the user clicks it (now and then over a marker
@@ -865,6 +921,124 @@ protected:
         return QStringLiteral("esce e riparte");
     }
 
+    // Whether the user can type into a window on screen and then reach the menus: the main window
+    // shows with its menus usable, and no frame of it waits.
+    bool puoChiudereScrivendo()
+    {
+        if (!principale->isVisible() || !menuUsabili() || !principale->Frame3->isHidden() || principale->Frame6->isVisible())
+            return false;
+        for (const Finestra *f : aperte())
+            if (!caselleRaggiungibili(*f).isEmpty())
+                return true;
+        return false;
+    }
+
+    // The markers the class tables of every site hold in the fields the walk types into.
+    QSet<int> segniArchiviati()
+    {
+        QSet<int> trovati;
+        for (const QString &classe : m->DBValutazioni->tableNames()) {
+            if (classe.size() < 3 || classe.at(2) != QLatin1Char('_'))
+                continue;
+            const Rst righe = m->DBValutazioni->openRecordset(
+                QStringLiteral("SELECT %1 FROM %2").arg(Campi.join(QStringLiteral(", ")), db::quoteClassTable(classe)));
+            for (; !righe->eof(); righe->moveNext())
+                for (const QString &campo : Campi)
+                    for (const int s : segni(righe->text(campo)).keys())
+                        trovati.insert(s);
+        }
+        return trovati;
+    }
+
+    // A marker typed into a box of a window on screen and, before it is saved, a step of the program
+    // that closes the windows or the databases under them, chosen from the menus: every marker typed
+    // and not saved in a window on screen is afterwards stored, given back, or still in a window on
+    // screen.
+    QString chiudeDopoAverScritto(QRandomGenerator &caso)
+    {
+        QList<const Finestra *> conCaselle;
+        for (const Finestra *f : aperte())
+            if (!caselleRaggiungibili(*f).isEmpty())
+                conCaselle << f;
+        const Finestra &f = *conCaselle.at(int(caso.bounded(conCaselle.size())));
+        const QList<Casella> caselle = caselleRaggiungibili(f);
+        QString azione = scriviSegno(f, caselle.at(int(caso.bounded(caselle.size()))));
+        const QSet<int> nonSalvati = segniNelleCaselle(true) - segniArchiviati();
+        azione += QStringLiteral(", poi ") + chiudeComeUtente(caso);
+        const QSet<int> archiviati = segniArchiviati();
+        const QString detto = dialogs->texts().join(QLatin1Char('\n'));
+        const QSet<int> nelleFinestre = segniNelleCaselle(true);
+        ContiChiusure &c = m_contiChiusure;
+        ++c.chiusure;
+        for (const int s : nonSalvati) {
+            if (archiviati.contains(s)) {
+                ++c.salvati;
+            } else if (detto.contains(QStringLiteral("[%1:").arg(s))) {
+                ++c.restituiti;
+            } else if (nelleFinestre.contains(s)) {
+                ++c.tenuti;
+            } else {
+                ++c.persi;
+                if (c.esempi.size() < 12)
+                    c.esempi << azione + QStringLiteral(": [%1:...] perso").arg(s);
+            }
+        }
+        return azione;
+    }
+
+    // A step of the program that closes the windows or the databases under them, as the user asks it
+    // from the menus: another site entered (not Sud, whose password the walk does not know), Nord
+    // deleted while another site is in use, the backup, the previous-version import of a copy made
+    // on the other site, the objectives copied in.
+    QString chiudeComeUtente(QRandomGenerator &caso)
+    {
+        QStringList altre = ListaScuole(*m->DBScuola);
+        altre.removeIf([this](const QString &sede) { return StessaSede(sede, m->AliasSede) || StessaSede(sede, Sud); });
+        const bool nord = altre.contains(QStringLiteral("Nord"));
+        const auto confermata = [this](const char *voce, const QString &sede) {
+            if (!sceltaUtente(QLatin1String(voce)))
+                return false;
+            principale->Frame6->Combo2->setCurrentIndex(principale->Frame6->Combo2->findText(sede));
+            emit principale->Frame6->Combo2->activated(principale->Frame6->Combo2->currentIndex());
+            PremiPulsante(*principale->Frame6->CmdOK);
+            entraCon(QStringLiteral("zuvoxa"));
+            return true;
+        };
+        switch (caso.bounded(5)) {
+        case 0:
+            if (!altre.isEmpty()) {
+                const QString sede = altre.at(int(caso.bounded(altre.size())));
+                if (confermata("mnScegliSC", sede))
+                    return QStringLiteral("entra nella sede ") + sede;
+            }
+            break;
+        case 1:
+            if (nord && confermata("mnEliminaScuola", QStringLiteral("Nord")))
+                return QStringLiteral("elimina la sede Nord");
+            break;
+        case 2:
+            if (VoceRaggiungibile(*principale->voceMenu(QStringLiteral("MnIndirizzi")))) {
+                const QString sede = StessaSede(m->AliasSede, QStringLiteral("Nord")) || !nord
+                                         ? QStringLiteral("ScuolaDiRiserva")
+                                         : QStringLiteral("Nord");
+                riaperture::ImportaVersionePrecedente(*m, dati, [&sede](const QString &vecchia) {
+                    db::openDatabase(db::resolveFile(vecchia, archivi::Scuola))
+                        ->execute(QStringLiteral("UPDATE ultsede SET ultimasede = ?"), {sede});
+                });
+                return QStringLiteral("importa una copia fatta sulla sede ") + sede;
+            }
+            break;
+        case 3:
+            return copiaObiettivi();
+        default:
+            break;
+        }
+        sceltaUtente(QStringLiteral("mnSicurezza"));
+        return QStringLiteral("copia di sicurezza");
+    }
+
+    ContiChiusure m_contiChiusure;
+
     // The site and password frames as a user finds them: a password typed (the known one or a
     // wrong one), a new start (not while another program holds a file, which a start refuses), a
     // site picked, OK or "Menù", a site item or the backup from the menus.
@@ -998,6 +1172,13 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.altrove, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.uscite, 0) << s.esempi.join('\n').toStdString();
+
+    static ContiChiusure chiusure;
+    chiusure.aggiungi(m_contiChiusure);
+    std::cout << "chiusure del programma con segni scritti e non salvati " << chiusure.chiusure << ": segni salvati "
+              << chiusure.salvati << ", restituiti " << chiusure.restituiti << ", tenuti in una finestra "
+              << chiusure.tenuti << ", persi " << chiusure.persi << std::endl;
+    EXPECT_EQ(m_contiChiusure.persi, 0) << m_contiChiusure.esempi.join('\n').toStdString();
 
     static ContiRegistro registro;
     registro.aggiungi(m_contiRegistro);
