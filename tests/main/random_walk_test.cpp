@@ -74,9 +74,11 @@ using finestre_classe::stampa;
 // The class of the second site, which the walk may choose.
 const QString ClasseNord = QStringLiteral("1A_2026_27_Nord");
 
-// The third site, whose password the walk never types.
+// The third site, whose password the walk never types, with a class of its own saved under an
+// unusual name (its site part names no site).
 const QString Sud = QStringLiteral("Sud");
 const QString ClasseSud = QStringLiteral("1A_2026_27_Sud");
+const QString ClasseStranaSud = QStringLiteral("1A_2026_27_2026_27_Sud");
 
 // The stored texts the walk types into.
 const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame", "residenza"};
@@ -199,6 +201,10 @@ struct ContiSedi {
     int importazioni = 0; // class imports of an archive holding Sud's class changed
     int ripristini = 0;   // previous-version imports of a copy made while Sud was in use
     int uscite = 0;       // Sud's classes found in an archive on the medium
+    int altraSud = 0;     // restores of a copy made when Sud had other rows and another password
+    int rifiutati = 0;    // restores refused, a site's password not given
+    int dellUfficio = 0;  // restores made by the office, which typed Sud's password too
+    int bloccate = 0;     // starts that asked for Sud: the walk was locked out of its own sites
     QStringList esempi;
 
     void aggiungi(const ContiSedi &c)
@@ -207,7 +213,9 @@ struct ContiSedi {
                                   {&entrate, c.entrate}, {&eliminate, c.eliminate}, {&ripartenze, c.ripartenze},
                                   {&usabile, c.usabile}, {&cambiata, c.cambiata}, {&eliminata, c.eliminata},
                                   {&altrove, c.altrove}, {&esportazioni, c.esportazioni},
-                                  {&importazioni, c.importazioni}, {&ripristini, c.ripristini}, {&uscite, c.uscite}})
+                                  {&importazioni, c.importazioni}, {&ripristini, c.ripristini}, {&uscite, c.uscite},
+                                  {&altraSud, c.altraSud}, {&rifiutati, c.rifiutati}, {&dellUfficio, c.dellUfficio},
+                                  {&bloccate, c.bloccate}})
             *tutti += uno;
     }
 };
@@ -605,28 +613,33 @@ protected:
         switch (caso.bounded(6)) {
         case 3: {
             const QString mia = m->DBValutazioni->hasTable(ClasseNord) && caso.bounded(2) ? ClasseNord : Classe;
+            const QString diSud = caso.bounded(2) ? ClasseSud : ClasseStranaSud;
             ++m_contiSedi.esportazioni;
-            CreaArchivio(*m, {mia, ClasseSud});
+            CreaArchivio(*m, {mia, diSud});
             const QString chiavetta = radice.filePath(QStringLiteral("chiavetta"));
             QDir(chiavetta).removeRecursively();
             QDir().mkpath(chiavetta);
             EsportaSuSupporto(*m, chiavetta);
             if (const QString archivio = QDir(chiavetta).filePath(QStringLiteral("dbEXPORT.mdb"));
-                QFileInfo::exists(archivio) && db::openDatabase(archivio)->hasTable(ClasseSud)) {
+                QFileInfo::exists(archivio) && db::openDatabase(archivio)->hasTable(diSud)) {
                 ++m_contiSedi.uscite;
-                m_contiSedi.esempi << QStringLiteral("la classe di Sud è uscita con ") + mia;
+                m_contiSedi.esempi << QStringLiteral("la classe %1 di Sud è uscita con %2").arg(diSud, mia);
             }
-            return QStringLiteral("esporta %1 con la classe di Sud").arg(mia);
+            return QStringLiteral("esporta %1 con la classe %2 di Sud").arg(mia, diSud);
         }
-        case 4:
+        case 4: {
+            const QString diSud = caso.bounded(2) ? ClasseSud : ClasseStranaSud;
             ++m_contiSedi.importazioni;
-            riaperture::ImportaClasse(*m, radice.filePath(QStringLiteral("supporto")), ClasseSud, [](db::Database &a) {
-                a.execute(QStringLiteral("UPDATE %1 SET cognome = 'Altri'").arg(db::quoteClassTable(ClasseSud)));
+            riaperture::ImportaClasse(*m, radice.filePath(QStringLiteral("supporto")), diSud, [&](db::Database &a) {
+                a.execute(QStringLiteral("UPDATE %1 SET cognome = 'Altri'").arg(db::quoteClassTable(diSud)));
             });
-            return QStringLiteral("importa la classe di Sud cambiata");
+            return QStringLiteral("importa la classe %1 di Sud cambiata").arg(diSud);
+        }
         case 5:
+            if (caso.bounded(3))
+                return ripristinaAltraSud(caso);
             ++m_contiSedi.ripristini;
-            riaperture::ImportaVersionePrecedente(*m, dati, [](const QString &vecchia) {
+            ripristina([](const QString &vecchia) {
                 db::openDatabase(db::resolveFile(vecchia, archivi::Scuola))
                     ->execute(QStringLiteral("UPDATE ultsede SET ultimasede = ?"), {Sud});
             });
@@ -863,14 +876,71 @@ protected:
     bool m_clicRifiutato = false; // the register's last click was refused
     int m_segno = 0;
 
-    // Sud: its class, registered, and its own password.
+    // Sud: its classes, registered (the unusual one with a pupil), and its own password. The
+    // password boxes get the walk's passwords: "zuvoxa" for the sites it knows, none for Sud but
+    // when the office types it.
     void aggiungiSud()
     {
         aggiungiSedeConClasse(Sud, ClasseSud);
-        static const QString password = HashPassword(QStringLiteral("sud56789"));
-        m->DBScuola->execute(QStringLiteral("UPDATE scuola SET camponullo = ? WHERE aliassede = ?"), {password, Sud});
-        m_sud = archivioDellaSede(Sud, ClasseSud);
+        const QString corrente = m->NomeClasse;
+        m->NomeClasse = ClasseStranaSud;
+        CreaTabellaClasse(*m);
+        m->NomeClasse = corrente;
+        RegistraClasse(*m->DBScuola, ClasseStranaSud, Sud);
+        m->DBValutazioni->execute(QStringLiteral("INSERT INTO %1 (cognome, nome, quadrimestre) VALUES ('Strani', 'Ada', 1)")
+                                      .arg(db::quoteClassTable(ClasseStranaSud)));
+        m_passwordSud = QStringLiteral("sud56789");
+        m->DBScuola->execute(QStringLiteral("UPDATE scuola SET camponullo = ? WHERE aliassede = ?"),
+                             {HashPassword(m_passwordSud), Sud});
+        m_sud = archivioSud();
         m_chiedeSud = false;
+        dialogs->answerPasswords([this](const QString &titolo) {
+            const QString sede = titolo.section(QLatin1Char(' '), -1);
+            if (sede == Sud)
+                return m_ufficio ? m_passwordSud : QString();
+            return QStringLiteral("zuvoxa");
+        });
+    }
+
+    // What the files hold of Sud, both its classes.
+    QString archivioSud() { return archivioDellaSede(Sud, ClasseSud) + archivioDellaSede(Sud, ClasseStranaSud); }
+
+    // "Importa classi OLD" of a copy of the data changed by `cambia`: the walk types the passwords
+    // it knows when asked. Counted when it is refused.
+    bool ripristina(const std::function<void(const QString &)> &cambia)
+    {
+        const qsizetype detti = dialogs->texts().size();
+        riaperture::ImportaVersionePrecedente(*m, dati, cambia);
+        const QString testi = dialogs->texts().mid(detti).join(QLatin1Char('\n'));
+        if (testi.contains(QStringLiteral("L'importazione non è stata fatta")))
+            ++m_contiSedi.rifiutati;
+        return testi.contains(QStringLiteral("OK: l'archivio OLD è stato copiato"));
+    }
+
+    // A copy made when Sud had other rows (another pupil, its unusual class gone) and another
+    // password, restored: by the walk, which does not know Sud's password and is refused, or now and
+    // then by the office, which types it. Sud's new rows are then what the files hold of it, under a
+    // password nobody types in the walk.
+    QString ripristinaAltraSud(QRandomGenerator &caso)
+    {
+        ++m_contiSedi.altraSud;
+        m_ufficio = caso.bounded(3) != 0;
+        const QString vecchia = QStringLiteral("vecchia1");
+        const bool fatto = ripristina([&](const QString &copia) {
+            db::openDatabase(db::resolveFile(copia, archivi::Scuola))
+                ->execute(QStringLiteral("UPDATE scuola SET camponullo = ? WHERE aliassede = ?"), {HashPassword(vecchia), Sud});
+            db::openDatabase(db::resolveFile(copia, archivi::Valutazioni))
+                ->execute(QStringLiteral("INSERT INTO %1 (cognome, nome, quadrimestre) VALUES ('Sanna', 'Ugo', 1)")
+                              .arg(db::quoteClassTable(ClasseSud)));
+        });
+        const bool ufficio = std::exchange(m_ufficio, false);
+        if (fatto && ufficio) {
+            ++m_contiSedi.dellUfficio;
+            m_passwordSud = vecchia;
+            m_sud = archivioSud();
+        }
+        return ufficio ? QStringLiteral("l'ufficio importa una copia fatta quando Sud aveva altre righe e un'altra password")
+                       : QStringLiteral("importa una copia fatta quando Sud aveva altre righe e un'altra password");
     }
 
     bool menuUsabili() { return principale->menuPrincipale(QStringLiteral("mnFile"))->menuAction()->isEnabled(); }
@@ -907,12 +977,16 @@ protected:
     QString riparti()
     {
         PremiPulsante(*principale->CmdEsco);
-        // Left waiting for Sud, which the walk can never enter, the program is started again on a
-        // site the walk knows, as a colleague who knows Sud's would leave it.
-        if (StessaSede(m->AliasSede, Sud))
+        principale = &riavvia();
+        // A start that asks for Sud, which the walk can never enter, has locked it out: counted, and
+        // the program started again on a site it knows, as a colleague who knows Sud's would leave it.
+        if (principale->attesaPassword() && principale->attesaPassword()->sede == Sud) {
+            ++m_contiSedi.bloccate;
+            m_contiSedi.esempi << QStringLiteral("la partenza chiede la password di Sud");
             db::openDatabase(db::resolveFile(dati, archivi::Scuola))
                 ->execute(QStringLiteral("UPDATE ultsede SET ultimasede = ?"), {QStringLiteral("ScuolaDiRiserva")});
-        principale = &riavvia();
+            principale = &riavvia();
+        }
         principale->show();
         m->SceltaAttestato = 0;
         m_chiedeSud = false;
@@ -1101,7 +1175,7 @@ protected:
         if (m->DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {Sud})->eof()) {
             ++c.eliminata;
             annota(QStringLiteral("Sud eliminata"));
-        } else if (const QString ora = archivioDellaSede(Sud, ClasseSud); ora != m_sud) {
+        } else if (const QString ora = archivioSud(); ora != m_sud) {
             ++c.cambiata;
             annota(QStringLiteral("Sud cambiata"));
             m_sud = ora;
@@ -1117,6 +1191,8 @@ protected:
 
     ContiSedi m_contiSedi;
     QString m_sud;
+    QString m_passwordSud;
+    bool m_ufficio = false; // the office answers Sud's password box
     bool m_chiedeSud = false;
 };
 
@@ -1166,12 +1242,15 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
               << sedi.eliminata << ", suoi dati altrove " << sedi.altrove << "; esportazioni con la classe di Sud "
               << sedi.esportazioni << ", importazioni della classe di Sud cambiata " << sedi.importazioni
               << ", copie fatte su Sud importate " << sedi.ripristini << ", classi di Sud uscite " << sedi.uscite
-              << std::endl;
+              << "; copie con Sud diversa (altre righe, altra password) " << sedi.altraSud << ", di cui importate dall'ufficio "
+              << sedi.dellUfficio << "; importazioni OLD rifiutate per una password non data " << sedi.rifiutati
+              << ", partenze bloccate su Sud " << sedi.bloccate << std::endl;
     EXPECT_EQ(s.usabile, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.cambiata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.altrove, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.uscite, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.bloccate, 0) << s.esempi.join('\n').toStdString();
 
     static ContiChiusure chiusure;
     chiusure.aggiungi(m_contiChiusure);
