@@ -200,8 +200,8 @@ protected:
         for (const auto &[alias, password] : {std::pair{Nord, PasswordNord}, {Ovest, QStringLiteral("ovest567")}}) {
             const QString classe = QStringLiteral("1A_2026_27_") + alias;
             aggiungiSedeConClasse(alias, classe);
-            m->DBScuola->execute("UPDATE scuola SET camponullo = ?, classe = ?, trimquad = 'QUADRIMESTRE', nrtriqua = 2 "
-                                 "WHERE aliassede = ?",
+            m->DBScuola->execute("UPDATE scuola SET camponullo = ?, classe = ?, trimquad = 'QUADRIMESTRE', "
+                                 "nrtriqua = 2 WHERE aliassede = ?",
                                  {HashPassword(password), classe, alias});
             m->DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(classe) + " SELECT * FROM "
                                       + db::quoteClassTable(m->NomeClasse));
@@ -305,7 +305,9 @@ protected:
             return r.text("cognome") + "/" + r.text("quadrimestre");
         });
         cerca(archivi::Scuola, [](const db::Recordset &r) {
-            return r.hasField("aliasscuola") ? r.text("aliasscuola") : r.hasField("aliassede") ? r.text("aliassede") : QString();
+            return r.hasField("aliasscuola") ? r.text("aliasscuola")
+                   : r.hasField("aliassede") ? r.text("aliassede")
+                                             : QString();
         });
         return posti;
     }

@@ -283,7 +283,8 @@ TEST_F(EditoreDiSede, ReopenedDatabasesKeepTheMovesOrTheImportedRow)
     // The moves went with the files closed: they are given back.
     const QString detto = AltraSede(SedeRiservata, "Nord", SiChiude("Nord"))
                           + "\n\nEcco le modifiche non registrate, da rifare se ti servono:\n\n";
-    EXPECT_TRUE(dialogs->texts().join('\n').contains(detto + "col1: 40.345\n")) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts().join('\n').contains(detto + "col1: 40.345\n"))
+        << dialogs->texts().join('\n').toStdString();
     PremiPulsante(*w.Command2);
     EXPECT_EQ(layout("Nord"), nordAllInizio);
     EXPECT_EQ(layout(SedeRiservata), importata);
