@@ -38,19 +38,21 @@ void SeguiArchivi(Modscheda2 &m, GrigliaDati &griglia, db::DatabasePtr Modscheda
         *scritta = griglia.cellaScritta();
         griglia.scriviModifiche();
     });
-    QObject::connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, &griglia, [&m, &griglia, archivio, riletta, scritta] {
-        const std::optional<GrigliaDati::CellaScritta> cella = std::exchange(*scritta, std::nullopt);
-        if (!(m.*archivio))
-            return;
-        const QString tabella = griglia.modello()->tableName();
-        riletta(griglia.riapri(m.*archivio));
-        if (cella && !griglia.tiene(*cella))
-            m.Risposta = ui::MsgBox(QStringLiteral("Gli archivi sono stati riaperti e la tabella «%1» non contiene "
-                                                   "quello che avevi scritto nella colonna «%2». Eccolo, da copiare "
-                                                   "se ti serve:\n\n%3")
-                                        .arg(tabella, cella->intestazione, cella->testo),
-                                    ui::Buttons::Ok, ui::Icon::Warning);
-    });
+    QObject::connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, &griglia,
+                     [&m, &griglia, archivio, riletta, scritta] {
+                         const std::optional<GrigliaDati::CellaScritta> cella = std::exchange(*scritta, std::nullopt);
+                         if (!(m.*archivio))
+                             return;
+                         const QString tabella = griglia.modello()->tableName();
+                         riletta(griglia.riapri(m.*archivio));
+                         if (cella && !griglia.tiene(*cella))
+                             m.Risposta = ui::MsgBox(
+                                 QStringLiteral("Gli archivi sono stati riaperti e la tabella «%1» non contiene quello "
+                                                "che avevi scritto nella colonna «%2». Eccolo, da copiare se ti "
+                                                "serve:\n\n%3")
+                                     .arg(tabella, cella->intestazione, cella->testo),
+                                 ui::Buttons::Ok, ui::Icon::Warning);
+                     });
 }
 
 ServizioStampa::ServizioStampa(Modscheda2 &m)

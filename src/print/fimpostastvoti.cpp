@@ -67,6 +67,14 @@ QString numero(const QVariant &v)
     return v.isNull() ? QString() : QString::number(v.toDouble());
 }
 
+// A change of the window as the messages give it back: "field: value", a position as the window
+// moves it, without the float's noise.
+QString Detta(const QString &campo, const QVariant &valore)
+{
+    return campo + QStringLiteral(": ")
+           + (valore.typeId() == QMetaType::Double ? QString::number(valore.toDouble()) : valore.toString());
+}
+
 // Why the window lets go of the site it was loaded for; `seguito` says what it does next.
 QString TestoAltraSede(const QString &aperta, const QString &inUso, const QString &seguito)
 {
@@ -447,7 +455,7 @@ void FimpostaSTVoti::archiviRiaperti()
     if (!dellaSedeInUso()) {
         QStringList nonSalvate = elencoNonSalvato();
         for (auto it = modifiche.begin(); it != modifiche.end(); ++it)
-            nonSalvate << it.key() + QStringLiteral(": ") + it->spostato.toString();
+            nonSalvate << Detta(it.key(), it->spostato);
         lasciaSede(SiChiude.arg(m.AliasSede), nonSalvate);
         return;
     }
@@ -464,7 +472,7 @@ void FimpostaSTVoti::archiviRiaperti()
             if (ora == it->caricato)
                 daScrivere.insert(it.key(), it->spostato);
             else
-                perse << it.key() + QStringLiteral(": ") + it->spostato.toString();
+                perse << Detta(it.key(), it->spostato);
         }
         if (!daScrivere.isEmpty()) {
             layout.edit();

@@ -39,6 +39,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -200,8 +202,8 @@ protected:
         for (const auto &[alias, password] : {std::pair{Nord, PasswordNord}, {Ovest, QStringLiteral("ovest567")}}) {
             const QString classe = QStringLiteral("1A_2026_27_") + alias;
             aggiungiSedeConClasse(alias, classe);
-            m->DBScuola->execute("UPDATE scuola SET camponullo = ?, classe = ?, trimquad = 'QUADRIMESTRE', nrtriqua = 2 "
-                                 "WHERE aliassede = ?",
+            m->DBScuola->execute("UPDATE scuola SET camponullo = ?, classe = ?, trimquad = 'QUADRIMESTRE', "
+                                 "nrtriqua = 2 WHERE aliassede = ?",
                                  {HashPassword(password), classe, alias});
             m->DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(classe) + " SELECT * FROM "
                                       + db::quoteClassTable(m->NomeClasse));
@@ -281,13 +283,21 @@ protected:
             });
             break;
         case Chiusura::Libreria: {
+            // The descriptors, then the objectives, as they are now, copied in from a medium.
             const QString supporto = radice.filePath("supporto");
             QDir().mkpath(supporto);
-            db::copyDatabase(m->DBIndicatori->path(), QDir(supporto).filePath(archivi::Indicatori));
-            ASSERT_TRUE(scegli("mnIMPORTdescrittori"));
-            FImportExport &w = m->finestra<FImportExport>();
-            w.ApriCartella(supporto);
-            PremiPulsante(*w.CmdESporta);
+            for (const auto &[voce, archivio] : {std::pair{"mnIMPORTdescrittori", m->DBIndicatori.get()},
+                                                 {"mnIportObiet", m->DBObiettivi.get()}}) {
+                const QString copia = QDir(supporto).filePath(QFileInfo(archivio->path()).fileName());
+                QFile::remove(copia);
+                db::copyDatabase(archivio->path(), copia);
+                ASSERT_TRUE(scegli(voce)) << voce;
+                FImportExport &w = m->finestra<FImportExport>();
+                w.ApriCartella(supporto);
+                PremiPulsante(*w.CmdESporta);
+            }
+            ASSERT_EQ(dialogs->texts().count("OK, importazione eseguita..."), 2)
+                << dialogs->texts().join('\n').toStdString();
             break;
         }
         }
@@ -305,7 +315,9 @@ protected:
             return r.text("cognome") + "/" + r.text("quadrimestre");
         });
         cerca(archivi::Scuola, [](const db::Recordset &r) {
-            return r.hasField("aliasscuola") ? r.text("aliasscuola") : r.hasField("aliassede") ? r.text("aliassede") : QString();
+            return r.hasField("aliasscuola") ? r.text("aliasscuola")
+                   : r.hasField("aliassede") ? r.text("aliassede")
+                                             : QString();
         });
         return posti;
     }

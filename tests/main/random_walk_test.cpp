@@ -999,7 +999,8 @@ protected:
     // shows with its menus usable, and no frame of it waits.
     bool puoChiudereScrivendo()
     {
-        if (!principale->isVisible() || !menuUsabili() || !principale->Frame3->isHidden() || principale->Frame6->isVisible())
+        if (!principale->isVisible() || !menuUsabili() || !principale->Frame3->isHidden()
+            || principale->Frame6->isVisible())
             return false;
         for (const Finestra *f : aperte())
             if (!caselleRaggiungibili(*f).isEmpty())
