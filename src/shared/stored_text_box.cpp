@@ -267,11 +267,12 @@ void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringLi
 {
     if (testi.isEmpty())
         return;
-    const QString messaggio = motivo
-                              + QStringLiteral(": quello che avevi scritto per %1 senza salvarlo non è stato "
-                                               "conservato. Eccolo, da copiare se ti serve:\n\n%2");
-    m.Risposta = ui::MsgBox(messaggio.arg(alunno, testi.join(QStringLiteral("\n\n"))), ui::Buttons::Ok,
-                            ui::Icon::Warning);
+    const QString per = alunno.isEmpty() ? QString() : QStringLiteral(" per ") + alunno;
+    const QString messaggio = QString(motivo).replace(QStringLiteral("%1"), alunno)
+                              + QStringLiteral(": quello che avevi scritto%1 senza salvarlo non è stato "
+                                               "conservato. Eccolo, da copiare se ti serve:\n\n%2")
+                                    .arg(per, testi.join(QStringLiteral("\n\n")));
+    m.Risposta = ui::MsgBox(messaggio, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void RestituisciAllaChiusura(Modscheda2 &m, const QWidget &finestra, const QString &alunno,

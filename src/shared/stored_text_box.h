@@ -147,6 +147,7 @@ bool RitrovaOMostraIlVicino(Modscheda2 &m, Rst &righe, std::optional<RigaMostrat
 // What was typed for `alunno` in a window's boxes and not saved, which the window cannot keep: the
 // user is given `testi` (each "what it is: the text") to copy, in one message that opens with
 // `motivo`, the reason ("%1" stands for the pupil). Nothing is shown when there is nothing to give.
+// Without a pupil (a window over the site's settings) the message names none.
 void DaiTestiNonConservati(Modscheda2 &m, const QString &alunno, const QStringList &testi, const QString &motivo);
 
 // A window that the program closes (ChiusaDalProgramma, src/shared/window_events.h) cannot keep

@@ -7,6 +7,7 @@
 #include "platform/ui/widgets.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/stored_text_box.h"
 #include "shared/window_services.h"
 #include "transfer/class_archive.h"
 #include "transfer/transfer_common.h"
@@ -201,8 +202,11 @@ FImportExport::FImportExport(Modscheda2 &stato) : m(stato)
     connect(List5, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *i) { esegui([this, i] { List5_Click(List5->row(i)); }); });
     connect(FlexGridSISSI, &QTableWidget::cellClicked, this, &FImportExport::FlexGridSISSI_Click);
-    connect(Text2, &QLineEdit::textEdited, this, [this] { aggiornaNome(); });
-    connect(Text3, &QLineEdit::textEdited, this, [this] { aggiornaNome(); });
+    for (QLineEdit *casella : {Text2, Text3})
+        connect(casella, &QLineEdit::textEdited, this, [this] {
+            m_nomeScritto = true;
+            aggiornaNome();
+        });
     connect(Combo4, &QComboBox::activated, this, [this] { Combo4_Click(); });
     connect(Dir1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *i) {
         esegui([this, i] { ApriCartella(QDir(m_cartella).absoluteFilePath(i->text())); });
@@ -685,8 +689,27 @@ void FImportExport::tornaAlMenu()
     MostraFinestraPrincipale(m);
 }
 
+QStringList FImportExport::scrittiNonSalvati() const
+{
+    QStringList scritti;
+    if (Frame6->isVisibleTo(this) && m.RstScuola && !m.RstScuola->eof())
+        for (int k = 0; k < 7; ++k) {
+            const QString campo = QStringLiteral("ordinecol%1").arg(k + 1);
+            if (m.RstScuola->hasField(campo) && NumeroColonna(Text4[k]->text()) != m.RstScuola->value(campo).toInt())
+                scritti << QStringLiteral("%1: %2").arg(Label29[k]->text(), Text4[k]->text());
+        }
+    if (m_nomeScritto && NumAlunniGriglia > 0)
+        scritti << QStringLiteral("Nome della classe: ") + Label20->text();
+    return scritti;
+}
+
 void FImportExport::CmdMenu_Click()
 {
+    // Closed by the program, it keeps nothing for the site it was opened on: what was typed there
+    // and not saved is given back.
+    if (const QString motivo = ChiusaDalProgramma(*this); !motivo.isEmpty())
+        DaiTestiNonConservati(m, {}, scrittiNonSalvati(), motivo);
+    m_nomeScritto = false;
     List1->clear();
     List2->clear();
     List5->clear();

@@ -114,9 +114,14 @@ private:
     void annoDellaClasse();
     void tornaAlMenu();
     void aggiornaFile();
+    // What was typed here for the site in use and not saved, each "what it is: the text": the column
+    // numbers of the mapping that differ from the site's stored ones, and the class name whose boxes
+    // were typed in while a list waits to become a class.
+    QStringList scrittiNonSalvati() const;
 
     Modscheda2 &m;
     QString m_cartella;
     QString m_pattern = QStringLiteral("*.mdb");
     QVector<AlunnoConClasse> m_alunniClassi;
+    bool m_nomeScritto = false; // the class's year or section typed in
 };

@@ -4,6 +4,7 @@
 #include "platform/db/database.h"
 #include "platform/ui/screen.h"
 #include "shared/class_table.h"
+#include "shared/window_events.h"
 #include "shared/window_services.h"
 #include "transfer/fimportexport.h"
 
@@ -119,6 +120,42 @@ TEST_F(FinestraTest, MappingIsSetFromThePreviewAndTheSaveStoresTheRowsShown)
     g.Command1_Click();
     EXPECT_EQ(m.NomeClasse, "3C_2026_27_Nord");
     EXPECT_EQ(m.DBValutazioni->openRecordset("3C_2026_27_Nord")->recordCount(), 25);
+}
+
+// Closed by the program (another site comes into use), the window gives back what was typed for the
+// site it was opened on and not saved: the columns of the mapping that differ from the stored ones,
+// the class name whose boxes were typed in; closed by its user, it says nothing.
+TEST_F(FinestraTest, ClosedByTheProgramItGivesBackWhatWasTypedAndNotSaved)
+{
+    const QString motivo = "La finestra «Importa» è stata chiusa perché si lascia la sede Nord";
+    FImportExport &f = apri("impostaNONsissi");
+    PremiPulsante(*f.CmdESporta);
+    f.Text4[1]->setText("12");
+    dialogs->clear();
+    ChiudiPerIlProgramma(f, motivo);
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].startsWith(motivo + ": quello che avevi scritto senza salvarlo"))
+        << dialogs->texts()[0].toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].endsWith("\n\nCol 2 nome: 12")) << dialogs->texts()[0].toStdString();
+
+    mappaturaInOrdine();
+    FImportExport &g = apri("NONsissi");
+    PremiPulsante(*g.CmdESporta);
+    g.Text3->setText("d");
+    emit g.Text3->textEdited("d");
+    dialogs->clear();
+    ChiudiPerIlProgramma(g, motivo);
+    ASSERT_EQ(dialogs->texts().size(), 1);
+    EXPECT_TRUE(dialogs->texts()[0].endsWith("\n\nNome della classe: 3D_" + g.AnnoScelto + "_Nord"))
+        << dialogs->texts()[0].toStdString();
+
+    FImportExport &h = apri("impostaNONsissi");
+    PremiPulsante(*h.CmdESporta);
+    h.Text4[1]->setText("12");
+    dialogs->clear();
+    h.close();
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("|").toStdString();
 }
 
 TEST_F(FinestraTest, WrongFilesAndTheYearsOffered)
