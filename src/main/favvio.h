@@ -292,6 +292,8 @@ private:
         bool operator==(const PasswordAccettata &) const = default;
     };
     QList<PasswordAccettata> m_passwordAccettate;
+    // The row the name stands for as the gate records it; none when no row does.
+    std::optional<PasswordAccettata> passwordDellaRiga(const QString &sede) const;
     // The site in use when the databases were closed, to go back to when they open again.
     QString m_sedePrimaDellaChiusura;
     std::optional<RigaMostrata> m_alunnoPrimaDellaChiusura;

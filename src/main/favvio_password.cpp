@@ -136,16 +136,20 @@ void Favvio::CmdCambioPass_Click()
     mostraPassoCambio();
 }
 
+std::optional<Favvio::PasswordAccettata> Favvio::passwordDellaRiga(const QString &sede) const
+{
+    const auto riga = ApriRigaSede(*m.DBScuola, sede);
+    if (riga->eof())
+        return std::nullopt;
+    return PasswordAccettata{riga->text(QStringLiteral("aliassede")), riga->text(QStringLiteral("camponullo"))};
+}
+
 bool Favvio::passwordAccettata(const QString &sede) const
 {
     // A gate that cannot read the row says no.
     try {
-        if (!m.DBScuola)
-            return false;
-        const auto riga = ApriRigaSede(*m.DBScuola, sede);
-        return !riga->eof() &&
-               m_passwordAccettate.contains(PasswordAccettata{riga->text(QStringLiteral("aliassede")),
-                                                              riga->text(QStringLiteral("camponullo"))});
+        const std::optional<PasswordAccettata> riga = m.DBScuola ? passwordDellaRiga(sede) : std::nullopt;
+        return riga && m_passwordAccettate.contains(*riga);
     } catch (const std::exception &) {
         return false;
     }
@@ -165,12 +169,8 @@ bool Favvio::chiediPassword(const QString &sede, const QString &domanda)
 void Favvio::accettaPassword(const QString &sede)
 {
     // Read after the check, which may have stored the hash of an older clear password.
-    const auto riga = ApriRigaSede(*m.DBScuola, sede);
-    if (riga->eof())
-        return;
-    const PasswordAccettata accettata{riga->text(QStringLiteral("aliassede")), riga->text(QStringLiteral("camponullo"))};
-    if (!m_passwordAccettate.contains(accettata))
-        m_passwordAccettate.append(accettata);
+    if (const std::optional<PasswordAccettata> riga = passwordDellaRiga(sede); riga && !m_passwordAccettate.contains(*riga))
+        m_passwordAccettate.append(*riga);
 }
 
 void Favvio::dimenticaPassword(const QString &sede)

@@ -133,26 +133,49 @@ int DatiAvvio::righe(const QString &archivio, const QString &tabella, const QStr
         ->recordCount();
 }
 
-QString DatiAvvio::archivioDellaSede(const QString &alias, const QString &classe)
+QString DatiAvvio::archivioDellaSede(const QString &alias)
 {
-    const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
-    const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
     QStringList testo;
-    const auto righe = [&](db::Database &archivio, const QString &sql, const QVariantList &valori) {
-        const Rst r = archivio.openRecordset(sql, valori);
+    const auto righe = [&](const QString &archivio, const QString &tabella, const QString &campo) {
+        const QString file = db::resolveFile(dati, archivio);
+        if (!QFileInfo::exists(file))
+            return;
+        const db::DatabasePtr letto = db::openDatabase(file);
+        if (!letto->hasTable(tabella))
+            return;
+        const Rst r = letto->openRecordset(
+            QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY rowid").arg(tabella, campo), {alias});
         for (; !r->eof(); r->moveNext())
             for (int i = 0; i < r->fieldCount(); ++i)
                 testo << r->value(i).toString();
-        testo << QStringLiteral("|");
+        testo << tabella;
     };
-    righe(*scuola, QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {alias});
-    righe(*scuola, QStringLiteral("SELECT * FROM Stampa WHERE aliasscuola = ?"), {alias});
-    righe(*scuola, QStringLiteral("SELECT * FROM StampaVoti WHERE aliasscuola = ?"), {alias});
-    righe(*scuola, QStringLiteral("SELECT * FROM TabClassi WHERE alias = ?"), {alias});
-    if (valutazioni->hasTable(classe))
-        righe(*valutazioni, QStringLiteral("SELECT * FROM ") + db::quoteClassTable(classe), {});
-    if (const QString medie = db::resolveFile(dati, archivi::MediaVoti); QFileInfo::exists(medie))
-        righe(*db::openDatabase(medie), QStringLiteral("SELECT * FROM Medie WHERE aliasscuola = ?"), {alias});
+    righe(archivi::Scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"));
+    righe(archivi::Scuola, QStringLiteral("Stampa"), QStringLiteral("aliasscuola"));
+    righe(archivi::Scuola, QStringLiteral("StampaVoti"), QStringLiteral("aliasscuola"));
+    righe(archivi::Scuola, QStringLiteral("TabClassi"), QStringLiteral("alias"));
+    righe(archivi::MediaVoti, QStringLiteral("Medie"), QStringLiteral("aliasscuola"));
+    righe(archivi::Indicatori, QStringLiteral("TabTrasvers"), QStringLiteral("alias"));
+    const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+    const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
+    QStringList classi;
+    const Rst registro =
+        scuola->openRecordset(QStringLiteral("SELECT classe FROM TabClassi WHERE alias = ? COLLATE BINARY"), {alias});
+    for (; !registro->eof(); registro->moveNext())
+        classi << registro->text(QStringLiteral("classe"));
+    for (const QString &t : valutazioni->tableNames())
+        if (AliasSedeDi(t) == alias && !classi.contains(t, Qt::CaseInsensitive))
+            classi << t;
+    for (const QString &classe : classi) {
+        testo << classe;
+        if (!valutazioni->hasTable(classe))
+            continue;
+        const Rst r = valutazioni->openRecordset(
+            QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoteClassTable(classe)));
+        for (; !r->eof(); r->moveNext())
+            for (int i = 0; i < r->fieldCount(); ++i)
+                testo << r->value(i).toString();
+    }
     return testo.join(QLatin1Char(' '));
 }
 

@@ -48,9 +48,10 @@ protected:
                                const QString &grado = QStringLiteral("Scuola Primaria"));
     // How many rows of a table of a database of the data folder hold the value in the field.
     int righe(const QString &archivio, const QString &tabella, const QString &campo, const QString &valore);
-    // Everything the files hold of a site, read afresh: its rows of scuola, Stampa, StampaVoti,
-    // TabClassi and Medie, and the rows of its class table (when it is there).
-    QString archivioDellaSede(const QString &alias, const QString &classe);
+    // Everything the files hold of the site spelt so, letter case counting, read afresh: its rows of
+    // scuola, Stampa, StampaVoti, TabClassi, Medie and TabTrasvers, and the rows of every class table
+    // registered under it or named after it.
+    QString archivioDellaSede(const QString &alias);
 
     QTemporaryDir radice;
     QString dati;

@@ -17,7 +17,6 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
-#include "platform/db/identifiers.h"
 #include "platform/db/jet_convert.h"
 #include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
@@ -221,7 +220,6 @@ public:
         PremiPulsante(*f->Frame6->CmdOK);
     }
 
-    QString archivioDi(const QString &alias) { return archivioDellaSede(alias, sede(alias).classe); }
 
     // The program left and started again on the same data, as changed meanwhile.
     void riparti()
@@ -303,51 +301,6 @@ public:
         const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
         const Rst r = scuola->openRecordset("SELECT camponullo FROM scuola WHERE aliassede = ? COLLATE BINARY", {alias});
         return !r->eof() && PasswordCorrisponde(r->text("camponullo"), r->value(0).isNull(), conosciute.value(alias));
-    }
-
-    // Everything the files hold of the site spelt so, letter case counting: its rows of scuola,
-    // Stampa, StampaVoti, TabClassi, Medie and TabTrasvers, and the rows of every class table
-    // registered under it or named after it.
-    QString righeDellaSede(const QString &alias)
-    {
-        QStringList testo;
-        const auto righe = [&](db::Database &archivio, const QString &tabella, const QString &campo) {
-            if (!archivio.hasTable(tabella))
-                return;
-            const Rst r = archivio.openRecordset(
-                QStringLiteral("SELECT * FROM %1 WHERE %2 = ? COLLATE BINARY ORDER BY rowid").arg(tabella, campo), {alias});
-            for (; !r->eof(); r->moveNext())
-                for (int i = 0; i < r->fieldCount(); ++i)
-                    testo << r->value(i).toString();
-            testo << tabella;
-        };
-        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
-        righe(*scuola, "scuola", "aliassede");
-        righe(*scuola, "Stampa", "aliasscuola");
-        righe(*scuola, "StampaVoti", "aliasscuola");
-        righe(*scuola, "TabClassi", "alias");
-        righe(*db::openDatabase(db::resolveFile(dati, archivi::MediaVoti)), "Medie", "aliasscuola");
-        righe(*db::openDatabase(db::resolveFile(dati, archivi::Indicatori)), "TabTrasvers", "alias");
-        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
-        QStringList classi;
-        const Rst registro =
-            scuola->openRecordset("SELECT classe FROM TabClassi WHERE alias = ? COLLATE BINARY", {alias});
-        for (; !registro->eof(); registro->moveNext())
-            classi << registro->text("classe");
-        for (const QString &t : valutazioni->tableNames())
-            if (AliasSedeDi(t) == alias && !classi.contains(t, Qt::CaseInsensitive))
-                classi << t;
-        for (const QString &classe : classi) {
-            testo << classe;
-            if (valutazioni->hasTable(classe)) {
-                const Rst r = valutazioni->openRecordset(
-                    QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoteClassTable(classe)));
-                for (; !r->eof(); r->moveNext())
-                    for (int i = 0; i < r->fieldCount(); ++i)
-                        testo << r->value(i).toString();
-            }
-        }
-        return testo.join(QLatin1Char(' '));
     }
 
     // The surnames of the pupils of every class on the medium.
@@ -800,7 +753,7 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
         QMap<QString, QString> sedi;
         for (const QString &alias : sediDelFile())
             if (!sua(alias))
-                sedi.insert(alias, righeDellaSede(alias));
+                sedi.insert(alias, archivioDellaSede(alias));
         return sedi;
     };
     QMap<QString, QString> prima = altrui();
@@ -836,7 +789,7 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
         }
         // What the files hold of another's site is never changed, added to or deleted.
         for (auto it = prima.cbegin(); it != prima.cend(); ++it)
-            EXPECT_EQ(righeDellaSede(it.key()), it.value()) << it.key().toStdString() << " " << dove.toStdString();
+            EXPECT_EQ(archivioDellaSede(it.key()), it.value()) << it.key().toStdString() << " " << dove.toStdString();
         prima = altrui();
         // The known site's own row keeps its own values until it is deleted.
         if (const QStringList ora = datiDi(via.nota); !ora.isEmpty()) {
@@ -953,7 +906,7 @@ TEST_P(FinestraTrattenuta, AWindowThatCannotLeaveStopsTheDeletionOfItsSite)
     parti(Sud, true);
     FStampaFoglio &foglio = m->finestra<FStampaFoglio>();
     foglio.Text1[0]->setText("9");
-    const QString prima = archivioDi(Sud);
+    const QString prima = archivioDellaSede(Sud);
     {
         std::optional<AttesaBreve> attesa;
         if (GetParam() > 0)
@@ -970,7 +923,7 @@ TEST_P(FinestraTrattenuta, AWindowThatCannotLeaveStopsTheDeletionOfItsSite)
         EXPECT_TRUE(dialogs->texts().last().startsWith("La sede Sud non è stata eliminata: la finestra"))
             << dialogs->texts().join('\n').toStdString();
     }
-    EXPECT_EQ(archivioDi(Sud), prima);
+    EXPECT_EQ(archivioDellaSede(Sud), prima);
     EXPECT_EQ(m->AliasSede, Sud);
     EXPECT_EQ(foglio.Text1[0]->text(), "9");
 }

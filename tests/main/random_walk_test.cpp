@@ -892,7 +892,7 @@ protected:
         m_passwordSud = QStringLiteral("sud56789");
         m->DBScuola->execute(QStringLiteral("UPDATE scuola SET camponullo = ? WHERE aliassede = ?"),
                              {HashPassword(m_passwordSud), Sud});
-        m_sud = archivioSud();
+        m_sud = archivioDellaSede(Sud);
         m_chiedeSud = false;
         dialogs->answerPasswords([this](const QString &titolo) {
             const QString sede = titolo.section(QLatin1Char(' '), -1);
@@ -902,8 +902,6 @@ protected:
         });
     }
 
-    // What the files hold of Sud, both its classes.
-    QString archivioSud() { return archivioDellaSede(Sud, ClasseSud) + archivioDellaSede(Sud, ClasseStranaSud); }
 
     // "Importa classi OLD" of a copy of the data changed by `cambia`: the walk types the passwords
     // it knows when asked. Counted when it is refused.
@@ -937,7 +935,7 @@ protected:
         if (fatto && ufficio) {
             ++m_contiSedi.dellUfficio;
             m_passwordSud = vecchia;
-            m_sud = archivioSud();
+            m_sud = archivioDellaSede(Sud);
         }
         return ufficio ? QStringLiteral("l'ufficio importa una copia fatta quando Sud aveva altre righe e un'altra password")
                        : QStringLiteral("importa una copia fatta quando Sud aveva altre righe e un'altra password");
@@ -1176,7 +1174,7 @@ protected:
         if (m->DBScuola->openRecordset(QStringLiteral("SELECT * FROM scuola WHERE aliassede = ?"), {Sud})->eof()) {
             ++c.eliminata;
             annota(QStringLiteral("Sud eliminata"));
-        } else if (const QString ora = archivioSud(); ora != m_sud) {
+        } else if (const QString ora = archivioDellaSede(Sud); ora != m_sud) {
             ++c.cambiata;
             annota(QStringLiteral("Sud cambiata"));
             m_sud = ora;
