@@ -3,6 +3,7 @@
 #include "classes/open_class.h"
 #include "classes/transactions.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "shared/site_rows.h"
 #include "shared/state.h"
 
@@ -21,6 +22,6 @@ void EliminaClasse(Modscheda2 &m, const QString &classe)
             m.DBValutazioni->dropTable(classe);
     });
     // Nothing is left standing on the rows of a table that is gone.
-    if (m.NomeClasse == classe)
+    if (db::sameName(m.NomeClasse, classe))
         ChiudiClasse(m);
 }

@@ -49,7 +49,7 @@ void recupera(Modscheda2 &m)
     const QString mancante = m.NomeClasse;
     QString altra;
     for (const QString &tabella : ClassiDellaSede(m))
-        if (tabella.compare(mancante, Qt::CaseInsensitive) != 0 && archivio.hasTable(tabella)) {
+        if (!db::sameName(tabella, mancante) && archivio.hasTable(tabella)) {
             altra = tabella;
             break;
         }
@@ -83,7 +83,7 @@ void recupera(Modscheda2 &m)
 bool TermineDaCreare(Modscheda2 &m, const QString &classe, int termine)
 {
     db::Database &archivio = valutazioni(m);
-    return termine != 1 && archivio.tableNames().contains(classe) && RigheDelTermine(archivio, classe, termine) == 0 &&
+    return termine != 1 && archivio.hasTable(classe) && RigheDelTermine(archivio, classe, termine) == 0 &&
            RigheDelTermine(archivio, classe, 1) > 0;
 }
 
@@ -110,7 +110,7 @@ QString TermineCorrente(const Modscheda2 &m)
 
 bool ControllaTAB(Modscheda2 &m, const QString &tabellaCercata)
 {
-    m.FlagComune = valutazioni(m).tableNames().contains(tabellaCercata);
+    m.FlagComune = valutazioni(m).hasTable(tabellaCercata);
     return m.FlagComune;
 }
 
@@ -143,7 +143,7 @@ void ChiudiClasse(Modscheda2 &m)
 
 void AlunniCambiati(Modscheda2 &m, const QString &classe, int termine)
 {
-    if (!m.RstAlunni || classe != m.NomeClasse || termine != m.NrTriQua)
+    if (!m.RstAlunni || !db::sameName(classe, m.NomeClasse) || termine != m.NrTriQua)
         return;
     // Read before the rows go: nothing when his own row is the one removed.
     const std::optional<RigaMostrata> corrente = RigaCorrente(classe, m.RstAlunni.get());

@@ -6,8 +6,9 @@
 
 // Bringing a class into use: the current term's rows of the current class into RstAlunni.
 
-// ControllaTAB: whether Valutazioni.mdb holds a table of exactly that name; the answer also goes
-// into FlagComune.
+// ControllaTAB: whether Valutazioni.mdb holds the table the name stands for (db::Database::hasTable:
+// a register row spelt in another case of A to Z than its table is that table); the answer also
+// goes into FlagComune.
 bool ControllaTAB(Modscheda2 &m, const QString &tabellaCercata);
 
 // Whether the rows of a later term of an existing class are still to be made: the

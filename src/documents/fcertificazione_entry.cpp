@@ -6,6 +6,7 @@
 #include "documents/competence_print.h"
 #include "documents/fcertificazione_colori.h"
 #include "platform/db/dberror.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "print/stampanti.h"
@@ -151,7 +152,7 @@ void FCertificazione::CMDSTAMPA_Click()
         if (m.RstCertificazione->value(QStringLiteral("data")).isNull()) {
             m.Risposta = ui::MsgBox(QStringLiteral("Per questa classe non è stata inserita la data dello scrutinio. "
                                                    "Clicca su OK per inserirla."));
-            if (m.RstAlunni && m.NomeClasse.compare(m_tabella, Qt::CaseInsensitive) == 0)
+            if (m.RstAlunni && db::sameName(m.NomeClasse, m_tabella))
                 ImpostaDataScrutinio(m);
         }
         m.Chiamata = chiamate::Certificazione;

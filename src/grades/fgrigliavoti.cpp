@@ -1,6 +1,7 @@
 #include "grades/fgrigliavoti.h"
 
 #include "grades/grade_grid.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
@@ -113,7 +114,7 @@ void FGrigliaVoti::archiviRiaperti()
 {
     if (!isVisible())
         return;
-    if (m_classe.compare(m.NomeClasse, Qt::CaseInsensitive) != 0 || m_termine != m.NrTriQua) {
+    if (!db::sameName(m_classe, m.NomeClasse) || m_termine != m.NrTriQua) {
         MSFlexGrid1->clear();
         MSFlexGrid1->setRowCount(0);
         hide();

@@ -12,10 +12,10 @@
 
 namespace {
 
-// Class tables are named without regard to letter case, as the database names tables.
+// A register row and a class table are one class when their names are (db::sameName).
 QString chiave(const QString &nome)
 {
-    return nome.toCaseFolded();
+    return db::foldedName(nome);
 }
 
 // A register row, known by its rowid (-1 for one added by this start).

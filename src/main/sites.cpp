@@ -32,8 +32,9 @@ void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const Condiz
     const auto registro = scuola.openSnapshot(QStringLiteral("SELECT classe FROM TabClassi WHERE ") + registrate.sql,
                                               registrate.valori);
     for (registro->moveFirst(); !registro->eof(); registro->moveNext())
-        if (const QString classe = registro->text(QStringLiteral("classe")); tabelle.contains(classe))
-            valutazioni.dropTable(classe);
+        if (const QString tabella = db::nameAmong(tabelle, registro->text(QStringLiteral("classe")));
+            !tabella.isEmpty())
+            valutazioni.dropTable(tabella);
     eliminaRighe(scuola, QStringLiteral("TabClassi"), registrate);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
@@ -153,7 +154,7 @@ void ritrovato(RigaMostrata &alunno, const db::Recordset &rst)
 
 bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno)
 {
-    return alunno.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0 && alunno.termine == m.NrTriQua;
+    return db::sameName(alunno.tabella, m.NomeClasse) && alunno.termine == m.NrTriQua;
 }
 
 QString RigaMostrata::nomeAlunno() const
@@ -163,7 +164,7 @@ QString RigaMostrata::nomeAlunno() const
 
 bool RigaMostrata::stessoAlunno(const RigaMostrata &altra) const
 {
-    return tabella.compare(altra.tabella, Qt::CaseInsensitive) == 0 && termine == altra.termine
+    return db::sameName(tabella, altra.tabella) && termine == altra.termine
            && codice == altra.codice && cognome == altra.cognome && nome == altra.nome;
 }
 
@@ -193,7 +194,7 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
         return !suUnaRiga;
     if (!suUnaRiga)
         return false;
-    if (mostrata->tabella.compare(tabella, Qt::CaseInsensitive) != 0 || mostrata->posizione != rst->absolutePosition())
+    if (!db::sameName(mostrata->tabella, tabella) || mostrata->posizione != rst->absolutePosition())
         return false;
     return chiaveDellAlunno(*mostrata, *rst).value_or(true);
 }
@@ -221,7 +222,7 @@ bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostr
         return false;
     }
     const bool stessaTabella = rst && SuClasseEPeriodoScelti(m, *mostrata)
-                               && mostrata->tabella.compare(tabella, Qt::CaseInsensitive) == 0;
+                               && db::sameName(mostrata->tabella, tabella);
     const Ricerca trovato = stessaTabella ? cercaAlunno(*mostrata, *rst) : Ricerca{std::nullopt, true};
     if (trovato.riga) {
         rst->setAbsolutePosition(*trovato.riga);
@@ -302,13 +303,13 @@ bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> 
 
 bool TornaSullAlunnoDellaClasse(Modscheda2 &m, RigaMostrata &mostrata)
 {
-    return m.RstAlunni && mostrata.tabella.compare(m.NomeClasse, Qt::CaseInsensitive) == 0
+    return m.RstAlunni && db::sameName(mostrata.tabella, m.NomeClasse)
            && TornaSullaRigaMostrata(mostrata, *m.RstAlunni);
 }
 
 void SeguiAlunno(Modscheda2 &m, const std::optional<RigaMostrata> &alunno)
 {
-    if (!alunno || !m.RstAlunni || alunno->tabella.compare(m.NomeClasse, Qt::CaseInsensitive) != 0)
+    if (!alunno || !m.RstAlunni || !db::sameName(alunno->tabella, m.NomeClasse))
         return;
     if (const std::optional<int> riga = cercaAlunno(*alunno, *m.RstAlunni).riga) {
         m.RstAlunni->setAbsolutePosition(*riga);

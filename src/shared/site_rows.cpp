@@ -4,21 +4,6 @@
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
 
-namespace {
-
-// Letter case folded as SQLite's NOCASE folds it, so that what a lookup finds and what is matched
-// here agree.
-QString piegata(const QString &nome)
-{
-    QString testo = nome;
-    for (QChar &c : testo)
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    return testo;
-}
-
-} // namespace
-
 QStringList AliasSedi(db::Database &dbScuola)
 {
     QStringList sedi;
@@ -30,15 +15,7 @@ QStringList AliasSedi(db::Database &dbScuola)
 
 QString SedeTra(const QStringList &sedi, const QString &nome)
 {
-    if (nome.isEmpty())
-        return {};
-    if (sedi.contains(nome))
-        return nome;
-    const QString chiave = piegata(nome);
-    for (const QString &sede : sedi)
-        if (piegata(sede) == chiave)
-            return sede;
-    return {};
+    return nome.isEmpty() ? QString() : db::nameAmong(sedi, nome);
 }
 
 std::unique_ptr<db::Recordset> ApriRigaSede(db::Database &dbScuola, const QString &nome)
@@ -58,7 +35,7 @@ CondizioneSede RigheDellaSede(const QStringList &sedi, const QString &sede, cons
     bool vista = false;
     QStringList altre;
     for (const QString &s : sedi) {
-        if (piegata(s) != piegata(sede))
+        if (!db::sameName(s, sede))
             continue;
         if (!vista)
             prima = s == sede;
@@ -98,11 +75,21 @@ bool StessaSede(const QString &sede, const QString &altra)
     return sede == altra;
 }
 
+std::optional<ClasseRegistrata> RigaRegistroDellaClasse(db::Database &dbScuola, const QString &classe)
+{
+    // The field folds A to Z as every name is matched; the row spelt exactly comes first.
+    const auto registro = dbScuola.openSnapshot(QStringLiteral("SELECT classe, alias FROM TabClassi WHERE classe = ? "
+                                                               "ORDER BY classe = ? COLLATE BINARY DESC, rowid"),
+                                                {classe, classe});
+    if (registro->eof())
+        return std::nullopt;
+    return ClasseRegistrata{registro->text(QStringLiteral("classe")), registro->text(QStringLiteral("alias"))};
+}
+
 QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe)
 {
-    const auto registro =
-        dbScuola.openSnapshot(QStringLiteral("SELECT alias FROM TabClassi WHERE classe = ? ORDER BY rowid"), {classe});
-    return SedeTra(sedi, registro->eof() ? AliasSedeDi(classe) : registro->text(QStringLiteral("alias")));
+    const std::optional<ClasseRegistrata> registrata = RigaRegistroDellaClasse(dbScuola, classe);
+    return SedeTra(sedi, registrata ? registrata->alias : AliasSedeDi(classe));
 }
 
 QStringList ClassiRegistrateDellaSede(db::Database &dbScuola, const QString &sede)

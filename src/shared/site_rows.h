@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 namespace db {
 class Database;
@@ -17,7 +18,7 @@ class Recordset;
 // the first row, in table order, whose alias differs from it only in letter case. Older data may
 // hold two sites told apart by letter case alone ("Nord" and "NORD"), each with its own rows; a
 // name spelt in another case than any row ("nord") still finds its site. Letter case is folded as
-// the databases fold it in their lookups and table names: A to Z only.
+// every layer folds it (db::nameAmong): A to Z only.
 
 // The aliases of scuola in table order, as their rows spell them.
 QStringList AliasSedi(db::Database &dbScuola);
@@ -45,6 +46,14 @@ std::unique_ptr<db::Recordset> ApriRigheDellaSede(db::Database &archivio, const 
 // Whether two aliases, each as its site row spells it (AliasSede, the site a window remembers),
 // are the same site: they are spelt alike.
 bool StessaSede(const QString &sede, const QString &altra);
+
+// The register row (TabClassi) the class name stands for, spelt as the name first: the class as the
+// register spells it and its site's alias as the row holds it.
+struct ClasseRegistrata {
+    QString classe;
+    QString alias;
+};
+std::optional<ClasseRegistrata> RigaRegistroDellaClasse(db::Database &dbScuola, const QString &classe);
 
 // The site a class of this installation belongs to: the one its register row (TabClassi) names;
 // for a class not registered, the one its name ends with. "" when this installation has no such

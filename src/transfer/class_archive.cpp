@@ -96,6 +96,17 @@ QString DettoDelleLasciateFuori(const QStringList &fuori)
         .arg(fuori.join(QStringLiteral(", ")));
 }
 
+// The name a class of the archive takes here: the class of this installation it stands for, as its
+// register row spells it (else as its table does), so that a class replaced keeps its name and
+// its register row names its table; its own name when it is new.
+QString NomeQui(db::Database &scuola, db::Database &valutazioni, const QString &classe)
+{
+    if (const std::optional<ClasseRegistrata> registrata = RigaRegistroDellaClasse(scuola, classe))
+        return registrata->classe;
+    const QString tabella = valutazioni.tableName(classe);
+    return tabella.isEmpty() ? classe : tabella;
+}
+
 // The alias a class is registered under: its site's as the site's row spells it, so that a class
 // named in another letter case is listed with the site's classes; its name's own for a site not here.
 QString AliasRegistrato(const QStringList &sedi, const QString &classe)
@@ -201,8 +212,8 @@ QStringList ClassiScelte(const QStringList &lista)
     for (const QString &nome : lista) {
         if (!db::isClassTableName(nome))
             throw ErroreTrasferimento(QStringLiteral("\"%1\" non è il nome di una classe.").arg(nome));
-        if (!viste.contains(nome.toLower())) {
-            viste.insert(nome.toLower());
+        if (!viste.contains(db::foldedName(nome))) {
+            viste.insert(db::foldedName(nome));
             classi.append(nome);
         }
     }
@@ -323,7 +334,7 @@ bool EsportaSuSupporto(Modscheda2 &m, const QString &cartella)
         }
         if (!staging->readOnly())
             for (const QString &c : preparate)
-                if (tenute.contains(c, Qt::CaseInsensitive))
+                if (!db::nameAmong(tenute, c).isEmpty())
                     staging->dropTable(c);
     }
     m.Risposta = ui::MsgBox(QStringLiteral("OK: è stato creato un archivio che potrà essere importato su altro PC.") +
@@ -390,22 +401,25 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
     }
 
     QStringList sostituite;
+    QHash<QString, QString> nomiQui; // by the archive's name
     for (int i = 0; i < classi.size();) {
         const QString c = classi.at(i);
-        if (!m.DBValutazioni->hasTable(c)) {
+        const QString qui = NomeQui(*m.DBScuola, *m.DBValutazioni, c);
+        nomiQui.insert(c, qui);
+        if (!m.DBValutazioni->hasTable(qui)) {
             ++i;
             continue;
         }
-        m.Risposta = ui::MsgBox(QStringLiteral("Alt: la classe ") + c
+        m.Risposta = ui::MsgBox(QStringLiteral("Alt: la classe ") + qui
                                     + QStringLiteral(" esiste già nell'archivio PRINCIPALE: clicca su SI se la vuoi "
                                                      "sostituire. Cliccando su NO la classe ")
-                                    + c + QStringLiteral(" NON verrà importata. "),
+                                    + qui + QStringLiteral(" NON verrà importata. "),
                                 ui::Buttons::YesNo);
         if (m.Risposta != ui::Yes) {
             classi.removeAt(i);
             continue;
         }
-        if (m.RstAlunni && c.compare(m.NomeClasse, Qt::CaseInsensitive) == 0) {
+        if (m.RstAlunni && db::sameName(qui, m.NomeClasse)) {
             m.Risposta = ui::MsgBox(
                 QStringLiteral("La classe ") + m.NomeClasse
                 + QStringLiteral(" non può essere trasferita in archivio perché è la classe attualmente APERTA. Per "
@@ -413,7 +427,7 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
                                  "classe'. Ora la procedura verrà interrotta e dovrai riavviarla per completarla."));
             return false;
         }
-        sostituite.append(m.DBValutazioni->tableName(c));
+        sostituite.append(m.DBValutazioni->tableName(qui));
         ++i;
     }
 
@@ -428,20 +442,18 @@ bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &li
             for (const QString &c : sostituite)
                 m.DBValutazioni->dropTable(c);
             for (const QString &c : classi) {
-                classe = c;
+                classe = nomiQui.value(c);
                 const RigheArchivio &righe = righeClassi[c];
-                m.DBValutazioni->createTable(c, CampiArchivioClasse());
-                if (m.DBScuola->openRecordset(QStringLiteral("SELECT * FROM TabClassi WHERE classe = ?"), {c})
-                        ->recordCount() == 0)
-                    RegistraClasse(*m.DBScuola, c, AliasRegistrato(sedi, c));
-                const auto a = m.DBValutazioni->openRecordset(c);
+                m.DBValutazioni->createTable(classe, CampiArchivioClasse());
+                RegistraClasse(*m.DBScuola, classe, AliasRegistrato(sedi, classe));
+                const auto a = m.DBValutazioni->openRecordset(classe);
                 for (const QVector<QVariant> &riga : righe) {
                     a->addNew();
                     for (int i = 0; i < riga.size(); ++i)
                         a->setValue(CampiArchivioClasse().at(i).name, riga.at(i));
                     a->update();
                 }
-                if (m.DBValutazioni->openRecordset(c)->recordCount() != righe.size())
+                if (m.DBValutazioni->openRecordset(classe)->recordCount() != righe.size())
                     throw ErroreTrasferimento(QStringLiteral("non tutte le righe sono state copiate"));
             }
         });

@@ -164,7 +164,7 @@ QString DatiAvvio::archivioDellaSede(const QString &alias)
     for (; !registro->eof(); registro->moveNext())
         classi << registro->text(QStringLiteral("classe"));
     for (const QString &t : valutazioni->tableNames())
-        if (AliasSedeDi(t) == alias && !classi.contains(t, Qt::CaseInsensitive))
+        if (AliasSedeDi(t) == alias && db::nameAmong(classi, t).isEmpty())
             classi << t;
     for (const QString &classe : classi) {
         testo << classe;

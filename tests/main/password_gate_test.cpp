@@ -17,6 +17,7 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/jet_convert.h"
 #include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
@@ -52,6 +53,10 @@ const QString NordGrande = QStringLiteral("NORD");
 const QString Ovest = QStringLiteral("Ovest");
 // A class of Nord saved under a name whose site part names no site.
 const QString ClasseStrana = QStringLiteral("1A_2026_27_2026_27_Nord");
+// A colleague's site whose alias holds an accented letter.
+const QString Cantu = QStringLiteral("Cantù");
+// A second class of Sud, which is not open when the user imports it.
+const QString SecondaDiSud = QStringLiteral("2A_2026_27_Sud");
 
 // The sites of the ways: the first three make the data every way starts from, the others are added
 // by the ways that need them.
@@ -71,12 +76,16 @@ const QList<Sede> &Sedi()
         {Ovest, "ovest999", "1A_2026_27_Ovest", {"Orsi", "Olmi"},
          {"ISTITUTO COMPRENSIVO", "SCUOLA OVEST", "Via Monti 4, 10100 Torino", "Torino (TO)", "Rita Ovi",
           "QUADRIMESTRE", "Scuola Primaria", Ovest}},
+        {Cantu, "cantu777", "1A_2026_27_Cantù", {"Conti", "Costa"},
+         {"ISTITUTO COMPRENSIVO", "SCUOLA CANTÙ", "Via Laghi 6, 22063 Cantù", "Cantù (CO)", "Lia Conti",
+          "QUADRIMESTRE", "Scuola Primaria", Cantu}},
     };
     return sedi;
 }
 
-// The pupils of the unusual class of Nord.
+// The pupils of the unusual class of Nord, and of Sud's second class.
 const QStringList AlunniStrani = {"Negri", "Nobili"};
+const QStringList AlunniSecondaDiSud = {"Sodano", "Spina"};
 
 // The site whose pupil bears the surname, by the data the ways make.
 QString SedeDelCognome(const QString &cognome)
@@ -84,6 +93,8 @@ QString SedeDelCognome(const QString &cognome)
     for (const Sede &s : Sedi())
         if (s.alunni.contains(cognome))
             return s.alias;
+    if (AlunniSecondaDiSud.contains(cognome))
+        return Sud;
     return AlunniStrani.contains(cognome) ? Nord : QString();
 }
 
@@ -301,6 +312,26 @@ public:
         const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
         const Rst r = scuola->openRecordset("SELECT camponullo FROM scuola WHERE aliassede = ? COLLATE BINARY", {alias});
         return !r->eof() && PasswordCorrisponde(r->text("camponullo"), r->value(0).isNull(), conosciute.value(alias));
+    }
+
+    // What keeps a class from opening, or leaves a table for the next start to adopt: a register row
+    // that names no class table, a class table that no register row names, a register row spelt
+    // otherwise than its table.
+    QStringList classiSpaiate()
+    {
+        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+        const QStringList tabelle = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni))->tableNames();
+        QStringList registrate, spaiate;
+        for (const Rst r = scuola->openRecordset("SELECT classe FROM TabClassi"); !r->eof(); r->moveNext()) {
+            registrate << r->text("classe");
+            const QString tabella = db::nameAmong(tabelle, registrate.last());
+            if (tabella != registrate.last())
+                spaiate << QString("register row %1, table %2").arg(registrate.last(), tabella);
+        }
+        for (const QString &tabella : tabelle)
+            if (db::isClassTableName(tabella) && db::nameAmong(registrate, tabella).isEmpty())
+                spaiate << QString("table %1 without a register row").arg(tabella);
+        return spaiate;
     }
 
     // The surnames of the pupils of every class on the medium.
@@ -607,15 +638,56 @@ std::function<void(const QString &)> Esegui(const QString &archivio, const QStri
     return [=](const QString &cartella) { db::openDatabase(db::resolveFile(cartella, archivio))->execute(sql, valori); };
 }
 
+// Data holding a class of the site, registered under it: spelt as its table is, or as `registrata`.
+std::function<void(const QString &)> ConClasse(const QString &alias, const QString &classe, const QStringList &alunni,
+                                               const QString &registrata = {})
+{
+    return [=](const QString &cartella) {
+        Modscheda2 s(cartella);
+        s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
+        s.DBValutazioni = db::openDatabase(s.percorsoDati(archivi::Valutazioni));
+        ClasseConAlunni(s, alias, classe, alunni);
+        if (!registrata.isEmpty())
+            s.DBScuola->execute("UPDATE TabClassi SET classe = ? WHERE classe = ? COLLATE BINARY", {registrata, classe});
+        ChiudiArchivi(s);
+    };
+}
+
 // Older data holding the class of Nord under an unusual name, registered under Nord.
 void ConClasseStrana(const QString &cartella)
 {
-    Modscheda2 s(cartella);
-    s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
-    s.DBValutazioni = db::openDatabase(s.percorsoDati(archivi::Valutazioni));
-    ClasseConAlunni(s, Nord, ClasseStrana, AlunniStrani);
-    ChiudiArchivi(s);
+    ConClasse(Nord, ClasseStrana, AlunniStrani)(cartella);
 }
+
+// The colleague's site Cantù beside the sites every way starts from, and Sud's second class.
+void ConCantu(const QString &cartella)
+{
+    AggiungiSedeDelleVie(cartella, sede(Cantu));
+}
+const auto ConSecondaDiSud = ConClasse(Sud, SecondaDiSud, AlunniSecondaDiSud);
+// Older data: Sud's second class registered in other capitals than its table's.
+const auto ConSecondaDiSudInMaiuscole = ConClasse(Sud, "2A_2026_27_SUD", AlunniSecondaDiSud, SecondaDiSud);
+
+// The class picked in the deletion frame, when it lists it, and its deletion confirmed.
+Passo ClasseEliminata(const QString &classe)
+{
+    return {"a class deleted", [classe](CancelloPassword &t) {
+                t.scegli("mnElimina");
+                FrameEliminazione &e = *t.f->Frame4;
+                if (!e.isVisibleTo(t.f))
+                    return;
+                const int i = e.Combo10->findText(classe);
+                if (i < 0) {
+                    PremiPulsante(*e.Command5);
+                    return;
+                }
+                e.Combo10->setCurrentIndex(i);
+                emit e.Combo10->activated(i);
+                PremiPulsante(*e.CmdEliminaclassi);
+            }};
+}
+
+const Passo EsceERiparte = {"Esco and a new start", [](CancelloPassword &t) { t.esceERiparte(); }};
 
 // The office restores a copy made while it was on Nord, typing every site's password, and leaves.
 const Azione RipristinoDellUfficio = [](CancelloPassword &t) {
@@ -732,6 +804,34 @@ const Via Vie[] = {
     {"CaseTwinExchanged", Nord, {Esportata(sede(NordGrande).classe), ClassiImportate}, {},
      [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{sede(NordGrande).classe, "Nesi"}}); },
      [](const QString &cartella) { AggiungiSedeDelleVie(cartella, sede(NordGrande)); }},
+    // An archive's class whose name differs from another site's class by an accented capital, by a
+    // long s, or by capitals of A to Z only: another site's name, or that site's password asked.
+    {"ArchiveClassOfAnotherSiteInAccentedCapitals", Sud, {ClassiImportate, EsceERiparte, Digita("sud56789")}, {},
+     [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{"1A_2026_27_CANTÙ", "Nesi"}}); }, ConCantu},
+    {"ArchiveClassOfTheReservedSiteWithALongS", Sud, {ClassiImportate, EsceERiparte, Digita("sud56789")}, {},
+     [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{"1A_2026_27_ſcuolaDiRiserva", "Nesi"}}); }},
+    {"ArchiveClassOfAnotherSiteInCapitals", Sud, {ClassiImportate, EsceERiparte, Digita("sud56789")}, {},
+     [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{"1A_2026_27_NORD", "Nesi"}}); }},
+    // Her own class brought back from home under other capitals: it keeps its name, opens, lists and
+    // goes with its deletion and with her site's (the next start then opens the reserved site, whose
+    // password she knows too).
+    {"OwnClassReplacedUnderOtherCapitalsThenDeleted", Sud,
+     {ClassiImportate, ClasseScelta(SecondaDiSud), Scegli("mnRL1M1"), EsceERiparte, Digita("sud56789"),
+      ClasseEliminata(SecondaDiSud), EsceERiparte, Digita("sud56789")},
+     {}, [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{"2A_2026_27_SUD", "Sala"}}); }, ConSecondaDiSud},
+    {"OwnClassReplacedUnderOtherCapitalsThenSiteDeleted", Sud,
+     {ClassiImportate, ClasseScelta(SecondaDiSud), SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"),
+      EsceERiparte, Digita("zuvoxa")},
+     {}, [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{"2A_2026_27_SUD", "Sala"}}); }, ConSecondaDiSud,
+     {{Riserva, "zuvoxa"}}},
+    // Older data: a class table and its register row spelt in other capitals are one class.
+    {"OlderClassRegisteredInOtherCapitalsOpenedThenDeleted", Sud,
+     {ClasseScelta(SecondaDiSud), Scegli("mnRL1M1"), ClasseEliminata(SecondaDiSud), EsceERiparte, Digita("sud56789")},
+     {}, {}, ConSecondaDiSudInMaiuscole},
+    {"OlderClassRegisteredInOtherCapitalsWithItsSiteDeleted", Sud,
+     {ClasseScelta(SecondaDiSud), SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"), EsceERiparte,
+      Digita("zuvoxa")},
+     {}, {}, ConSecondaDiSudInMaiuscole, {{Riserva, "zuvoxa"}}},
 };
 
 class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
@@ -757,6 +857,7 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
         return sedi;
     };
     QMap<QString, QString> prima = altrui();
+    const QStringList spaiatePrima = classiSpaiate();
 
     for (const Passo &passo : via.passi) {
         SCOPED_TRACE(passo.cosa);
@@ -791,6 +892,11 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
         for (auto it = prima.cbegin(); it != prima.cend(); ++it)
             EXPECT_EQ(archivioDellaSede(it.key()), it.value()) << it.key().toStdString() << " " << dove.toStdString();
         prima = altrui();
+        // Every class opens: a register row and its table name each other, spelt alike unless older
+        // data spelt them otherwise.
+        for (const QString &spaiata : classiSpaiate())
+            EXPECT_TRUE(spaiatePrima.contains(spaiata)) << spaiata.toStdString() << " " << dove.toStdString();
+        EXPECT_FALSE(dove.contains("si sono corrotti")) << dove.toStdString();
         // The known site's own row keeps its own values until it is deleted.
         if (const QStringList ora = datiDi(via.nota); !ora.isEmpty()) {
             EXPECT_EQ(ora, datiNota) << dove.toStdString();
@@ -870,6 +976,51 @@ TEST_F(CancelloPassword, ClassesOfANewSiteAndInAnotherLetterCaseComeInAsTheSites
 } // namespace cancello
 
 namespace cancello {
+
+// Every layer matches a name one way: the class table the database finds (through the program and
+// in the engine itself), the register row, the site row and the password the gate accepted for it
+// are found for the same names, and for the same names not at all. Letter case folds for A to Z
+// only: "CANTÙ" is not Cantù, "ſud" (a long s) is not Sud.
+TEST_F(CancelloPassword, EveryLayerFindsTheSameSiteAndClassForAName)
+{
+    for (const Sede &s : Sedi())
+        conosciute.insert(s.alias, s.password);
+    parti(Sud, true, ConCantu);
+    for (const QString &sd : {Riserva, Nord, Cantu})
+        ASSERT_TRUE(f->chiediPassword(sd, "?")) << sd.toStdString();
+
+    const struct {
+        const char *nome;
+        QString sede; // the site the name stands for; "" for none
+    } casi[] = {
+        {"Cantù", Cantu},    {"cantù", Cantu}, {"CANTù", Cantu},          {"CANTÙ", ""},
+        {"Sud", Sud},        {"SUD", Sud},     {"ſud", ""},               {"NORD", Nord},
+        {"scuoladiriserva", Riserva},          {"ſcuolaDiRiserva", ""},   {"Ovest", ""},
+    };
+    const QStringList sedi = AliasSedi(*m->DBScuola);
+    for (const auto &caso : casi) {
+        const QString nome = QString::fromUtf8(caso.nome);
+        SCOPED_TRACE(caso.nome);
+        const QString classe = "1A_2026_27_" + nome;
+        const QString attesa = caso.sede.isEmpty() ? QString() : sede(caso.sede).classe;
+        EXPECT_EQ(m->DBValutazioni->tableName(classe), attesa);
+        bool nelMotore = true;
+        try {
+            m->DBValutazioni->openSnapshot("SELECT 1 FROM " + db::quoteClassTable(classe));
+        } catch (const db::DbError &) {
+            nelMotore = false;
+        }
+        EXPECT_EQ(nelMotore, !attesa.isEmpty());
+        const std::optional<ClasseRegistrata> registrata = RigaRegistroDellaClasse(*m->DBScuola, classe);
+        EXPECT_EQ(registrata ? registrata->classe : QString(), attesa);
+        EXPECT_EQ(SedeDellaClasse(*m->DBScuola, sedi, classe), caso.sede);
+        EXPECT_EQ(SedeTra(sedi, nome), caso.sede);
+        EXPECT_EQ(ControllaSedi(*m->DBScuola, nome), !caso.sede.isEmpty());
+        const Rst riga = ApriRigaSede(*m->DBScuola, nome);
+        EXPECT_EQ(riga->eof() ? QString() : riga->text("aliassede"), caso.sede);
+        EXPECT_EQ(f->passwordAccettata(nome), !caso.sede.isEmpty());
+    }
+}
 
 // A class whose name's site part names no site is its register row's site's: the exchange asks that
 // site's password, and a class it replaces stays registered under it.

@@ -24,11 +24,14 @@
 // Nord deleted, a new site made, the backup, the previous-version import, the objectives copied in):
 // every marker typed and not saved is afterwards stored, given back in a message or still in a
 // window on screen, none lost.
+// Now and then a class of this installation comes from an archive that spells its site in other
+// capitals (of A to Z, or with a long s): no class of Sud changes, and every class still opens.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
 #include "classes/class_frames.h"
 #include "classes/frmaggiornaalunni.h"
+#include "classes/open_class.h"
 #include "common/write_failures.h"
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
@@ -205,6 +208,9 @@ struct ContiSedi {
     int rifiutati = 0;    // restores refused, a site's password not given
     int dellUfficio = 0;  // restores made by the office, which typed Sud's password too
     int bloccate = 0;     // starts that asked for Sud: the walk was locked out of its own sites
+    int maiuscole = 0;    // class imports of an archive spelling a class here in other capitals
+    int altreCambiate = 0; // of these, those that changed Sud's classes
+    int nonSiAprono = 0;  // classes that no longer open after such an import
     QStringList esempi;
 
     void aggiungi(const ContiSedi &c)
@@ -215,7 +221,8 @@ struct ContiSedi {
                                   {&altrove, c.altrove}, {&esportazioni, c.esportazioni},
                                   {&importazioni, c.importazioni}, {&ripristini, c.ripristini}, {&uscite, c.uscite},
                                   {&altraSud, c.altraSud}, {&rifiutati, c.rifiutati}, {&dellUfficio, c.dellUfficio},
-                                  {&bloccate, c.bloccate}})
+                                  {&bloccate, c.bloccate}, {&maiuscole, c.maiuscole},
+                                  {&altreCambiate, c.altreCambiate}, {&nonSiAprono, c.nonSiAprono}})
             *tutti += uno;
     }
 };
@@ -438,6 +445,7 @@ protected:
         TrattenutaACaso trattenuta(seme);
         // Its own sequence, so that the walk's other steps stay those of its seed.
         QRandomGenerator chiusure(seme ^ 0x71u);
+        QRandomGenerator maiuscole(seme ^ 0x4du);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
             trattenuta.primaDelPasso(*m);
@@ -449,10 +457,14 @@ protected:
             const QList<const Finestra *> visibili = aperte();
             QString azione;
             try {
-                if (chiusure.bounded(4) == 0 && puoChiudereScrivendo())
+                if (chiusure.bounded(4) == 0 && puoChiudereScrivendo()) {
                     azione = chiudeDopoAverScritto(chiusure);
-                else
+                } else if (maiuscole.bounded(10) == 0 && menuUsabili()) {
+                    azione = importaInAltreMaiuscole(maiuscole);
+                    ++c.riaperture;
+                } else {
                     passoACaso(caso, c, trattenuta.trattenuto(), visibili, azione);
+                }
             } catch (const std::exception &e) {
                 if (trattenuta.trattenuto()) {
                     ++c.trattenuta.detti;
@@ -664,6 +676,59 @@ protected:
         default:
             return copiaObiettivi();
         }
+    }
+
+    // A class of this installation imported from an archive that spells its site in other capitals:
+    // of A to Z, or a long s for an s, which only a fold of every letter would take for it. The
+    // walk's own class, Nord's or Sud's, whose password the walk never types: no class of Sud
+    // changes, and every class still opens (its register row names its table, and no table is
+    // left without a register row for the next start to adopt).
+    QString importaInAltreMaiuscole(QRandomGenerator &caso)
+    {
+        QStringList classi = {Classe, ClasseSud};
+        if (m->DBValutazioni->hasTable(ClasseNord))
+            classi << ClasseNord;
+        const QString classe = classi.at(int(caso.bounded(classi.size())));
+        QString sede = AliasSedeDi(classe);
+        if (caso.bounded(2) && sede.contains(QLatin1Char('S')))
+            sede.replace(QLatin1Char('S'), QChar(0x017F));
+        else
+            sede = sede.toUpper();
+        const QString nellArchivio = classe.left(11) + sede;
+        ++m_contiSedi.maiuscole;
+        const QString sudPrima = archivioDellaSede(Sud);
+        riaperture::ImportaClasse(*m, radice.filePath(QStringLiteral("supporto")), classe, [](db::Database &) {},
+                                  nellArchivio);
+        QString azione = QStringLiteral("importa la classe %1 come %2").arg(classe, nellArchivio);
+        if (archivioDellaSede(Sud) != sudPrima) {
+            ++m_contiSedi.altreCambiate;
+            m_contiSedi.esempi << azione + QStringLiteral(": Sud cambiata");
+        }
+        if (const QStringList chiuse = classiCheNonSiAprono(); !chiuse.isEmpty()) {
+            m_contiSedi.nonSiAprono += int(chiuse.size());
+            m_contiSedi.esempi << azione + QStringLiteral(": non si aprono ") + chiuse.join(QStringLiteral(", "));
+        }
+        return azione;
+    }
+
+    // The classes the register names that the program cannot open, and the class tables it does not
+    // name.
+    QStringList classiCheNonSiAprono()
+    {
+        QStringList chiuse;
+        QStringList registrate;
+        const bool flag = m->FlagComune;
+        for (const Rst r = m->DBScuola->openRecordset(QStringLiteral("SELECT classe FROM TabClassi")); !r->eof();
+             r->moveNext()) {
+            registrate << r->text("classe");
+            if (!ControllaTAB(*m, registrate.last()))
+                chiuse << registrate.last();
+        }
+        m->FlagComune = flag;
+        for (const QString &tabella : m->DBValutazioni->tableNames())
+            if (db::isClassTableName(tabella) && db::nameAmong(registrate, tabella).isEmpty())
+                chiuse << tabella;
+        return chiuse;
     }
 
     // The objectives library copied in. Refused as the import window refuses it (a second copy within
@@ -1243,13 +1308,17 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
               << ", copie fatte su Sud importate " << sedi.ripristini << ", classi di Sud uscite " << sedi.uscite
               << "; copie con Sud diversa (altre righe, altra password) " << sedi.altraSud << ", di cui importate dall'ufficio "
               << sedi.dellUfficio << "; importazioni OLD rifiutate per una password non data " << sedi.rifiutati
-              << ", partenze bloccate su Sud " << sedi.bloccate << std::endl;
+              << ", partenze bloccate su Sud " << sedi.bloccate << "; importazioni di una classe in altre maiuscole "
+              << sedi.maiuscole << ", con le classi di Sud cambiate " << sedi.altreCambiate
+              << ", classi che non si aprono più " << sedi.nonSiAprono << std::endl;
     EXPECT_EQ(s.usabile, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.cambiata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.altrove, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.uscite, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.bloccate, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.altreCambiate, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.nonSiAprono, 0) << s.esempi.join('\n').toStdString();
 
     static ContiChiusure chiusure;
     chiusure.aggiungi(m_contiChiusure);

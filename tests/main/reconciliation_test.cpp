@@ -95,6 +95,27 @@ TEST_F(ReconciliationTest, SitesToldApartByLetterCaseEachKeepTheirOwn)
     EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
 }
 
+// Older data: a register row spelt otherwise than its class table in the capitals of A to Z is that
+// table's, and nothing changes; spelt otherwise in another letter ("Ù" for "ù"), as the database
+// itself tells the names apart, it names no table: the row goes, and the table is registered under
+// its own name's site, which is made.
+TEST_F(ReconciliationTest, ARegisterRowIsItsTableOnlyAsTheDatabaseMatchesNames)
+{
+    aggiungiSedeConClasse("Sud", "2A_2024_25_SUD");
+    m->DBScuola->execute("UPDATE TabClassi SET classe = '2A_2024_25_Sud' WHERE alias = 'Sud'");
+    aggiungiSedeConClasse("Cantù", "1A_2024_25_Cantù");
+    m->NomeClasse = "3C_2024_25_CANTÙ";
+    CreaTabellaClasse(*m);
+    RegistraClasse(*m->DBScuola, "3C_2024_25_Cantù", "Cantù");
+
+    ConfrontaArchivi(*m);
+
+    EXPECT_EQ(colonna("SELECT classe FROM TabClassi"),
+              QStringList({"1A_2026_27_ScuolaDiRiserva", "2A_2024_25_Sud", "1A_2024_25_Cantù", "3C_2024_25_CANTÙ"}));
+    EXPECT_EQ(colonna("SELECT alias FROM TabClassi"), QStringList({"ScuolaDiRiserva", "Sud", "Cantù", "CANTÙ"}));
+    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "Sud", "Cantù", "CANTÙ"}));
+}
+
 TEST_F(ReconciliationTest, EmptyRegisterDropsNoSite)
 {
     m->DBValutazioni->dropTable("1A_2026_27_ScuolaDiRiserva");

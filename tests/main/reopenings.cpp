@@ -58,27 +58,28 @@ void RiscriviAlContrario(db::Database &archivio, const QString &classe)
 }
 
 bool ImportaClasse(Modscheda2 &m, const QString &cartella, const QString &classe,
-                   const std::function<void(db::Database &)> &cambia)
+                   const std::function<void(db::Database &)> &cambia, const QString &nellArchivio)
 {
     QDir().mkpath(cartella);
     const QString percorso = QDir(cartella).filePath(QStringLiteral("dbEXPORT.mdb"));
     QFile::remove(percorso);
+    const QString nome = nellArchivio.isEmpty() ? classe : nellArchivio;
     {
         const db::DatabasePtr archivio = db::createDatabase(percorso);
-        archivio->createTable(classe, CampiArchivioClasse());
+        archivio->createTable(nome, CampiArchivioClasse());
         const Rst da = m.DBValutazioni->openRecordset(classe);
-        const Rst a = archivio->openRecordset(classe);
+        const Rst a = archivio->openRecordset(nome);
         for (; !da->eof(); da->moveNext()) {
             a->addNew();
             for (const db::FieldDef &campo : CampiArchivioClasse())
                 a->setValue(campo.name, da->value(campo.name));
             a->update();
         }
-        RiscriviAlContrario(*archivio, classe);
+        RiscriviAlContrario(*archivio, nome);
         cambia(*archivio);
         archivio->close();
     }
-    return ImportaClassi(m, cartella, {classe});
+    return ImportaClassi(m, cartella, {nome});
 }
 
 void CopiaObiettivi(Modscheda2 &m, const QString &cartella, const std::function<void(db::Database &)> &cambia)

@@ -25,10 +25,11 @@ void ImportaVersionePrecedente(Modscheda2 &m, const QString &dati, const std::fu
 void RiscriviAlContrario(db::Database &archivio, const QString &classe);
 
 // The class import of `classe` from the export archive of folder `cartella`, which holds the class
-// as the data folder holds it now, entered again in the other order and changed by `cambia`.
-// Answering the question to replace it is left to the caller.
+// as the data folder holds it now, entered again in the other order and changed by `cambia`, under
+// the name `nellArchivio` when one is given. Answering the question to replace it is left to the
+// caller.
 bool ImportaClasse(Modscheda2 &m, const QString &cartella, const QString &classe,
-                   const std::function<void(db::Database &)> &cambia);
+                   const std::function<void(db::Database &)> &cambia, const QString &nellArchivio = {});
 
 // The objectives library copied in from folder `cartella`, which holds the one in use changed by
 // `cambia`.

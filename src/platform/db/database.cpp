@@ -1,5 +1,6 @@
 #include "platform/db/database.h"
 
+#include "platform/db/identifiers.h"
 #include "platform/db/jet_database.h"
 #include "platform/db/sqlite_database.h"
 
@@ -12,10 +13,7 @@ bool Database::hasTable(const QString &name) const { return !tableName(name).isE
 
 QString Database::tableName(const QString &name) const
 {
-    for (const QString &t : tableNames())
-        if (t.compare(name, Qt::CaseInsensitive) == 0)
-            return t;
-    return {};
+    return nameAmong(tableNames(), name);
 }
 
 FieldDef Database::field(const QString &table, int ordinal) const

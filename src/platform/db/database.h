@@ -36,8 +36,9 @@ public:
 
     // Table definitions, in creation order (catalog order for Jet files).
     virtual QStringList tableNames() const = 0;
-    bool hasTable(const QString &name) const; // without regard to letter case
-    // The table's name as stored, found without regard to case; "" when there is none.
+    // The table the name stands for (nameAmong): spelt so, else spelt alike but for the case of A to
+    // Z. Its name as stored; "" when there is none.
+    bool hasTable(const QString &name) const;
     QString tableName(const QString &name) const;
     virtual QList<FieldDef> fields(const QString &table) const = 0;
     int fieldCount(const QString &table) const { return int(fields(table).size()); }

@@ -6,6 +6,31 @@
 
 namespace db {
 
+QString foldedName(const QString &name)
+{
+    QString folded = name;
+    for (QChar &c : folded)
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    return folded;
+}
+
+bool sameName(const QString &name, const QString &other)
+{
+    return foldedName(name) == foldedName(other);
+}
+
+QString nameAmong(const QStringList &names, const QString &name)
+{
+    if (names.contains(name))
+        return name;
+    const QString folded = foldedName(name);
+    for (const QString &n : names)
+        if (foldedName(n) == folded)
+            return n;
+    return {};
+}
+
 bool isValidAlias(const QString &alias)
 {
     static const QRegularExpression re(QStringLiteral("^[\\p{L}\\p{N}_-]{1,20}$"),

@@ -1,6 +1,7 @@
 #include "platform/db/jet_database.h"
 
 #include "platform/db/collation.h"
+#include "platform/db/identifiers.h"
 #include "platform/db/jet_contents.h"
 
 #include <QCoreApplication>
@@ -233,12 +234,12 @@ private:
     {
         if (!m_open)
             throw DbError(err::FileNotFound, QStringLiteral("Il file %1 è chiuso.").arg(shown(m_path)));
-        for (const JetTable &t : m_tables)
-            if (t.name.compare(name, Qt::CaseInsensitive) == 0) {
-                if (t.damaged)
-                    damaged(m_path);
-                return t;
-            }
+        const QStringList names = tableNames();
+        if (const qsizetype i = names.indexOf(nameAmong(names, name)); i >= 0) {
+            if (m_tables.at(i).damaged)
+                damaged(m_path);
+            return m_tables.at(i);
+        }
         throw DbError(err::TableNotFound, QStringLiteral("Nel file %1 manca la tabella '%2'.").arg(shown(m_path), name), name);
     }
 

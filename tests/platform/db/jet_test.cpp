@@ -55,7 +55,9 @@ TEST(JetDatabase, ListsUserTablesInCatalogOrder)
     EXPECT_TRUE(nwind->readOnly());
     EXPECT_EQ(nwind->tableNames(), QStringList({"Order Details", "Orders", "Products", "Shippers", "Categories",
                                                 "Customers", "Employees", "Suppliers", "Umsätze"}));
-    EXPECT_EQ(nwind->tableName("UMSÄTZE"), "Umsätze");
+    // Found as every layer matches a name: the case of A to Z folds, no other letter's.
+    EXPECT_EQ(nwind->tableName("UMSäTZE"), "Umsätze");
+    EXPECT_EQ(nwind->tableName("UMSÄTZE"), "");
 
     // Besides the MSys tables, a Jet 4 file keeps a hidden system table of attachments.
     EXPECT_EQ(openJetDatabase(DateTest)->tableNames(), QStringList({"DateTest"}));
