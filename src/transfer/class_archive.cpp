@@ -54,8 +54,8 @@ int CopiaPerPosizione(db::Database &origine, const QString &classe, db::Database
 
 // The classes the exchange may not move: those of a site of this installation other than the one in
 // use whose password was not accepted in this run and is not typed now, asked once a site. A class
-// here is its register row's site's, and its name's site's too when that is another: both must be
-// given. They are taken out of `classi` and returned. A class of a site this installation does not
+// here is its register row's site's, and its name's site's too when that is another, and the site's
+// of the name of the table it stands for here: all must be given. They are taken out of `classi` and returned. A class of a site this installation does not
 // have yet is moved: it makes that site here, under the shipped password.
 QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const QString &perche)
 {
@@ -74,7 +74,9 @@ QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const Q
     for (qsizetype i = 0; i < classi.size();) {
         const QString c = classi.at(i);
         bool ammessa = true;
-        for (const QString &sede : {SedeDellaClasse(*m.DBScuola, sedi, c), SedeTra(sedi, AliasSedeDi(c))})
+        const QString tabella = m.DBValutazioni->tableName(c);
+        for (const QString &sede : {SedeDellaClasse(*m.DBScuola, sedi, c), SedeTra(sedi, AliasSedeDi(c)),
+                                    tabella.isEmpty() ? QString() : SedeTra(sedi, AliasSedeDi(tabella))})
             if (ammessa && !sede.isEmpty() && !StessaSede(sede, m.AliasSede))
                 ammessa = concessa(c, sede);
         if (ammessa) {

@@ -812,6 +812,14 @@ const Via Vie[] = {
      [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{"1A_2026_27_ſcuolaDiRiserva", "Nesi"}}); }},
     {"ArchiveClassOfAnotherSiteInCapitals", Sud, {ClassiImportate, EsceERiparte, Digita("sud56789")}, {},
      [](CancelloPassword &t) { ArchivioCon(t.supporto(), {{"1A_2026_27_NORD", "Nesi"}}); }},
+    // The same for the user of NORD, with Nord's class left unregistered by another program meanwhile:
+    // the table the name stands for is Nord's.
+    {"ArchiveClassOfACaseTwinsUnregisteredClass", NordGrande, {ClassiImportate}, {},
+     [](CancelloPassword &t) {
+         ArchivioCon(t.supporto(), {{"1A_2026_27_NORD", "Nesi"}});
+         t.m->DBScuola->execute("DELETE FROM TabClassi WHERE classe = '1A_2026_27_Nord' COLLATE BINARY");
+     },
+     [](const QString &cartella) { AggiungiSedeDelleVie(cartella, sede(NordGrande)); }},
     // Her own class brought back from home under other capitals: it keeps its name, opens, lists and
     // goes with its deletion and with her site's (the next start then opens the reserved site, whose
     // password she knows too).
