@@ -320,18 +320,24 @@ void Favvio::apriSedeRipristinata()
         m_attesa->sede = m.AliasSede;
         return;
     }
-    // A copy made while another site was in use does not lock the user out of hers: the site in use
-    // before comes back when the data still has its row under the password accepted, else the one
-    // the data names, else another she entered. None is read without its password.
-    if (!sedeInAttesa()) {
-        const QStringList sedi = AliasSedi(*m.DBScuola);
-        for (const QString &sede : QStringList{primaDellaChiusura, m.AliasSede} + sedi)
+    // A copy made while another site was in use, or one that drops the site in use, does not lock
+    // the user out of hers.
+    entraInSedeAccettata(primaDellaChiusura);
+}
+
+void Favvio::entraInSedeAccettata(const QString &inUsoPrima)
+{
+    const QStringList sedi = AliasSedi(*m.DBScuola);
+    // None is read without its password; a site the frame waits to open keeps waiting.
+    if (!sedeInAttesa())
+        for (const QString &sede : QStringList{inUsoPrima, m.AliasSede} + sedi)
             if (sedi.contains(sede) && passwordAccettata(sede)) {
                 m.AliasSede = sede;
                 ApriSCUOLA();
                 return;
             }
-    }
+    if (!sedi.contains(m.AliasSede))
+        m.AliasSede = sedi.value(0);
     lasciaSedeChiusa();
     if (!sedeInAttesa())
         attendiPassword({m.AliasSede, AttesaPassword::Scopo::Aprire}, FramePassword::DidascaliaAvvio);

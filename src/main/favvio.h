@@ -223,11 +223,14 @@ private:
     // Whether the site in use is the one the frame waits to open: nothing of it is read until then.
     bool sedeInAttesa() const;
     // The site in use once the databases are open: at the start-up, the one the data names, which the
-    // frame asks the password of next. After a restart (a backup, a restore), the site in use before
-    // it, when the data still has its row under the password accepted; otherwise the one the data
-    // names, or else the first other site, whose row holds a password accepted. With none, the one
-    // the data names is left unread, waiting for its password.
+    // frame asks the password of next. After a restart (a backup, a restore), as entraInSedeAccettata
+    // with the site in use before it.
     void apriSedeRipristinata();
+    // After a step that ended or replaced the site in use (a deletion, a restart): the site
+    // `inUsoPrima` opens when the data has its row under a password accepted in this run; else the
+    // site in use, or the first other site, whose row holds one. With none, the site in use (the
+    // first when it is gone) is left unread, the frame waiting for its password as at a start.
+    void entraInSedeAccettata(const QString &inUsoPrima);
     // The site in use left unread: no row of it, no class, no pupil (ChiudiSede).
     void lasciaSedeChiusa();
     // The windows open over the site in use, left as their "Menù" leaves them, before another site
@@ -249,7 +252,9 @@ private:
     // After the files were opened again: the windows of a site no longer in use, or of one that now
     // waits for its password, are left as above.
     void lasciaFinestreDopoLaRiapertura(const QString &sedePrima);
-    void eliminaSedeCorrente();
+    // The site in use deleted, once confirmed; `inUsoPrima` is the site in use before the deletion
+    // opened it, where the user goes on (entraInSedeAccettata).
+    void eliminaSedeCorrente(const QString &inUsoPrima);
     // Form_Load once the data folder is this copy's.
     bool caricaCartellaDati();
     // The databases closed so that their files can be copied or replaced, and opened again.

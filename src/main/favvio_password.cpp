@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -92,11 +93,12 @@ void Favvio::CmdEntra_Click()
         AggiornaBarraStato(m);
         AbilitaMenu(m);
         break;
-    case AttesaPassword::Scopo::Eliminare:
-        m.AliasSede = attesa.sede;
+    case AttesaPassword::Scopo::Eliminare: {
+        const QString inUso = std::exchange(m.AliasSede, attesa.sede);
         ApriSCUOLA();
-        eliminaSedeCorrente();
+        eliminaSedeCorrente(inUso);
         break;
+    }
     }
 }
 

@@ -5,7 +5,6 @@
 #include "classes/transactions.h"
 #include "main/go_on.h"
 #include "main/password.h"
-#include "main/password_frame.h"
 #include "main/site_frame.h"
 #include "main/sites.h"
 #include "platform/db/database.h"
@@ -233,7 +232,7 @@ void Favvio::EntraSedeNuova()
     m_sedeNuova.reset();
 }
 
-void Favvio::eliminaSedeCorrente()
+void Favvio::eliminaSedeCorrente(const QString &inUsoPrima)
 {
     const QString alias = m.AliasSede;
     m.Risposta = ui::MsgBox(QStringLiteral("Vuoi proprio eliminare la sede ") + alias +
@@ -262,13 +261,11 @@ void Favvio::eliminaSedeCorrente()
         m_sedeNuova.reset();
     dimenticaPassword(alias);
 
-    // The first site becomes the one in use, unread until its own password is given: the next start
-    // too asks for it.
-    m.AliasSede = AliasSedi(*m.DBScuola).value(0);
+    // The user goes on in the site she was in, or in another she entered; with none left, the first
+    // site waits unread for its own password, and so does the next start.
     m.ModoSede.clear();
-    lasciaSedeChiusa();
+    entraInSedeAccettata(inUsoPrima);
     SalvaSituazione(m);
-    attendiPassword({m.AliasSede, AttesaPassword::Scopo::Aprire}, FramePassword::DidascaliaAvvio);
     m.Risposta = ui::MsgBox(QStringLiteral("La sede è stata eliminata...."));
     if (!rimaste.isEmpty())
         m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 è stata eliminata, ma le sue righe non sono state tolte da "

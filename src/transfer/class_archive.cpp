@@ -506,6 +506,51 @@ void ApriDescrittori(Modscheda2 &m)
         m.DBIndicatori->openRecordset(QStringLiteral(" select * from classeAq1 where tipo = 1 ORDER BY ordine ASC;"));
 }
 
+// The rows of a table as stored, in table order; none without the table.
+QList<QVariantList> RigheComeSono(db::Database &archivio, const QString &tabella)
+{
+    QList<QVariantList> righe;
+    if (tabella.isEmpty())
+        return righe;
+    const auto lette =
+        archivio.openSnapshot(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quoteIdentifier(tabella)));
+    for (; !lette->eof(); lette->moveNext()) {
+        QVariantList riga;
+        for (int i = 0; i < lette->fieldCount(); ++i)
+            riga.append(lette->value(i));
+        righe.append(riga);
+    }
+    return righe;
+}
+
+// TabTrasvers holds each site's certificate wording and switches, one row per site, its first row
+// standing for a site without its own: this installation's, not the library's that carries them. The
+// copy of the library `nuova` takes the table of `attuale` as it is, definition and rows in order.
+// With no such table here no site has a row, and none comes in: the library's rows are another
+// installation's sites', under aliases that may be this one's. Whether the library held other rows.
+bool TieniRigheDelleSedi(db::Database &attuale, db::Database &nuova)
+{
+    const QString tabella = QStringLiteral("TabTrasvers");
+    const QString qui = attuale.tableName(tabella);
+    const QString portata = nuova.tableName(tabella);
+    const QList<QVariantList> tenute = RigheComeSono(attuale, qui);
+    const bool altre = RigheComeSono(nuova, portata) != tenute ||
+                       (!qui.isEmpty() && !portata.isEmpty() && attuale.fields(qui) != nuova.fields(portata));
+    InTransazione({&nuova}, [&] {
+        if (!portata.isEmpty())
+            nuova.dropTable(portata);
+        if (qui.isEmpty())
+            return;
+        const QList<db::FieldDef> campi = attuale.fields(qui);
+        nuova.createTable(qui, campi);
+        const QString valori = QStringList(campi.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+        const QString inserisci = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::quoteIdentifier(qui), valori);
+        for (const QVariantList &riga : tenute)
+            nuova.execute(inserisci, riga);
+    });
+    return altre;
+}
+
 } // namespace
 
 EsitoCopia EsportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
@@ -559,6 +604,19 @@ void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
                                                                              : QStringLiteral("degli obiettivi"),
                                            Causa(e)));
     }
+    // The objectives hold no site's rows.
+    bool altreRighe = false;
+    if (libreria == Libreria::Descrittori) {
+        try {
+            altreRighe = TieniRigheDelleSedi(*aperto, *db::openDatabase(provvisorio));
+        } catch (const std::exception &e) {
+            QFile::remove(provvisorio);
+            throw ErroreTrasferimento(QStringLiteral("Le impostazioni del certificato delle competenze delle sedi "
+                                                     "non si sono potute conservare (%1): l'archivio dei descrittori "
+                                                     "non è stato copiato. Nulla è cambiato.")
+                                          .arg(Causa(e)));
+        }
+    }
     const QFileInfo info(attuale);
     const QString copia = info.dir().filePath(info.completeBaseName() + QLatin1Char('_')
                                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))
@@ -585,5 +643,9 @@ void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
         throw;
     }
     riapri();
-    m.Risposta = ui::MsgBox(QStringLiteral("OK, importazione eseguita..."));
+    m.Risposta = ui::MsgBox(QStringLiteral("OK, importazione eseguita...") +
+                            (altreRighe ? QStringLiteral("\n\nLe impostazioni del certificato delle competenze di ogni "
+                                                         "sede sono rimaste quelle di questo computer, non quelle "
+                                                         "dell'archivio copiato.")
+                                        : QString()));
 }

@@ -21,6 +21,7 @@
 #include "platform/db/jet_convert.h"
 #include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
+#include "shared/site_rows.h"
 #include "shared/window_services.h"
 #include "transfer/fimportexport.h"
 
@@ -161,6 +162,7 @@ public:
     using DatiAvvio::dialogs;
     using DatiAvvio::m;
     using DatiAvvio::radice;
+    using DatiAvvio::righe;
 
     // The program started on `avvio`; when `entra`, its password typed and the grade sheet and the
     // rigid judgement window opened on its class, side by side. The password boxes are answered
@@ -332,6 +334,21 @@ public:
             if (db::isClassTableName(tabella) && db::nameAmong(registrate, tabella).isEmpty())
                 spaiate << QString("table %1 without a register row").arg(tabella);
         return spaiate;
+    }
+
+    // The rows of TabTrasvers in table order: the alias each is for, and its values.
+    QList<QPair<QString, QString>> trasversali()
+    {
+        QList<QPair<QString, QString>> righe;
+        const db::DatabasePtr indicatori = db::openDatabase(db::resolveFile(dati, archivi::Indicatori));
+        const Rst r = indicatori->openRecordset("SELECT * FROM TabTrasvers ORDER BY rowid");
+        for (; !r->eof(); r->moveNext()) {
+            QStringList valori;
+            for (int i = 0; i < r->fieldCount(); ++i)
+                valori << r->value(i).toString();
+            righe.append({r->text("alias"), valori.join('|')});
+        }
+        return righe;
     }
 
     // The surnames of the pupils of every class on the medium.
@@ -700,6 +717,61 @@ const Azione RipristinoDellUfficio = [](CancelloPassword &t) {
     t.esceERiparte();
 };
 
+// She is in the site, its menus usable.
+Passo DentroDi(const QString &alias)
+{
+    return {"in her site", [alias](CancelloPassword &t) {
+                EXPECT_TRUE(t.menuUsabili()) << t.dialogs->texts().join(" / ").toStdString();
+                EXPECT_EQ(t.m->AliasSede, alias);
+            }};
+}
+
+// The frame waits for the site in use as at a start, the site unread.
+Passo AllaCorniceDi(const QString &alias)
+{
+    return {"at the frame", [alias](CancelloPassword &t) {
+                ASSERT_TRUE(t.f->attesaPassword().has_value()) << t.dialogs->texts().join(" / ").toStdString();
+                EXPECT_EQ(t.f->attesaPassword()->sede, alias);
+                EXPECT_EQ(t.m->AliasSede, alias);
+                EXPECT_FALSE(t.m->RstScuola);
+            }};
+}
+
+// Another program takes every class of the site out of the files: its register rows and tables.
+Passo ClassiTolte(const QString &alias)
+{
+    return {"the site's classes taken out by another program", [alias](CancelloPassword &t) {
+                const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(t.dati, archivi::Scuola));
+                const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(t.dati, archivi::Valutazioni));
+                scuola->execute("DELETE FROM TabClassi WHERE alias = ?", {alias});
+                for (const QString &classe : valutazioni->tableNames())
+                    if (AliasSedeDi(classe) == alias)
+                        valutazioni->dropTable(classe);
+            }};
+}
+
+// The medium holding the descriptor library in use with a descriptor of its own, changed by the
+// statements.
+Azione LibreriaSulSupporto(const QStringList &sql)
+{
+    return [sql](CancelloPassword &t) {
+        QDir().mkpath(t.supporto());
+        const QString copia = QDir(t.supporto()).filePath("DBindicatori.mdb");
+        db::copyDatabase(t.m->DBIndicatori->path(), copia);
+        const db::DatabasePtr libreria = db::openDatabase(copia);
+        libreria->execute("UPDATE classeAq1 SET area = 'Dal supporto' WHERE rowid = 1");
+        for (const QString &s : sql)
+            libreria->execute(s);
+    };
+}
+
+// The descriptor library of the medium copied in: its descriptors are those in use.
+const Passo DescrittoriCopiati = {"the medium's descriptor library copied in", [](CancelloPassword &t) {
+                                      t.scambioSu("mnIMPORTdescrittori", t.supporto());
+                                      EXPECT_EQ(t.righe(archivi::Indicatori, "classeAq1", "area", "Dal supporto"), 1)
+                                          << t.dialogs->texts().join(" / ").toStdString();
+                                  }};
+
 const Via Vie[] = {
     {"StartOnAnotherSite", Riserva,
      {Digita("zuvoxa"), Digita(""), CambiaPassword("mia12345", "zuvoxa")}, Nord},
@@ -840,6 +912,29 @@ const Via Vie[] = {
      {ClasseScelta(SecondaDiSud), SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"), EsceERiparte,
       Digita("zuvoxa")},
      {}, {}, ConSecondaDiSudInMaiuscole, {{Riserva, "zuvoxa"}}},
+    // She knows Nord's password too: a deletion, or a backup that drops a site, leaves her in a site
+    // she entered.
+    {"DeletionOfAnotherSiteFromHers", Sud,
+     {SceltaConfermata("mnEliminaScuola", Nord), Digita("nord1234"), DentroDi(Sud)}, {}, {}, {}, {{Nord, "nord1234"}}},
+    {"DeletionOfTheSiteInUseWhenHersWasEntered", Sud,
+     {SceltaConfermata("mnScegliSC", Nord), Digita("nord1234"), SceltaConfermata("mnEliminaScuola", Nord),
+      Digita("nord1234"), DentroDi(Sud)},
+     {}, {}, {}, {{Nord, "nord1234"}}},
+    {"BackupWhenTheSiteInUseHasNoClass", Sud,
+     {SceltaConfermata("mnScegliSC", Nord), Digita("nord1234"), SceltaConfermata("mnScegliSC", Sud),
+      Digita("sud56789"), ClassiTolte(Sud), Scegli("mnSicurezza"), DentroDi(Nord)},
+     {}, {}, {}, {{Nord, "nord1234"}}},
+    {"BackupWhenTheOnlySiteEnteredHasNoClass", Sud,
+     {MenuDelFoglio, MenuDelGiudizio, ClassiTolte(Sud), Scegli("mnSicurezza"), AllaCorniceDi(Riserva)}},
+    // A descriptor library copied in brings its descriptors, and no site's row of TabTrasvers.
+    {"DescriptorLibraryChangedAtHome", Sud, {DescrittoriCopiati}, {},
+     LibreriaSulSupporto({"UPDATE TabTrasvers SET trasvers1 = 'a casa', siono = 1"})},
+    {"DescriptorLibraryFromAnotherSchool", Sud, {DescrittoriCopiati}, {},
+     LibreriaSulSupporto({"DELETE FROM TabTrasvers",
+                          "INSERT INTO TabTrasvers (alias, trasvers1) VALUES ('Centro', 'altra scuola')",
+                          "INSERT INTO TabTrasvers (alias, trasvers1) VALUES ('ScuolaDiRiserva', 'altra scuola')"})},
+    {"DescriptorLibraryWithoutASiteRow", Sud, {DescrittoriCopiati}, {},
+     LibreriaSulSupporto({"DELETE FROM TabTrasvers WHERE alias = 'Nord'"})},
 };
 
 class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
@@ -866,6 +961,8 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
     };
     QMap<QString, QString> prima = altrui();
     const QStringList spaiatePrima = classiSpaiate();
+    QStringList sediPrima = sediDelFile();
+    QList<QPair<QString, QString>> trasversPrima = trasversali();
 
     for (const Passo &passo : via.passi) {
         SCOPED_TRACE(passo.cosa);
@@ -905,6 +1002,45 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
         for (const QString &spaiata : classiSpaiate())
             EXPECT_TRUE(spaiatePrima.contains(spaiata)) << spaiata.toStdString() << " " << dove.toStdString();
         EXPECT_FALSE(dove.contains("si sono corrotti")) << dove.toStdString();
+        // She is in a site whose password was accepted; the frame waits for the site in use, as at a
+        // start, only when no site left has one: "Esco" never records a site she did not enter while
+        // one she entered is there.
+        const QStringList sedi = sediDelFile();
+        QStringList accettate;
+        for (const QString &alias : sedi)
+            if (f->passwordAccettata(alias))
+                accettate << alias;
+        const auto &attesa = f->attesaPassword();
+        const bool chiusaInAttesa = attesa && StessaSede(attesa->sede, m->AliasSede) && !m->RstScuola;
+        if (!accettate.isEmpty()) {
+            EXPECT_TRUE(f->passwordAccettata(m->AliasSede) && !chiusaInAttesa)
+                << m->AliasSede.toStdString() << ", entered: " << accettate.join(' ').toStdString() << " "
+                << dove.toStdString();
+        }
+        // Every site's rows of TabTrasvers stay as they were, and so does the table's first row, which
+        // stands for a site without its own: a site deleted takes its own, a restore brings the copy's.
+        const QList<QPair<QString, QString>> trasversOra = trasversali();
+        if (!dialogs->texts().join('\n').contains("OK: l'archivio OLD è stato copiato")) {
+            // A row's site, as it was before the step, when it is still there.
+            const auto restata = [&](const QString &alias) {
+                const QString diChi = SedeTra(sediPrima, alias);
+                return sedi.contains(diChi) ? diChi : QString();
+            };
+            const auto delleSedi = [&](const QList<QPair<QString, QString>> &righe) {
+                QStringList testo;
+                for (const auto &[alias, valori] : righe)
+                    if (!restata(alias).isEmpty())
+                        testo << alias + ": " + valori;
+                return testo;
+            };
+            EXPECT_EQ(delleSedi(trasversOra), delleSedi(trasversPrima)) << dove.toStdString();
+            const QString modello = trasversPrima.value(0).first;
+            if (!trasversPrima.isEmpty() && (SedeTra(sediPrima, modello).isEmpty() || !restata(modello).isEmpty())) {
+                EXPECT_EQ(trasversOra.value(0), trasversPrima.first()) << dove.toStdString();
+            }
+        }
+        sediPrima = sedi;
+        trasversPrima = trasversOra;
         // The known site's own row keeps its own values until it is deleted.
         if (const QStringList ora = datiDi(via.nota); !ora.isEmpty()) {
             EXPECT_EQ(ora, datiNota) << dove.toStdString();

@@ -26,6 +26,9 @@
 // window on screen, none lost.
 // Now and then a class of this installation comes from an archive that spells its site in other
 // capitals (of A to Z, or with a long s): no class of Sud changes, and every class still opens.
+// Now and then a site of the walk's own is made or deleted (from another site or as the one in use),
+// and the descriptor library is copied in, changed on the medium: after every step the walk is in a
+// site it entered, or at the frame only when none is left, and a library never changes TabTrasvers.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
@@ -48,6 +51,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
+#include "shared/site_rows.h"
 #include "transfer/class_archive.h"
 #include "transfer/transfer_common.h"
 
@@ -82,6 +86,9 @@ const QString ClasseNord = QStringLiteral("1A_2026_27_Nord");
 const QString Sud = QStringLiteral("Sud");
 const QString ClasseSud = QStringLiteral("1A_2026_27_Sud");
 const QString ClasseStranaSud = QStringLiteral("1A_2026_27_2026_27_Sud");
+
+// A site the walk makes and deletes, with the password it is given.
+const QString Est = QStringLiteral("Est");
 
 // The stored texts the walk types into.
 const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame", "residenza"};
@@ -211,6 +218,10 @@ struct ContiSedi {
     int maiuscole = 0;    // class imports of an archive spelling a class here in other capitals
     int altreCambiate = 0; // of these, those that changed Sud's classes
     int nonSiAprono = 0;  // classes that no longer open after such an import
+    int fuori = 0;        // steps that left the walk out of the sites it entered while one was there
+    int estEliminata = 0; // deletions of Est, the walk's own site
+    int descrittori = 0;  // descriptor libraries copied in
+    int trasversali = 0;  // library copies that changed TabTrasvers
     QStringList esempi;
 
     void aggiungi(const ContiSedi &c)
@@ -222,7 +233,9 @@ struct ContiSedi {
                                   {&importazioni, c.importazioni}, {&ripristini, c.ripristini}, {&uscite, c.uscite},
                                   {&altraSud, c.altraSud}, {&rifiutati, c.rifiutati}, {&dellUfficio, c.dellUfficio},
                                   {&bloccate, c.bloccate}, {&maiuscole, c.maiuscole},
-                                  {&altreCambiate, c.altreCambiate}, {&nonSiAprono, c.nonSiAprono}})
+                                  {&altreCambiate, c.altreCambiate}, {&nonSiAprono, c.nonSiAprono}, {&fuori, c.fuori},
+                                  {&estEliminata, c.estEliminata}, {&descrittori, c.descrittori},
+                                  {&trasversali, c.trasversali}})
             *tutti += uno;
     }
 };
@@ -323,13 +336,14 @@ private:
 
 class Passeggiate : public FinestreSulloStessoArchivio {
 protected:
-    // Every stored text the walk types into, row by row of the two classes (every term): the key
-    // names the row's identity, its pupil, its term and class, so that a row the register removes
-    // goes, and one it adds, even in a place freed, comes as a new row.
+    // Every stored text the walk types into, row by row of the two classes and Est's (every term):
+    // the key names the row's identity, its pupil, its term and class, so that a row the register
+    // removes goes, and one it adds, even in a place freed, comes as a new row.
     QMap<QString, QString> testi()
     {
         QMap<QString, QString> valori;
-        for (const QString &classe : {Classe, ClasseNord}) {
+        const QStringList classi = QStringList{Classe, ClasseNord} + ClassiRegistrateDellaSede(*m->DBScuola, Est);
+        for (const QString &classe : classi) {
             if (!m->DBValutazioni->hasTable(classe)) // Nord deleted with its password
                 continue;
             const Rst righe = m->DBValutazioni->openRecordset(
@@ -446,6 +460,7 @@ protected:
         // Its own sequence, so that the walk's other steps stay those of its seed.
         QRandomGenerator chiusure(seme ^ 0x71u);
         QRandomGenerator maiuscole(seme ^ 0x4du);
+        QRandomGenerator sediOLibrerie(seme ^ 0x75u);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
             trattenuta.primaDelPasso(*m);
@@ -462,6 +477,8 @@ protected:
                 } else if (maiuscole.bounded(10) == 0 && menuUsabili()) {
                     azione = importaInAltreMaiuscole(maiuscole);
                     ++c.riaperture;
+                } else if (sediOLibrerie.bounded(10) == 0 && menuUsabili() && !trattenuta.trattenuto()) {
+                    azione = sedeOLibreria(sediOLibrerie);
                 } else {
                     passoACaso(caso, c, trattenuta.trattenuto(), visibili, azione);
                 }
@@ -483,6 +500,7 @@ protected:
                                 nelleCaselle);
             controlla(c, seme, passo, azione, prima, giaStampati);
             controllaSud(QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione));
+            controllaSedeEntrata(QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione));
             prima = testi();
         }
     }
@@ -1133,15 +1151,6 @@ protected:
         QStringList altre = ListaScuole(*m->DBScuola);
         altre.removeIf([this](const QString &sede) { return StessaSede(sede, m->AliasSede) || StessaSede(sede, Sud); });
         const bool nord = altre.contains(QStringLiteral("Nord"));
-        const auto confermata = [this](const char *voce, const QString &sede) {
-            if (!sceltaUtente(QLatin1String(voce)))
-                return false;
-            principale->Frame6->Combo2->setCurrentIndex(principale->Frame6->Combo2->findText(sede));
-            emit principale->Frame6->Combo2->activated(principale->Frame6->Combo2->currentIndex());
-            PremiPulsante(*principale->Frame6->CmdOK);
-            entraCon(QStringLiteral("zuvoxa"));
-            return true;
-        };
         switch (caso.bounded(5)) {
         case 0:
             if (!altre.isEmpty()) {
@@ -1173,6 +1182,19 @@ protected:
         }
         sceltaUtente(QStringLiteral("mnSicurezza"));
         return QStringLiteral("copia di sicurezza");
+    }
+
+    // The site list in mode "vecchia" ("mnScegliSC") or "elimina", when the menus let it be chosen,
+    // the site picked and confirmed, and the walk's password typed.
+    bool confermata(const char *voce, const QString &sede)
+    {
+        if (!sceltaUtente(QLatin1String(voce)))
+            return false;
+        principale->Frame6->Combo2->setCurrentIndex(principale->Frame6->Combo2->findText(sede));
+        emit principale->Frame6->Combo2->activated(principale->Frame6->Combo2->currentIndex());
+        PremiPulsante(*principale->Frame6->CmdOK);
+        entraCon(QStringLiteral("zuvoxa"));
+        return true;
     }
 
     ContiChiusure m_contiChiusure;
@@ -1253,6 +1275,101 @@ protected:
         }
     }
 
+    // A site of the walk's own, Est, made with its first class as the site frame and the new-class
+    // frame make it, or deleted with its password, from another site or as the one in use; or the
+    // descriptor library copied in.
+    QString sedeOLibreria(QRandomGenerator &caso)
+    {
+        if (caso.bounded(2))
+            return copiaDescrittori(caso);
+        const QString sede = m->AliasSede;
+        if (ListaScuole(*m->DBScuola).contains(Est)) {
+            if (confermata("mnEliminaScuola", Est) && !ListaScuole(*m->DBScuola).contains(Est))
+                ++m_contiSedi.estEliminata;
+            return QStringLiteral("elimina la sede Est da ") + sede;
+        }
+        if (!sceltaUtente(QStringLiteral("mnNuovaSC")))
+            return QStringLiteral("non può creare la sede Est");
+        principale->Frame6->Text6->setText(Est);
+        principale->Frame6->Text4->setText(QStringLiteral("Via Nuova 5, 00100 Roma"));
+        PremiPulsante(*principale->Frame6->CmdOK);
+        FrameNuovaClasse &classe = *principale->Frame7;
+        if (classe.isVisibleTo(principale)) {
+            for (QComboBox *c : {classe.Combo5, classe.Combo6, classe.Combo4, classe.Combo14})
+                c->setCurrentIndex(0);
+            PremiPulsante(*classe.CmdNuovaClasse);
+        }
+        return QStringLiteral("crea la sede Est da ") + sede;
+    }
+
+    // TabTrasvers as stored, row by row in table order.
+    QStringList trasversali()
+    {
+        QStringList righe;
+        const Rst r = m->DBIndicatori->openRecordset(QStringLiteral("SELECT * FROM TabTrasvers ORDER BY rowid"));
+        for (; !r->eof(); r->moveNext()) {
+            QStringList valori;
+            for (int i = 0; i < r->fieldCount(); ++i)
+                valori << r->value(i).toString();
+            righe << valori.join(QLatin1Char('|'));
+        }
+        return righe;
+    }
+
+    // The descriptor library copied in from the medium, which holds the one in use with a descriptor of
+    // its own and TabTrasvers changed at home, another school's, or without the first site's row: the
+    // descriptor comes in, and every site's row of TabTrasvers stays as it was. Refused as the import
+    // window refuses it (a second copy within the same second), it is told in a message.
+    QString copiaDescrittori(QRandomGenerator &caso)
+    {
+        static const QList<QStringList> modi = {
+            {QStringLiteral("UPDATE TabTrasvers SET trasvers1 = 'a casa', siono = 1")},
+            {QStringLiteral("DELETE FROM TabTrasvers"),
+             QStringLiteral("INSERT INTO TabTrasvers (alias, trasvers1) VALUES ('Centro', 'altra scuola')"),
+             QStringLiteral("INSERT INTO TabTrasvers (alias, trasvers1) VALUES ('ScuolaDiRiserva', 'altra scuola')")},
+            {QStringLiteral("DELETE FROM TabTrasvers WHERE rowid = (SELECT MIN(rowid) FROM TabTrasvers)")},
+        };
+        const QStringList &cambia = modi.at(int(caso.bounded(modi.size())));
+        const QString descrittore = QStringLiteral("Dal supporto %1").arg(m_contiSedi.descrittori + 1);
+        const QStringList prima = trasversali();
+        try {
+            riaperture::CopiaDescrittori(*m, radice.filePath(QStringLiteral("supporto")), [&](db::Database &l) {
+                l.execute(QStringLiteral("UPDATE classeAq1 SET area = ? WHERE rowid = 1"), {descrittore});
+                for (const QString &sql : cambia)
+                    l.execute(sql);
+            });
+        } catch (const ErroreTrasferimento &e) {
+            return QStringLiteral("la copia dei descrittori è rifiutata: ") + e.messaggio();
+        }
+        const Rst arrivato =
+            m->DBIndicatori->openRecordset(QStringLiteral("SELECT area FROM classeAq1 WHERE rowid = 1"));
+        if (arrivato->text(QStringLiteral("area")) == descrittore)
+            ++m_contiSedi.descrittori;
+        const QString azione = QStringLiteral("copia i descrittori: ") + cambia.join(QStringLiteral("; "));
+        if (trasversali() != prima) {
+            ++m_contiSedi.trasversali;
+            m_contiSedi.esempi << azione + QStringLiteral(": TabTrasvers cambiata");
+        }
+        return azione;
+    }
+
+    // The walk is in a site whose password it gave in this run; the frame waits for the site in use,
+    // as at a start, only when no site left has one.
+    void controllaSedeEntrata(const QString &dove)
+    {
+        const auto &attesa = principale->attesaPassword();
+        const bool chiusaInAttesa = attesa && StessaSede(attesa->sede, m->AliasSede) && !m->RstScuola;
+        if (principale->passwordAccettata(m->AliasSede) && !chiusaInAttesa)
+            return;
+        for (const QString &sede : AliasSedi(*m->DBScuola))
+            if (principale->passwordAccettata(sede)) {
+                ++m_contiSedi.fuori;
+                m_contiSedi.esempi << dove + QStringLiteral(": in uso %1, non aperta; c'è %2, dove era entrata")
+                                                 .arg(m->AliasSede, sede);
+                return;
+            }
+    }
+
     ContiSedi m_contiSedi;
     QString m_sud;
     QString m_passwordSud;
@@ -1310,7 +1427,9 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
               << sedi.dellUfficio << "; importazioni OLD rifiutate per una password non data " << sedi.rifiutati
               << ", partenze bloccate su Sud " << sedi.bloccate << "; importazioni di una classe in altre maiuscole "
               << sedi.maiuscole << ", con le classi di Sud cambiate " << sedi.altreCambiate
-              << ", classi che non si aprono più " << sedi.nonSiAprono << std::endl;
+              << ", classi che non si aprono più " << sedi.nonSiAprono << "; passi fuori dalle sedi entrate "
+              << sedi.fuori << ", Est eliminata " << sedi.estEliminata << ", librerie dei descrittori copiate "
+              << sedi.descrittori << ", di cui hanno cambiato TabTrasvers " << sedi.trasversali << std::endl;
     EXPECT_EQ(s.usabile, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.cambiata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
@@ -1319,6 +1438,8 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     EXPECT_EQ(s.bloccate, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.altreCambiate, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.nonSiAprono, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.fuori, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.trasversali, 0) << s.esempi.join('\n').toStdString();
 
     static ContiChiusure chiusure;
     chiusure.aggiungi(m_contiChiusure);

@@ -82,18 +82,34 @@ bool ImportaClasse(Modscheda2 &m, const QString &cartella, const QString &classe
     return ImportaClassi(m, cartella, {nome});
 }
 
+namespace {
+
+void CopiaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella,
+                   const std::function<void(db::Database &)> &cambia)
+{
+    const bool obiettivi = libreria == Libreria::Obiettivi;
+    QDir().mkpath(cartella);
+    const QString copia = QDir(cartella).filePath(obiettivi ? archivi::Obiettivi : archivi::Indicatori);
+    QFile::remove(copia);
+    db::copyDatabase((obiettivi ? m.DBObiettivi : m.DBIndicatori)->path(), copia);
+    {
+        const db::DatabasePtr aperta = db::openDatabase(copia);
+        cambia(*aperta);
+        aperta->close();
+    }
+    ImportaLibreria(m, libreria, cartella);
+}
+
+} // namespace
+
 void CopiaObiettivi(Modscheda2 &m, const QString &cartella, const std::function<void(db::Database &)> &cambia)
 {
-    QDir().mkpath(cartella);
-    const QString copia = QDir(cartella).filePath(archivi::Obiettivi);
-    QFile::remove(copia);
-    db::copyDatabase(m.DBObiettivi->path(), copia);
-    {
-        const db::DatabasePtr libreria = db::openDatabase(copia);
-        cambia(*libreria);
-        libreria->close();
-    }
-    ImportaLibreria(m, Libreria::Obiettivi, cartella);
+    CopiaLibreria(m, Libreria::Obiettivi, cartella, cambia);
+}
+
+void CopiaDescrittori(Modscheda2 &m, const QString &cartella, const std::function<void(db::Database &)> &cambia)
+{
+    CopiaLibreria(m, Libreria::Descrittori, cartella, cambia);
 }
 
 } // namespace riaperture

@@ -34,5 +34,7 @@ bool ImportaClasse(Modscheda2 &m, const QString &cartella, const QString &classe
 // The objectives library copied in from folder `cartella`, which holds the one in use changed by
 // `cambia`.
 void CopiaObiettivi(Modscheda2 &m, const QString &cartella, const std::function<void(db::Database &)> &cambia);
+// The same with the descriptor library.
+void CopiaDescrittori(Modscheda2 &m, const QString &cartella, const std::function<void(db::Database &)> &cambia);
 
 } // namespace riaperture

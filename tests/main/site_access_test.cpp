@@ -53,8 +53,8 @@ TEST_F(AccessoSedi, TheDefaultPasswordFitsThePasswordBox)
 }
 
 // A deletion whose site went but whose averages or competence rows could not be removed: the site is
-// told deleted, with what is left behind, and the site now in use asks for its own password.
-TEST_F(AccessoSedi, ADeletionThatFailsAfterItsCommitStillAsksForThePassword)
+// told deleted, with what is left behind, and the user goes on in the site she was in.
+TEST_F(AccessoSedi, ADeletionThatFailsAfterItsCommitIsToldAndLeavesTheUserInHerSite)
 {
     struct Caso {
         QString sede;
@@ -92,9 +92,8 @@ TEST_F(AccessoSedi, ADeletionThatFailsAfterItsCommitStillAsksForThePassword)
 
         EXPECT_EQ(righe(archivi::Scuola, "scuola", "aliassede", caso.sede), 0);
         EXPECT_EQ(m->AliasSede, "ScuolaDiRiserva");
-        EXPECT_FALSE(f.Frame3->isHidden());
-        EXPECT_EQ(f.Frame3->title(), FramePassword::DidascaliaAvvio);
-        EXPECT_FALSE(menuSbloccati(f));
+        EXPECT_TRUE(f.Frame3->isHidden());
+        EXPECT_TRUE(menuSbloccati(f));
         const QStringList testi = dialogs->texts();
         ASSERT_EQ(testi.size(), 3) << testi.join('\n').toStdString();
         EXPECT_EQ(testi[1], "La sede è stata eliminata....");
@@ -103,10 +102,6 @@ TEST_F(AccessoSedi, ADeletionThatFailsAfterItsCommitStillAsksForThePassword)
                                           "archivi, e una nuova sede con lo stesso nome le ritroverebbe:\n\n"
                                         + m->percorsoDati(caso.archivio) + ": "))
             << testi[2].toStdString();
-
-        f.Frame3->TXTpassword->setText("zuvoxa");
-        PremiPulsante(*f.Frame3->CmdEntra);
-        EXPECT_TRUE(menuSbloccati(f));
         RiparaScrittura(*m->DBIndicatori);
     }
 }

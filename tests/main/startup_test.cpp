@@ -338,7 +338,7 @@ TEST_F(StartupTest, NewSiteIsAddedOnceAndLeavingBeforeItsFirstClassKeepsTheCurre
     EXPECT_EQ(ultimaSede(), ScuolaDiRiserva);
 }
 
-TEST_F(StartupTest, DeletedSiteGoesWithItsRowsAndTheNextSiteAsksForItsPassword)
+TEST_F(StartupTest, DeletedSiteGoesWithItsRowsAndTheUserStaysInHers)
 {
     copiaDati(dati);
     Favvio &f = avvia();
@@ -379,10 +379,7 @@ TEST_F(StartupTest, DeletedSiteGoesWithItsRowsAndTheNextSiteAsksForItsPassword)
     EXPECT_FALSE(m->DBValutazioni->hasTable("1A_2025_26_Nord"));
 
     EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
-    EXPECT_FALSE(f.Frame3->isHidden());
-    EXPECT_EQ(f.Frame3->title(), "Inserisci la password e... ENTRA");
-    EXPECT_TRUE(menuChiusi(f));
-    entra(f, "zuvoxa");
+    EXPECT_TRUE(f.Frame3->isHidden());
     EXPECT_TRUE(menuAperti(f));
 }
 

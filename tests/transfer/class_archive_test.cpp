@@ -1,7 +1,9 @@
 #include "transfer_fixture.h"
 
+#include "common/printing.h"
 #include "classes/open_class.h"
 #include "platform/db/database.h"
+#include "platform/db/jet_convert.h"
 #include "shared/class_table.h"
 #include "transfer/class_archive.h"
 #include "transfer/transfer_common.h"
@@ -208,6 +210,68 @@ TEST_F(ArchivioTest, LibraryImportTakesOnlyADatabaseOfItsKind)
     EXPECT_EQ(EsportaLibreria(m, Libreria::Descrittori, supporto), EsitoCopia::Rifiutata);
     EXPECT_EQ(leggi(QDir(supporto).filePath("dbindicatori.mdb")), sulSupporto);
     EXPECT_EQ(dialogs->texts().size(), 1);
+}
+
+// A descriptor library copied in brings its descriptors, but the sites' rows of TabTrasvers (their
+// certificate's wording and switches) stay as this computer has them: the table's definition and
+// rows in order, its first row standing for a site without its own. With no such table here, none
+// comes in: its rows would be another installation's sites'. The closing message says so when the
+// library held other rows.
+TEST_F(ArchivioTest, LibraryImportKeepsTheSitesRowsOfTabTrasvers)
+{
+    m.DBIndicatori->execute("INSERT INTO TabTrasvers (alias, trasvers1, siono) VALUES ('Nord', 'nostra', 1)");
+    // Fields and rows, as stored; nothing without the table.
+    const auto trasversali = [](db::Database &d) {
+        QStringList testo;
+        const QString tabella = d.tableName("TabTrasvers");
+        if (tabella.isEmpty())
+            return testo;
+        for (const db::FieldDef &f : d.fields(tabella))
+            testo << f.name + ":" + db::fieldTypeName(f.type) + QString::number(f.size);
+        for (const auto r = d.openSnapshot("SELECT * FROM " + tabella + " ORDER BY rowid"); !r->eof(); r->moveNext())
+            for (int i = 0; i < r->fieldCount(); ++i)
+                testo << r->value(i).toString() + "/" + r->value(i).typeName();
+        return testo;
+    };
+    const QStringList qui = trasversali(*m.DBIndicatori);
+    const QString tenute = "OK, importazione eseguita...\n\nLe impostazioni del certificato delle competenze di ogni "
+                           "sede sono rimaste quelle di questo computer, non quelle dell'archivio copiato.";
+    const struct {
+        const char *nome;
+        QStringList sql; // on the medium's library, a copy of the one in use
+        bool nessunaQui;
+        QString detto;
+    } casi[] = {
+        {"the same rows", {}, false, "OK, importazione eseguita..."},
+        {"changed at home", {"UPDATE TabTrasvers SET trasvers1 = 'a casa', siono = 0"}, false, tenute},
+        {"another school's, made otherwise",
+         {"DROP TABLE TabTrasvers", "CREATE TABLE tabtrasvers (alias TEXT, trasvers1 TEXT)",
+          "INSERT INTO tabtrasvers VALUES ('Centro', 'altra')", "INSERT INTO tabtrasvers VALUES ('Nord', 'altra')"},
+         false, tenute},
+        {"without a site's row", {"DELETE FROM TabTrasvers WHERE alias = 'Nord'"}, false, tenute},
+        {"none here", {}, true, tenute},
+    };
+    for (const auto &caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        const QString libreria = QDir(supporto).filePath("DBindicatori.mdb");
+        QFile::remove(libreria);
+        db::copyDatabase(m.DBIndicatori->path(), libreria);
+        {
+            const db::DatabasePtr l = db::openDatabase(libreria);
+            l->execute("UPDATE classeAq1 SET area = ? WHERE rowid = 1", {caso.nome});
+            for (const QString &sql : caso.sql)
+                l->execute(sql);
+        }
+        if (caso.nessunaQui)
+            m.DBIndicatori->dropTable("TabTrasvers");
+        for (const QString &copia : QDir(dati).entryList({"DBindicatori_*"}, QDir::Files))
+            QFile::remove(QDir(dati).filePath(copia));
+        dialogs->clear();
+        ImportaLibreria(m, Libreria::Descrittori, supporto);
+        EXPECT_EQ(dialogs->texts(), QStringList{caso.detto});
+        EXPECT_EQ(m.DBIndicatori->openRecordset("SELECT area FROM classeAq1 WHERE rowid = 1")->text("area"), caso.nome);
+        EXPECT_EQ(trasversali(*m.DBIndicatori), caso.nessunaQui ? QStringList() : qui);
+    }
 }
 
 } // namespace
