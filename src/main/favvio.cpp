@@ -297,7 +297,7 @@ bool Favvio::AVVIO()
                 if (const QString problema = controllo->esito(); !problema.isEmpty())
                     throw db::DbError(db::err::NotADatabase, problema);
             };
-        ApriArchivi(m, primaDiScrivere);
+        ApriArchivi(m, primaDiScrivere, m_avviato);
     } catch (const std::exception &e) {
         ChiudiArchivi(m);
         if (!PagineControllate())

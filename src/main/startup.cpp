@@ -204,7 +204,7 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle)
         .arg(archivi::Valutazioni, elenco(nomi));
 }
 
-void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere)
+void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bool riavvio)
 {
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
     m.DBValutazioni->setWriteGuard(primaDiScrivere);
@@ -215,7 +215,15 @@ void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere)
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
 
     m.DBScuola->setWriteGuard(primaDiScrivere);
-    ConfrontaArchivi(m);
+    try {
+        ConfrontaArchivi(m);
+    } catch (const std::exception &) {
+        m.DBScuola->setWriteGuard({});
+        if (!riavvio)
+            throw;
+        if (primaDiScrivere)
+            primaDiScrivere();
+    }
     m.DBScuola->setWriteGuard({});
 
     m.RstUltSede = m.DBScuola->openRecordset(QStringLiteral("ultsede"));

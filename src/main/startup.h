@@ -63,8 +63,11 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 // Throws when the start-up cannot go on.
 // `primaDiScrivere`, when given, is Valutazioni.mdb's write guard (db::Database::setWriteGuard)
 // from its opening on, and DBscuola.mdb's while the reconciliation, which writes there what it
-// reads in Valutazioni.mdb, runs.
-void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere = {});
+// reads in Valutazioni.mdb, runs. At a restart (`riavvio`: the databases closed and opened again
+// while the program runs) a reconciliation that cannot be written (another program holds
+// DBscuola.mdb) is left for the next start, which makes it, rather than end the program over the
+// data it was working with; the write guard's own refusal still reaches the caller.
+void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere = {}, bool riavvio = false);
 
 // Closes every record set and the four databases, so that their files can be copied or replaced;
 // the windows are told first (AvvisiArchivi::chiusura).

@@ -1,4 +1,5 @@
 #include "common/screens.h"
+#include "common/write_failures.h"
 #include "main/backup_frame.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
@@ -9,6 +10,7 @@
 #include "main/sites.h"
 #include "main/startup.h"
 #include "platform/db/database.h"
+#include "shared/class_table.h"
 #include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
@@ -455,6 +457,33 @@ TEST_F(StartupTest, DataThatCannotStartTheProgramIsReportedAndLeftAsItWas)
         ChiudiArchivi(s);
         EXPECT_EQ(improntaDeiFile(s.cartellaDati()), prima) << caso.nome;
     }
+}
+
+// A backup made while another program holds DBscuola.mdb for writing (the wait at its default),
+// with a class of a site this installation does not have yet, which the start registers: the
+// program goes on over the data it was working with, and the next start makes the site.
+TEST_F(StartupTest, ARestartWhoseReconciliationCannotBeWrittenGoesOn)
+{
+    copiaDati(dati);
+    Favvio &f = avvia();
+    entra(f, "zuvoxa");
+    m->DBValutazioni->createTable("1A_2026_27_Est", CampiArchivioClasse());
+    RegistraClasse(*m->DBScuola, "1A_2026_27_Est", "Est");
+    dialogs->clear();
+    {
+        FileTrattenuto trattenuto(m->percorsoDati(archivi::Scuola));
+        f.mnSicurezza->trigger();
+    }
+    ASSERT_EQ(dialogs->texts().size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(dialogs->texts()[0].startsWith("Copia di sicurezza creata nella cartella " + backup + "."));
+    ASSERT_TRUE(m->DBScuola && m->DBScuola->isOpen());
+    EXPECT_TRUE(menuAperti(f));
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
+    EXPECT_FALSE(ListaScuole(*m->DBScuola).contains("Est"));
+
+    PremiPulsante(*f.CmdEsco);
+    riavvia();
+    EXPECT_TRUE(ListaScuole(*m->DBScuola).contains("Est"));
 }
 
 TEST_F(StartupTest, BackupAndImportFromTheMenuReopenTheProgram)
