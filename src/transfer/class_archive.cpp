@@ -55,8 +55,9 @@ int CopiaPerPosizione(db::Database &origine, const QString &classe, db::Database
 // The classes the exchange may not move: those of a site of this installation other than the one in
 // use whose password was not accepted in this run and is not typed now, asked once a site. A class
 // here is its register row's site's, and its name's site's too when that is another, and the site's
-// of the name of the table it stands for here: all must be given. They are taken out of `classi` and returned. A class of a site this installation does not
-// have yet is moved: it makes that site here, under the shipped password.
+// of the name of the table it stands for here: all must be given. They are taken out of `classi`
+// and returned. A class of a site this installation does not have yet is moved: it makes that site
+// here, under the shipped password.
 QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const QString &perche)
 {
     QStringList fuori;
@@ -533,20 +534,13 @@ bool TieniRigheDelleSedi(db::Database &attuale, db::Database &nuova)
     const QString tabella = QStringLiteral("TabTrasvers");
     const QString qui = attuale.tableName(tabella);
     const QString portata = nuova.tableName(tabella);
-    const QList<QVariantList> tenute = RigheComeSono(attuale, qui);
-    const bool altre = RigheComeSono(nuova, portata) != tenute ||
+    const bool altre = RigheComeSono(nuova, portata) != RigheComeSono(attuale, qui) ||
                        (!qui.isEmpty() && !portata.isEmpty() && attuale.fields(qui) != nuova.fields(portata));
     InTransazione({&nuova}, [&] {
         if (!portata.isEmpty())
             nuova.dropTable(portata);
-        if (qui.isEmpty())
-            return;
-        const QList<db::FieldDef> campi = attuale.fields(qui);
-        nuova.createTable(qui, campi);
-        const QString valori = QStringList(campi.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-        const QString inserisci = QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(db::quoteIdentifier(qui), valori);
-        for (const QVariantList &riga : tenute)
-            nuova.execute(inserisci, riga);
+        if (!qui.isEmpty())
+            db::copyTable(attuale, qui, nuova, attuale.fields(qui));
     });
     return altre;
 }

@@ -39,9 +39,9 @@ QStringList ClassiArchivio(const QString &cartella);
 // replace it?), the open class refused with the 3211 message before any change, then everything in
 // one transaction with a register row for each new class under its name's site (a class replaced
 // keeps its own, and its name: the archive's class spelt in another case of A to Z comes in under
-// the name this installation knows it by). A class of another site than the one in use moves only behind that site's
-// password: its register row's site's and its name's. True when the archive was updated (message
-// shown); false when it stopped, unchanged.
+// the name this installation knows it by). A class of another site than the one in use moves only
+// behind that site's password: its register row's site's and its name's. True when the archive was
+// updated (message shown); false when it stopped, unchanged.
 bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &classi);
 
 // The descriptor and objective libraries copied to and from a folder.

@@ -665,7 +665,8 @@ std::function<void(const QString &)> ConClasse(const QString &alias, const QStri
         s.DBValutazioni = db::openDatabase(s.percorsoDati(archivi::Valutazioni));
         ClasseConAlunni(s, alias, classe, alunni);
         if (!registrata.isEmpty())
-            s.DBScuola->execute("UPDATE TabClassi SET classe = ? WHERE classe = ? COLLATE BINARY", {registrata, classe});
+            s.DBScuola->execute("UPDATE TabClassi SET classe = ? WHERE classe = ? COLLATE BINARY",
+                                {registrata, classe});
         ChiudiArchivi(s);
     };
 }

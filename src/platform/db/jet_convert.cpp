@@ -37,6 +37,19 @@ QString partialFile(const QString &target)
     return target + QStringLiteral(".parziale");
 }
 
+void copyTable(Database &source, const QString &table, Database &target, const QList<FieldDef> &fields)
+{
+    target.createTable(table, fields);
+    const auto from = source.openRecordset(table);
+    const auto to = target.openRecordset(table);
+    for (from->moveFirst(); !from->eof(); from->moveNext()) {
+        to->addNew();
+        for (int i = 0; i < fields.size(); ++i)
+            to->setValue(i, from->value(i));
+        to->update();
+    }
+}
+
 void convertJetDatabase(const QString &source, const QString &target, const FieldAdjust &adjust)
 {
     const DatabasePtr jet = openDatabase(source);
@@ -48,15 +61,7 @@ void convertJetDatabase(const QString &source, const QString &target, const Fiel
             if (adjust)
                 for (FieldDef &f : fields)
                     f = adjust(table, f);
-            own->createTable(table, fields);
-            const auto from = jet->openRecordset(table);
-            const auto to = own->openRecordset(table);
-            for (from->moveFirst(); !from->eof(); from->moveNext()) {
-                to->addNew();
-                for (int i = 0; i < fields.size(); ++i)
-                    to->setValue(i, from->value(i));
-                to->update();
-            }
+            copyTable(*jet, table, *own, fields);
         }
         own->commit();
         own->close();

@@ -7,6 +7,8 @@
 
 namespace db {
 
+class Database;
+
 // What a conversion may change in a field before its table is created (a text field widened to
 // hold what this version stores there); returns the field to create.
 using FieldAdjust = std::function<FieldDef(const QString &table, const FieldDef &field)>;
@@ -16,6 +18,10 @@ using FieldAdjust = std::function<FieldDef(const QString &table, const FieldDef 
 // under a temporary name and appears only when complete. Throws DbError when the source cannot be
 // read or the target exists.
 void convertJetDatabase(const QString &source, const QString &target, const FieldAdjust &adjust = {});
+
+// Creates `table` in `target` with `fields` and copies into it, field by field in order, every row
+// of the table of that name in `source`, in stored order.
+void copyTable(Database &source, const QString &table, Database &target, const QList<FieldDef> &fields);
 
 // The name a database is built under until it is complete (a run stopped meanwhile leaves it).
 QString partialFile(const QString &target);
