@@ -726,7 +726,7 @@ void frmAggiornaAlunni::cmdmenu_Click()
     }
     hide();
     lasciaRighe();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     prova([&] { ApriCLASSE(m); });
     MostraFinestraPrincipale(m);
 }
@@ -748,7 +748,7 @@ void frmAggiornaAlunni::torna()
     prova([&] { ApriCLASSE(m); });
     hide();
     lasciaRighe();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
 }
 

@@ -130,6 +130,7 @@ void ApriCLASSE(Modscheda2 &m)
         throw;
     }
     SalvaSituazione(m);
+    emit m.avvisiScelta().classeCambiata();
 }
 
 void ChiudiClasse(Modscheda2 &m)
@@ -139,6 +140,7 @@ void ChiudiClasse(Modscheda2 &m)
     m.NomeAlunno.clear();
     m.SessoAlunno.clear();
     AggiornaBarraStato(m);
+    emit m.avvisiScelta().classeCambiata();
 }
 
 void AlunniCambiati(Modscheda2 &m, const QString &classe, int termine)

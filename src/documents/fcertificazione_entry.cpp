@@ -195,7 +195,7 @@ void FCertificazione::CmdAnnulla_Click()
             return;
     }
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
     // Unloaded: the next opening loads the site's row again.
     RstTrasvers.reset();

@@ -389,6 +389,6 @@ void fLIBRONE::CmdStampatuttoOrient_Click()
 void fLIBRONE::CmdAnnulla_Click()
 {
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
 }

@@ -193,7 +193,7 @@ print::FWORD &FReligione::Servizio()
 void FReligione::Apri(const QString &chiamata)
 {
     m.Chiamata = chiamata;
-    MenuBloccati menu(m);
+    MenuBloccati menu(m, this);
     // Chosen again while the window holds text typed for its pupil, the item keeps them.
     if (!tieneTesto(chiamata)) {
         if (CasellaArchivio *casella = CasellaDelModo(); casella && casella->scritta() && m_alunno)
@@ -524,6 +524,6 @@ void FReligione::CmdAnnulla_Click()
     if (CasellaArchivio *casella = CasellaDelModo())
         RestituisciAllaChiusura(m, *this, LabAlun->text(), {casella});
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
 }

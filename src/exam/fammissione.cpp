@@ -581,7 +581,7 @@ void FAmmissione::TornaAlMenu()
     }
     RestituisciAllaChiusura(m, *this, Label3->text(), {&m_ammissione, &m_orientamento});
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
     Azzera();
 }

@@ -118,7 +118,7 @@ void FGrigliaVoti::archiviRiaperti()
         MSFlexGrid1->clear();
         MSFlexGrid1->setRowCount(0);
         hide();
-        AbilitaMenu(m);
+        AbilitaMenu(m, this);
         MostraFinestraPrincipale(m);
         return;
     }
@@ -166,7 +166,7 @@ void FGrigliaVoti::Stampa(printer::Printer &stampante)
 void FGrigliaVoti::CmdTorno_Click()
 {
     primoAlunno(m);
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
     hide();
 }

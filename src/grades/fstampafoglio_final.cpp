@@ -153,7 +153,7 @@ void FStampaFoglio::CmdScrittura_Click()
     m_giudizio.allaChiusura(m, m_alunno);
     RestituisciAllaChiusura(m, *this, LabAlunno->text(), {&m_giudizio.casella(), &m_consiglio});
     MostraFinestraPrincipale(m);
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     hide();
 }
 

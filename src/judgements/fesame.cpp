@@ -63,7 +63,7 @@ Fesame::Fesame(Modscheda2 &m)
         RestituisciAllaChiusura(this->m, *this, Label2->text(), {&m_giudizio, &m_voto});
         hide();
         MostraFinestraPrincipale(this->m);
-        AbilitaMenu(this->m);
+        AbilitaMenu(this->m, this);
     });
     connect(CmdEsco, &QPushButton::clicked, this, [this] { ChiudiProgramma(this->m); });
     connect(&m.avvisiArchivi(), &AvvisiArchivi::chiusura, this, &Fesame::archiviInChiusura);

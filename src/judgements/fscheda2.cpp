@@ -351,7 +351,7 @@ void Fscheda2::TornaAlMenu()
         return;
     hide();
     MostraFinestraPrincipale(m);
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
 }
 
 void Fscheda2::Esci()

@@ -184,7 +184,7 @@ void FschedaRIGID::TornaAlMenu()
     }
     hide();
     MostraFinestraPrincipale(m);
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
 }
 
 void FschedaRIGID::Esci()

@@ -18,9 +18,9 @@ namespace libraries {
 const QString ProblemiStampante =
     QStringLiteral("Ci sono problemi con la stampante: hai controllato che sia collegata e che sia accesa?");
 
-void TornaAlMenu(Modscheda2 &m)
+void TornaAlMenu(Modscheda2 &m, const QWidget &editor)
 {
-    AbilitaMenu(m);
+    AbilitaMenu(m, &editor);
     if (auto *principale = dynamic_cast<QWidget *>(m.finestraPrincipale())) {
         principale->show();
         principale->raise();

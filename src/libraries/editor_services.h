@@ -17,8 +17,8 @@ namespace libraries {
 // Said, with the printer's own words after it, when an editor's list could not be printed.
 extern const QString ProblemiStampante;
 
-// "Menù": the main window's menus enabled and the main window shown in front.
-void TornaAlMenu(Modscheda2 &m);
+// "Menù" of the editor: the main window's menus let go by it and the main window shown in front.
+void TornaAlMenu(Modscheda2 &m, const QWidget &editor);
 
 class GrigliaDati;
 class ModelloTabella;

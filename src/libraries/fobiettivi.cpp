@@ -498,7 +498,7 @@ void FObiettivi::Label1_Click()
 void FObiettivi::Label2_Click()
 {
     DataGrid1->scriviModifiche();
-    TornaAlMenu(m);
+    TornaAlMenu(m, *this);
     hide();
     RstSelLivello.reset();
     RstSelezione.reset();

@@ -228,7 +228,7 @@ void GridModificaFLES::CmdAnnulla_Click()
     DataGrid4->scriviModifiche();
     hide();
     m_chiusa = true;
-    TornaAlMenu(m);
+    TornaAlMenu(m, *this);
 }
 
 void GridModificaFLES::CmdEsci_Click()

@@ -254,7 +254,7 @@ void GridModificaRig::CmdAnnulla_Click()
     hide();
     m_chiusa = true;
     RstDescrittori.reset();
-    TornaAlMenu(m);
+    TornaAlMenu(m, *this);
 }
 
 void GridModificaRig::CmdEsco_Click()

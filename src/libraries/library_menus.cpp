@@ -39,8 +39,9 @@ void AggiornaModFlessibile(Modscheda2 &m)
 
 void StampaDescrittoriRigidi(Modscheda2 &m)
 {
-    m.finestra<GridModificaRig>().ApriInStampa();
-    DisabilitaMenu(m);
+    auto &w = m.finestra<GridModificaRig>();
+    w.ApriInStampa();
+    DisabilitaMenu(m, &w);
 }
 
 void StampaDescrittoriEsame(Modscheda2 &m)
@@ -48,13 +49,14 @@ void StampaDescrittoriEsame(Modscheda2 &m)
     auto &w = m.finestra<GridModificaRig>();
     w.ApriInStampa();
     w.ComboModifica_Click(Colloquio);
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, &w);
 }
 
 void StampaDescrittoriFlessibili(Modscheda2 &m)
 {
-    m.finestra<GridModificaFLES>().Apri();
-    DisabilitaMenu(m);
+    auto &w = m.finestra<GridModificaFLES>();
+    w.Apri();
+    DisabilitaMenu(m, &w);
 }
 
 void ModificaObiettivi(Modscheda2 &m)

@@ -11,6 +11,7 @@
 #include "main/password_frame.h"
 #include "main/site_frame.h"
 #include "main/startup.h"
+#include "platform/db/identifiers.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
@@ -19,6 +20,7 @@
 #include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/print_layout.h"
+#include "shared/site_rows.h"
 #include "shared/window_services.h"
 
 #include <QComboBox>
@@ -77,6 +79,7 @@ Favvio::Favvio(Modscheda2 &m)
     connect(Frame6->Combo11, &QComboBox::activated, this, [this] { ui::EseguiComando(Frame6->Combo11, [this] { Combo11_Click(); }); });
     collega(Frame13->Command8, &Favvio::Command8_Click);
     collega(Frame13->Command9, &Favvio::Command9_Click);
+    connect(&m.avvisiScelta(), &AvvisiScelta::classeCambiata, this, &Favvio::sceltaCambiata);
 
     m.registraFinestraPrincipale(this);
 }
@@ -140,6 +143,39 @@ void Favvio::piazzaFrame(QWidget *frame)
     frame->setGeometry(qMax(twip(720), (area.width() - larghezza) / 2), margine, larghezza, altezza);
 }
 
+void Favvio::mostraFrame(QWidget *frame, const QString &primaClasseDi)
+{
+    m_frameAperti.insert(frame, {m.AliasSede, m.NomeClasse, m.NrTriQua, primaClasseDi});
+    frame->show();
+    frame->raise();
+    DisabilitaMenu(m, frame);
+}
+
+void Favvio::chiudiFrame(QWidget *frame)
+{
+    frame->hide();
+    m_frameAperti.remove(frame);
+    AbilitaMenu(m, frame);
+}
+
+void Favvio::sceltaCambiata()
+{
+    const auto altrove = [this](const QWidget *frame) {
+        const FrameAperto aperto = m_frameAperti.value(frame);
+        return sedeInAttesa() ||
+               !(StessaSede(aperto.sede, m.AliasSede) ||
+                 (!aperto.primaClasseDi.isEmpty() && StessaSede(aperto.primaClasseDi, m.AliasSede)));
+    };
+    if (Frame6->isVisibleTo(this) && altrove(Frame6))
+        prova([&] { Command3_Click(); });
+    if (Frame2->isVisibleTo(this) && altrove(Frame2))
+        prova([&] { Annulla(); });
+    const FrameAperto alunni = m_frameAperti.value(Frame12);
+    if (Frame12->isVisibleTo(this) &&
+        (altrove(Frame12) || !db::sameName(alunni.classe, m.NomeClasse) || alunni.termine != m.NrTriQua || !m.RstAlunni))
+        CmdAnnulla_Click();
+}
+
 void Favvio::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -160,9 +196,9 @@ void Favvio::resizeEvent(QResizeEvent *event)
 void Favvio::attendiPassword(const AttesaPassword &attesa, const QString &didascalia)
 {
     m_attesa = attesa;
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, Frame3);
     for (QWidget *frame : std::initializer_list<QWidget *>{Frame6, Frame13, Frame2, Frame12})
-        frame->hide();
+        chiudiFrame(frame);
     Frame3->setTitle(didascalia);
     Frame3->TXTpassword->clear();
     Frame3->TXTverificaPass->clear();
@@ -177,6 +213,7 @@ void Favvio::lasciaFramePassword()
     m_attesa.reset();
     Frame3->hide();
     Frame3->TXTpassword->clear();
+    AbilitaMenu(m, Frame3);
 }
 
 bool Favvio::sedeInAttesa() const
@@ -269,7 +306,7 @@ bool Favvio::PagineControllate()
         return true;
     if (!m_pagineRifiutate) {
         m_pagineRifiutate = true;
-        DisabilitaMenu(m);
+        DisabilitaMenu(m, this);
         centralWidget()->setEnabled(false);
         m.Risposta = ui::MsgBox(MessaggioArchiviGuasti({problema}, m.cartellaDati(), m_cartellaBackup, false));
         QCoreApplication::exit(1);
@@ -287,7 +324,7 @@ void Favvio::FineRegolare()
 
 bool Favvio::AVVIO()
 {
-    DisabilitaMenu(m);
+    const MenuBloccati menu(m, this);
     try {
         // Nothing is written into a file whose pages are not known to be sound, nor anything read
         // from it into another.
@@ -307,7 +344,6 @@ bool Favvio::AVVIO()
         return m_avviato = false;
     }
     apriSedeRipristinata();
-    DisabilitaMenu(m);
     return m_avviato = true;
 }
 
@@ -379,6 +415,8 @@ void Favvio::ApriSCUOLA()
     prova([&] { CaricaImpostazioniStampa(m); });
     prova([&] { print::MostraImpostazioniStampaSede(m); });
     AggiornaBarraStato(m);
-    AbilitaMenu(m);
+    // A site opened while no frame waits for a password is one she entered.
+    if (!m_attesa)
+        entrataNellaSede(m.AliasSede);
     SalvaSituazione(m);
 }

@@ -3,6 +3,7 @@
 #include "shared/shown_pupil.h"
 #include "shared/state.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
@@ -69,7 +70,7 @@ public:
 
     // What the password frame waits for, from when it shows until it is left: the one site whose
     // password it takes, and what that password then does. Entering and changing the password read
-    // only this; while it is there the menus stay locked (menuTrattenuti).
+    // only this; while it is there the frame holds the menus locked.
     struct AttesaPassword {
         enum class Scopo {
             Entrare,   // the site in use, opened by the start-up: the menus
@@ -112,7 +113,6 @@ public:
     // FinestraPrincipale: the top menus that exist on the bar are locked and unlocked together.
     void abilitaMenuPrincipali(bool abilitati) override;
     void scriviBarraStato(const QString &testo) override;
-    bool menuTrattenuti() const override { return m_attesa.has_value(); }
     // The gate: the site rows whose password was typed in this run, in the password frame or when a
     // class exchange or the previous-version import asked for it; a site made in this run, whose
     // password the user was given; a deleted site no longer. A password counts for the row it was
@@ -121,6 +121,9 @@ public:
     // takes what it accepts.
     bool passwordAccettata(const QString &sede) const override;
     bool chiediPassword(const QString &sede, const QString &domanda) override;
+    // The next start drops a site without classes (ConfrontaArchivi), so ultsede is given the site in
+    // use when that start keeps it, else the last site she was in before it that the start keeps.
+    QString sedeDaRicordare(const QString &inUso) override;
 
     // A top menu by its name (mnFile, mnScuola, ...); nullptr when the bar does not have it.
     QMenu *menuPrincipale(const QString &nome) const;
@@ -211,6 +214,21 @@ private:
 
     int twip(int twips) const;
     void piazzaFrame(QWidget *frame);
+    // The site, class and pupil frames (Frame6, Frame2, Frame12, Frame13): one on screen holds the
+    // menus until it goes, and remembers the site, class and term in use it was opened on and, for a
+    // first class, the site the class is for. When another site or class comes into use under it
+    // (sceltaCambiata), it is left as its "Menù" leaves it, so that its OK never acts on another.
+    struct FrameAperto {
+        QString sede;
+        QString classe;
+        qint16 termine = 0;
+        QString primaClasseDi;
+    };
+    void mostraFrame(QWidget *frame, const QString &primaClasseDi = {});
+    void chiudiFrame(QWidget *frame);
+    void sceltaCambiata();
+    // The site entered: the last one she was in, which the next start may open (sedeDaRicordare).
+    void entrataNellaSede(const QString &sede);
     void apriFrameSede(const QString &modo);
     // The site frame's boxes filled from the site in use, the one it writes.
     void mostraSedeInUso();
@@ -269,12 +287,17 @@ private:
     // lists and the current class.
     void mostraClassiDellaSede();
     void sedeSenzaClassi();
-    void apriFrameClassi(QGroupBox *frame);
+    void apriFrameClassi(QGroupBox *frame, const QString &primaClasseDi = {});
     void apriScelta(const QString &chiamata, const QString &didascalia);
     void scegliTermine(int termine);
     // After a new site is added: the new-class frame for its first class.
     void mostraPrimaClasse();
-    void apriNuovaClasse();
+    // The new-class frame, for a class of the site in use or, with `primaClasseDi`, for the first
+    // class of that site, which it names.
+    void apriNuovaClasse(const QString &primaClasseDi = {});
+    // Leaving the first class of a site not made: the user is told that the site lasts only once it
+    // has a class, while it has none.
+    void avvisaSedeSenzaClassi(const QString &sede);
     // A new site no longer waits for its first class: the next class made is the site in use's.
     void lasciaSedeNuova();
     void ultimaClasse();
@@ -305,4 +328,9 @@ private:
 
     // Classes: the term picked in the chooser, which becomes current only on its OK.
     std::optional<qint16> m_termineScelto;
+    // The pupils the chooser lists (Frame12), by their rows, in the order of its list.
+    QList<RigaMostrata> m_alunniElencati;
+    QHash<const QWidget *, FrameAperto> m_frameAperti;
+    // The sites she entered in this run, the last one last.
+    QStringList m_sediEntrate;
 };

@@ -27,14 +27,12 @@ void Favvio::Command8_Click()
 
 void Favvio::Command9_Click()
 {
-    Frame13->hide();
-    AbilitaMenu(m);
+    chiudiFrame(Frame13);
 }
 
 void Favvio::mnSicurezza_Click()
 {
     PremiPulsante(*Frame13->Command8);
-    AbilitaMenu(m);
 }
 
 void Favvio::MnIndirizzi_Click()
@@ -81,5 +79,4 @@ void Favvio::MnIndirizzi_Click()
     }
     avviaDiNuovo();
     show();
-    AbilitaMenu(m);
 }

@@ -147,8 +147,8 @@ void Favvio::sedeSenzaClassi()
     m.AnnoCorso = 0;
     ChiudiClasse(m);
     // Before the password is accepted only the password frame acts: the first class is offered
-    // once the site is entered.
-    if (!m_attesa)
+    // once the site is entered, and not to a site opened to be deleted.
+    if (!m_attesa && m.ModoSede != QLatin1String("elimina"))
         mnNuovaClasse_Click();
 }
 
@@ -159,12 +159,16 @@ void Favvio::ListaClassi()
 }
 
 // Leaving a class frame changes nothing: the lists that a year picked in the chooser filled show
-// the current year's classes again; a new site waiting for its first class waits no more.
+// the current year's classes again; a new site waiting for its first class waits no more, and the
+// user hears that a site left without its first class does not last.
 void Favvio::Annulla()
 {
+    const QString primaClasseDi = m_frameAperti.value(Frame2).primaClasseDi;
     lasciaSedeNuova();
-    Frame2->hide();
-    AbilitaMenu(m);
+    chiudiFrame(Frame2);
+    AggiornaBarraStato(m);
+    if (!primaClasseDi.isEmpty())
+        avvisaSedeSenzaClassi(primaClasseDi);
     if (m.RstAlunni)
         Frame2->impostaClassi(ClassiDellAnno(m, m.CodiceAnno));
 }
@@ -174,12 +178,11 @@ void Favvio::Label21e22e23()
     Frame8->segnaTermine(m.NrTriQua);
 }
 
-void Favvio::apriFrameClassi(QGroupBox *frame)
+void Favvio::apriFrameClassi(QGroupBox *frame, const QString &primaClasseDi)
 {
     Frame13->hide();
     Frame2->mostraSolo(frame);
-    Frame2->show();
-    Frame2->raise();
+    mostraFrame(Frame2, primaClasseDi);
 }
 
 void Favvio::apriScelta(const QString &chiamata, const QString &didascalia)
@@ -190,7 +193,6 @@ void Favvio::apriScelta(const QString &chiamata, const QString &didascalia)
     Frame8->setTitle(didascalia);
     const bool trimestre = chiamata == chiamate::Trimestre;
     Frame8->Label20->setVisible(trimestre);
-    DisabilitaMenu(m);
     Frame8->Combo12->setCurrentText(m.CodiceAnno);
     Frame8->Combo12->setEnabled(chiamata == chiamate::Anno);
     for (int termine = 1; termine <= 3; ++termine)
@@ -300,7 +302,6 @@ void Favvio::CmdClasse_Click()
     ::ApriCLASSE(m);
     SalvaSituazione(m);
     AggiornaBarraStato(m);
-    AbilitaMenu(m);
     ListaClassi();
-    Frame2->hide();
+    chiudiFrame(Frame2);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
+#include "shared/site_rows.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
 
@@ -31,24 +32,42 @@ QString giaInArchivio(const QString &nome)
 
 } // namespace
 
-// A class of the site in use.
+// A class of the site in use: its first one when it lists none.
 void Favvio::mnNuovaClasse_Click()
 {
     lasciaSedeNuova();
-    apriNuovaClasse();
+    apriNuovaClasse(Frame8->ComboCLASSI->count() == 0 ? m.AliasSede : QString());
 }
 
 void Favvio::mostraPrimaClasse()
 {
-    if (m_sedeNuova)
-        Frame7->impostaGrado(m_sedeNuova->grado);
-    apriNuovaClasse();
+    if (!m_sedeNuova)
+        return;
+    Frame7->impostaGrado(m_sedeNuova->grado);
+    apriNuovaClasse(m_sedeNuova->alias);
 }
 
-void Favvio::apriNuovaClasse()
+void Favvio::apriNuovaClasse(const QString &primaClasseDi)
 {
-    apriFrameClassi(Frame7);
-    DisabilitaMenu(m);
+    Frame7->setTitle(primaClasseDi.isEmpty() ? QStringLiteral("Crea Nuova CLASSE")
+                                             : QStringLiteral("Crea la prima CLASSE della sede ") + primaClasseDi);
+    apriFrameClassi(Frame7, primaClasseDi);
+}
+
+void Favvio::avvisaSedeSenzaClassi(const QString &sede)
+{
+    if (ApriRigaSede(*m.DBScuola, sede)->eof() || !ClassiRegistrateDellaSede(*m.DBScuola, sede).isEmpty())
+        return;
+    const QString come =
+        StessaSede(sede, m.AliasSede)
+            ? QStringLiteral("dal menù 'Gestione CLASSI' --> 'Crea Nuova Classe'")
+            : QStringLiteral("scegliendo la sede dal menù 'Gestione SCUOLA' --> 'Seleziona altra Scuola o Sede': la "
+                             "prima classe ti verrà chiesta appena entri");
+    m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non ha ancora nessuna classe, e una sede resta in archivio solo "
+                                           "quando ne ha almeno una: se chiudi il programma prima di averla creata, "
+                                           "alla prossima apertura la sede %1 non ci sarà più, con i dati che vi hai "
+                                           "scritto. Crea la prima classe %2.")
+                                .arg(sede, come));
 }
 
 // The new site stays in the table without classes (the next start's reconciliation drops it, or it
@@ -68,9 +87,17 @@ void Favvio::Combo5_Click()
     Frame7->CmdNuovaClasse->setEnabled(true);
 }
 
+// The class is made for the site the frame names: a new site's first class there, any other in the
+// site in use, or not at all.
 void Favvio::CmdNuovaClasse_Click()
 {
-    const bool primaClasse = m.ModoSede == QLatin1String("nuova") && m_sedeNuova;
+    const bool primaClasse = m_sedeNuova && StessaSede(m_frameAperti.value(Frame2).primaClasseDi, m_sedeNuova->alias);
+    if (primaClasse && ApriRigaSede(*m.DBScuola, m_sedeNuova->alias)->eof()) {
+        m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non c'è più: la sua prima classe non è stata creata.")
+                                    .arg(m_sedeNuova->alias));
+        Annulla();
+        return;
+    }
     DatiNuovaClasse dati{Frame7->Combo5->currentText(), Frame7->Combo6->currentText(), Frame7->Combo4->currentText(), 0};
     const QString nome = NomeNuovaClasse(dati, primaClasse ? m_sedeNuova->alias : m.AliasSede);
     if (dati.ClasseNuova.isEmpty() || dati.SezioneNuova.isEmpty() || dati.AnnoNuovo.isEmpty() ||
@@ -92,10 +119,8 @@ void Favvio::CmdNuovaClasse_Click()
 
     // The windows open over the site in use go before the new site becomes the one in use.
     if (primaClasse) {
-        const bool lasciate = lasciaFinestreDellaSede(
-            QStringLiteral("La prima classe della sede %1 non è stata creata").arg(m_sedeNuova->alias));
-        DisabilitaMenu(m);
-        if (!lasciate)
+        if (!lasciaFinestreDellaSede(
+                QStringLiteral("La prima classe della sede %1 non è stata creata").arg(m_sedeNuova->alias)))
             return;
     }
     const QString classePrecedente = m.NomeClasse;
@@ -122,15 +147,13 @@ void Favvio::CmdNuovaClasse_Click()
         sede.setValue(QStringLiteral("classe"), m.NomeClasse);
         sede.update();
         ApriSCUOLA();
-        Frame6->hide();
     } else {
         ::ApriCLASSE(m);
     }
     SalvaSituazione(m);
     AggiornaBarraStato(m);
-    AbilitaMenu(m);
     ListaClassi();
-    Frame2->hide();
+    chiudiFrame(Frame2);
 }
 
 void Favvio::mnSpostaAlun_Click()
@@ -142,7 +165,6 @@ void Favvio::mnSpostaAlun_Click()
     for (QLabel *etichetta : {Frame9->LabClasseSup, Frame9->LabSezSup, Frame9->LabAnnoSup})
         etichetta->clear();
     apriFrameClassi(Frame9);
-    DisabilitaMenu(m);
 }
 
 void Favvio::Combo7_Click()
@@ -212,20 +234,18 @@ void Favvio::CmdTrasferClasse_Click()
     ListaAlunni();
     SalvaSituazione(m);
     AggiornaBarraStato(m);
-    AbilitaMenu(m);
     m.Risposta = ui::MsgBox(QStringLiteral("E' stato creato l'archivio della classe ") + m.NomeClasse +
                             QStringLiteral(" relativo al solo 1° ") + m.TrimQuad +
                             QStringLiteral(". Ora il programma lavora col nuovo anno scolastico. Se vuoi tornare "
                                            "all'anno precedente, vai al menù 'Gestione CLASSI' --> 'Passa ad altro "
                                            "Anno Scolastico'"));
-    Frame2->hide();
+    chiudiFrame(Frame2);
 }
 
 void Favvio::mnElimina_Click()
 {
     apriFrameClassi(Frame4);
     Frame4->CmdEliminaclassi->setEnabled(false);
-    DisabilitaMenu(m);
 }
 
 // Picking a class to delete does not make it the current class: only the deletion changes that.
@@ -238,9 +258,8 @@ void Favvio::ultimaClasse()
 {
     m.Risposta = ui::MsgBox(QStringLiteral("questa è l'ultima classe della sede ") + m.AliasSede +
                             QStringLiteral(". Potrà essere eliminata solo dopo che ne avrai aggiunta un'altra. "));
-    Frame2->hide();
     Frame4->hide();
-    AbilitaMenu(m);
+    chiudiFrame(Frame2);
 }
 
 // Deleting another class leaves the current class, its term and its pupil as they are. Deleting
@@ -262,9 +281,8 @@ void Favvio::CmdEliminaclassi_Click()
     } catch (const std::exception &e) {
         m.Risposta = ui::MsgBox(QStringLiteral("La classe %1 non è stata eliminata: %2")
                                     .arg(classe, QString::fromStdString(e.what())));
-        Frame2->hide();
         Frame4->hide();
-        AbilitaMenu(m);
+        chiudiFrame(Frame2);
         return;
     }
 

@@ -16,9 +16,18 @@
 #include <QPushButton>
 #include <QTableView>
 
+// The chooser lists the pupils of the class open, and keeps each one's row to find him by.
 void Favvio::ListaAlunni()
 {
     const QStringList alunni = ::ListaAlunni(m);
+    m_alunniElencati.clear();
+    db::Recordset &righe = aperto(m.RstAlunni);
+    for (int i = 0; i < alunni.size(); ++i) {
+        righe.setAbsolutePosition(i);
+        m_alunniElencati.append(RigaCorrente(m.NomeClasse, &righe).value_or(RigaMostrata{}));
+    }
+    if (!alunni.isEmpty())
+        righe.moveFirst();
     Frame12->ComboALUNNI->clear();
     Frame12->ComboALUNNI->addItems(alunni);
     Frame12->ComboALUNNI->setCurrentIndex(-1);
@@ -30,9 +39,7 @@ void Favvio::mnListaAlunni_Click()
     if (!ClasseAperta(m))
         return;
     ListaAlunni();
-    Frame12->show();
-    Frame12->raise();
-    DisabilitaMenu(m);
+    mostraFrame(Frame12);
 }
 
 // A pupil picked in the list becomes the current pupil only with "OK, ho fatto".
@@ -41,22 +48,26 @@ void Favvio::ComboALUNNI_Click()
     IndiceAlunno = Frame12->ComboALUNNI->currentIndex();
 }
 
+// The pupil picked becomes the current one, found by his row in the class the chooser lists: one
+// no longer there, or of a class no longer in use, is not taken for another.
 void Favvio::CmdAlunnoScelto_Click()
 {
-    db::Recordset &righe = aperto(m.RstAlunni);
-    if (IndiceAlunno >= 0 && IndiceAlunno < righe.recordCount()) {
-        righe.setAbsolutePosition(IndiceAlunno);
+    if (IndiceAlunno >= 0 && IndiceAlunno < m_alunniElencati.size()) {
+        std::optional<RigaMostrata> scelto = m_alunniElencati.at(IndiceAlunno);
+        if (!RiportaSullAlunnoMostrato(m, scelto, m.NomeClasse, m.RstAlunni.get(),
+                                       QStringLiteral("non è diventato l'alunno corrente"))) {
+            CmdAnnulla_Click();
+            return;
+        }
         CaricaAlunno(m);
     }
     AggiornaBarraStato(m);
-    AbilitaMenu(m);
-    Frame12->hide();
+    chiudiFrame(Frame12);
 }
 
 void Favvio::CmdAnnulla_Click()
 {
-    AbilitaMenu(m);
-    Frame12->hide();
+    chiudiFrame(Frame12);
 }
 
 void Favvio::mnTabAlunni_Click()
@@ -64,7 +75,7 @@ void Favvio::mnTabAlunni_Click()
     if (!ClasseAperta(m))
         return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
-    MenuBloccati menu(m);
+    MenuBloccati menu(m, &registro);
     registro.MSFlexGrid1->show();
     registro.Frame2->hide();
     if (m.ModalitaStampa == 2 || m.ModalitaStampa == 7 || m.ModalitaStampa == 8)
@@ -81,7 +92,7 @@ void Favvio::mn2o3quqdtrim_Click()
     if (!ClasseAperta(m))
         return;
     frmAggiornaAlunni &registro = m.finestra<frmAggiornaAlunni>();
-    MenuBloccati menu(m);
+    MenuBloccati menu(m, &registro);
     registro.MostraGrid();
     if (m.TrimQuad == QLatin1String("TRIMESTRE")) {
         registro.CmdCrea2o3oTQ->setText(QStringLiteral("Crea archivio del 2° e/o 3° Trim. della classe ") + m.NomeClasse);

@@ -81,8 +81,8 @@ void grigliaVoti(Modscheda2 &m)
 {
     if (!ClasseAperta(m))
         return;
-    MenuBloccati menu(m);
     FGrigliaVoti &w = m.finestra<FGrigliaVoti>();
+    MenuBloccati menu(m, &w);
     w.ScriviGrid();
     w.show();
     w.raise();

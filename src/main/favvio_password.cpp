@@ -80,18 +80,16 @@ void Favvio::CmdEntra_Click()
     lasciaFramePassword();
     switch (attesa.scopo) {
     case AttesaPassword::Scopo::Entrare:
-        AbilitaMenu(m);
+        entrataNellaSede(m.AliasSede);
         // A site without classes offers its first one once it is entered, not beside the password.
         if (!m.RstAlunni && m.NomeClasse.isEmpty())
             sedeSenzaClassi();
         break;
     case AttesaPassword::Scopo::Aprire:
-        Frame6->hide();
         m.AliasSede = attesa.sede;
         ApriSCUOLA();
         SalvaSituazione(m);
         AggiornaBarraStato(m);
-        AbilitaMenu(m);
         break;
     case AttesaPassword::Scopo::Eliminare: {
         const QString inUso = std::exchange(m.AliasSede, attesa.sede);

@@ -2,9 +2,11 @@
 
 #include "main/favvio.h"
 
+#include "classes/class_frames.h"
 #include "classes/transactions.h"
 #include "main/go_on.h"
 #include "main/password.h"
+#include "main/reconciliation.h"
 #include "main/site_frame.h"
 #include "main/sites.h"
 #include "platform/db/database.h"
@@ -45,9 +47,7 @@ void Favvio::apriFrameSede(const QString &modo)
     Frame6->Combo2->addItems(ListaScuole(*m.DBScuola));
     Frame6->Combo2->setCurrentIndex(-1);
     piazzaFrame(Frame6);
-    Frame6->show();
-    Frame6->raise();
-    DisabilitaMenu(m);
+    mostraFrame(Frame6);
     Frame6->CmdOK->setEnabled(true);
     m.ModoSede = modo;
 
@@ -127,8 +127,7 @@ void Favvio::Command3_Click()
 {
     mostraSedeInUso();
     m.ModoSede.clear();
-    Frame6->hide();
-    AbilitaMenu(m);
+    chiudiFrame(Frame6);
     AggiornaBarraStato(m);
 }
 
@@ -160,10 +159,9 @@ void Favvio::CmdOK_Click()
         }
         m.TrimQuad = Rifila(dati.trimquad);
         m.GradoScuola = Rifila(dati.grado);
-        Frame6->hide();
+        chiudiFrame(Frame6);
         SalvaSituazione(m);
         AggiornaBarraStato(m);
-        AbilitaMenu(m);
     } else if (m.ModoSede == Nuova) {
         const DatiSede dati = Frame6->dati();
         switch (ControllaAlias(dati.aliassede)) {
@@ -211,7 +209,7 @@ void Favvio::CmdOK_Click()
             QStringLiteral("\r\nLa potrai sostituire al prossimo accesso e diversificarla da quelle relative ad "
                            "altre (eventuali) scuole o sedi.\r\nOra ti verrà chiesto di fornire i dati per creare "
                            "la prima classe della nuova scuola."));
-        Frame6->hide();
+        chiudiFrame(Frame6);
         mostraPrimaClasse();
     }
 }
@@ -232,6 +230,29 @@ void Favvio::EntraSedeNuova()
     m_sedeNuova.reset();
 }
 
+void Favvio::entrataNellaSede(const QString &sede)
+{
+    m_sediEntrate.removeAll(sede);
+    m_sediEntrate.append(sede);
+}
+
+QString Favvio::sedeDaRicordare(const QString &inUso)
+{
+    if (!m.DBScuola || !m.DBValutazioni)
+        return inUso;
+    // Files that cannot be read leave the site in use, as ever.
+    try {
+        const QStringList restano = SediCheRestano(*m.DBScuola, m.DBValutazioni->tableNames());
+        if (restano.contains(inUso))
+            return inUso;
+        for (auto sede = m_sediEntrate.crbegin(); sede != m_sediEntrate.crend(); ++sede)
+            if (restano.contains(*sede))
+                return *sede;
+    } catch (const std::exception &) {
+    }
+    return inUso;
+}
+
 void Favvio::eliminaSedeCorrente(const QString &inUsoPrima)
 {
     const QString alias = m.AliasSede;
@@ -241,8 +262,13 @@ void Favvio::eliminaSedeCorrente(const QString &inUsoPrima)
                                 alias +
                                 QStringLiteral(". Premi su 'NO' per NON eliminare la sede. Premi su 'SI' per eliminarla."),
                             ui::Buttons::YesNo);
-    if (m.Risposta != ui::Yes)
+    if (m.Risposta != ui::Yes) {
+        // She stays in the site, which offers its first class when it has none.
+        m.ModoSede.clear();
+        if (Frame8->ComboCLASSI->count() == 0)
+            sedeSenzaClassi();
         return;
+    }
     QString rimaste;
     try {
         rimaste = EliminaSede(m, alias);
@@ -250,6 +276,7 @@ void Favvio::eliminaSedeCorrente(const QString &inUsoPrima)
         // What is there now decides: the site still there opens again, already entered; a site
         // whose row went all the same is deleted, and the next one asks for its own password.
         if (!ApriRigaSede(*m.DBScuola, alias)->eof()) {
+            m.ModoSede.clear();
             ApriSCUOLA();
             m.Risposta = ui::MsgBox(QStringLiteral("La sede %1 non è stata eliminata: %2")
                                         .arg(alias, QString::fromStdString(e.what())));

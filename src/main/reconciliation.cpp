@@ -185,6 +185,16 @@ void esegui(Modscheda2 &m, const Piano &piano)
 
 } // namespace
 
+QStringList SediCheRestano(db::Database &dbScuola, const QStringList &tabelle)
+{
+    const QList<qint64> tolte = pianifica(dbScuola, tabelle).sediSenzaClassi;
+    QStringList restano;
+    for (const auto &[rowid, alias] : aliasDelleRighe(dbScuola, QStringLiteral("scuola"), QStringLiteral("aliassede")))
+        if (!tolte.contains(rowid))
+            restano.append(alias);
+    return restano;
+}
+
 void ConfrontaArchivi(Modscheda2 &m)
 {
     db::Database &scuola = *m.DBScuola;

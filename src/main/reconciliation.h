@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QStringList>
+
 class Modscheda2;
+namespace db {
+class Database;
+}
 
 // Brings the tables of DBscuola.mdb into line with the class tables that really exist in
 // Valutazioni.mdb, at every start before the last site is opened:
@@ -18,3 +23,8 @@ class Modscheda2;
 // write guard is not called. What it writes is one transaction: a failure changes nothing and
 // reaches the caller.
 void ConfrontaArchivi(Modscheda2 &m);
+
+// The aliases of the site rows, as they spell them, that the next start's reconciliation keeps with
+// the class tables `tabelle` of Valutazioni.mdb: those with a registered class (all of them while
+// the register has none), read without writing.
+QStringList SediCheRestano(db::Database &dbScuola, const QStringList &tabelle);

@@ -212,7 +212,7 @@ void FimpostaSTAMPA::ApriScheda()
     mostraTenendoBozza(Salvataggio::DiPassaggio);
     show();
     raise();
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, this);
     // The office that turns the cards into PDF starts while the user looks at the window.
     m.Stampa().spool().startOffice();
 }
@@ -470,7 +470,7 @@ void FimpostaSTAMPA::CmdAnnulla_Click()
     m_giudizio.allaChiusura(m, m_alunno);
     RestituisciAllaChiusura(m, *this, LabAlun->text(), {&m_giudizio.casella()});
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
 }
 

@@ -301,7 +301,7 @@ void FimpostaSTAMPA::ApriOpzioniGlobale()
     ScriviLabel2();
     show();
     raise();
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, this);
 }
 
 void FimpostaSTAMPA::ApriOpzioniVerbale()
@@ -319,7 +319,7 @@ void FimpostaSTAMPA::ApriOpzioniVerbale()
         print::PosizioneEsameLetta(stampa.value(QStringLiteral("finaleesametop")), print::FinaleEsameTopVuoto)));
     show();
     raise();
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, this);
 }
 
 void FimpostaSTAMPA::ApriPrimaPagina()
@@ -331,7 +331,7 @@ void FimpostaSTAMPA::ApriPrimaPagina()
     ScriviLabel2();
     show();
     raise();
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, this);
 }
 
 void FimpostaSTAMPA::ricaricaEditore()

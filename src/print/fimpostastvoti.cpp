@@ -760,7 +760,7 @@ void FimpostaSTVoti::Command2_Click()
     // Hidden only once saved: a layout that cannot be written stays in the window, moves included.
     SalvaPosizioni();
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
 }
 

@@ -159,7 +159,7 @@ void FMODALITAstampa::Apri()
     aggiornaDisponibilita();
     show();
     raise();
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, this);
 }
 
 void FMODALITAstampa::MostraQualita()
@@ -318,7 +318,7 @@ void FMODALITAstampa::Combo1_Click()
 void FMODALITAstampa::CmdAnnulla_Click()
 {
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
 }
 

@@ -4,6 +4,7 @@
 #include "print/spool/print_spool.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -47,9 +48,6 @@ public:
     virtual ~FinestraPrincipale() = default;
     virtual void abilitaMenuPrincipali(bool abilitati) = 0;
     virtual void scriviBarraStato(const QString &testo) = 0;
-    // Whether the main window holds the menus locked (its password frame waits for a password):
-    // while it does, nothing else unlocks them.
-    virtual bool menuTrattenuti() const { return false; }
     // The gate of the sites' data, which the main window keeps: whether the password of the site
     // `sede` was accepted in this run, and asking for it (`domanda` says what for) when it was not.
     // A site's data is read, changed or sent away only behind it. Without a main window no site's
@@ -64,6 +62,18 @@ public:
         Q_UNUSED(domanda);
         return passwordAccettata(sede);
     }
+    // The site the next start is to open, which saving the selection records in ultsede: the site in
+    // use, `inUso`, unless the main window knows that the next start drops it.
+    virtual QString sedeDaRicordare(const QString &inUso) { return inUso; }
+};
+
+// What the main window hears of the class in use, whoever changes it: another class or term opened
+// (ApriCLASSE) or no class in use any longer (ChiudiClasse), so that a frame of it never acts on a
+// site, class or pupil other than the one it was opened on.
+class AvvisiScelta : public QObject {
+    Q_OBJECT
+signals:
+    void classeCambiata();
 };
 
 // What happens to the databases while the program runs: they are closed and opened again (the
@@ -207,6 +217,7 @@ public:
 
     // Where the windows hear that the databases close and open again.
     AvvisiArchivi &avvisiArchivi() { return m_avvisiArchivi; }
+    AvvisiScelta &avvisiScelta() { return m_avvisiScelta; }
 
     // Open databases, for the whole run.
     db::DatabasePtr DBValutazioni; // one class table per class and school year
@@ -297,14 +308,17 @@ public:
     bool FlagComune = false; // one flag, set by a routine and tested at once by its caller
     QString Chiamata;        // purpose string, see namespace chiamate
 
-    // What the main window shows; kept for a main window that registers later.
+    // What the main window shows; kept for a main window that registers later. The menus are usable
+    // while nothing holds them (TitolariMenu: the windows and frames that hold them, window_services.h).
     bool MenuAbilitati = true;
+    QSet<const void *> TitolariMenu;
     QString BarraStato;
 
 private:
     QString m_cartellaDati;
     FinestraPrincipale *m_principale = nullptr;
     AvvisiArchivi m_avvisiArchivi;
+    AvvisiScelta m_avvisiScelta;
     std::unique_ptr<print::Stampanti> m_stampa;
     // Last, so that windows go before the record sets and databases they use.
     std::map<std::type_index, std::unique_ptr<QWidget>> m_finestre;

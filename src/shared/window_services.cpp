@@ -27,15 +27,13 @@ const QStringList &MenuPrincipali()
 
 namespace {
 
-// The one place the menus are locked and unlocked: an unlock waits while the main window holds them.
-void impostaMenu(Modscheda2 &m, bool abilitati)
+// The menus usable when nothing holds them.
+void applicaMenu(Modscheda2 &m)
 {
     FinestraPrincipale *principale = m.finestraPrincipale();
-    if (principale && principale->menuTrattenuti())
-        abilitati = false;
-    m.MenuAbilitati = abilitati;
+    m.MenuAbilitati = m.TitolariMenu.isEmpty();
     if (principale)
-        principale->abilitaMenuPrincipali(abilitati);
+        principale->abilitaMenuPrincipali(m.MenuAbilitati);
 }
 
 std::optional<QString> giudizioDallaRiga(const db::Recordset &riga)
@@ -48,26 +46,28 @@ std::optional<QString> giudizioDallaRiga(const db::Recordset &riga)
 
 } // namespace
 
-void DisabilitaMenu(Modscheda2 &m)
+void DisabilitaMenu(Modscheda2 &m, const void *titolare)
 {
-    impostaMenu(m, false);
+    m.TitolariMenu.insert(titolare);
+    applicaMenu(m);
 }
 
-void AbilitaMenu(Modscheda2 &m)
+void AbilitaMenu(Modscheda2 &m, const void *titolare)
 {
-    impostaMenu(m, true);
+    m.TitolariMenu.remove(titolare);
+    applicaMenu(m);
 }
 
-MenuBloccati::MenuBloccati(Modscheda2 &m)
-    : m(m), m_abilitatiPrima(m.MenuAbilitati)
+MenuBloccati::MenuBloccati(Modscheda2 &m, const void *titolare)
+    : m(m), m_titolare(titolare), m_tenutiPrima(m.TitolariMenu.contains(titolare))
 {
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, titolare);
 }
 
 MenuBloccati::~MenuBloccati()
 {
-    if (!m_mantenuti && m_abilitatiPrima)
-        AbilitaMenu(m);
+    if (!m_mantenuti && !m_tenutiPrima)
+        AbilitaMenu(m, m_titolare);
 }
 
 CorsaDellaClasse::CorsaDellaClasse(Modscheda2 &m, std::function<void()> interrotta)
@@ -242,7 +242,6 @@ std::optional<PulsanteStampa> ScegliPulsanteStampa(Modscheda2 &m)
         m.Risposta = ui::MsgBox(QStringLiteral(
             "E' impossibile stampare perché non hai ancora selezionato la MODALITA' di stampa della scheda. Va' al "
             "menù STAMPA e clicca su 'Scegli modalità di stampa'"));
-        AbilitaMenu(m);
         return std::nullopt;
     }
     return p;

@@ -22,18 +22,23 @@ class QAbstractButton;
 void PremiPulsante(QAbstractButton &pulsante);
 
 // The nine top menus of the main window that the menu lock disables and enables, in this order.
-// AbilitaMenu leaves them locked while the main window holds them (FinestraPrincipale::menuTrattenuti).
 const QStringList &MenuPrincipali();
-void DisabilitaMenu(Modscheda2 &m);
-void AbilitaMenu(Modscheda2 &m);
 
-// The menus locked by a step that opens a window or a frame (DisabilitaMenu), for as long as the
-// step runs: unless the step keeps them locked once its window shows (mantieni), every way out of
-// it, a failure included, gives them back as they were (AbilitaMenu when they were usable), so
-// that a step that fails never leaves grey menus and no window to leave by.
+// The menu lock has one owner, these two, which every window and frame asks. A window or frame that
+// shows over the menus holds them (DisabilitaMenu with itself as `titolare`) and lets them go when it
+// leaves (AbilitaMenu with the same `titolare`); the main window's password frame holds them while
+// it waits. They are usable only when nothing holds them: no window's "Menù", close or end of work
+// gives back menus that another still holds, and letting go of what one never held changes nothing.
+void DisabilitaMenu(Modscheda2 &m, const void *titolare);
+void AbilitaMenu(Modscheda2 &m, const void *titolare);
+
+// The menus held by `titolare` (the window or frame a step opens) for as long as the step runs:
+// unless the step keeps them held once its window shows (mantieni), every way out of it, a failure
+// included, lets them go again when it was not holding them before, so that a step that fails
+// never leaves grey menus and no window to leave by.
 class MenuBloccati {
 public:
-    explicit MenuBloccati(Modscheda2 &m);
+    MenuBloccati(Modscheda2 &m, const void *titolare);
     ~MenuBloccati();
     MenuBloccati(const MenuBloccati &) = delete;
     MenuBloccati &operator=(const MenuBloccati &) = delete;
@@ -41,7 +46,8 @@ public:
 
 private:
     Modscheda2 &m;
-    bool m_abilitatiPrima;
+    const void *m_titolare;
+    bool m_tenutiPrima;
     bool m_mantenuti = false;
 };
 
@@ -110,8 +116,7 @@ PreparazioneFoglio PreparaFineAnnoFoglio(Modscheda2 &m);
 
 // The report-card print button (CMDSTAMPA of the print window) for ModalitaStampa: its caption
 // (none: it keeps the one it has) and whether the page-2 and page-3 subject lists (Label6, Label7)
-// show. A mode outside 0 to 15 gives nothing, after telling the user that no print mode is chosen
-// and enabling the menus.
+// show. A mode outside 0 to 15 gives nothing, after telling the user that no print mode is chosen.
 struct PulsanteStampa {
     std::optional<QString> didascalia;
     bool mostraElenchi = true;

@@ -273,7 +273,8 @@ void FImportExport::esegui(const std::function<void()> &lavoro)
 
 void FImportExport::Apri()
 {
-    const QString &c = m.Chiamata;
+    m_scopo = m.Chiamata;
+    const QString &c = m_scopo;
     const bool esporta = c == chiamate::Esporta;
     const bool uscita = c == chiamate::DescrittoriOut || c == chiamate::ObiettiviOut;
     const bool entrata = c == chiamate::DescrittoriIn || c == chiamate::ObiettiviIn;
@@ -383,14 +384,14 @@ void FImportExport::mostraAnteprima(bool mappatura)
     CmdSalvaImpost->setVisible(mappatura);
     CmdReimposta->setVisible(mappatura);
     // An AXIOS file is one class: no class codes to choose from.
-    const bool sissi = m.Chiamata == chiamate::TuttoSissi;
+    const bool sissi = m_scopo == chiamate::TuttoSissi;
     Label4->setVisible(sissi);
     List5->setVisible(sissi);
 }
 
 void FImportExport::CmdESporta_Click()
 {
-    const QString c = m.Chiamata;
+    const QString c = m_scopo;
     const QString file = fileScelto();
     const QString percorso = file.isEmpty() ? QString() : QDir(m_cartella).filePath(file);
     if (c == chiamate::Esporta) {
@@ -400,7 +401,7 @@ void FImportExport::CmdESporta_Click()
             List2->clear();
             MostraFinestraPrincipale(m);
             hide();
-            AbilitaMenu(m);
+            AbilitaMenu(m, this);
         }
     } else if (c == chiamate::Importa) {
         CmdESporta->setText(I1);
@@ -566,7 +567,7 @@ void FImportExport::aggiornaNome()
 
 void FImportExport::CmdInArchivio_Click()
 {
-    if (m.Chiamata == chiamate::Esporta) {
+    if (m_scopo == chiamate::Esporta) {
         CmdInArchivio->setText(E2);
         List2->setEnabled(false);
         QStringList classi;
@@ -582,7 +583,7 @@ void FImportExport::CmdInArchivio_Click()
         List2->clear();
         Frame2->show();
         Frame1->hide();
-    } else if (m.Chiamata == chiamate::Importa) {
+    } else if (m_scopo == chiamate::Importa) {
         CmdInArchivio->setText(I2);
         QStringList classi;
         for (int i = 0; i < List2->count(); ++i)
@@ -594,7 +595,7 @@ void FImportExport::CmdInArchivio_Click()
         if (fatto && DopoImportazione)
             DopoImportazione();
         hide();
-        AbilitaMenu(m);
+        AbilitaMenu(m, this);
     }
 }
 
@@ -685,7 +686,7 @@ void FImportExport::Command1_Click()
 void FImportExport::tornaAlMenu()
 {
     hide();
-    AbilitaMenu(m);
+    AbilitaMenu(m, this);
     MostraFinestraPrincipale(m);
 }
 

@@ -31,7 +31,9 @@ public:
     ~FImportExport() override;
 
     // Arranges frames, captions and file pattern for the purpose in Chiamata and shows the window
-    // (the export's class list filled first).
+    // (the export's class list filled first). The window keeps that purpose until it is opened
+    // again: a menu item of the main window that writes another into Chiamata meanwhile changes
+    // nothing of what its buttons do.
     void Apri();
     // The installation's classes into List1.
     void SelezionaClassi();
@@ -120,6 +122,7 @@ private:
     QStringList scrittiNonSalvati() const;
 
     Modscheda2 &m;
+    QString m_scopo; // Chiamata when the window was opened
     QString m_cartella;
     QString m_pattern = QStringLiteral("*.mdb");
     QVector<AlunnoConClasse> m_alunniClassi;

@@ -68,7 +68,7 @@ TEST_F(GradeGridTest, ShortFormsReligionColumnAndTheRepairs)
     EXPECT_EQ(t.columnWidth(2), 33);
     EXPECT_EQ(t.item(1, 2)->textAlignment(), int(Qt::AlignCenter));
 
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, &g);
     g.show();
     m.RstAlunni->moveLast();
     QTest::mouseClick(g.CmdTorno, Qt::LeftButton);

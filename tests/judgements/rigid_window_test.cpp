@@ -308,7 +308,7 @@ TEST_F(RigidWindow, MenuSavesAndShowsTheMainWindow)
     PrincipaleFinta principale;
     m.registraFinestraPrincipale(&principale);
     FschedaRIGID &f = apri();
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, &f);
     cliccaRiga(f.List1, 0);
     f.Command2->click();
     EXPECT_FALSE(f.isVisible());

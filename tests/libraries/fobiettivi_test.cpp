@@ -239,7 +239,7 @@ TEST_F(FObiettiviTest, MenuReturnsAndTheNextOpeningStartsAfresh)
 {
     FObiettivi &w = apri("Scuola Primaria", 4);
     EXPECT_EQ(w.Livello, 2);
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, &w);
     QTest::mouseClick(w.Label2, Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(m.MenuAbilitati);

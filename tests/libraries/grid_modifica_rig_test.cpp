@@ -229,7 +229,7 @@ TEST_F(GridModificaRigTest, MenuWritesWhatIsBeingTypedAndTheNextOpeningStartsAfr
     w.DataGrid2->edit(w.DataGrid2->currentIndex());
     QTest::keyClick(editorAperto(*w.DataGrid2), Qt::Key_End);
     QTest::keyClicks(editorAperto(*w.DataGrid2), " Tranquillo.");
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, &w);
     PremiPulsante(*w.CmdAnnulla);
     EXPECT_EQ(righeIndicatori(*m.DBIndicatori, "colloquioesame")[0], "1 0 Sicurezza|Il candidato|sicuro. Tranquillo.");
     EXPECT_FALSE(w.isVisible());

@@ -158,7 +158,9 @@ TEST_P(ChiusuraComeMenu, WhileThePasswordFrameWaitsTheMenusStayLocked)
 
 // Another site entered through the password frame closes the window of the item as its "Menù" does,
 // unless it works on a library, which stays open. The objectives editor, open beside, is left by its
-// "Menù" first, so that the menus are usable whatever the item's window did with them.
+// "Menù" first, which gives back no menus the item's window holds; a window that holds them keeps
+// the user from the change, which closes it all the same whatever path it comes by, so its hold is
+// let go here.
 TEST_P(ChiusuraComeMenu, AChangeOfSiteLeavesOpenOnlyTheWindowsOverTheLibraries)
 {
     const Voce &v = GetParam();
@@ -174,6 +176,7 @@ TEST_P(ChiusuraComeMenu, AChangeOfSiteLeavesOpenOnlyTheWindowsOverTheLibraries)
     QWidget &finestra = *finestre.first();
     if (&finestra != &accanto)
         accanto.Label2_Click();
+    AbilitaMenu(*m, &finestra);
     ASSERT_TRUE(m->MenuAbilitati);
 
     f.mnScegliSC->trigger();

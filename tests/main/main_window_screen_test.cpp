@@ -1,4 +1,5 @@
 #include "common/screens.h"
+#include "classes/class_frames.h"
 #include "main/backup_frame.h"
 #include "main/favvio.h"
 #include "main/main_fixture.h"
@@ -40,6 +41,15 @@ TEST_F(MainWindowScreenTest, FramesFitTheSmallScreenAndUseTheLargeOne)
     EXPECT_GT(larghezze[1], larghezze[0] * 5 / 4);
     ControllaSchermo(f, "Favvio_sede");
     PremiPulsante(*f.Frame6->Command3);
+
+    // A new site's first class, offered by the frame that names the site.
+    f.mnNuovaSC->trigger();
+    f.Frame6->Text6->setText("Ovest");
+    f.Frame6->Text4->setText("Via Nuova 5, 00100 Roma");
+    PremiPulsante(*f.Frame6->CmdOK);
+    ASSERT_TRUE(f.Frame7->isVisibleTo(&f)) << dialogs->texts().join('\n').toStdString();
+    ControllaSchermo(f, "Favvio_prima_classe");
+    f.Annulla();
 
     f.Frame13->show();
     ControllaSchermo(f, "Favvio_backup");

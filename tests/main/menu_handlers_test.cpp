@@ -52,6 +52,13 @@ protected:
             m->RstAlunni->moveNext();
     }
 
+    // The windows the items opened let go of the menus, left open as they are.
+    void lasciaMenu()
+    {
+        for (QWidget *w : m->finestre())
+            AbilitaMenu(*m, w);
+    }
+
     bool menuAbilitati(Favvio &f)
     {
         for (QAction *a : f.menuBar()->actions())
@@ -227,7 +234,7 @@ TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
         const bool finestraStampa = QStringList{"mnSche", "mnPosGiudizio", "mnPosVerbale", "mnprimapag", "mnModalità"}.contains(voce);
         const bool religione = chiamata == "Religione" || chiamata == "Orienta" || chiamata == "diploma";
         EXPECT_EQ(menuAbilitati(f), !finestraStampa && !religione) << voce.toStdString();
-        AbilitaMenu(*m);
+        lasciaMenu();
     }
     // The religion, orientation and diploma window starts from the first pupil.
     vaiA("Rossi");
@@ -457,7 +464,6 @@ TEST_F(MenuVoci, GradeGridLocksTheMenus)
 {
     Favvio &f = avviaConAlunni();
     for (const char *voce : {"mngrigliadisc", "mnGrigliaVoti"}) {
-        AbilitaMenu(*m);
         scegli(f, voce);
         FGrigliaVoti &griglia = m->finestra<FGrigliaVoti>();
         EXPECT_TRUE(griglia.isVisible());
@@ -534,7 +540,7 @@ TEST_F(MenuVoci, LibraryEditorsLockTheMenusOnlyToPrint)
     for (const Caso &c : {Caso{"mnNewRigid", false}, Caso{"mnColloquioagg", false}, Caso{"mnfinaleagg", false},
                           Caso{"mnNewFlessibile", false}, Caso{"obinscheda", false}, Caso{"mnSTdescritRig", true},
                           Caso{"mnstampadescritesame", true}, Caso{"mnSTdescritFles", true}}) {
-        AbilitaMenu(*m);
+        lasciaMenu();
         f.voceMenu(c.voce)->trigger();
         EXPECT_TRUE(dialogs->texts().isEmpty()) << c.voce << ": " << dialogs->texts().join('|').toStdString();
         EXPECT_EQ(menuAbilitati(f), !c.blocca) << c.voce;

@@ -256,10 +256,10 @@ TEST_F(MenuTree, LockTogglesTheNineTopMenusAndNothingElse)
             EXPECT_EQ(a->isEnabled(), attesi) << a->objectName().toStdString();
     };
 
-    DisabilitaMenu(*m);
+    DisabilitaMenu(*m, this);
     principaliAbilitati(false);
     EXPECT_EQ(voci(), prima);
-    AbilitaMenu(*m);
+    AbilitaMenu(*m, this);
     principaliAbilitati(true);
     EXPECT_EQ(voci(), prima);
 }

@@ -608,19 +608,130 @@ const Passo ClasseImportata = {"the class imported", [](CancelloPassword &t) {
 // "Importa classi OLD" of the folder the previous version's copy is in.
 const Passo Ripristino = {"Importa classi OLD", [](CancelloPassword &t) { t.ripristina(); }};
 
-// A new site of the user's, with its first class, as the site frame and the new-class frame make it.
-Passo NuovaSede(const QString &alias)
+// A new site of the user's typed into the site frame and confirmed: its first class is offered.
+Passo SedeNuovaOfferta(const QString &alias)
 {
-    return {"a new site and its first class", [alias](CancelloPassword &t) {
+    return {"a new site, its first class offered", [alias](CancelloPassword &t) {
                 t.scegli("mnNuovaSC");
                 if (!t.f->Frame6->isVisible())
                     return;
                 t.f->Frame6->Text6->setText(alias);
                 t.f->Frame6->Text4->setText("Via Nuova 5, 00100 Roma");
                 PremiPulsante(*t.f->Frame6->CmdOK);
+            }};
+}
+
+// A new site of the user's, with its first class, as the site frame and the new-class frame make it.
+Passo NuovaSede(const QString &alias)
+{
+    return {"a new site and its first class", [alias](CancelloPassword &t) {
+                SedeNuovaOfferta(alias).fai(t);
                 NuovaClasseCreata.fai(t);
             }};
 }
+
+// The first class of the site, offered by the frame that names it, left with the frame's "Menù":
+// she is told that a site without classes does not last.
+Passo PrimaClasseLasciata(const QString &alias)
+{
+    return {"the first class left", [alias](CancelloPassword &t) {
+                FrameNuovaClasse &n = *t.f->Frame7;
+                ASSERT_TRUE(n.isVisibleTo(t.f));
+                EXPECT_EQ(n.title(), "Crea la prima CLASSE della sede " + alias);
+                PremiPulsante(*n.Command2);
+                EXPECT_TRUE(t.dialogs->texts().join('\n').contains(
+                    QString("La sede %1 non ha ancora nessuna classe, e una sede resta in archivio solo").arg(alias)))
+                    << t.dialogs->texts().join(" / ").toStdString();
+            }};
+}
+
+// The backup made while another program holds DBscuola.mdb for writing, its wait at the default:
+// the restart cannot write its reconciliation.
+const Passo CopiaConScuolaTrattenuta = {"the backup while another program holds DBscuola.mdb",
+                                        [](CancelloPassword &t) {
+                                            FileTrattenuto trattenuto(t.m->percorsoDati(archivi::Scuola));
+                                            t.scegli("mnSicurezza");
+                                        }};
+
+// How many classes the register gives the site.
+Passo ClassiDellaSede(const QString &alias, int quante)
+{
+    return {"the site's classes", [=](CancelloPassword &t) {
+                const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(t.dati, archivi::Scuola));
+                EXPECT_EQ(ClassiRegistrateDellaSede(*scuola, alias).size(), quante) << alias.toStdString();
+            }};
+}
+
+// The exchange window's "Menù", when it shows.
+const Passo MenuDelloScambio = {"the exchange window's Menù", [](CancelloPassword &t) {
+                                    FImportExport &w = t.m->finestra<FImportExport>();
+                                    if (w.isVisible())
+                                        PremiPulsante(*w.CmdMenu);
+                                }};
+
+// The pupil chooser opened from the menu, when the menus let it, and the pupil picked in its list,
+// not confirmed.
+Passo AlunnoIndicato(const QString &cognome)
+{
+    return {"a pupil picked in the chooser", [cognome](CancelloPassword &t) {
+                t.scegli("mnListaAlunni");
+                QComboBox *alunni = t.f->Frame12->ComboALUNNI;
+                if (!t.f->Frame12->isVisibleTo(t.f))
+                    return;
+                const int i = alunni->findText(cognome, Qt::MatchStartsWith);
+                ASSERT_GE(i, 0) << cognome.toStdString();
+                alunni->setCurrentIndex(i);
+                emit alunni->activated(i);
+            }};
+}
+const Passo AlunnoConfermato = {"OK, ho fatto", [](CancelloPassword &t) {
+                                    if (t.f->Frame12->isVisibleTo(t.f))
+                                        PremiPulsante(*t.f->Frame12->CmdAlunnoScelto);
+                                }};
+
+// The class and pupil in use.
+Passo AlunnoInUso(const QString &classe, const QString &alunno)
+{
+    return {"the pupil in use", [=](CancelloPassword &t) {
+                EXPECT_EQ(t.m->NomeClasse, classe);
+                EXPECT_EQ(t.m->NomeAlunno, alunno);
+            }};
+}
+
+// The class chooser opened from the menu, when the menus let it, and the class picked, not confirmed.
+Passo ClasseIndicata(const QString &classe)
+{
+    return {"a class picked in the chooser", [classe](CancelloPassword &t) {
+                t.scegli("mnScegliClasse");
+                FrameSceltaClasse &scelta = *t.f->Frame8;
+                if (scelta.isVisibleTo(t.f))
+                    scelta.ComboCLASSI->setCurrentIndex(scelta.ComboCLASSI->findText(classe));
+            }};
+}
+const Passo ClasseConfermata = {"the class chooser's OK", [](CancelloPassword &t) {
+                                    if (t.f->Frame8->isVisibleTo(t.f))
+                                        PremiPulsante(*t.f->Frame8->CmdClasse);
+                                }};
+
+// The class export ready in its window, the class picked and the medium chosen, and its end.
+Passo EsportazionePronta(const QString &classe)
+{
+    return {"a class export ready", [classe](CancelloPassword &t) {
+                t.scegli("mnexport");
+                FImportExport &w = t.m->finestra<FImportExport>();
+                ASSERT_TRUE(w.isVisible());
+                const auto trovate = w.List1->findItems(classe, Qt::MatchExactly);
+                ASSERT_FALSE(trovate.isEmpty()) << classe.toStdString();
+                w.List1_Click(w.List1->row(trovate.first()));
+                PremiPulsante(*w.CmdInArchivio);
+                QDir().mkpath(t.chiavetta());
+                w.ApriCartella(t.chiavetta());
+            }};
+}
+const Passo EsportazioneFinita = {"the class export made", [](CancelloPassword &t) {
+                                      PremiPulsante(*t.m->finestra<FImportExport>().CmdESporta);
+                                      EXPECT_FALSE(t.esportate().isEmpty()) << t.dialogs->texts().join(" / ").toStdString();
+                                  }};
 
 // The class picked in the class chooser, when it lists it, and confirmed.
 Passo ClasseScelta(const QString &classe)
@@ -735,6 +846,16 @@ Passo AllaCorniceDi(const QString &alias)
                 EXPECT_EQ(t.f->attesaPassword()->sede, alias);
                 EXPECT_EQ(t.m->AliasSede, alias);
                 EXPECT_FALSE(t.m->RstScuola);
+            }};
+}
+
+// The start waits for the password of the site.
+Passo AvvioSu(const QString &alias)
+{
+    return {"the start's frame", [alias](CancelloPassword &t) {
+                ASSERT_TRUE(t.f->attesaPassword().has_value()) << t.dialogs->texts().join(" / ").toStdString();
+                EXPECT_EQ(t.f->attesaPassword()->sede, alias);
+                EXPECT_EQ(t.m->AliasSede, alias);
             }};
 }
 
@@ -936,6 +1057,57 @@ const Via Vie[] = {
                           "INSERT INTO TabTrasvers (alias, trasvers1) VALUES ('ScuolaDiRiserva', 'altra scuola')"})},
     {"DescriptorLibraryWithoutASiteRow", Sud, {DescrittoriCopiati}, {},
      LibreriaSulSupporto({"DELETE FROM TabTrasvers WHERE alias = 'Nord'"})},
+    // A new site left without its first class, and entered to look at it: she is told it does not
+    // last, and the next start, which drops it, waits for the site she was in before it.
+    {"NewSiteLeftWithoutAClassThenEsco", Sud,
+     {SedeNuovaOfferta(Ovest), PrimaClasseLasciata(Ovest), SceltaConfermata("mnScegliSC", Ovest), Digita("zuvoxa"),
+      PrimaClasseLasciata(Ovest), EsceERiparte, AvvioSu(Sud), Digita("sud56789"), DentroDi(Sud)},
+     {}, {}, {}, {{Ovest, "zuvoxa"}}},
+    {"NewSiteLeftWithoutAClassThenBackup", Sud,
+     {SedeNuovaOfferta(Ovest), PrimaClasseLasciata(Ovest), SceltaConfermata("mnScegliSC", Ovest), Digita("zuvoxa"),
+      PrimaClasseLasciata(Ovest), Scegli("mnSicurezza"), DentroDi(Sud), EsceERiparte, AvvioSu(Sud)},
+     {}, {}, {}, {{Ovest, "zuvoxa"}}},
+    {"NewSiteLeftWithoutAClassThenBackupWhileDBscuolaIsHeld", Sud,
+     {SedeNuovaOfferta(Ovest), PrimaClasseLasciata(Ovest), SceltaConfermata("mnScegliSC", Ovest), Digita("zuvoxa"),
+      PrimaClasseLasciata(Ovest), CopiaConScuolaTrattenuta, PrimaClasseLasciata(Ovest), DentroDi(Ovest), EsceERiparte,
+      AvvioSu(Sud)},
+     {}, {}, {}, {{Ovest, "zuvoxa"}}},
+    // The empty new site deleted from hers: the first class its opening offered goes with it.
+    {"EmptyNewSiteDeletedFromHers", Sud,
+     {SedeNuovaOfferta(Ovest), PrimaClasseLasciata(Ovest), SceltaConfermata("mnEliminaScuola", Ovest),
+      Digita("zuvoxa"), NuovaClasseCreata, ClassiDellaSede(Sud, 1), DentroDi(Sud)},
+     {}, {}, {}, {{Ovest, "zuvoxa"}}},
+    // The exchange window beside the main window lets go of no menus that a frame of it holds.
+    {"ExchangeMenuWhileTheFirstClassOfANewSiteIsOffered", Sud,
+     {SedeNuovaOfferta(Ovest), MenuDelloScambio, Scegli("mnScegliSC"), MenuDelFrameSede, NuovaClasseCreata,
+      ClassiDellaSede(Sud, 1), ClassiDellaSede(Ovest, 1), DentroDi(Ovest)},
+     {}, [](CancelloPassword &t) {
+         ArchivioCon(t.supporto(), {{"3B_2026_27_Sud", "Sala"}});
+         t.scambioSu("mnIMPORT", t.supporto());
+     },
+     {}, {{Ovest, "zuvoxa"}}},
+    {"ExchangeMenuWhileThePupilChooserIsOpen", Sud,
+     {AlunnoIndicato("Sordi"), MenuDelloScambio, ClasseScelta(SecondaDiSud), AlunnoConfermato,
+      AlunnoInUso(sede(Sud).classe, "Sordi Ada")},
+     {}, [](CancelloPassword &t) {
+         ArchivioCon(t.supporto(), {{"3B_2026_27_Sud", "Sala"}});
+         t.scambioSu("mnIMPORT", t.supporto());
+     },
+     ConSecondaDiSud},
+    {"EndOfAnImportWhileThePupilChooserIsOpen", Sud,
+     {AlunnoIndicato("Serra"), ClasseImportata, ClasseScelta(SecondaDiSud), AlunnoConfermato,
+      AlunnoInUso(sede(Sud).classe, "Serra Ada"), ClassiDellaSede(Sud, 3)},
+     {}, [](CancelloPassword &t) {
+         ArchivioCon(t.supporto(), {{"3B_2026_27_Sud", "Sala"}});
+         FImportExport *w = t.scambioSu("mnIMPORT", t.supporto());
+         ASSERT_TRUE(w);
+         w->List1_Click(0);
+     },
+     ConSecondaDiSud},
+    {"EndOfAnExportWhileTheClassChooserIsOpen", Sud,
+     {EsportazionePronta(SecondaDiSud), ClasseIndicata(SecondaDiSud), EsportazioneFinita, AlunnoIndicato("Sordi"),
+      ClasseConfermata, AlunnoInUso(SecondaDiSud, "Sodano Ada")},
+     {}, {}, ConSecondaDiSud},
 };
 
 class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
@@ -973,6 +1145,19 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
         if (!f->Frame3->isHidden()) {
             EXPECT_FALSE(menuUsabili()) << dove.toStdString();
             EXPECT_TRUE(f->Frame2->isHidden()) << dove.toStdString();
+        }
+        // A frame of the main window holds the menus while it shows; the pupil chooser lists the
+        // pupils of the class in use.
+        if (f->Frame6->isVisibleTo(f) || f->Frame2->isVisibleTo(f) || f->Frame12->isVisibleTo(f)) {
+            EXPECT_FALSE(menuUsabili()) << dove.toStdString();
+        }
+        if (f->Frame12->isVisibleTo(f)) {
+            QStringList elencati, dellaClasse;
+            for (int i = 0; i < f->Frame12->ComboALUNNI->count(); ++i)
+                elencati << f->Frame12->ComboALUNNI->itemText(i);
+            for (const Rst r = ApriRigheTermine(*m->DBValutazioni, m->NomeClasse, m->NrTriQua); !r->eof(); r->moveNext())
+                dellaClasse << r->text("cognome").trimmed() + " " + r->text("nome").trimmed();
+            EXPECT_EQ(elencati, dellaClasse) << dove.toStdString();
         }
         // No window stays open over a site once another is in use.
         if (m->AliasSede != via.nota && !sua(m->AliasSede)) {

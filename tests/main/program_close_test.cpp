@@ -353,8 +353,9 @@ TEST_P(ChiusuraDelProgramma, WhatWasTypedIsSavedForItsPupilGivenBackOrStillInThe
 {
     const Caso &caso = GetParam();
     const Finestra &w = *caso.finestra;
-    // A window over the libraries, open beside, whose "Menù" leaves the menus usable whatever the
-    // window under test did with them, as the user may.
+    // A window over the libraries, open beside, left by its "Menù": it gives back no menus the window
+    // under test holds. A window that holds them keeps the user from the steps below; the program
+    // closes it as it closes any other, whatever path the step comes by, so its hold is let go here.
     ASSERT_TRUE(scegli("obinscheda"));
     FObiettivi &accanto = m->finestra<FObiettivi>();
     const bool suseStessa = &w.finestra(*m) == &accanto;
@@ -367,6 +368,7 @@ TEST_P(ChiusuraDelProgramma, WhatWasTypedIsSavedForItsPupilGivenBackOrStillInThe
     ASSERT_EQ(w.tiene(*m), Segno);
     if (!suseStessa)
         accanto.Label2_Click();
+    AbilitaMenu(*m, &finestra);
     ASSERT_TRUE(menuUsabili());
     dialogs->clear();
 

@@ -29,6 +29,9 @@
 // Now and then a site of the walk's own is made or deleted (from another site or as the one in use),
 // and the descriptor library is copied in, changed on the medium: after every step the walk is in a
 // site it entered, or at the frame only when none is left, and a library never changes TabTrasvers.
+// A site it makes is now and then left without its first class, entered, and the program left or
+// its data copied before the site has one: every start waits for the last site the walk was in that
+// the start keeps, and no frame of the main window is on screen with the menus usable.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
@@ -222,6 +225,9 @@ struct ContiSedi {
     int estEliminata = 0; // deletions of Est, the walk's own site
     int descrittori = 0;  // descriptor libraries copied in
     int trasversali = 0;  // library copies that changed TabTrasvers
+    int senzaClassi = 0;  // new sites of the walk's left without their first class
+    int estranee = 0;     // starts that waited for another site than the last one entered that they kept
+    int cornici = 0;      // steps that ended with a frame of the main window on screen and the menus usable
     QStringList esempi;
 
     void aggiungi(const ContiSedi &c)
@@ -235,7 +241,8 @@ struct ContiSedi {
                                   {&bloccate, c.bloccate}, {&maiuscole, c.maiuscole},
                                   {&altreCambiate, c.altreCambiate}, {&nonSiAprono, c.nonSiAprono}, {&fuori, c.fuori},
                                   {&estEliminata, c.estEliminata}, {&descrittori, c.descrittori},
-                                  {&trasversali, c.trasversali}})
+                                  {&trasversali, c.trasversali}, {&senzaClassi, c.senzaClassi},
+                                  {&estranee, c.estranee}, {&cornici, c.cornici}})
             *tutti += uno;
     }
 };
@@ -461,6 +468,7 @@ protected:
         QRandomGenerator chiusure(seme ^ 0x71u);
         QRandomGenerator maiuscole(seme ^ 0x4du);
         QRandomGenerator sediOLibrerie(seme ^ 0x75u);
+        QRandomGenerator senzaClassi(seme ^ 0x5eu);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
             trattenuta.primaDelPasso(*m);
@@ -479,6 +487,9 @@ protected:
                     ++c.riaperture;
                 } else if (sediOLibrerie.bounded(10) == 0 && menuUsabili() && !trattenuta.trattenuto()) {
                     azione = sedeOLibreria(sediOLibrerie);
+                } else if (senzaClassi.bounded(6) == 0 && menuUsabili() && !trattenuta.trattenuto()
+                           && !ListaScuole(*m->DBScuola).contains(Est)) {
+                    azione = sedeSenzaClassi(senzaClassi);
                 } else {
                     passoACaso(caso, c, trattenuta.trattenuto(), visibili, azione);
                 }
@@ -513,7 +524,8 @@ protected:
     {
         const int tipo = int(caso.bounded(27));
         // A site or password frame on screen draws the user's attention more often.
-        const bool cornici = principale->Frame6->isVisible() || !principale->Frame3->isHidden();
+        const bool cornici = principale->Frame6->isVisible() || principale->Frame2->isVisible()
+                             || !principale->Frame3->isHidden();
         if (tipo == 26 && menuUsabili()) {
             azione = riapre(caso);
             ++c.riaperture;
@@ -1050,6 +1062,7 @@ protected:
         if (principale->Frame3->isHidden()) {
             ++m_contiSedi.entrate;
             m_chiedeSud = false;
+            segnaEntrata();
         }
         return QStringLiteral("digita la password %1").arg(password);
     }
@@ -1057,8 +1070,19 @@ protected:
     // "Esco", and the program started again on the site it left, entered with its password.
     QString riparti()
     {
+        segnaEntrata();
         PremiPulsante(*principale->CmdEsco);
         principale = &riavvia();
+        QString ultima;
+        const QStringList sedi = AliasSedi(*m->DBScuola);
+        for (auto sede = m_entrate.crbegin(); ultima.isEmpty() && sede != m_entrate.crend(); ++sede)
+            if (sedi.contains(*sede))
+                ultima = *sede;
+        if (principale->attesaPassword() && !ultima.isEmpty() && principale->attesaPassword()->sede != ultima) {
+            ++m_contiSedi.estranee;
+            m_contiSedi.esempi << QStringLiteral("la partenza chiede la password di %1, l'ultima sede entrata è %2")
+                                      .arg(principale->attesaPassword()->sede, ultima);
+        }
         // A start that asks for Sud, which the walk can never enter, has locked it out: counted, and
         // the program started again on a site it knows, as a colleague who knows Sud's would leave it.
         if (principale->attesaPassword() && principale->attesaPassword()->sede == Sud) {
@@ -1213,6 +1237,13 @@ protected:
                 return entraCon(QStringLiteral("sbagliata"));
             if (scelta < 8 && !trattenuto)
                 return riparti();
+        } else if (principale->Frame2->isVisible()) {
+            // A class frame on screen (the first class of a site without classes) is left by its "Menù".
+            for (QPushButton *menu : {principale->Frame8->Command1, principale->Frame7->Command2,
+                                      principale->Frame9->Command4, principale->Frame4->Command5})
+                if (menu->isVisibleTo(principale))
+                    PremiPulsante(*menu);
+            return QStringLiteral("lascia le classi col Menù");
         } else if (sede.isVisible()) {
             if (scelta < 3) {
                 PremiPulsante(*sede.Command3);
@@ -1275,6 +1306,18 @@ protected:
         }
     }
 
+    // Est typed into the site frame and confirmed, from the site in use: whether its first class is
+    // offered.
+    bool offreEst()
+    {
+        if (!sceltaUtente(QStringLiteral("mnNuovaSC")))
+            return false;
+        principale->Frame6->Text6->setText(Est);
+        principale->Frame6->Text4->setText(QStringLiteral("Via Nuova 5, 00100 Roma"));
+        PremiPulsante(*principale->Frame6->CmdOK);
+        return principale->Frame7->isVisibleTo(principale);
+    }
+
     // A site of the walk's own, Est, made with its first class as the site frame and the new-class
     // frame make it, or deleted with its password, from another site or as the one in use; or the
     // descriptor library copied in.
@@ -1288,18 +1331,40 @@ protected:
                 ++m_contiSedi.estEliminata;
             return QStringLiteral("elimina la sede Est da ") + sede;
         }
-        if (!sceltaUtente(QStringLiteral("mnNuovaSC")))
-            return QStringLiteral("non può creare la sede Est");
-        principale->Frame6->Text6->setText(Est);
-        principale->Frame6->Text4->setText(QStringLiteral("Via Nuova 5, 00100 Roma"));
-        PremiPulsante(*principale->Frame6->CmdOK);
-        FrameNuovaClasse &classe = *principale->Frame7;
-        if (classe.isVisibleTo(principale)) {
+        if (offreEst()) {
+            FrameNuovaClasse &classe = *principale->Frame7;
             for (QComboBox *c : {classe.Combo5, classe.Combo6, classe.Combo4, classe.Combo14})
                 c->setCurrentIndex(0);
             PremiPulsante(*classe.CmdNuovaClasse);
         }
         return QStringLiteral("crea la sede Est da ") + sede;
+    }
+
+    // Est made and left without its first class, from Nord now and then (so that the site in use is
+    // not the table's first), entered or not, and the program left or the backup made before Est has
+    // a class, which the next start drops.
+    QString sedeSenzaClassi(QRandomGenerator &caso)
+    {
+        QString azione;
+        if (caso.bounded(3) && !StessaSede(m->AliasSede, QStringLiteral("Nord"))
+            && ListaScuole(*m->DBScuola).contains(QStringLiteral("Nord")) && confermata("mnScegliSC", QStringLiteral("Nord")))
+            azione = QStringLiteral("entra nella sede Nord, ");
+        const QString sede = m->AliasSede;
+        if (!offreEst())
+            return azione + QStringLiteral("non può creare la sede Est");
+        FrameNuovaClasse &classe = *principale->Frame7;
+        PremiPulsante(*classe.Command2);
+        ++m_contiSedi.senzaClassi;
+        azione += QStringLiteral("crea la sede Est da %1 e la lascia senza classi").arg(sede);
+        if (caso.bounded(3) && confermata("mnScegliSC", Est)) {
+            if (classe.isVisibleTo(principale))
+                PremiPulsante(*classe.Command2);
+            azione += QStringLiteral(", ci entra");
+        }
+        if (caso.bounded(3))
+            return azione + QStringLiteral(", ") + riparti();
+        sceltaUtente(QStringLiteral("mnSicurezza"));
+        return azione + QStringLiteral(", copia di sicurezza");
     }
 
     // TabTrasvers as stored, row by row in table order.
@@ -1357,6 +1422,12 @@ protected:
     // as at a start, only when no site left has one.
     void controllaSedeEntrata(const QString &dove)
     {
+        if ((principale->Frame6->isVisible() || principale->Frame2->isVisible() || principale->Frame12->isVisible())
+            && menuUsabili()) {
+            ++m_contiSedi.cornici;
+            m_contiSedi.esempi << dove + QStringLiteral(": una cornice è aperta coi menù usabili");
+        }
+        segnaEntrata();
         const auto &attesa = principale->attesaPassword();
         const bool chiusaInAttesa = attesa && StessaSede(attesa->sede, m->AliasSede) && !m->RstScuola;
         if (principale->passwordAccettata(m->AliasSede) && !chiusaInAttesa)
@@ -1370,7 +1441,19 @@ protected:
             }
     }
 
+    // The site in use, when the walk is in it (its password accepted, no frame waiting), becomes the
+    // last one it was in.
+    void segnaEntrata()
+    {
+        if (!principale->Frame3->isHidden() || !m->RstScuola || !principale->passwordAccettata(m->AliasSede))
+            return;
+        m_entrate.removeAll(m->AliasSede);
+        m_entrate << m->AliasSede;
+    }
+
     ContiSedi m_contiSedi;
+    // The sites the walk was in, the last one last.
+    QStringList m_entrate;
     QString m_sud;
     QString m_passwordSud;
     bool m_ufficio = false; // the office answers Sud's password box
@@ -1429,7 +1512,9 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
               << sedi.maiuscole << ", con le classi di Sud cambiate " << sedi.altreCambiate
               << ", classi che non si aprono più " << sedi.nonSiAprono << "; passi fuori dalle sedi entrate "
               << sedi.fuori << ", Est eliminata " << sedi.estEliminata << ", librerie dei descrittori copiate "
-              << sedi.descrittori << ", di cui hanno cambiato TabTrasvers " << sedi.trasversali << std::endl;
+              << sedi.descrittori << ", di cui hanno cambiato TabTrasvers " << sedi.trasversali
+              << "; sedi lasciate senza classi " << sedi.senzaClassi << ", partenze su un'altra sede che l'ultima entrata "
+              << sedi.estranee << ", cornici aperte coi menù usabili " << sedi.cornici << std::endl;
     EXPECT_EQ(s.usabile, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.cambiata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
@@ -1440,6 +1525,8 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     EXPECT_EQ(s.nonSiAprono, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.fuori, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.trasversali, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.estranee, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.cornici, 0) << s.esempi.join('\n').toStdString();
 
     static ContiChiusure chiusure;
     chiusure.aggiungi(m_contiChiusure);

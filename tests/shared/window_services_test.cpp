@@ -11,10 +11,8 @@ namespace {
 struct MainWindowDouble : FinestraPrincipale {
     void abilitaMenuPrincipali(bool abilitati) override { menu.append(abilitati); }
     void scriviBarraStato(const QString &testo) override { barra = testo; }
-    bool menuTrattenuti() const override { return trattenuti; }
     QList<bool> menu;
     QString barra;
-    bool trattenuti = false;
 };
 
 class WindowServicesTest : public SharedStateTest {
@@ -36,7 +34,7 @@ TEST_F(WindowServicesTest, MenuLockAndStatusLineWaitForTheMainWindow)
 {
     m.NomeClasse = "3A_2008_09_Nord";
     m.NomeAlunno = "Rossi Anna";
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, this);
     AggiornaBarraStato(m);
     EXPECT_FALSE(m.MenuAbilitati);
     const QString barra = "Scuola Primaria   3A_2008_09_Nord   2° QUADRIMESTRE   Alunno: Rossi Anna";
@@ -47,9 +45,9 @@ TEST_F(WindowServicesTest, MenuLockAndStatusLineWaitForTheMainWindow)
     EXPECT_EQ(principale.menu, QList<bool>{false});
     EXPECT_EQ(principale.barra, barra);
 
-    AbilitaMenu(m);
-    AbilitaMenu(m);
-    DisabilitaMenu(m);
+    AbilitaMenu(m, this);
+    AbilitaMenu(m, this);
+    DisabilitaMenu(m, this);
     EXPECT_EQ(principale.menu, QList<bool>({false, true, true, false}));
     m.NrTriQua = 3;
     m.TrimQuad = "TRIMESTRE";
@@ -60,18 +58,42 @@ TEST_F(WindowServicesTest, MenuLockAndStatusLineWaitForTheMainWindow)
     EXPECT_EQ(MenuPrincipali().size(), 9);
 }
 
-// While the main window holds the menus (its password frame waits), AbilitaMenu leaves them locked.
-TEST_F(WindowServicesTest, MenusHeldByTheMainWindowStayLocked)
+// The menus come back only when the last of their holders lets go: a window's "Menù" never gives
+// back what a frame holds, nor one that never held them; a step that fails lets go of what it took.
+TEST_F(WindowServicesTest, MenusComeBackOnlyWhenTheirLastHolderLetsGo)
 {
     MainWindowDouble principale;
     m.registraFinestraPrincipale(&principale);
-    principale.trattenuti = true;
-    AbilitaMenu(m);
-    EXPECT_FALSE(m.MenuAbilitati);
-    principale.trattenuti = false;
-    AbilitaMenu(m);
+    int frame = 0, finestra = 0, scambio = 0;
+    DisabilitaMenu(m, &frame);
+    DisabilitaMenu(m, &finestra);
+    DisabilitaMenu(m, &frame);
+    for (const void *lascia : {static_cast<const void *>(&scambio), static_cast<const void *>(&finestra)}) {
+        AbilitaMenu(m, lascia);
+        EXPECT_FALSE(m.MenuAbilitati);
+    }
+    AbilitaMenu(m, &frame);
     EXPECT_TRUE(m.MenuAbilitati);
-    EXPECT_EQ(principale.menu, QList<bool>({true, false, true}));
+
+    // A step that fails lets go; one that keeps its window up, or whose window held them, does not.
+    EXPECT_THROW(
+        {
+            MenuBloccati blocco(m, &finestra);
+            EXPECT_FALSE(m.MenuAbilitati);
+            throw std::runtime_error("failed");
+        },
+        std::runtime_error);
+    EXPECT_TRUE(m.MenuAbilitati);
+    {
+        MenuBloccati blocco(m, &finestra);
+        blocco.mantieni();
+    }
+    EXPECT_FALSE(m.MenuAbilitati);
+    { MenuBloccati ancora(m, &finestra); }
+    EXPECT_FALSE(m.MenuAbilitati);
+    AbilitaMenu(m, &finestra);
+    EXPECT_TRUE(m.MenuAbilitati);
+    EXPECT_EQ(principale.menu.last(), true);
     m.registraFinestraPrincipale(nullptr);
 }
 
@@ -187,7 +209,7 @@ TEST_F(WindowServicesTest, PrintButtonCaptionFollowsTheMode)
     }
     EXPECT_TRUE(dialogs->shown().isEmpty());
 
-    DisabilitaMenu(m);
+    DisabilitaMenu(m, this);
     for (const int modalita : {-1, 16}) {
         m.ModalitaStampa = qint16(modalita);
         EXPECT_FALSE(ScegliPulsanteStampa(m).has_value());
@@ -195,7 +217,8 @@ TEST_F(WindowServicesTest, PrintButtonCaptionFollowsTheMode)
     EXPECT_EQ(dialogs->texts().value(0),
               "E' impossibile stampare perché non hai ancora selezionato la MODALITA' di stampa della scheda. Va' al "
               "menù STAMPA e clicca su 'Scegli modalità di stampa'");
-    EXPECT_TRUE(m.MenuAbilitati);
+    // The print window that asked still holds the menus.
+    EXPECT_FALSE(m.MenuAbilitati);
 }
 
 TEST(PremiPulsante, RunsTheHandlerOfAHiddenDisabledButtonAtOnce)

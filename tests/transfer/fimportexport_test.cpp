@@ -165,7 +165,13 @@ TEST_F(FinestraTest, WrongFilesAndTheYearsOffered)
     PremiPulsante(*f.CmdESporta);
     EXPECT_TRUE(dialogs->texts().last().startsWith("La riga 1 del file ha 1 campi")) << dialogs->texts().last().toStdString();
     EXPECT_FALSE(f.Frame4->isVisibleTo(&f));
+    // Another purpose written meanwhile (a menu item of the main window) leaves the window's own; it
+    // takes the new one when it is opened with it.
     m.Chiamata = "axios";
+    dialogs->clear();
+    PremiPulsante(*f.CmdESporta);
+    EXPECT_TRUE(dialogs->texts().value(0).startsWith("La riga 1 del file ha 1 campi")) << dialogs->texts().join('|').toStdString();
+    apri("axios");
     PremiPulsante(*f.CmdESporta);
     EXPECT_EQ(dialogs->texts().last(), "non hai selezionato un file compatibile...");
 
