@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -713,6 +714,35 @@ const Passo ClasseConfermata = {"the class chooser's OK", [](CancelloPassword &t
                                         PremiPulsante(*t.f->Frame8->CmdClasse);
                                 }};
 
+// The exchange window beside the main window holding a list of the office's, read with Sud's column
+// order, to become class 3C: Zeta Ugo and Zoppi Ugo.
+const Azione ElencoDellUfficioLetto = [](CancelloPassword &t) {
+    QDir().mkpath(t.supporto());
+    QFile elenco(QDir(t.supporto()).filePath("3C elenco.txt"));
+    ASSERT_TRUE(elenco.open(QIODevice::WriteOnly));
+    elenco.write("Elenco della classe 3C\n1\tZeta\tUgo\tH501\t03/04/2017\tM\tVia Po\tH501\n"
+                 "2\tZoppi\tUgo\tH501\t04/05/2017\tM\tVia Po\tH501\n");
+    elenco.close();
+    t.m->RstScuola->edit();
+    for (int k = 1; k <= 7; ++k)
+        t.m->RstScuola->setValue(QString("ordinecol%1").arg(k), k + 1);
+    t.m->RstScuola->update();
+    t.scegli("mnimportnonsissi");
+    FImportExport &w = t.m->finestra<FImportExport>();
+    ASSERT_TRUE(w.isVisible());
+    w.ApriCartella(t.supporto());
+    w.scegliFile("3C elenco.txt");
+    PremiPulsante(*w.CmdESporta);
+    w.Text2->setText("3");
+    w.Text3->setText("c");
+    w.Combo4->setCurrentIndex(w.Combo4->findText("2026_27"));
+    w.Combo4_Click();
+    ASSERT_EQ(w.Label20->text(), "3C_2026_27_Sud") << t.dialogs->texts().join(" / ").toStdString();
+};
+const Passo ClasseDallElenco = {"the class made from the office's list", [](CancelloPassword &t) {
+                                    PremiPulsante(*t.m->finestra<FImportExport>().Command1);
+                                }};
+
 // The class export ready in its window, the class picked and the medium chosen, and its end.
 Passo EsportazionePronta(const QString &classe)
 {
@@ -1108,6 +1138,11 @@ const Via Vie[] = {
      {EsportazionePronta(SecondaDiSud), ClasseIndicata(SecondaDiSud), EsportazioneFinita, AlunnoIndicato("Sordi"),
       ClasseConfermata, AlunnoInUso(SecondaDiSud, "Sodano Ada")},
      {}, {}, ConSecondaDiSud},
+    // A class made from an office's list beside the main window comes into use under the pupil
+    // chooser, which goes: it never takes a pupil of the new class for the one it showed.
+    {"ClassMadeFromAListWhileThePupilChooserIsOpen", Sud,
+     {AlunnoIndicato("Serra"), ClasseDallElenco, AlunnoConfermato, AlunnoInUso("3C_2026_27_Sud", "Zeta Ugo")}, {},
+     ElencoDellUfficioLetto},
 };
 
 class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
