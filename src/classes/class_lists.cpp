@@ -55,17 +55,24 @@ QStringList ListaClassi(Modscheda2 &m)
     return {primaDellaSede};
 }
 
-QStringList ListaAlunni(Modscheda2 &m)
+QList<RigaMostrata> RigheAlunni(Modscheda2 &m)
 {
     ApriCLASSE(m);
-    QStringList alunni;
+    QList<RigaMostrata> alunni;
     db::Recordset &righe = aperto(m.RstAlunni);
     for (righe.moveFirst(); !righe.eof(); righe.moveNext())
-        alunni.append(Rifila(righe.text(QStringLiteral("cognome"))) + QLatin1Char(' ') +
-                      Rifila(righe.text(QStringLiteral("nome"))));
+        alunni.append(*RigaCorrente(m.NomeClasse, &righe));
     righe.moveFirst();
     CaricaAlunno(m);
     return alunni;
+}
+
+QStringList ListaAlunni(Modscheda2 &m)
+{
+    QStringList nomi;
+    for (const RigaMostrata &alunno : RigheAlunni(m))
+        nomi.append(alunno.nomeAlunno());
+    return nomi;
 }
 
 void ControllaSe2Qo3T(Modscheda2 &m)

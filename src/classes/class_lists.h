@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shared/shown_pupil.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,8 +19,10 @@ QStringList ClassiDellaSede(Modscheda2 &m);
 // class, of whatever year, is opened and becomes the only entry (CodiceAnno follows it).
 QStringList ListaClassi(Modscheda2 &m);
 
-// ListaAlunni: reopens the current class (ApriCLASSE) and gives its pupils, "cognome nome"
-// trimmed, in the order of RstAlunni, which is left on its first pupil.
+// Reopens the current class (ApriCLASSE) and gives its pupils' rows in the order of RstAlunni,
+// which is left on its first pupil.
+QList<RigaMostrata> RigheAlunni(Modscheda2 &m);
+// ListaAlunni: the same pupils by name, "cognome nome" trimmed.
 QStringList ListaAlunni(Modscheda2 &m);
 
 // The site's classes of a school year, as ListaClassi lists them, and nothing else: the year

@@ -19,17 +19,10 @@
 // The chooser lists the pupils of the class open, and keeps each one's row to find him by.
 void Favvio::ListaAlunni()
 {
-    const QStringList alunni = ::ListaAlunni(m);
-    m_alunniElencati.clear();
-    db::Recordset &righe = aperto(m.RstAlunni);
-    for (int i = 0; i < alunni.size(); ++i) {
-        righe.setAbsolutePosition(i);
-        m_alunniElencati.append(RigaCorrente(m.NomeClasse, &righe).value_or(RigaMostrata{}));
-    }
-    if (!alunni.isEmpty())
-        righe.moveFirst();
+    m_alunniElencati = RigheAlunni(m);
     Frame12->ComboALUNNI->clear();
-    Frame12->ComboALUNNI->addItems(alunni);
+    for (const RigaMostrata &alunno : m_alunniElencati)
+        Frame12->ComboALUNNI->addItem(alunno.nomeAlunno());
     Frame12->ComboALUNNI->setCurrentIndex(-1);
     IndiceAlunno = -1;
 }

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -238,7 +239,10 @@ void Favvio::entrataNellaSede(const QString &sede)
 
 QString Favvio::sedeDaRicordare(const QString &inUso)
 {
-    if (!m.DBScuola || !m.DBValutazioni)
+    // With no other site entered there is nothing better to name, and nothing to read (the start).
+    const bool altre = std::any_of(m_sediEntrate.cbegin(), m_sediEntrate.cend(),
+                                   [&](const QString &sede) { return !StessaSede(sede, inUso); });
+    if (!altre || !m.DBScuola || !m.DBValutazioni)
         return inUso;
     // Files that cannot be read leave the site in use, as ever.
     try {

@@ -763,21 +763,14 @@ const Passo EsportazioneFinita = {"the class export made", [](CancelloPassword &
                                       EXPECT_FALSE(t.esportate().isEmpty()) << t.dialogs->texts().join(" / ").toStdString();
                                   }};
 
-// The class picked in the class chooser, when it lists it, and confirmed.
+// The class picked in the class chooser and confirmed; the chooser left when it does not list it.
 Passo ClasseScelta(const QString &classe)
 {
     return {"a class picked in the chooser", [classe](CancelloPassword &t) {
-                t.scegli("mnScegliClasse");
+                ClasseIndicata(classe).fai(t);
                 FrameSceltaClasse &scelta = *t.f->Frame8;
-                if (!scelta.isVisibleTo(t.f))
-                    return;
-                const int i = scelta.ComboCLASSI->findText(classe);
-                if (i < 0) {
-                    PremiPulsante(*scelta.Command1);
-                    return;
-                }
-                scelta.ComboCLASSI->setCurrentIndex(i);
-                PremiPulsante(*scelta.CmdClasse);
+                if (scelta.isVisibleTo(t.f))
+                    PremiPulsante(scelta.ComboCLASSI->currentIndex() < 0 ? *scelta.Command1 : *scelta.CmdClasse);
             }};
 }
 
