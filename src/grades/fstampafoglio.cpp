@@ -329,7 +329,7 @@ void FStampaFoglio::collegaEventi()
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &FStampaFoglio::seguiArchivio);
 }
 
-void PreparaStampaFoglio(Modscheda2 &m)
+void PreparaStampaFoglio(Modscheda2 &m, Foglio foglio)
 {
-    m.finestra<FStampaFoglio>().PreparaStampaFoglio();
+    m.finestra<FStampaFoglio>().PreparaStampaFoglio(foglio);
 }

@@ -31,16 +31,19 @@ class QPushButton;
 //   "FStampaFoglio", the judgement windows' sheet button): PreparaStampaFoglio;
 // - orientation advice ("Scrivi Consigli Orientativi"): PreparaStampaFoglio, then
 //   MostraGiudizioOrientativo;
-// - certificate print from a judgement window: Chiamata "StampaAttestato", PreparaStampaFoglio
-//   (the sheet is built, not shown), then CMDSTAMPA pressed.
+// - certificate print from a judgement window: Chiamata "StampaAttestato", PreparaStampaFoglio with
+//   Foglio::Nascosto (the sheet is built, not shown), then CMDSTAMPA pressed.
+// Whether the sheet shows is the caller's to say: Chiamata is whatever another window wrote last.
+enum class Foglio { Mostrato, Nascosto };
+
 class FStampaFoglio : public QWidget {
     Q_OBJECT
 public:
     explicit FStampaFoglio(Modscheda2 &m);
 
     // Builds the sheet of the current pupil with the grade buttons and, in the final term, the
-    // admission frame and sentence; shows the window unless Chiamata is "StampaAttestato".
-    void PreparaStampaFoglio();
+    // admission frame and sentence; shows the window unless the certificate print wants it hidden.
+    void PreparaStampaFoglio(Foglio foglio = Foglio::Mostrato);
     // Switches the prepared sheet to the orientation advice of the current pupil.
     void MostraGiudizioOrientativo();
 
@@ -174,4 +177,4 @@ private:
 };
 
 // The sheet of the state, prepared for the current pupil (PreparaStampaFoglio).
-void PreparaStampaFoglio(Modscheda2 &m);
+void PreparaStampaFoglio(Modscheda2 &m, Foglio foglio = Foglio::Mostrato);

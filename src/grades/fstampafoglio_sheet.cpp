@@ -19,7 +19,7 @@
 
 using namespace voti;
 
-void FStampaFoglio::PreparaStampaFoglio()
+void FStampaFoglio::PreparaStampaFoglio(Foglio foglio)
 {
     // The caller goes on with the sheet it asked for, so there is no staying on the old pupil here;
     // saving him brings RstAlunni back onto him, and then onto the pupil asked for.
@@ -38,11 +38,11 @@ void FStampaFoglio::PreparaStampaFoglio()
     try {
         p = PreparaFineAnnoFoglio(m);
     } catch (const db::DbError &) {
-        p.mostraFoglio = m.Chiamata != chiamate::StampaAttestato;
+        // A year-end part that cannot be read leaves the sheet without it.
     }
     Framebocciato->setVisible(p.periodoFinale);
     LabFinale->setText(p.labFinale);
-    if (!p.mostraFoglio)
+    if (foglio == Foglio::Nascosto)
         return;
     Label13->setVisible(p.mostraLabel13);
     show();

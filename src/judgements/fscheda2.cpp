@@ -1,6 +1,7 @@
 #include "judgements/fscheda2.h"
 
 #include "platform/ui/clickable_label.h"
+#include "grades/fstampafoglio.h"
 #include "judgements/descriptor_areas.h"
 #include "judgements/judgement_store.h"
 #include "judgements/judgement_text.h"
@@ -179,7 +180,7 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Ultimo); });
     connect(cmdStampaFoglio, &QPushButton::clicked, this, [this] {
         if (SalvaGiudizioFle(Salvataggio::Richiesto))
-            MostraFoglioVoti(this->m);
+            PreparaStampaFoglio(this->m);
     });
     connect(Command2, &QPushButton::clicked, this, &Fscheda2::TornaAlMenu);
     ChiudiComeMenu(*this, *Command2);

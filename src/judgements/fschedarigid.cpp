@@ -1,5 +1,6 @@
 #include "judgements/fschedarigid.h"
 
+#include "grades/fstampafoglio.h"
 #include "judgements/descriptor_areas.h"
 #include "judgements/judgement_box.h"
 #include "judgements/judgement_store.h"
@@ -46,7 +47,7 @@ FschedaRIGID::FschedaRIGID(Modscheda2 &m)
     connect(CmdUlt, &QPushButton::clicked, this, [this] { Muovi(Spostamento::Ultimo); });
     connect(cmdStampaFoglio, &QPushButton::clicked, this, [this] {
         if (SalvaGiudizio(Salvataggio::Richiesto))
-            MostraFoglioVoti(this->m);
+            PreparaStampaFoglio(this->m);
     });
     connect(CMDSTAMPA, &QPushButton::clicked, this, [this] {
         if (SalvaGiudizio(Salvataggio::Richiesto))

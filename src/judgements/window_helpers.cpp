@@ -1,8 +1,5 @@
 #include "judgements/window_helpers.h"
 
-#include "grades/fstampafoglio.h"
-#include "shared/state.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
@@ -21,13 +18,6 @@ void ScorriInsieme(QListWidget &a, QListWidget &b)
     }
     QObject::connect(a.verticalScrollBar(), &QScrollBar::valueChanged, b.verticalScrollBar(), &QScrollBar::setValue);
     QObject::connect(b.verticalScrollBar(), &QScrollBar::valueChanged, a.verticalScrollBar(), &QScrollBar::setValue);
-}
-
-void MostraFoglioVoti(Modscheda2 &m)
-{
-    if (m.Chiamata == chiamate::StampaAttestato)
-        m.Chiamata.clear();
-    PreparaStampaFoglio(m);
 }
 
 void CopiaNegliAppunti(const QString &testo)

@@ -4,7 +4,6 @@
 #include <exception>
 #include <optional>
 
-class Modscheda2;
 class QListWidget;
 class QWidget;
 
@@ -12,14 +11,8 @@ namespace giudizi {
 
 // What the three judgement windows do alike with their widgets.
 
-
 // Two lists whose lines belong together scroll together: each one's top line follows the other's.
 void ScorriInsieme(QListWidget &a, QListWidget &b);
-
-
-// "Inserisco le valutazioni disciplinari": the grade sheet of the current pupil, shown. A
-// "StampaAttestato" left in Chiamata by a certificate print would keep the sheet hidden.
-void MostraFoglioVoti(Modscheda2 &m);
 
 // "Copia giudizio": the clipboard is emptied and then holds the text, as plain text.
 void CopiaNegliAppunti(const QString &testo);

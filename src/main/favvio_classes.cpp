@@ -178,18 +178,18 @@ void Favvio::Label21e22e23()
     Frame8->segnaTermine(m.NrTriQua);
 }
 
-void Favvio::apriFrameClassi(QGroupBox *frame, const QString &primaClasseDi)
+void Favvio::apriFrameClassi(QGroupBox *frame, const QString &scopo, const QString &primaClasseDi)
 {
     Frame13->hide();
     Frame2->mostraSolo(frame);
-    mostraFrame(Frame2, primaClasseDi);
+    mostraFrame(Frame2, scopo, primaClasseDi);
 }
 
 void Favvio::apriScelta(const QString &chiamata, const QString &didascalia)
 {
     m.Chiamata = chiamata;
     m_termineScelto.reset();
-    apriFrameClassi(Frame8);
+    apriFrameClassi(Frame8, chiamata);
     Frame8->setTitle(didascalia);
     const bool trimestre = chiamata == chiamate::Trimestre;
     Frame8->Label20->setVisible(trimestre);
@@ -278,10 +278,14 @@ void Favvio::CmdClasse_Click()
         m.Risposta = ui::MsgBox(QStringLiteral("Non hai selezionato la classe..."));
         return;
     }
-    qint16 termine = m.NrTriQua;
-    if (m.Chiamata == chiamate::Anno)
+    // What the chooser was opened for, and the term it showed, decide: the windows beside it write
+    // their own purposes into Chiamata meanwhile. A new year opens in its first term; a class picked
+    // alone, in the term shown.
+    const FrameAperto aperto = m_frameAperti.value(Frame2);
+    qint16 termine = aperto.termine;
+    if (aperto.scopo == chiamate::Anno)
         termine = 1;
-    else if (m.Chiamata == chiamate::Trimestre && m_termineScelto)
+    else if (aperto.scopo == chiamate::Trimestre && m_termineScelto)
         termine = *m_termineScelto;
     m_termineScelto.reset();
     // A term whose rows were not made yet is refused before anything changes: the class and term

@@ -51,7 +51,7 @@ void Favvio::apriNuovaClasse(const QString &primaClasseDi)
 {
     Frame7->setTitle(primaClasseDi.isEmpty() ? QStringLiteral("Crea Nuova CLASSE")
                                              : QStringLiteral("Crea la prima CLASSE della sede ") + primaClasseDi);
-    apriFrameClassi(Frame7, primaClasseDi);
+    apriFrameClassi(Frame7, {}, primaClasseDi);
 }
 
 void Favvio::avvisaSedeSenzaClassi(const QString &sede)

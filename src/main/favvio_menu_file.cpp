@@ -67,7 +67,7 @@ void trasferisci(Favvio &f, Modscheda2 &m, const Trasferimento &t)
     m.Chiamata = t.chiamata;
     FImportExport &finestra = m.finestra<FImportExport>();
     finestra.DopoImportazione = [&f] { f.ListaClassi(); };
-    finestra.Apri();
+    finestra.Apri(t.chiamata);
 }
 
 void guida(Favvio &f, Modscheda2 &m)

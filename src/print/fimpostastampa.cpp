@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace {
@@ -182,7 +183,7 @@ void FimpostaSTAMPA::CaricaOPZvoti()
 
 void FimpostaSTAMPA::ScriviLabel2()
 {
-    if (const auto titolo = print::TitoloFinestraStampa(m))
+    if (const auto titolo = print::TitoloFinestraStampa(m, m_scopo))
         Label2->setText(*titolo);
 }
 
@@ -190,7 +191,7 @@ bool FimpostaSTAMPA::MuoviRST()
 {
     // Loaded before the window changes: a load that fails leaves it on the pupil it showed, with what
     // was typed in its box.
-    const auto alunno = print::CaricaAlunnoStampa(m);
+    const auto alunno = print::CaricaAlunnoStampa(m, m_scopo);
     m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
     LabAlun->setText(m.NomeAlunno);
     m_giudizio.casella().mostra(alunno ? alunno->giudizio : QString());
@@ -201,8 +202,8 @@ bool FimpostaSTAMPA::MuoviRST()
 
 void FimpostaSTAMPA::ApriScheda()
 {
-    m.Chiamata = chiamate::Scheda;
-    m_scopo = m.Chiamata;
+    m_scopo = chiamate::Scheda;
+    m.Chiamata = m_scopo;
     Text1->show();
     ImpostaPulsanteStampa();
     Frame3->hide();
@@ -399,12 +400,16 @@ void FimpostaSTAMPA::stampaCorsa()
 void FimpostaSTAMPA::StampaAlunnoCorrente()
 {
     m.Chiamata = chiamate::Scheda;
-    // Started from another window: a judgement typed here over one stored since is not asked about.
-    const bool mostrato = mostraTenendoBozza(Salvataggio::DiPassaggio, QStringLiteral(" per stamparne la scheda"));
-    if (mostrato)
-        stampaScheda();
-    else
-        fineStampaClasse();
+    // The run prints the report card whatever the window was opened for; an editor comes back after.
+    {
+        const QScopedValueRollback<QString> perLaScheda(m_scopo, chiamate::Scheda);
+        // Started from another window: a judgement typed here over one stored since is not asked about.
+        const bool mostrato = mostraTenendoBozza(Salvataggio::DiPassaggio, QStringLiteral(" per stamparne la scheda"));
+        if (mostrato)
+            stampaScheda();
+        else
+            fineStampaClasse();
+    }
     if (m_scopo != chiamate::Scheda)
         ricaricaEditore();
 }

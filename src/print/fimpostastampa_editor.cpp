@@ -293,8 +293,8 @@ void FimpostaSTAMPA::mostraEditor(bool globale, bool verbale, bool copertina)
 
 void FimpostaSTAMPA::ApriOpzioniGlobale()
 {
-    m.Chiamata = chiamate::OpzioGlobale;
-    m_scopo = m.Chiamata;
+    m_scopo = chiamate::OpzioGlobale;
+    m.Chiamata = m_scopo;
     mostraEditor(true, false, false);
     caricaDATIscheda();
     CaricaDATIPrimaPag();
@@ -306,8 +306,8 @@ void FimpostaSTAMPA::ApriOpzioniGlobale()
 
 void FimpostaSTAMPA::ApriOpzioniVerbale()
 {
-    m.Chiamata = chiamate::OpzioVerbale;
-    m_scopo = m.Chiamata;
+    m_scopo = chiamate::OpzioVerbale;
+    m.Chiamata = m_scopo;
     mostraEditor(false, true, false);
     Label5_Click(0);
     CaricaDATIverbale();
@@ -324,8 +324,8 @@ void FimpostaSTAMPA::ApriOpzioniVerbale()
 
 void FimpostaSTAMPA::ApriPrimaPagina()
 {
-    m.Chiamata = chiamate::PrimaPagina;
-    m_scopo = m.Chiamata;
+    m_scopo = chiamate::PrimaPagina;
+    m.Chiamata = m_scopo;
     mostraEditor(false, false, true);
     CaricaDATIPrimaPag();
     ScriviLabel2();

@@ -139,18 +139,18 @@ void CaricaOpzVoti(Modscheda2 &m, StatoStampa &s)
     }
 }
 
-std::optional<QString> TitoloFinestraStampa(const Modscheda2 &m)
+std::optional<QString> TitoloFinestraStampa(const Modscheda2 &m, const QString &scopo)
 {
     const QString n = QString::number(m.NrTriQua);
-    if (m.Chiamata == chiamate::Scheda)
+    if (scopo == chiamate::Scheda)
         return n + QStringLiteral("° ") + m.TrimQuad + QLatin1Char(' ') + m.NomeClasse;
-    if (m.Chiamata == chiamate::OpzioGlobale)
+    if (scopo == chiamate::OpzioGlobale)
         return QStringLiteral("Impostazioni del ") + n + QStringLiteral("° ") + m.TrimQuad
                + QStringLiteral(" relative a: ") + m.AliasSede + QStringLiteral(" per la stampa del GIUDIZIO GLOBALE");
-    if (m.Chiamata == chiamate::OpzioVerbale)
+    if (scopo == chiamate::OpzioVerbale)
         return QStringLiteral("Impostazioni relative a: ") + m.AliasSede
                + QStringLiteral(" per la stampa del GIUDIZIO D'AMMISSIONE sul VERBALE d'esame");
-    if (m.Chiamata == chiamate::PrimaPagina)
+    if (scopo == chiamate::PrimaPagina)
         return m.AliasSede + QStringLiteral(" Impostazioni per la stampa della prima pagina, su modulo predisposto.");
     return std::nullopt;
 }
@@ -166,7 +166,7 @@ bool GiudizioMancante(const Modscheda2 &m)
     return giudizioVuoto(aperto(m.RstAlunni).value(QStringLiteral("giudizio")));
 }
 
-std::optional<AlunnoStampa> CaricaAlunnoStampa(Modscheda2 &m)
+std::optional<AlunnoStampa> CaricaAlunnoStampa(Modscheda2 &m, const QString &scopo)
 {
     db::Recordset &alunni = aperto(m.RstAlunni);
     CaricaDatiAlunno(m);
@@ -179,7 +179,7 @@ std::optional<AlunnoStampa> CaricaAlunnoStampa(Modscheda2 &m)
     riempiGiudizioSecondaria(m, alunni);
     a.giudizio = alunni.text(QStringLiteral("giudizio"));
     if (m.ModalitaStampa != 2 && m.ModalitaStampa != 7 && m.ModalitaStampa != 8) {
-        if (m.Chiamata == chiamate::Scheda)
+        if (scopo == chiamate::Scheda)
             CaricaMaterieStampa(m);
         else
             CaricaMaterieAlunno(m);

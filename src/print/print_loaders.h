@@ -66,20 +66,20 @@ void ValoriDaArea(Modscheda2 &m, StatoStampa &s);
 // current term's columns.
 void CaricaOpzVoti(Modscheda2 &m, StatoStampa &s);
 
-// The print window's title line for Chiamata; nothing for another purpose.
-std::optional<QString> TitoloFinestraStampa(const Modscheda2 &m);
+// The print window's title line for the purpose it was opened for; nothing for another purpose.
+std::optional<QString> TitoloFinestraStampa(const Modscheda2 &m, const QString &scopo);
 
 // The current pupil of RstAlunni as the print window shows him (MuoviRST): none when a primary
 // pupil has no judgement, after saying so; a lower-secondary pupil without one gets " " stored.
-// Loads the subject rows (for printing when Chiamata is "Scheda") unless the mode prints only the
-// judgement, and gives the two lists.
+// Loads the subject rows (for printing when the window prints the report card, `scopo` "Scheda")
+// unless the mode prints only the judgement, and gives the two lists.
 struct AlunnoStampa {
     QString nome;
     QString giudizio;
     QString elencoPag2;
     QString elencoPag3;
 };
-std::optional<AlunnoStampa> CaricaAlunnoStampa(Modscheda2 &m);
+std::optional<AlunnoStampa> CaricaAlunnoStampa(Modscheda2 &m, const QString &scopo);
 // The message of a primary pupil without a judgement.
 QString TestoGiudizioMancante(const QString &nomeAlunno);
 // True when the current row of RstAlunni has no judgement (Null, empty or "*").

@@ -52,7 +52,7 @@ void StampaSchedaDaGiudizio(Modscheda2 &m)
     if (m.ModalitaStampa == 9) {
         // The certificate of the window's pupil, from his sheet prepared without showing it.
         m.Chiamata = chiamate::StampaAttestato;
-        PreparaStampaFoglio(m);
+        PreparaStampaFoglio(m, Foglio::Nascosto);
         m.finestra<FStampaFoglio>().CMDSTAMPA_Click();
         return;
     }

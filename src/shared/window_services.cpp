@@ -156,7 +156,6 @@ PreparazioneFoglio PreparaFineAnnoFoglio(Modscheda2 &m)
         p.esito = ComponiTestoAmmissione(m);
         p.labFinale = TestoLabFinale(m);
     }
-    p.mostraFoglio = m.Chiamata != chiamate::StampaAttestato;
     p.mostraLabel13 = primaria;
     return p;
 }

@@ -99,8 +99,7 @@ AlunnoScheda DatiAlunnoSchedaRigid(Modscheda2 &m);
 // The year-end part of the grade sheet, decided after the sheet is built (CreaFoglio) for the
 // current row of RstAlunni: in the final term of the row's own quadrimestre the frame of the
 // admission buttons shows and LabFinale carries the admission sentence after the opening of the
-// site's grade; otherwise the frame hides and LabFinale stays empty. On the certificate path
-// (Chiamata "StampaAttestato") the sheet is prepared but not shown; Label13 shows in primary
+// site's grade; otherwise the frame hides and LabFinale stays empty. Label13 shows in primary
 // schools only.
 // LabFinale of the grade sheet: the opening of the site's grade followed by TestoAmmissione.
 QString TestoLabFinale(const Modscheda2 &m);
@@ -109,7 +108,6 @@ struct PreparazioneFoglio {
     bool periodoFinale = false;
     QString labFinale;
     std::optional<EsitoAmmissione> esito; // of the admission sentence, in the final term
-    bool mostraFoglio = true;
     bool mostraLabel13 = false;
 };
 PreparazioneFoglio PreparaFineAnnoFoglio(Modscheda2 &m);

@@ -271,9 +271,9 @@ void FImportExport::esegui(const std::function<void()> &lavoro)
     }
 }
 
-void FImportExport::Apri()
+void FImportExport::Apri(const QString &scopo)
 {
-    m_scopo = m.Chiamata;
+    m_scopo = scopo;
     const QString &c = m_scopo;
     const bool esporta = c == chiamate::Esporta;
     const bool uscita = c == chiamate::DescrittoriOut || c == chiamate::ObiettiviOut;

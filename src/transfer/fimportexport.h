@@ -22,19 +22,18 @@ class EtichettaCliccabile;
 
 // The transfer window: classes to and from the export archive, the descriptor and objective
 // libraries to and from a folder, and new classes from school-office pupil lists. The menu item
-// that opens it says what for (Apri with the purpose written into Chiamata); the medium button
-// reads Chiamata again at every press. One instance per state (Modscheda2::finestra).
+// that opens it says what for (Apri with the purpose it also writes into Chiamata), and its
+// buttons do that until it is opened again. One instance per state (Modscheda2::finestra).
 class FImportExport : public QWidget {
     Q_OBJECT
 public:
     explicit FImportExport(Modscheda2 &m);
     ~FImportExport() override;
 
-    // Arranges frames, captions and file pattern for the purpose in Chiamata and shows the window
-    // (the export's class list filled first). The window keeps that purpose until it is opened
-    // again: a menu item of the main window that writes another into Chiamata meanwhile changes
-    // nothing of what its buttons do.
-    void Apri();
+    // Arranges frames, captions and file pattern for the purpose and shows the window (the export's
+    // class list filled first). The window keeps that purpose until it is opened again: what the
+    // other windows write into Chiamata meanwhile changes nothing of what its buttons do.
+    void Apri(const QString &scopo);
     // The installation's classes into List1.
     void SelezionaClassi();
 
@@ -122,7 +121,7 @@ private:
     QStringList scrittiNonSalvati() const;
 
     Modscheda2 &m;
-    QString m_scopo; // Chiamata when the window was opened
+    QString m_scopo; // what the window was opened for
     QString m_cartella;
     QString m_pattern = QStringLiteral("*.mdb");
     QVector<AlunnoConClasse> m_alunniClassi;

@@ -146,8 +146,7 @@ TEST_F(GradeSheetTest, TheKeypadEndsOnTheLastRowShown)
 
     // The certificate path builds the sheet without showing it.
     f.hide();
-    m.Chiamata = chiamate::StampaAttestato;
-    PreparaStampaFoglio(m);
+    PreparaStampaFoglio(m, Foglio::Nascosto);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.RigheFoglioVoti().righe[2].voto, "Buono");
 }

@@ -111,28 +111,25 @@ TEST_F(PrintLoaders, TitleLineByPurpose)
     m.NomeClasse = Classe;
     m.NrTriQua = 2;
     m.TrimQuad = "QUADRIMESTRE";
-    m.Chiamata = "Scheda";
-    EXPECT_EQ(TitoloFinestraStampa(m), "2° QUADRIMESTRE " + Classe);
+    // The purpose the window was opened for decides, whatever another window wrote into Chiamata.
     m.Chiamata = "OpzioGlobale";
-    EXPECT_EQ(TitoloFinestraStampa(m),
+    EXPECT_EQ(TitoloFinestraStampa(m, "Scheda"), "2° QUADRIMESTRE " + Classe);
+    m.Chiamata = "Scheda";
+    EXPECT_EQ(TitoloFinestraStampa(m, "OpzioGlobale"),
               "Impostazioni del 2° QUADRIMESTRE relative a: ScuolaDiRiserva per la stampa del GIUDIZIO GLOBALE");
-    m.Chiamata = "OpzioVerbale";
-    EXPECT_EQ(TitoloFinestraStampa(m),
+    EXPECT_EQ(TitoloFinestraStampa(m, "OpzioVerbale"),
               "Impostazioni relative a: ScuolaDiRiserva per la stampa del GIUDIZIO D'AMMISSIONE sul VERBALE d'esame");
-    m.Chiamata = "PrimaPagina";
-    EXPECT_EQ(TitoloFinestraStampa(m),
+    EXPECT_EQ(TitoloFinestraStampa(m, "PrimaPagina"),
               "ScuolaDiRiserva Impostazioni per la stampa della prima pagina, su modulo predisposto.");
-    m.Chiamata = "Modalità";
-    EXPECT_FALSE(TitoloFinestraStampa(m));
+    EXPECT_FALSE(TitoloFinestraStampa(m, "Modalità"));
 }
 
 TEST_F(PrintLoaders, PupilShownWithJudgementAndLists)
 {
     creaClasseStampa({alunno("Bianchi", "Ada", 1), alunno("Rossi", "Bo", 1, "*")});
     apriTermine(1);
-    m.Chiamata = "Scheda";
     m.ModalitaStampa = 13;
-    auto a = CaricaAlunnoStampa(m);
+    auto a = CaricaAlunnoStampa(m, "Scheda");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->nome, "Bianchi Ada");
     EXPECT_EQ(a->giudizio, "Bravo");
@@ -142,18 +139,18 @@ TEST_F(PrintLoaders, PupilShownWithJudgementAndLists)
 
     // Judgement-only modes load no rows.
     m.ModalitaStampa = 7;
-    a = CaricaAlunnoStampa(m);
+    a = CaricaAlunnoStampa(m, "Scheda");
     ASSERT_TRUE(a);
     EXPECT_TRUE(a->elencoPag2.isEmpty());
 
     // A primary pupil without a judgement is named and not shown.
     m.RstAlunni->moveNext();
-    EXPECT_FALSE(CaricaAlunnoStampa(m));
+    EXPECT_FALSE(CaricaAlunnoStampa(m, "Scheda"));
     EXPECT_EQ(dialogs->texts().last(), "Manca il giudizio globale di Rossi Bo. Va' al menù 'Gestione GIUDIZI' e scrivilo.");
 
     // In a lower-secondary school the judgement becomes one blank.
     m.GradoScuola = "Scuola Secondaria di I grado";
-    a = CaricaAlunnoStampa(m);
+    a = CaricaAlunnoStampa(m, "Scheda");
     ASSERT_TRUE(a);
     EXPECT_EQ(a->giudizio, " ");
     EXPECT_EQ(m.RstAlunni->text("giudizio"), " ");

@@ -152,15 +152,12 @@ TEST_F(WindowServicesTest, YearEndPartOfTheGradeSheetFollowsTheRowsOwnTerm)
     EXPECT_EQ(p.labFinale, "VISTA la valutazione dei Docenti della classe, si attesta che l'alunna Rossi Anna  è "
                            "stata ammessa alla classe quarta.");
     EXPECT_EQ(p.esito, EsitoAmmissione::Composta);
-    EXPECT_TRUE(p.mostraFoglio);
     EXPECT_TRUE(p.mostraLabel13);
 
     m.GradoScuola = "Scuola Secondaria di I grado";
-    m.Chiamata = chiamate::StampaAttestato;
     p = PreparaFineAnnoFoglio(m);
     EXPECT_TRUE(p.labFinale.startsWith("VISTA la valutazione del Consiglio di Classe, si attesta che l'alunna"));
     EXPECT_EQ(p.esito, EsitoAmmissione::SenzaVoto);
-    EXPECT_FALSE(p.mostraFoglio);
     EXPECT_FALSE(p.mostraLabel13);
 
     m.TrimQuad = "TRIMESTRE";

@@ -37,9 +37,8 @@ protected:
     }
     FImportExport &apri(const QString &chiamata)
     {
-        m.Chiamata = chiamata;
         FImportExport &f = m.finestra<FImportExport>();
-        f.Apri();
+        f.Apri(chiamata);
         f.ApriCartella(supporto);
         f.scegliFile("3B elenco.txt");
         return f;
@@ -212,8 +211,7 @@ TEST_F(FinestraTest, SissiAndAxiosListsShowOneClassAtATime)
 
     // AXIOS: the real Jet file read by position; the class open stays open.
     QFile::copy(FileJet("test2V2000.mdb"), supporto + "/test2V2000.mdb");
-    m.Chiamata = "axios";
-    f.Apri();
+    f.Apri("axios");
     f.ApriCartella(supporto);
     f.scegliFile("test2V2000.mdb");
     dialogs->clear();
@@ -253,8 +251,7 @@ TEST_F(FinestraTest, ClassesTravelThroughTheWindow)
     m.DBValutazioni->dropTable("4C_2026_27_Nord");
     bool listeRilette = false;
     f.DopoImportazione = [&listeRilette] { listeRilette = true; };
-    m.Chiamata = "importa";
-    f.Apri();
+    f.Apri("importa");
     f.ApriCartella(supporto);
     EXPECT_EQ(f.ArchivioPresente, "SI");
     PremiPulsante(*f.CmdESporta);
@@ -300,8 +297,7 @@ TEST_F(FinestraTest, AReceivedArchiveIsImportedWholeOrRefusedWithTheFilesUnchang
     for (const auto &caso : casi) {
         SCOPED_TRACE(caso.campo.toStdString() + " " + caso.valore.toString().left(10).toStdString());
         ArchivioRicevuto(archivio, nome, caso.campo, caso.valore);
-        m.Chiamata = "importa";
-        f.Apri();
+        f.Apri("importa");
         f.ApriCartella(supporto);
         PremiPulsante(*f.CmdESporta);
         ASSERT_EQ(f.List1->count(), 1);
@@ -427,7 +423,7 @@ TEST_F(FinestraTest, ListsAreSavedWholeOrRefusedWithTheFilesUnchanged)
 TEST_F(FinestraTest, FitsTheScreens)
 {
     FImportExport &f = apri("impostaNONsissi");
-    ControllaSchermo(f, "FImportExport_supporto", [&f] { f.Apri(); });
+    ControllaSchermo(f, "FImportExport_supporto", [&f] { f.Apri("impostaNONsissi"); });
     PremiPulsante(*f.CmdESporta);
     ControllaSchermo(f, "FImportExport_anteprima", [&f] {
         ui::OccupaSchermo(f, 600);
@@ -435,8 +431,7 @@ TEST_F(FinestraTest, FitsTheScreens)
         f.Frame2->hide();
         f.Frame4->show();
     });
-    m.Chiamata = "esporta";
-    ControllaSchermo(f, "FImportExport_classi", [&f] { f.Apri(); });
+    ControllaSchermo(f, "FImportExport_classi", [&f] { f.Apri("esporta"); });
 }
 
 } // namespace
