@@ -72,6 +72,8 @@ Favvio::Favvio(Modscheda2 &m)
     collegaMenuClassi();
     collega(Frame3->CmdEntra, &Favvio::CmdEntra_Click);
     collega(Frame3->CmdCambioPass, &Favvio::CmdCambioPass_Click);
+    connect(Frame3->ComboSede, &QComboBox::activated, this,
+            [this] { ui::EseguiComando(Frame3->ComboSede, [this] { ComboSede_Click(); }); });
     collega(CmdEsco, &Favvio::CmdEsco_Click);
     collega(Frame6->CmdOK, &Favvio::CmdOK_Click);
     collega(Frame6->Command3, &Favvio::Command3_Click);
@@ -143,9 +145,9 @@ void Favvio::piazzaFrame(QWidget *frame)
     frame->setGeometry(qMax(twip(720), (area.width() - larghezza) / 2), margine, larghezza, altezza);
 }
 
-void Favvio::mostraFrame(QWidget *frame, const QString &primaClasseDi)
+void Favvio::mostraFrame(QWidget *frame, const QString &scopo, const QString &primaClasseDi)
 {
-    m_frameAperti.insert(frame, {m.AliasSede, m.NomeClasse, m.NrTriQua, primaClasseDi});
+    m_frameAperti.insert(frame, {m.AliasSede, m.NomeClasse, m.NrTriQua, scopo, primaClasseDi});
     frame->show();
     frame->raise();
     DisabilitaMenu(m, frame);
@@ -183,14 +185,20 @@ void Favvio::resizeEvent(QResizeEvent *event)
     const QSize esco = CmdEsco->sizeHint().expandedTo(QSize(twip(1400), twip(500)));
     CmdEsco->setGeometry(area.right() - esco.width() - twip(240), area.bottom() - esco.height() - twip(240),
                          esco.width(), esco.height());
-    // The password and backup frames stay small, in the middle of the upper part.
-    const QSize piccolo(qMax(twip(8400), area.width() / 3), twip(2100));
-    for (QWidget *frame : std::initializer_list<QWidget *>{Frame3, Frame13})
-        frame->setGeometry(area.center().x() - piccolo.width() / 2, area.height() / 4, piccolo.width(),
-                           piccolo.height());
+    piazzaFramePiccoli();
     // The class frames follow the window by themselves (OccupaGenitore).
     if (Frame6->isVisibleTo(this))
         piazzaFrame(Frame6);
+}
+
+void Favvio::piazzaFramePiccoli()
+{
+    const QRect area = centralWidget()->rect();
+    const int larghezza = qMax(twip(8400), area.width() / 3);
+    const QRect posto(area.center().x() - larghezza / 2, area.height() / 4, larghezza, twip(2100));
+    Frame13->setGeometry(posto);
+    // The password frame grows downwards by its site list while it shows it.
+    Frame3->setGeometry(posto.adjusted(0, 0, 0, qMax(0, Frame3->sizeHint().height() - posto.height())));
 }
 
 void Favvio::attendiPassword(const AttesaPassword &attesa, const QString &didascalia)
@@ -203,6 +211,7 @@ void Favvio::attendiPassword(const AttesaPassword &attesa, const QString &didasc
     Frame3->TXTpassword->clear();
     Frame3->TXTverificaPass->clear();
     mostraPassoCambio();
+    mostraSediDaScegliere();
     Frame3->show();
     Frame3->raise();
     Frame3->TXTpassword->setFocus();
@@ -325,6 +334,7 @@ void Favvio::FineRegolare()
 bool Favvio::AVVIO()
 {
     const MenuBloccati menu(m, this);
+    bool ricordata = true;
     try {
         // Nothing is written into a file whose pages are not known to be sound, nor anything read
         // from it into another.
@@ -334,7 +344,7 @@ bool Favvio::AVVIO()
                 if (const QString problema = controllo->esito(); !problema.isEmpty())
                     throw db::DbError(db::err::NotADatabase, problema);
             };
-        ApriArchivi(m, primaDiScrivere, m_avviato);
+        ricordata = ApriArchivi(m, primaDiScrivere, m_avviato);
     } catch (const std::exception &e) {
         ChiudiArchivi(m);
         if (!PagineControllate())
@@ -343,15 +353,22 @@ bool Favvio::AVVIO()
                                     .arg(QString::fromStdString(e.what()), QDir::toNativeSeparators(m.cartellaDati())));
         return m_avviato = false;
     }
-    apriSedeRipristinata();
+    apriSedeRipristinata(ricordata);
     return m_avviato = true;
 }
 
-void Favvio::apriSedeRipristinata()
+void Favvio::apriSedeRipristinata(bool ricordata)
 {
     const QString primaDellaChiusura = std::exchange(m_sedePrimaDellaChiusura, QString());
-    // The frame of the start-up waits for the site the data names, which it shows.
+    // The frame of the start-up waits for the site the data names, which it shows. The first site,
+    // taken because the one named is gone, is nobody's choice: it is not read, and she names hers.
     if (m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare) {
+        if (!ricordata) {
+            lasciaSedeChiusa();
+            attendiPassword({.sede = m.AliasSede, .scopo = AttesaPassword::Scopo::Aprire, .scegliSede = true},
+                            FramePassword::DidascaliaAvvio);
+            return;
+        }
         ApriSCUOLA();
         m_attesa->sede = m.AliasSede;
         return;
@@ -376,7 +393,8 @@ void Favvio::entraInSedeAccettata(const QString &inUsoPrima)
         m.AliasSede = sedi.value(0);
     lasciaSedeChiusa();
     if (!sedeInAttesa())
-        attendiPassword({m.AliasSede, AttesaPassword::Scopo::Aprire}, FramePassword::DidascaliaAvvio);
+        attendiPassword({.sede = m.AliasSede, .scopo = AttesaPassword::Scopo::Aprire, .scegliSede = true},
+                        FramePassword::DidascaliaAvvio);
 }
 
 void Favvio::chiudiArchivi()

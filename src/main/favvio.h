@@ -66,6 +66,9 @@ public:
     // Password frame.
     void CmdEntra_Click();
     void CmdCambioPass_Click();
+    // A site named in the list of a frame that lets her name it: the frame waits for its password,
+    // nothing of it read.
+    void ComboSede_Click();
     void CmdEsco_Click();
 
     // What the password frame waits for, from when it shows until it is left: the one site whose
@@ -80,6 +83,9 @@ public:
         QString sede;
         Scopo scopo = Scopo::Entrare;
         bool cambio = false; // in the second step of a change of its password
+        // The program took the site, no site she entered being left (after a deletion, a restart,
+        // or at a start whose last site is gone): the frame lists the sites, and she names hers.
+        bool scegliSede = false;
     };
     const std::optional<AttesaPassword> &attesaPassword() const { return m_attesa; }
 
@@ -123,7 +129,8 @@ public:
     bool chiediPassword(const QString &sede, const QString &domanda) override;
     // The next start drops a site without classes (ConfrontaArchivi), so ultsede is given the site in
     // use when that start keeps it, else the last site she was in before it that the start keeps.
-    QString sedeDaRicordare(const QString &inUso) override;
+    // A site the frame waits for, unread, is none she chose: ultsede keeps the site it names.
+    std::optional<QString> sedeDaRicordare(const QString &inUso) override;
 
     // A top menu by its name (mnFile, mnScuola, ...); nullptr when the bar does not have it.
     QMenu *menuPrincipale(const QString &nome) const;
@@ -215,16 +222,19 @@ private:
     int twip(int twips) const;
     void piazzaFrame(QWidget *frame);
     // The site, class and pupil frames (Frame6, Frame2, Frame12, Frame13): one on screen holds the
-    // menus until it goes, and remembers the site, class and term in use it was opened on and, for a
-    // first class, the site the class is for. When another site or class comes into use under it
+    // menus until it goes, and remembers the site, class and term in use it was opened on, what it
+    // was opened for (the site frame's mode, the chooser's purpose) and, for a first class, the site
+    // the class is for. Its OK decides by these alone, never by what the windows beside it write
+    // into the shared state meanwhile. When another site or class comes into use under it
     // (sceltaCambiata), it is left as its "Menù" leaves it, so that its OK never acts on another.
     struct FrameAperto {
         QString sede;
         QString classe;
         qint16 termine = 0;
+        QString scopo;
         QString primaClasseDi;
     };
-    void mostraFrame(QWidget *frame, const QString &primaClasseDi = {});
+    void mostraFrame(QWidget *frame, const QString &scopo = {}, const QString &primaClasseDi = {});
     void chiudiFrame(QWidget *frame);
     void sceltaCambiata();
     // The site entered: the last one she was in, which the next start may open (sedeDaRicordare).
@@ -238,12 +248,17 @@ private:
     void lasciaFramePassword();
     // The frame's buttons as the step of a password change wants them.
     void mostraPassoCambio();
+    // The frame's site list, shown with the sites when the frame lets her name the site.
+    void mostraSediDaScegliere();
+    // The password and backup frames, small in the middle of the upper part of the window.
+    void piazzaFramePiccoli();
     // Whether the site in use is the one the frame waits to open: nothing of it is read until then.
     bool sedeInAttesa() const;
-    // The site in use once the databases are open: at the start-up, the one the data names, which the
-    // frame asks the password of next. After a restart (a backup, a restore), as entraInSedeAccettata
-    // with the site in use before it.
-    void apriSedeRipristinata();
+    // The site in use once the databases are open: at the start-up, the one the data names
+    // (`ricordata`), which the frame asks the password of next; when the site it names is gone, the
+    // first site left unread, the frame letting her name hers. After a restart (a backup, a
+    // restore), as entraInSedeAccettata with the site in use before it.
+    void apriSedeRipristinata(bool ricordata);
     // After a step that ended or replaced the site in use (a deletion, a restart): the site
     // `inUsoPrima` opens when the data has its row under a password accepted in this run; else the
     // site in use, or the first other site, whose row holds one. With none, the site in use (the
@@ -287,7 +302,7 @@ private:
     // lists and the current class.
     void mostraClassiDellaSede();
     void sedeSenzaClassi();
-    void apriFrameClassi(QGroupBox *frame, const QString &primaClasseDi = {});
+    void apriFrameClassi(QGroupBox *frame, const QString &scopo = {}, const QString &primaClasseDi = {});
     void apriScelta(const QString &chiamata, const QString &didascalia);
     void scegliTermine(int termine);
     // After a new site is added: the new-class frame for its first class.

@@ -2,15 +2,19 @@
 
 #include "main/favvio.h"
 
+#include "main/go_on.h"
 #include "main/password.h"
 #include "main/password_frame.h"
 #include "main/site_frame.h"
+#include "main/sites.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
 #include "shared/class_table.h"
 #include "shared/exit.h"
 #include "shared/window_services.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -30,6 +34,39 @@ void Favvio::mostraPassoCambio()
     Frame3->CmdCambioPass->setText(cambio ? FramePassword::CambioSecondoPasso : FramePassword::CambioPrimoPasso);
     // Offered in the start-up frame; another site's password changes only when it had none.
     Frame3->CmdCambioPass->setVisible(cambio || (m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare));
+}
+
+void Favvio::mostraSediDaScegliere()
+{
+    const bool scegli = m_attesa && m_attesa->scegliSede;
+    Frame3->LabelSede->setVisible(scegli);
+    Frame3->ComboSede->setVisible(scegli);
+    Frame3->ComboSede->clear();
+    if (scegli) {
+        // The names alone: nothing else of a site shows before its password. The site the program
+        // took comes first when the list of sites leaves it out (the reserved one).
+        QStringList sedi;
+        prova([&] { sedi = ListaScuole(*m.DBScuola); });
+        if (!sedi.contains(m_attesa->sede))
+            sedi.prepend(m_attesa->sede);
+        Frame3->ComboSede->addItems(sedi);
+        Frame3->ComboSede->setCurrentIndex(int(sedi.indexOf(m_attesa->sede)));
+    }
+    piazzaFramePiccoli();
+}
+
+void Favvio::ComboSede_Click()
+{
+    const QString sede = Frame3->ComboSede->currentText();
+    if (!m_attesa || !m_attesa->scegliSede || sede.isEmpty())
+        return;
+    m_attesa->sede = sede;
+    m_attesa->cambio = false;
+    m.AliasSede = sede;
+    lasciaSedeChiusa();
+    mostraPassoCambio();
+    Frame3->TXTpassword->clear();
+    Frame3->TXTpassword->setFocus();
 }
 
 void Favvio::CmdEntra_Click()

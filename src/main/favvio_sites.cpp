@@ -48,7 +48,7 @@ void Favvio::apriFrameSede(const QString &modo)
     Frame6->Combo2->addItems(ListaScuole(*m.DBScuola));
     Frame6->Combo2->setCurrentIndex(-1);
     piazzaFrame(Frame6);
-    mostraFrame(Frame6);
+    mostraFrame(Frame6, modo);
     Frame6->CmdOK->setEnabled(true);
     m.ModoSede = modo;
 
@@ -134,20 +134,22 @@ void Favvio::Command3_Click()
 
 void Favvio::CmdOK_Click()
 {
-    // The password frame waits for the site the list shows picked, and for nothing else.
+    // The password frame waits for the site the list shows picked, and for nothing else; the mode is
+    // the one the frame was opened in.
     const QString scelta = Frame6->Combo2->currentText();
-    if (m.ModoSede == Vecchia) {
+    const QString modo = m_frameAperti.value(Frame6).scopo;
+    if (modo == Vecchia) {
         if (scelta.isEmpty())
             return;
         attendiPassword({scelta, AttesaPassword::Scopo::Aprire}, SedeSelezionata);
-    } else if (m.ModoSede == Elimina) {
+    } else if (modo == Elimina) {
         if (scelta.isEmpty()) {
             m.Risposta = ui::MsgBox(
                 QStringLiteral("Devi prima selezionare la scuola da eliminare... oppure tornare al Menù..."));
             return;
         }
         attendiPassword({scelta, AttesaPassword::Scopo::Eliminare}, SedeDaEliminare);
-    } else if (m.ModoSede == Modifica) {
+    } else if (modo == Modifica) {
         db::Recordset &sede = aperto(m.RstScuola);
         const DatiSede dati = Frame6->dati();
         sede.edit();
@@ -163,7 +165,7 @@ void Favvio::CmdOK_Click()
         chiudiFrame(Frame6);
         SalvaSituazione(m);
         AggiornaBarraStato(m);
-    } else if (m.ModoSede == Nuova) {
+    } else if (modo == Nuova) {
         const DatiSede dati = Frame6->dati();
         switch (ControllaAlias(dati.aliassede)) {
         case ControlloAlias::Vuoto:
@@ -237,8 +239,10 @@ void Favvio::entrataNellaSede(const QString &sede)
     m_sediEntrate.append(sede);
 }
 
-QString Favvio::sedeDaRicordare(const QString &inUso)
+std::optional<QString> Favvio::sedeDaRicordare(const QString &inUso)
 {
+    if (sedeInAttesa())
+        return std::nullopt;
     // With no other site entered there is nothing better to name, and nothing to read (the start).
     const bool altre = std::any_of(m_sediEntrate.cbegin(), m_sediEntrate.cend(),
                                    [&](const QString &sede) { return !StessaSede(sede, inUso); });

@@ -3,7 +3,9 @@
 #include "main/password.h"
 #include "platform/ui/widgets.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,6 +29,8 @@ QLineEdit *casellaPassword(const QString &nome, QWidget *parent)
 
 FramePassword::FramePassword(QWidget *parent)
     : QGroupBox(DidascaliaAvvio, parent),
+      LabelSede(ui::Etichetta(this, QStringLiteral("LabelSede"), QStringLiteral("Sede:"))),
+      ComboSede(ui::Nominato(new QComboBox(this), QStringLiteral("ComboSede"))),
       CmdCambioPass(ui::Pulsante(this, QStringLiteral("CmdCambioPass"), CambioPrimoPasso)),
       TXTverificaPass(casellaPassword(QStringLiteral("TXTverificaPass"), this)),
       TXTpassword(casellaPassword(QStringLiteral("TXTpassword"), this)),
@@ -34,11 +38,18 @@ FramePassword::FramePassword(QWidget *parent)
 {
     setObjectName(QStringLiteral("Frame3"));
 
+    LabelSede->setBuddy(ComboSede);
+    auto *sede = new QHBoxLayout;
+    sede->addWidget(LabelSede);
+    sede->addWidget(ComboSede, 1);
+    LabelSede->hide();
+    ComboSede->hide();
     auto *pulsanti = new QHBoxLayout;
     pulsanti->addWidget(CmdEntra);
     pulsanti->addWidget(CmdCambioPass, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(12);
+    layout->addLayout(sede);
     layout->addWidget(TXTpassword);
     layout->addWidget(TXTverificaPass);
     layout->addLayout(pulsanti);

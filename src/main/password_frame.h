@@ -2,11 +2,14 @@
 
 #include <QGroupBox>
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
 // The password frame of the main window (Frame3): the password typed, and during a change the
-// previous one below it.
+// previous one below it. When the site it waits for is one the program took because no site the
+// user entered was left, the list above the password lets her name the site she enters.
 class FramePassword : public QGroupBox {
     Q_OBJECT
 public:
@@ -16,6 +19,8 @@ public:
     static const QString CambioPrimoPasso;
     static const QString CambioSecondoPasso;
 
+    QLabel *LabelSede;
+    QComboBox *ComboSede;
     QPushButton *CmdCambioPass;
     QLineEdit *TXTverificaPass;
     QLineEdit *TXTpassword;

@@ -204,7 +204,7 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle)
         .arg(archivi::Valutazioni, elenco(nomi));
 }
 
-void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bool riavvio)
+bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bool riavvio)
 {
     m.DBValutazioni = db::openDatabase(m.percorsoDati(archivi::Valutazioni));
     m.DBValutazioni->setWriteGuard(primaDiScrivere);
@@ -239,9 +239,11 @@ void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bo
         scrivi(*m.RstUltSede, QStringLiteral("ultimasede"), sedi.first());
     // The site in use is a row: the one the last site names, or the first when it names none.
     m.AliasSede = SedeTra(sedi, m.RstUltSede->text(QStringLiteral("ultimasede")));
-    if (m.AliasSede.isEmpty())
-        m.AliasSede = sedi.first();
     m.RstUltSede.reset();
+    if (!m.AliasSede.isEmpty())
+        return true;
+    m.AliasSede = sedi.first();
+    return false;
 }
 
 void ChiudiArchivi(Modscheda2 &m)

@@ -60,6 +60,7 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 // The start-up's work on the databases: opens the four databases and RstIndicatori, reconciles
 // the class register, and sets AliasSede to the alias of the site row the last site used stands for
 // (SedeTra), or of the first site when it stands for none (stored in ultsede when it was empty).
+// False when the last site used, not empty, stands for no row: nobody chose the first site.
 // Throws when the start-up cannot go on.
 // `primaDiScrivere`, when given, is Valutazioni.mdb's write guard (db::Database::setWriteGuard)
 // from its opening on, and DBscuola.mdb's while the reconciliation, which writes there what it
@@ -67,7 +68,7 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 // while the program runs) a reconciliation that cannot be written (another program holds
 // DBscuola.mdb) is left for the next start, which makes it, rather than end the program over the
 // data it was working with; the write guard's own refusal still reaches the caller.
-void ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere = {}, bool riavvio = false);
+bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere = {}, bool riavvio = false);
 
 // Closes every record set and the four databases, so that their files can be copied or replaced;
 // the windows are told first (AvvisiArchivi::chiusura).

@@ -49,12 +49,15 @@ void SalvaSituazione(Modscheda2 &m)
                                    {QStringLiteral("ultimasede"), m.CodiceAnno}});
     m.AnnoCorso = AnnoCorsoDi(m.NomeClasse);
 
-    const QString ultima = m.finestraPrincipale() ? m.finestraPrincipale()->sedeDaRicordare(m.AliasSede) : m.AliasSede;
+    const std::optional<QString> ultima =
+        m.finestraPrincipale() ? m.finestraPrincipale()->sedeDaRicordare(m.AliasSede) : m.AliasSede;
+    if (!ultima)
+        return;
     if (m.DBScuola)
         prova([&] { m.RstUltSede = m.DBScuola->openRecordset(QStringLiteral("ultsede")); });
     if (m.RstUltSede) {
         prova([&] { m.RstUltSede->moveFirst(); });
-        scriviRiga(m.RstUltSede.get(), {{QStringLiteral("ultimasede"), ultima},
+        scriviRiga(m.RstUltSede.get(), {{QStringLiteral("ultimasede"), *ultima},
                                         {QStringLiteral("vecchiaonuova"), QStringLiteral("vecchia")}});
     }
 }

@@ -5,8 +5,8 @@ class Modscheda2;
 // Writes the current selection back into the site's scuola row (aliassede, classe, trimquad,
 // nrtriqua, grado, religio, and the school-year code as ultimasede) and into ultsede the site the
 // next start is to reopen (FinestraPrincipale::sedeDaRicordare: the site in use, unless that start
-// drops it); sets CodiceAnno and AnnoCorso from NomeClasse. A statement that fails is skipped and
-// the others still run.
+// drops it, or nothing while the site in use waits unread for its password); sets CodiceAnno and
+// AnnoCorso from NomeClasse. A statement that fails is skipped and the others still run.
 void SalvaSituazione(Modscheda2 &m);
 
 // The way out of the program: asks "Vuoi chiudere l'applicazione?"; on No nothing changes and it

@@ -11,6 +11,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <typeindex>
 
 // The shared state of the program: one object, made at start-up and handed to every window by
@@ -63,8 +64,9 @@ public:
         return passwordAccettata(sede);
     }
     // The site the next start is to open, which saving the selection records in ultsede: the site in
-    // use, `inUso`, unless the main window knows that the next start drops it.
-    virtual QString sedeDaRicordare(const QString &inUso) { return inUso; }
+    // use, `inUso`, unless the main window knows that the next start drops it; none when ultsede is
+    // to stay as it is.
+    virtual std::optional<QString> sedeDaRicordare(const QString &inUso) { return inUso; }
 };
 
 // What the main window hears of the class in use, whoever changes it: another class or term opened
@@ -125,7 +127,9 @@ enum CodiceAssente : qint16 {
 };
 
 // The purpose strings that a menu item or a button writes into Chiamata before it shows or drives
-// a window that serves several purposes; the windows compare them exactly.
+// a window that serves several purposes; the windows compare them exactly. The opener hands the
+// purpose to the window it opens, which keeps it: Chiamata is only what some window wrote last,
+// since the windows beside one another write it at any time, so nothing decides by it later.
 namespace chiamate {
 inline const QString Anno = QStringLiteral("Anno");
 inline const QString Classe = QStringLiteral("Classe");

@@ -5,10 +5,14 @@
 #include "main/main_fixture.h"
 #include "main/password_frame.h"
 #include "main/site_frame.h"
+#include "main/startup.h"
+#include "platform/db/database.h"
 #include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -55,6 +59,28 @@ TEST_F(MainWindowScreenTest, FramesFitTheSmallScreenAndUseTheLargeOne)
     ControllaSchermo(f, "Favvio_backup");
     PremiPulsante(*f.Frame13->Command9);
     EXPECT_TRUE(f.Frame13->isHidden());
+}
+
+// The password frame that lets her name the site (the one the data names is gone) holds its list,
+// the password box and its button within itself.
+TEST_F(MainWindowScreenTest, ThePasswordFrameHoldsItsSiteList)
+{
+    prepara();
+    aggiungiSedeConClasse("Nord", "1A_2026_27_Nord");
+    m->DBScuola->execute("UPDATE ultsede SET ultimasede = 'Sparita'");
+    ChiudiArchivi(*m);
+    QDir().mkpath(backup);
+    Favvio &f = avvia();
+    ASSERT_TRUE(avviato);
+    ASSERT_TRUE(f.Frame3->ComboSede->isVisibleTo(&f));
+    ControllaSchermo(f, "Favvio_password_sedi");
+    for (const QRect &schermo : {QRect(0, 0, 1366, 768), QRect(0, 0, 1920, 1080)}) {
+        ui::SimulaSchermo(schermo);
+        ui::OccupaSchermo(f);
+        for (QWidget *w : std::initializer_list<QWidget *>{f.Frame3->ComboSede, f.Frame3->TXTpassword, f.Frame3->CmdEntra})
+            EXPECT_TRUE(f.Frame3->rect().contains(w->geometry())) << schermo.width() << " " << w->objectName().toStdString();
+    }
+    ui::SimulaSchermo({});
 }
 
 } // namespace

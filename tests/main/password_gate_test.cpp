@@ -4,6 +4,8 @@
 
 #include "common/fixtures.h"
 #include "classes/class_frames.h"
+#include "documents/fcertificazione.h"
+#include "exam/fammissione.h"
 #include "common/write_failures.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fschedarigid.h"
@@ -20,6 +22,7 @@
 #include "platform/db/identifiers.h"
 #include "platform/db/jet_convert.h"
 #include "platform/ui/clickable_label.h"
+#include "print/stampanti.h"
 #include "shared/class_table.h"
 #include "shared/site_rows.h"
 #include "shared/window_services.h"
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
 #include <optional>
@@ -386,18 +390,24 @@ public:
     }
 
     // The user gets back into her own site as the program lets her: the password she knows in the
-    // frame that asks for it, the program left and started again when the frame asks for another,
-    // her site picked from the list. Whether she is in it, the menus usable.
+    // frame that asks for it, her site named in the frame that lets her name it, the program left
+    // and started again when the frame asks for another, her site picked from the list. Whether she
+    // is in it, the menus usable.
     bool tornaNellaSua(const QString &nota)
     {
         for (int tentativo = 0; tentativo < 4; ++tentativo) {
             if (menuUsabili() && m->AliasSede == nota)
                 return true;
             if (!f->Frame3->isHidden()) {
-                if (f->attesaPassword() && sua(f->attesaPassword()->sede))
+                QComboBox *sedi = f->Frame3->ComboSede;
+                if (f->attesaPassword() && sua(f->attesaPassword()->sede)) {
                     digita(conosciute.value(f->attesaPassword()->sede));
-                else
+                } else if (sedi->isVisibleTo(f) && sedi->findText(nota) >= 0) {
+                    sedi->setCurrentIndex(sedi->findText(nota));
+                    emit sedi->activated(sedi->currentIndex());
+                } else {
                     esceERiparte();
+                }
             } else if (menuUsabili()) {
                 sceltaConfermata("mnScegliSC", nota);
                 digita(conosciute.value(nota));
@@ -435,7 +445,7 @@ struct Passo {
 // `dati` changes the data folder before the program starts; `altre` are the passwords of other
 // sites the user knows as well (the office knows them all).
 struct Via {
-    const char *nome;
+    std::string nome;
     QString nota;
     QList<Passo> passi;
     QString avvio = {};
@@ -456,6 +466,15 @@ Passo Scegli(const char *voce)
 Passo Digita(const QString &password)
 {
     return {"ENTRA", [password](CancelloPassword &t) { t.digita(password); }};
+}
+// A password that is not the one of the site the frame waits for: refused, the frame still waiting.
+Passo Rifiutata(const QString &password)
+{
+    return {"ENTRA with another site's password", [password](CancelloPassword &t) {
+                t.digita(password);
+                EXPECT_EQ(t.dialogs->texts(), QStringList{"La password non è corretta. Riprova."});
+                EXPECT_FALSE(t.f->Frame3->isHidden());
+            }};
 }
 // A change of the password of the site the frame waits for: once it is stored, the user knows it.
 Passo CambiaPassword(const QString &nuova, const QString &precedente)
@@ -872,6 +891,34 @@ Passo AllaCorniceDi(const QString &alias)
             }};
 }
 
+// Nothing of the site the frame waits for is open or shown: no class, no pupil, nothing in the
+// status line but the term.
+const Passo NienteDellaSede = {"nothing of the site read", [](CancelloPassword &t) {
+                                   EXPECT_FALSE(t.m->RstScuola);
+                                   EXPECT_FALSE(t.m->RstAlunni);
+                                   EXPECT_TRUE(t.m->NomeClasse.isEmpty()) << t.m->NomeClasse.toStdString();
+                                   EXPECT_TRUE(t.m->NomeAlunno.isEmpty()) << t.m->NomeAlunno.toStdString();
+                                   EXPECT_FALSE(t.m->BarraStato.contains("_2026_27_")) << t.m->BarraStato.toStdString();
+                               }};
+
+// The site named in the password frame's list, which shows only when the frame lets her name it.
+Passo SedeNominata(const QString &alias)
+{
+    return {"a site named in the password frame", [alias](CancelloPassword &t) {
+                QComboBox *sedi = t.f->Frame3->ComboSede;
+                ASSERT_TRUE(sedi->isVisibleTo(t.f)) << t.dialogs->texts().join(" / ").toStdString();
+                const int i = sedi->findText(alias);
+                ASSERT_GE(i, 0) << alias.toStdString();
+                sedi->setCurrentIndex(i);
+                emit sedi->activated(i);
+            }};
+}
+
+// The password frame lists no site to name.
+const Passo SenzaElencoDiSedi = {"no list of sites", [](CancelloPassword &t) {
+                                     EXPECT_FALSE(t.f->Frame3->ComboSede->isVisibleTo(t.f));
+                                 }};
+
 // The start waits for the password of the site.
 Passo AvvioSu(const QString &alias)
 {
@@ -1100,6 +1147,25 @@ const Via Vie[] = {
      {SedeNuovaOfferta(Ovest), PrimaClasseLasciata(Ovest), SceltaConfermata("mnEliminaScuola", Ovest),
       Digita("zuvoxa"), NuovaClasseCreata, ClassiDellaSede(Sud, 1), DentroDi(Sud)},
      {}, {}, {}, {{Ovest, "zuvoxa"}}},
+    // She deletes the site she is in, having entered no other in this run: the frame waits for the
+    // first site, unread, whose password she does not know, and lets her name hers, which she enters
+    // with its own password; a start after "Esco" does the same, and the next one waits for hers.
+    {"SiteInUseDeletedWithNoOtherEntered", Sud,
+     {SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"), AllaCorniceDi(Riserva), NienteDellaSede,
+      Rifiutata("sud56789"), SedeNominata(Nord), AllaCorniceDi(Nord), NienteDellaSede, Rifiutata("zuvoxa"),
+      Digita("nord1234"), DentroDi(Nord), EsceERiparte, AvvioSu(Nord), SenzaElencoDiSedi, Digita("nord1234"),
+      DentroDi(Nord)},
+     {}, {}, {}, {{Nord, "nord1234"}}},
+    {"SiteInUseDeletedWithNoOtherEnteredThenEsco", Sud,
+     {SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"), AllaCorniceDi(Riserva), EsceERiparte,
+      AllaCorniceDi(Riserva), NienteDellaSede, Rifiutata("nord1234"), SedeNominata(Nord), NienteDellaSede,
+      Digita("nord1234"), DentroDi(Nord), EsceERiparte, AvvioSu(Nord), Digita("nord1234"), DentroDi(Nord)},
+     {}, {}, {}, {{Nord, "nord1234"}}},
+    // The office's site named back after another: its own password, and only it, opens it.
+    {"SiteInUseDeletedThenTheFirstSiteNamedBack", Sud,
+     {SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"), SedeNominata(Nord), SedeNominata(Riserva),
+      Rifiutata("nord1234"), AllaCorniceDi(Riserva), NienteDellaSede, Digita("zuvoxa"), DentroDi(Riserva)},
+     {}, {}, {}, {{Nord, "nord1234"}, {Riserva, "zuvoxa"}}},
     // The exchange window beside the main window lets go of no menus that a frame of it holds.
     {"ExchangeMenuWhileTheFirstClassOfANewSiteIsOffered", Sud,
      {SedeNuovaOfferta(Ovest), MenuDelloScambio, Scegli("mnScegliSC"), MenuDelFrameSede, NuovaClasseCreata,
@@ -1137,6 +1203,152 @@ const Via Vie[] = {
      {AlunnoIndicato("Serra"), ClasseDallElenco, AlunnoConfermato, AlunnoInUso("3C_2026_27_Sud", "Zeta Ugo")}, {},
      ElencoDellUfficioLetto},
 };
+
+// A class of Sud of the year before, and Sud's second class, each with pupils in both quadrimesters;
+// Sud prints the report card's page 4 alone, which any term may print, its class's scrutiny has a
+// date, and the shipped templates are there.
+const QString ClasseDellAnnoPrima = QStringLiteral("1A_2025_26_Sud");
+void ConAltreClassiDiSud(const QString &cartella)
+{
+    ConSecondaDiSud(cartella);
+    ConClasse(Sud, ClasseDellAnnoPrima, {"Sala", "Sacco"})(cartella);
+    Esegui(archivi::Scuola, "UPDATE scuola SET stampacome = 2 WHERE aliassede = 'Sud'")(cartella);
+    Esegui(archivi::Valutazioni, "UPDATE [1A_2026_27_Sud] SET data = '2027-01-30'")(cartella);
+    CopiaModelliSpediti(cartella);
+}
+
+// The term chooser opened from the menu, when the menus let it, and a term clicked, not confirmed.
+Passo TermineIndicato(int termine)
+{
+    return {"a term clicked in the chooser", [termine](CancelloPassword &t) {
+                t.scegli("mnTriQuadr");
+                if (t.f->Frame8->isVisibleTo(t.f))
+                    emit t.f->Frame8->etichettaTermine(termine)->clicked();
+            }};
+}
+
+// The year chooser opened from the menu, when the menus let it, a year and then its class picked, not
+// confirmed.
+Passo AnnoIndicato(const QString &anno, const QString &classe)
+{
+    return {"a year and its class picked in the chooser", [=](CancelloPassword &t) {
+                t.scegli("mnAnnoScol");
+                FrameSceltaClasse &scelta = *t.f->Frame8;
+                if (!scelta.isVisibleTo(t.f))
+                    return;
+                scelta.Combo12->setCurrentIndex(scelta.Combo12->findText(anno));
+                emit scelta.Combo12->activated(scelta.Combo12->currentIndex());
+                scelta.ComboCLASSI->setCurrentIndex(scelta.ComboCLASSI->findText(classe));
+            }};
+}
+
+// The class and term in use, and the pupil rows open are the term's.
+Passo ClasseETermine(const QString &classe, int termine)
+{
+    return {"the class and term in use", [=](CancelloPassword &t) {
+                EXPECT_EQ(t.m->NomeClasse, classe) << t.dialogs->texts().join(" / ").toStdString();
+                EXPECT_EQ(t.m->NrTriQua, termine) << t.dialogs->texts().join(" / ").toStdString();
+                ASSERT_TRUE(t.m->RstAlunni);
+                EXPECT_EQ(t.m->RstAlunni->value("quadrimestre").toInt(), termine);
+            }};
+}
+
+// Windows beside the main window that write the shared purpose: the step that opens one on the class
+// in use, its step that writes, and the purpose it writes. The prints print.
+struct Scrittore {
+    const char *nome;
+    Passo apri;
+    std::function<void(CancelloPassword &)> scrive;
+    QString scopo;
+    bool stampa = false;
+};
+
+FschedaRIGID &rigida(CancelloPassword &t)
+{
+    return t.m->finestra<FschedaRIGID>();
+}
+
+const Scrittore Scrittori[] = {
+    {"JudgementMenu", Scegli("mnRL1M1"), MenuDelGiudizio.fai, ""},
+    {"JudgementToTheNextPupil", Scegli("mnRL1M1"), [](CancelloPassword &t) { PremiPulsante(*rigida(t).CmdSucc); }, ""},
+    {"PrintFromTheJudgementWindow", Scegli("mnRL1M1"),
+     [](CancelloPassword &t) {
+         rigida(t).RTextB1->setPlainText("Lavora con impegno.");
+         PremiPulsante(*rigida(t).CMDSTAMPA);
+     },
+     "Scheda", true},
+    {"AdmissionWindow",
+     {"the admission window, its descriptors chosen",
+      [](CancelloPassword &t) {
+          // The judgement window, left on the term before, would refuse to compose.
+          MenuDelGiudizio.fai(t);
+          t.scegli("mnAmmissione");
+          FAmmissione &a = t.m->finestra<FAmmissione>();
+          ASSERT_TRUE(a.isVisible()) << t.dialogs->texts().join(" / ").toStdString();
+          a.Combo1->setCurrentIndex(0);
+          emit a.Combo1->activated(0);
+      }},
+     [](CancelloPassword &t) { PremiPulsante(*t.m->finestra<FAmmissione>().Command1); }, "ammissioneesame"},
+    {"CertificatePrint",
+     {"the certificate of competences",
+      [](CancelloPassword &t) {
+          t.scegli("mncertificazione");
+          ASSERT_TRUE(t.m->finestra<FCertificazione>().isVisible()) << t.dialogs->texts().join(" / ").toStdString();
+      }},
+     [](CancelloPassword &t) { PremiPulsante(*t.m->finestra<FCertificazione>().CMDSTAMPA); }, "Certificazione", true},
+};
+
+// The writer's step: it writes its purpose, and a print comes out.
+Passo Scrive(const Scrittore &s)
+{
+    return {s.nome, [s](CancelloPassword &t) {
+                const qsizetype stampati = t.m->Stampa().spool().delivered().size();
+                s.scrive(t);
+                EXPECT_EQ(t.m->Chiamata, s.scopo) << t.dialogs->texts().join(" / ").toStdString();
+                if (s.stampa) {
+                    EXPECT_GT(t.m->Stampa().spool().delivered().size(), stampati)
+                        << t.dialogs->texts().join(" / ").toStdString();
+                }
+            }};
+}
+
+// The choosers of the main window in Sud's second quadrimester: what is picked, the purpose the
+// chooser was opened for (none for the pupil chooser), its OK, and what must then be in use.
+struct Scelta {
+    const char *nome;
+    Passo indica;
+    QString scopo;
+    Passo conferma;
+    Passo atteso;
+};
+
+QList<Scelta> Scelte()
+{
+    return {
+        {"TermChooser", TermineIndicato(1), "Trimestre", ClasseConfermata, ClasseETermine(sede(Sud).classe, 1)},
+        {"YearChooser", AnnoIndicato("2025_26", ClasseDellAnnoPrima), "Anno", ClasseConfermata,
+         ClasseETermine(ClasseDellAnnoPrima, 1)},
+        {"ClassChooser", ClasseIndicata(SecondaDiSud), "Classe", ClasseConfermata, ClasseETermine(SecondaDiSud, 2)},
+        {"PupilChooser", AlunnoIndicato("Serra"), {}, AlunnoConfermato, AlunnoInUso(sede(Sud).classe, "Serra Ada")},
+    };
+}
+
+// Every writer of the shared purpose acting between the opening of every chooser and its OK: the
+// chooser opens what it showed picked.
+QList<Via> VieDelleScelte()
+{
+    QList<Via> vie;
+    for (const Scelta &scelta : Scelte())
+        for (const Scrittore &scrittore : Scrittori) {
+            Via via{std::string(scelta.nome) + "WithA" + scrittore.nome, Sud, {}};
+            via.passi = {TermineIndicato(2), ClasseConfermata, ClasseETermine(sede(Sud).classe, 2),
+                         scrittore.apri,      scelta.indica,    Scrive(scrittore),
+                         scelta.conferma,     scelta.atteso};
+            via.dati = ConAltreClassiDiSud;
+            vie << via;
+        }
+    return vie;
+}
 
 class VieDellaPassword : public CancelloPassword, public ::testing::WithParamInterface<Via> {};
 
@@ -1272,7 +1484,9 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Vie, VieDellaPassword, ::testing::ValuesIn(Vie),
-                         [](const ::testing::TestParamInfo<Via> &info) { return std::string(info.param.nome); });
+                         [](const ::testing::TestParamInfo<Via> &info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Scelte, VieDellaPassword, ::testing::ValuesIn(VieDelleScelte()),
+                         [](const ::testing::TestParamInfo<Via> &info) { return info.param.nome; });
 
 } // namespace cancello
 

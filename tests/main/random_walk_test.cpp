@@ -32,6 +32,11 @@
 // A site it makes is now and then left without its first class, entered, and the program left or
 // its data copied before the site has one: every start waits for the last site the walk was in that
 // the start keeps, and no frame of the main window is on screen with the menus usable.
+// Now and then the site in use, one of the walk's, is deleted (half of the times right after a new
+// start, so that it is the only one entered in the run) and another entered: a frame that waits for a
+// site the program took lets the walk name one in its list, and there is always one it can enter.
+// Now and then a judgement window's button is pressed between the term chooser's opening and its OK:
+// the term picked is the one in use.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
@@ -228,6 +233,12 @@ struct ContiSedi {
     int senzaClassi = 0;  // new sites of the walk's left without their first class
     int estranee = 0;     // starts that waited for another site than the last one entered that they kept
     int cornici = 0;      // steps that ended with a frame of the main window on screen and the menus usable
+    int inUsoEliminate = 0; // deletions of the site in use, one of the walk's own
+    int nominate = 0;     // sites named in the password frame's list
+    int senzaScelta = 0;  // steps that ended with the frame waiting, unread, for a site the program took without a list
+    int senzaEntrata = 0; // steps that ended with the site in use unread and no site offered whose password the walk knows
+    int intrecci = 0;     // a judgement window's step between the term chooser's opening and its OK
+    int scelteSbagliate = 0; // of these, the chooser's OKs that left another term in use than the one picked
     QStringList esempi;
 
     void aggiungi(const ContiSedi &c)
@@ -242,7 +253,10 @@ struct ContiSedi {
                                   {&altreCambiate, c.altreCambiate}, {&nonSiAprono, c.nonSiAprono}, {&fuori, c.fuori},
                                   {&estEliminata, c.estEliminata}, {&descrittori, c.descrittori},
                                   {&trasversali, c.trasversali}, {&senzaClassi, c.senzaClassi},
-                                  {&estranee, c.estranee}, {&cornici, c.cornici}})
+                                  {&estranee, c.estranee}, {&cornici, c.cornici}, {&intrecci, c.intrecci},
+                                  {&inUsoEliminate, c.inUsoEliminate}, {&nominate, c.nominate},
+                                  {&senzaScelta, c.senzaScelta}, {&senzaEntrata, c.senzaEntrata},
+                                  {&scelteSbagliate, c.scelteSbagliate}})
             *tutti += uno;
     }
 };
@@ -469,6 +483,8 @@ protected:
         QRandomGenerator maiuscole(seme ^ 0x4du);
         QRandomGenerator sediOLibrerie(seme ^ 0x75u);
         QRandomGenerator senzaClassi(seme ^ 0x5eu);
+        QRandomGenerator eliminazioni(seme ^ 0x2bu);
+        m_frammezzo.seed(seme ^ 0x33u);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
             trattenuta.primaDelPasso(*m);
@@ -490,6 +506,8 @@ protected:
                 } else if (senzaClassi.bounded(6) == 0 && menuUsabili() && !trattenuta.trattenuto()
                            && !ListaScuole(*m->DBScuola).contains(Est)) {
                     azione = sedeSenzaClassi(senzaClassi);
+                } else if (eliminazioni.bounded(12) == 0 && menuUsabili() && !trattenuta.trattenuto()) {
+                    azione = eliminaLaSedeInUso(eliminazioni);
                 } else {
                     passoACaso(caso, c, trattenuta.trattenuto(), visibili, azione);
                 }
@@ -638,10 +656,52 @@ protected:
             return QStringLiteral("passa alla sede ") + sede;
         }
         const int termine = 1 + int(caso.bounded(2));
+        // Now and then the user goes to a judgement window beside the chooser before its OK (opened
+        // first when none shows): the window writes its own purpose, which the chooser's OK never
+        // takes for its own.
+        const bool intreccia = m_frammezzo.bounded(2) == 0;
+        if (intreccia && menuUsabili() && pulsantiDeiGiudizi().isEmpty())
+            scegli("mnRL1M1");
         scegli("mnTriQuadr");
         emit principale->Frame8->etichettaTermine(termine)->clicked();
+        const QString frammezzo = intreccia ? passoDiUnGiudizio() : QString();
+        const bool aperta = principale->Frame8->isVisibleTo(principale);
         PremiPulsante(*principale->Frame8->CmdClasse);
-        return QStringLiteral("passa al termine %1").arg(termine);
+        QString azione = QStringLiteral("passa al termine %1").arg(termine);
+        if (frammezzo.isEmpty())
+            return azione;
+        azione += QStringLiteral(" dopo che ") + frammezzo;
+        ++m_contiSedi.intrecci;
+        // A term refused (its rows not made) keeps the chooser open, with a message.
+        if (aperta && !principale->Frame2->isVisibleTo(principale) && m->NrTriQua != termine) {
+            ++m_contiSedi.scelteSbagliate;
+            m_contiSedi.esempi << azione + QStringLiteral(": in uso il termine %1").arg(m->NrTriQua);
+        }
+        return azione;
+    }
+
+    // The buttons of the judgement windows on screen that the user can reach: "Menù", the moves to
+    // another pupil, the save and the print.
+    QList<std::pair<const Finestra *, std::pair<const char *, Pulsante>>> pulsantiDeiGiudizi()
+    {
+        QList<std::pair<const Finestra *, std::pair<const char *, Pulsante>>> pulsanti;
+        for (const Finestra *f : aperte())
+            if (QStringList{"mnRL1M1", "mnFL1M1", "giudizfinale"}.contains(QLatin1String(f->voce)))
+                for (const auto &p : f->pulsanti)
+                    if (raggiungibile(*f, p.second(*m)))
+                        pulsanti.append({f, p});
+        return pulsanti;
+    }
+
+    // One of those buttons pressed: what was done; nothing when no judgement window shows.
+    QString passoDiUnGiudizio()
+    {
+        const auto pulsanti = pulsantiDeiGiudizi();
+        if (pulsanti.isEmpty())
+            return {};
+        const auto &[f, p] = pulsanti.at(int(m_frammezzo.bounded(pulsanti.size())));
+        PremiPulsante(*p.second(*m));
+        return QStringLiteral("preme %1 di %2").arg(QString::fromUtf8(p.first), f->voce);
     }
 
     // The databases closed and opened again under the windows: a backup, the class the menus do not
@@ -1078,7 +1138,9 @@ protected:
         for (auto sede = m_entrate.crbegin(); ultima.isEmpty() && sede != m_entrate.crend(); ++sede)
             if (sedi.contains(*sede))
                 ultima = *sede;
-        if (principale->attesaPassword() && !ultima.isEmpty() && principale->attesaPassword()->sede != ultima) {
+        // A start that waits for a site the program took lets the walk name its own.
+        if (principale->attesaPassword() && !principale->attesaPassword()->scegliSede && !ultima.isEmpty()
+            && principale->attesaPassword()->sede != ultima) {
             ++m_contiSedi.estranee;
             m_contiSedi.esempi << QStringLiteral("la partenza chiede la password di %1, l'ultima sede entrata è %2")
                                       .arg(principale->attesaPassword()->sede, ultima);
@@ -1231,6 +1293,8 @@ protected:
         FrameSede &sede = *principale->Frame6;
         const int scelta = int(caso.bounded(10));
         if (!principale->Frame3->isHidden()) {
+            if (scelta >= 8 && principale->Frame3->ComboSede->isVisibleTo(principale))
+                return nominaSede(caso);
             if (scelta < 4)
                 return entraCon(QStringLiteral("zuvoxa"));
             if (scelta < 6)
@@ -1367,6 +1431,55 @@ protected:
         return azione + QStringLiteral(", copia di sicurezza");
     }
 
+    // The site in use, one of the walk's own (Nord or Est, entered first when another is in use),
+    // deleted with its password, half of the times right after a new start, so that no other site
+    // was entered in the run: when the frame then waits for a site the program took, the walk names
+    // another in the frame's list and enters it with its password.
+    QString eliminaLaSedeInUso(QRandomGenerator &caso)
+    {
+        QStringList proprie = ListaScuole(*m->DBScuola);
+        proprie.removeIf([](const QString &sede) { return sede != QLatin1String("Nord") && sede != Est; });
+        if (proprie.isEmpty())
+            return QStringLiteral("non ha una sede sua da eliminare");
+        QString azione;
+        if (!proprie.contains(m->AliasSede)) {
+            const QString sede = proprie.at(int(caso.bounded(proprie.size())));
+            if (!confermata("mnScegliSC", sede) || m->AliasSede != sede)
+                return QStringLiteral("non entra nella sede ") + sede;
+            // A site without classes offers its first one, left.
+            if (principale->Frame7->isVisibleTo(principale))
+                PremiPulsante(*principale->Frame7->Command2);
+            azione = QStringLiteral("entra nella sede %1, ").arg(sede);
+        }
+        if (caso.bounded(2))
+            azione += riparti() + QStringLiteral(", ");
+        const QString sede = m->AliasSede;
+        if (!proprie.contains(sede) || !confermata("mnEliminaScuola", sede))
+            return azione + QStringLiteral("non elimina la sede in uso ") + sede;
+        ++m_contiSedi.inUsoEliminate;
+        azione += QStringLiteral("elimina la sede in uso ") + sede;
+        if (!principale->Frame3->isHidden() && principale->Frame3->ComboSede->isVisibleTo(principale))
+            azione += QStringLiteral(", ") + nominaSede(caso);
+        return azione;
+    }
+
+    // A site the walk knows (not Sud) named in the password frame's list, and its password typed.
+    QString nominaSede(QRandomGenerator &caso)
+    {
+        QComboBox *sedi = principale->Frame3->ComboSede;
+        QList<int> note;
+        for (int i = 0; i < sedi->count(); ++i)
+            if (sedi->itemText(i) != Sud)
+                note << i;
+        if (note.isEmpty())
+            return QStringLiteral("non trova una sede sua nell'elenco");
+        const int i = note.at(int(caso.bounded(note.size())));
+        sedi->setCurrentIndex(i);
+        emit sedi->activated(i);
+        ++m_contiSedi.nominate;
+        return QStringLiteral("nomina la sede %1, ").arg(sedi->itemText(i)) + entraCon(QStringLiteral("zuvoxa"));
+    }
+
     // TabTrasvers as stored, row by row in table order.
     QStringList trasversali()
     {
@@ -1430,6 +1543,24 @@ protected:
         segnaEntrata();
         const auto &attesa = principale->attesaPassword();
         const bool chiusaInAttesa = attesa && StessaSede(attesa->sede, m->AliasSede) && !m->RstScuola;
+        // A frame that waits, unread, for a site the program took lets the walk name its own, and
+        // offers one whose password the walk knows (a frame that waits for a site the walk picked
+        // itself, Sud, it leaves only by "Esco", back in the site it was in).
+        QComboBox *elenco = principale->Frame3->ComboSede;
+        const bool conElenco = elenco->isVisibleTo(principale);
+        if (chiusaInAttesa && attesa->scopo == Favvio::AttesaPassword::Scopo::Aprire && !conElenco) {
+            ++m_contiSedi.senzaScelta;
+            m_contiSedi.esempi << dove + QStringLiteral(": la cornice aspetta %1 senza elenco").arg(attesa->sede);
+        }
+        if (chiusaInAttesa) {
+            bool nota = attesa->sede != Sud;
+            for (int i = 0; conElenco && i < elenco->count(); ++i)
+                nota = nota || elenco->itemText(i) != Sud;
+            if (!nota) {
+                ++m_contiSedi.senzaEntrata;
+                m_contiSedi.esempi << dove + QStringLiteral(": nessuna sede in cui entrare");
+            }
+        }
         if (principale->passwordAccettata(m->AliasSede) && !chiusaInAttesa)
             return;
         for (const QString &sede : AliasSedi(*m->DBScuola))
@@ -1452,6 +1583,8 @@ protected:
     }
 
     ContiSedi m_contiSedi;
+    // Its own sequence, for the judgement window's steps between a chooser's opening and its OK.
+    QRandomGenerator m_frammezzo;
     // The sites the walk was in, the last one last.
     QStringList m_entrate;
     QString m_sud;
@@ -1514,7 +1647,12 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
               << sedi.fuori << ", Est eliminata " << sedi.estEliminata << ", librerie dei descrittori copiate "
               << sedi.descrittori << ", di cui hanno cambiato TabTrasvers " << sedi.trasversali
               << "; sedi lasciate senza classi " << sedi.senzaClassi << ", partenze su un'altra sede che l'ultima entrata "
-              << sedi.estranee << ", cornici aperte coi menù usabili " << sedi.cornici << std::endl;
+              << sedi.estranee << ", cornici aperte coi menù usabili " << sedi.cornici
+              << "; sedi in uso eliminate " << sedi.inUsoEliminate << ", sedi nominate nella cornice della password "
+              << sedi.nominate << ", passi con la cornice che aspetta una sede presa dal programma senza elenco "
+              << sedi.senzaScelta << ", passi senza una sede in cui entrare " << sedi.senzaEntrata
+              << "; passi di un giudizio tra l'apertura della scelta del termine e il suo OK " << sedi.intrecci
+              << ", di cui lasciano in uso un altro termine " << sedi.scelteSbagliate << std::endl;
     EXPECT_EQ(s.usabile, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.cambiata, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.eliminata, 0) << s.esempi.join('\n').toStdString();
@@ -1527,6 +1665,9 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     EXPECT_EQ(s.trasversali, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.estranee, 0) << s.esempi.join('\n').toStdString();
     EXPECT_EQ(s.cornici, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.scelteSbagliate, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.senzaScelta, 0) << s.esempi.join('\n').toStdString();
+    EXPECT_EQ(s.senzaEntrata, 0) << s.esempi.join('\n').toStdString();
 
     static ContiChiusure chiusure;
     chiusure.aggiungi(m_contiChiusure);

@@ -11,6 +11,7 @@
 #include "main/startup.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
+#include "shared/exit.h"
 #include "platform/ui/screen.h"
 #include "shared/window_services.h"
 
@@ -385,6 +386,8 @@ TEST_F(StartupTest, DeletedSiteGoesWithItsRowsAndTheUserStaysInHers)
     EXPECT_TRUE(menuAperti(f));
 }
 
+// The last site gone, the start takes the first, which nobody chose: nothing of it is read before
+// its password, the frame lists the sites to name another, and "Esco" there records nothing.
 TEST_F(StartupTest, LastSiteFallsBackToTheFirstAndMissingValuesAreRepaired)
 {
     prepara();
@@ -395,7 +398,22 @@ TEST_F(StartupTest, LastSiteFallsBackToTheFirstAndMissingValuesAreRepaired)
     ChiudiArchivi(*m);
     QDir().mkpath(backup);
 
-    avvia();
+    Favvio &f = avvia();
+    EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
+    EXPECT_FALSE(m->RstScuola);
+    EXPECT_TRUE(m->NomeClasse.isEmpty());
+    EXPECT_TRUE(campo(ScuolaDiRiserva, "trimquad").isNull());
+    ASSERT_TRUE(f.Frame3->ComboSede->isVisibleTo(&f));
+    QStringList elencate;
+    for (int i = 0; i < f.Frame3->ComboSede->count(); ++i)
+        elencate << f.Frame3->ComboSede->itemText(i);
+    EXPECT_EQ(elencate, (QStringList{ScuolaDiRiserva, "Nord"}));
+    EXPECT_EQ(f.Frame3->ComboSede->currentText(), ScuolaDiRiserva);
+    SalvaSituazione(*m);
+    EXPECT_EQ(ultimaSede(), "Sparita");
+
+    entra(f, "zuvoxa");
+    EXPECT_TRUE(f.Frame3->isHidden());
     EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
     EXPECT_EQ(ultimaSede(), ScuolaDiRiserva);
     EXPECT_EQ(campo(ScuolaDiRiserva, "trimquad"), "QUADRIMESTRE");
