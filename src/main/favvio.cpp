@@ -364,9 +364,7 @@ void Favvio::apriSedeRipristinata(bool ricordata)
     // taken because the one named is gone, is nobody's choice: it is not read, and she names hers.
     if (m_attesa && m_attesa->scopo == AttesaPassword::Scopo::Entrare) {
         if (!ricordata) {
-            lasciaSedeChiusa();
-            attendiPassword({.sede = m.AliasSede, .scopo = AttesaPassword::Scopo::Aprire, .scegliSede = true},
-                            FramePassword::DidascaliaAvvio);
+            attendiSedeNominata();
             return;
         }
         ApriSCUOLA();
@@ -391,6 +389,11 @@ void Favvio::entraInSedeAccettata(const QString &inUsoPrima)
             }
     if (!sedi.contains(m.AliasSede))
         m.AliasSede = sedi.value(0);
+    attendiSedeNominata();
+}
+
+void Favvio::attendiSedeNominata()
+{
     lasciaSedeChiusa();
     if (!sedeInAttesa())
         attendiPassword({.sede = m.AliasSede, .scopo = AttesaPassword::Scopo::Aprire, .scegliSede = true},

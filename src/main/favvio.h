@@ -266,6 +266,9 @@ private:
     void entraInSedeAccettata(const QString &inUsoPrima);
     // The site in use left unread: no row of it, no class, no pupil (ChiudiSede).
     void lasciaSedeChiusa();
+    // The site in use, the program's pick, left unread, the frame waiting for its password (unless
+    // it waits to open it already) and letting her name another.
+    void attendiSedeNominata();
     // The windows open over the site in use, left as their "Menù" leaves them, before another site
     // becomes the one in use: what they save goes to their own site, what they cannot save is given
     // back. False when one of them stays open (its "Menù" kept it: a save refused), after a message
