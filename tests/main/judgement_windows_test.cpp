@@ -286,6 +286,33 @@ TEST_F(FinestraGiudizio, ThePrintFromTheSheetPrintsTheJudgementSavedAfterADraft)
     EXPECT_EQ(campo("Bianchi", "giudizio"), SalvatoAltrove);
 }
 
+// The print window serving as the global judgement's position editor: a report card printed from
+// the rigid judgement window runs as the print panel's, page for page what the panel prints for the
+// same pupil, and the window is the editor again afterwards.
+TEST_F(FinestraGiudizio, APrintBesideThePositionEditorPrintsAsThePrintPanel)
+{
+    prepara(13);
+    scegli("mnPosGiudizio");
+    ASSERT_TRUE(stampa(*m).isVisible());
+    scegli("mnRL1M1");
+    ASSERT_EQ(rigida(*m).Label2->text(), "Bianchi Anna");
+    int giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*rigida(*m).CMDSTAMPA);
+    const QStringList dallEditore = stampatiDa(giaStampati);
+    ASSERT_EQ(dallEditore.size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_TRUE(stampa(*m).Label2->text().startsWith("Impostazioni del")) << stampa(*m).Label2->text().toStdString();
+
+    PremiPulsante(*stampa(*m).CmdAnnulla);
+    PremiPulsante(*rigida(*m).Command2);
+    scegli("mnSche");
+    ASSERT_EQ(stampa(*m).LabAlun->text(), "Bianchi Anna");
+    giaStampati = m->Stampa().spool().delivered().size();
+    PremiPulsante(*stampa(*m).CMDSTAMPA);
+    const QStringList dalPannello = stampatiDa(giaStampati);
+    ASSERT_EQ(dalPannello.size(), 1) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(ParolePagine(dallEditore[0]), ParolePagine(dalPannello[0]));
+}
+
 // Whether the exam window's judgement is saved is the window's own: a print refused elsewhere does
 // not make it saved.
 TEST_F(FinestraGiudizio, TheExamWindowAsksBeforeItMovesAfterAPrintRefusedElsewhere)
