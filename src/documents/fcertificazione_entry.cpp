@@ -155,7 +155,6 @@ void FCertificazione::CMDSTAMPA_Click()
             if (m.RstAlunni && db::sameName(m.NomeClasse, m_tabella))
                 ImpostaDataScrutinio(m);
         }
-        m.Chiamata = chiamate::Certificazione;
         if (!StampaCertificazione(m, *this)) {
             interrotta();
             return;

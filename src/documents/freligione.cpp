@@ -192,7 +192,6 @@ print::FWORD &FReligione::Servizio()
 
 void FReligione::Apri(const QString &chiamata)
 {
-    m.Chiamata = chiamata;
     MenuBloccati menu(m, this);
     // Chosen again while the window holds text typed for its pupil, the item keeps them.
     if (!tieneTesto(chiamata)) {

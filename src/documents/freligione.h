@@ -22,7 +22,7 @@ class FWORD;
 }
 
 // One window for three tasks on the current term's pupils, chosen by the menu item that opens it
-// and kept until it opens again, whatever other windows write into Chiamata meanwhile:
+// and kept until it opens again, whatever other windows are opened for meanwhile:
 // "Religione", the religion or alternative-activity grade and its note; "Orienta", the orientation
 // advice; "diploma", the exam diploma. Each prints for the pupil shown or for the class from him
 // on; a whole-class run goes on by pressing the next-pupil and print buttons from code and comes
@@ -36,8 +36,10 @@ public:
     explicit FReligione(Modscheda2 &m);
     ~FReligione() override;
 
-    // The menu items: Chiamata written, the task's panel shown, the menus locked, the first pupil.
+    // The menu items: the task's panel shown, the menus locked, the first pupil.
     void Apri(const QString &chiamata);
+    // The task the window was opened for.
+    const QString &modo() const { return m_modo; }
     // Shows the pupil on whom RstAlunni stands in the window's mode, giving the fields the mode
     // uses their defaults. False when the pupil has no sex (the user is told).
     bool Muovirst2();

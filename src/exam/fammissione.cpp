@@ -419,11 +419,13 @@ void FAmmissione::ScegliDescrittori(int indice)
 {
     if (indice < 0 || indice > 5)
         return;
-    m.ModoDescrittori = qint16(indice + 1);
-    m.AreaCorrente = 0;
+    // The table is this window's choice: it changes the composition window only while that composes
+    // for this window; open for a global judgement, it keeps its own until "Vai al modulo".
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
-    rigida.CaricaIndicatori();
-    rigida.Titoli();
+    if (rigida.ComponeAmmissione()) {
+        rigida.CaricaIndicatori(qint16(indice + 1), 0);
+        rigida.Titoli();
+    }
 }
 
 void FAmmissione::VaiAlModulo()
@@ -433,6 +435,7 @@ void FAmmissione::VaiAlModulo()
                                                "comporre i giudizi di ammissione all'esame"));
         return;
     }
+    const qint16 modo = qint16(Combo1->currentIndex() + 1);
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
     if (!rigida.ComponeAmmissione()) {
         // Open for a global judgement, it saves it first, as when it leaves its pupil; when it cannot,
@@ -442,7 +445,11 @@ void FAmmissione::VaiAlModulo()
         rigida.ModoAmmissione();
         rigida.ComponiPer(m_alunno, Label3->text());
     }
-    m.Chiamata = chiamate::AmmissioneEsame;
+    // It composes with the table chosen here, whatever table it last composed a global judgement with.
+    if (rigida.ModoFinestra != modo) {
+        rigida.CaricaIndicatori(modo, 0);
+        rigida.Titoli();
+    }
     rigida.show();
     rigida.raise();
 }

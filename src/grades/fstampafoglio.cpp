@@ -333,3 +333,33 @@ void PreparaStampaFoglio(Modscheda2 &m, Foglio foglio)
 {
     m.finestra<FStampaFoglio>().PreparaStampaFoglio(foglio);
 }
+
+bool FStampaFoglio::MostraAltroChe(const std::optional<RigaMostrata> &alunno) const
+{
+    if (!isVisible())
+        return false;
+    return Frame1->isVisibleTo(this) || !m_alunno || !alunno || !m_alunno->stessoAlunno(*alunno);
+}
+
+FoglioDiStampa::FoglioDiStampa(Modscheda2 &m)
+    : FStampaFoglio(m)
+{
+    setObjectName(QStringLiteral("FoglioDiStampa"));
+}
+
+FStampaFoglio &FoglioCheStampa(Modscheda2 &m)
+{
+    if (FoglioDiStampa *f = m.finestraSeCreata<FoglioDiStampa>(); f && f->StampaInCorso())
+        return *f;
+    return m.finestra<FStampaFoglio>();
+}
+
+void StampaAttestatoDalGiudizio(Modscheda2 &m)
+{
+    FStampaFoglio &schermo = m.finestra<FStampaFoglio>();
+    FStampaFoglio &foglio = schermo.MostraAltroChe(RigaCorrente(m.NomeClasse, m.RstAlunni.get()))
+                                ? static_cast<FStampaFoglio &>(m.finestra<FoglioDiStampa>())
+                                : schermo;
+    foglio.PreparaStampaFoglio(Foglio::Nascosto);
+    foglio.CMDSTAMPA_Click();
+}

@@ -27,13 +27,13 @@ class QPushButton;
 // per state (Modscheda2::finestra), never destroyed; its keypad, criteria and means last as long.
 //
 // Ways in:
-// - grade entry ("Inserisci Valutazioni Disciplinari", "Stampa ATTESTATO" after Chiamata is set to
-//   "FStampaFoglio", the judgement windows' sheet button): PreparaStampaFoglio;
+// - grade entry ("Inserisci Valutazioni Disciplinari", "Stampa ATTESTATO", the judgement windows'
+//   sheet button): PreparaStampaFoglio;
 // - orientation advice ("Scrivi Consigli Orientativi"): PreparaStampaFoglio, then
 //   MostraGiudizioOrientativo;
-// - certificate print from a judgement window: Chiamata "StampaAttestato", PreparaStampaFoglio with
-//   Foglio::Nascosto (the sheet is built, not shown), then CMDSTAMPA pressed.
-// Whether the sheet shows is the caller's to say: Chiamata is whatever another window wrote last.
+// - certificate print from a judgement window: PreparaStampaFoglio with Foglio::Nascosto (the sheet
+//   is built, not shown), then CMDSTAMPA pressed.
+// Whether the sheet shows is the caller's to say.
 enum class Foglio { Mostrato, Nascosto };
 
 class FStampaFoglio : public QWidget {
@@ -67,6 +67,11 @@ public:
     // The rows and header as the sheet shows them (RigheFoglioVoti), what the certificate printers
     // read; a grade box's or the judgement box's text, typed or set, changes them.
     const FoglioVoti &RigheFoglioVoti() const { return m_foglio; }
+    // Whether the window is on screen with something else than the grades of `alunno`: another
+    // pupil's, or the orientation advice.
+    bool MostraAltroChe(const std::optional<RigaMostrata> &alunno) const;
+    // True while its certificate road prints (StampaAttestati).
+    bool StampaInCorso() const { return m_stampaInCorso; }
 
     // Window state.
     TastierinoVoti Tastierino;
@@ -124,6 +129,9 @@ private:
     void mostraAmmissione();
     void mostraTasti();
     void coloraCaselle();
+    // The keypad put away and its entry ended: the next key goes into the first row of an entry
+    // begun anew.
+    void chiudiTastierino();
     // Coming back to the window, or the databases opened again: the boxes not typed in, and the
     // admission and attendance buttons, show what another window or an import stored meanwhile.
     void seguiArchivio();
@@ -174,7 +182,25 @@ private:
     std::optional<RigaMostrata> m_alunnoConsiglio; // the pupil whose advice Text2 shows
     VotiMemorizzati m_votiMemorizzati; // the grades as built or last stored
     std::optional<RigaMostrata> m_alunno;
+    bool m_stampaInCorso = false;
 };
+
+// The sheet that prints a judgement window's certificate while the grade sheet is on screen with
+// another pupil or his advice: made apart and never shown, so that the one on screen keeps its pupil
+// and what was typed in it.
+class FoglioDiStampa : public FStampaFoglio {
+    Q_OBJECT
+public:
+    explicit FoglioDiStampa(Modscheda2 &m);
+};
+
+// The sheet whose certificate road prints: the one a judgement window prints from while it does,
+// otherwise the grade sheet of the state. The certificate printers read its rows.
+FStampaFoglio &FoglioCheStampa(Modscheda2 &m);
+// A judgement window's certificate of the pupil RstAlunni stands on (print mode 9), through his sheet
+// built without showing it: the grade sheet of the state, unless it is on screen with something else
+// (MostraAltroChe), which it keeps showing.
+void StampaAttestatoDalGiudizio(Modscheda2 &m);
 
 // The sheet of the state, prepared for the current pupil (PreparaStampaFoglio).
 void PreparaStampaFoglio(Modscheda2 &m, Foglio foglio = Foglio::Mostrato);

@@ -15,6 +15,7 @@
 #include "shared/state.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QPlainTextEdit>
 
 namespace {
@@ -55,6 +56,7 @@ void FStampaFoglio::stampatoIlGiudizio()
 
 void FStampaFoglio::StampaAttestati()
 {
+    const QScopedValueRollback inStampa(m_stampaInCorso, true);
     if (!m.finestra<FimpostaSTAMPA>().ModalitaDisponibile()) {
         m.StampaTuttaClasse = false;
         m.Risposta = ui::MsgBox(print::TestoModalitaNonDisponibile);

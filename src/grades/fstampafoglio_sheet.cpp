@@ -52,6 +52,8 @@ void FStampaFoglio::PreparaStampaFoglio(Foglio foglio)
 void FStampaFoglio::CreaFoglio()
 {
     const std::optional<RigaMostrata> prima = m_alunno;
+    // An entry begun on the sheet before never goes on into this one's rows.
+    chiudiTastierino();
     Criteri.assicuraSede();
     for (QWidget *w : std::initializer_list<QWidget *>{LabTit, LabNomeScuola, LabIndir, CmdSalvaVoti, Label1})
         w->show();
@@ -166,6 +168,16 @@ void FStampaFoglio::coloraCaselle()
 {
     for (int i = 0; i < NumeroRigheFoglio; ++i)
         ImpostaSfondo(Text1[i], Tastierino.riempita(i) ? colori::RossoChiaro : colori::GrigioChiaro);
+}
+
+void FStampaFoglio::chiudiTastierino()
+{
+    const bool aperto = Frame2->isVisibleTo(this);
+    Tastierino.chiudi();
+    Frame2->hide();
+    if (aperto)
+        CmdInseriscoVoti->show();
+    coloraCaselle();
 }
 
 void FStampaFoglio::applicaFineAnno()
@@ -284,12 +296,8 @@ void FStampaFoglio::CmdInseriscoVoti_Click()
 
 void FStampaFoglio::CmdVoto_Click(int tasto)
 {
-    const auto chiudi = [this] {
-        Frame2->hide();
-        CmdInseriscoVoti->show();
-    };
     if (m_foglio.ultimaRiga() < 0) {
-        chiudi();
+        chiudiTastierino();
         return;
     }
     const TastierinoVoti::Pressione p = Tastierino.premi(tasto, m_foglio.ultimaRiga());
@@ -298,7 +306,8 @@ void FStampaFoglio::CmdVoto_Click(int tasto)
     coloraCaselle();
     Label16->setText(p.riga + 1 < NumeroRigheFoglio ? Label7[p.riga + 1]->text() : QString());
     if (p.ultima) {
-        chiudi();
+        Frame2->hide();
+        CmdInseriscoVoti->show();
         PremiPulsante(*CmdSalvaVoti);
     } else {
         Text1[p.riga + 1]->setFocus();
@@ -373,6 +382,4 @@ void FStampaFoglio::spostaAlunno(bool avanti)
     CreaFoglio();
     applicaFineAnno();
     AggiornaBarraStato(m);
-    Tastierino.azzeraRiempite();
-    coloraCaselle();
 }

@@ -34,6 +34,14 @@ void TastierinoVoti::avvia()
     azzeraRiempite();
 }
 
+void TastierinoVoti::chiudi()
+{
+    RigaVoto = 0;
+    InserimentoAperto = false;
+    InserimentoCompleto = true;
+    azzeraRiempite();
+}
+
 TastierinoVoti::Pressione TastierinoVoti::premi(int tasto, int ultimaRiga)
 {
     InserimentoCompleto = false;

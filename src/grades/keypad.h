@@ -22,6 +22,8 @@ public:
 
     // Starts an entry at row 0; every row counts as not yet keyed.
     void avvia();
+    // Ends the entry under way, if any, with no row counted as keyed: the sheet shows another pupil.
+    void chiudi();
 
     struct Pressione {
         int riga = 0;     // the row the key filled

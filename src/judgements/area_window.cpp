@@ -127,11 +127,19 @@ FinestraAree::FinestraAree(Modscheda2 &m, const QString &nome)
 
 FinestraAree::~FinestraAree() = default;
 
-void FinestraAree::CaricaIndicatori()
+void FinestraAree::CaricaIndicatori(qint16 modo, qint16 area)
 {
-    ModoFinestra = m.ModoDescrittori;
-    AreaFinestra = m.AreaCorrente;
+    ModoFinestra = modo;
+    AreaFinestra = area;
     CaricaArea();
+}
+
+void FinestraAree::ApriTabella(const QString &tabella)
+{
+    if (!m.DBIndicatori || tabella.isEmpty())
+        return;
+    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, AreaFinestra))
+        RstIndicatori = std::move(righe);
 }
 
 void FinestraAree::CaricaArea()
@@ -144,9 +152,9 @@ void FinestraAree::CaricaArea()
         m.Risposta = ui::MsgBox(MessaggioArchivioChiuso());
         return;
     }
-    const AreaLetta area = LeggiAreaIndicatori(m.RstIndicatori);
+    const AreaLetta area = LeggiAreaIndicatori(RstIndicatori);
     if (area.numIndicatori)
-        m.NumIndicatori = *area.numIndicatori;
+        NumIndicatori = *area.numIndicatori;
     if (area.inizio) {
         InizioLetto = *area.inizio;
         LabINIZIO->setText(InizioLetto.isEmpty() ? QString() : ParoleIniziali(InizioLetto));
@@ -162,12 +170,6 @@ void FinestraAree::CaricaArea()
 }
 
 void FinestraAree::Titoli()
-{
-    ModoFinestra = m.ModoDescrittori;
-    CaricaTitoli();
-}
-
-void FinestraAree::CaricaTitoli()
 {
     if (LeggiTitoliAree() && List3->count() > 0)
         ScegliArea(0);
@@ -218,16 +220,10 @@ void FinestraAree::MostraGiudizio(const QString &testo)
     m_casella->Sostituisci(testo);
 }
 
-void FinestraAree::ImpostaArea(qint16 area)
-{
-    AreaFinestra = area;
-    m.AreaCorrente = area;
-}
-
 void FinestraAree::ScegliArea(int posizione)
 {
     EvidenziaArea(posizione);
-    ImpostaArea(qint16(posizione));
+    AreaFinestra = qint16(posizione);
     CaricaArea();
 }
 
@@ -238,7 +234,7 @@ bool FinestraAree::CancellaTutto()
         return false;
     m_casella->Sostituisci(QString());
     RTextB1->setFocus();
-    ImpostaArea(0);
+    AreaFinestra = 0;
     EvidenziaArea(0);
     CaricaArea();
     return true;
@@ -267,7 +263,7 @@ void FinestraAree::InserisciFrase(int indice)
     if (Avanzamento != QLatin1String("si"))
         return;
     const PassoAvanzamento passo = AreaSuccessiva(AreaFinestra, NumAree);
-    ImpostaArea(passo.area);
+    AreaFinestra = passo.area;
     EvidenziaArea(passo.area);
     CaricaArea();
     if (passo.oltreUltima)
@@ -293,7 +289,7 @@ void FinestraAree::AnnullaInserimento()
     LabINIZIO->setText(m_inizioPrimaInserimento);
     Cmdcancfrase->setEnabled(false);
     if (Avanzamento == QLatin1String("si")) {
-        ImpostaArea(m_areaInserimento);
+        AreaFinestra = m_areaInserimento;
         EvidenziaArea(m_areaInserimento);
         CaricaArea();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/state.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -54,17 +56,19 @@ public:
     int NumRigheTabella = 0;   // rows of the whole table when the area list was built
     int NumAree = 0;           // titles in the area list
 
-    // The phrase table (ModoDescrittori) and the area (AreaCorrente) that the window shows. Its
-    // callers choose them when they open it (CaricaIndicatori, Titoli); from then on the window
-    // keeps them, whatever the other judgement windows write into the shared variables.
-    qint16 ModoFinestra = 0;
-    qint16 AreaFinestra = 0;
+    // The phrase table and the area that the window shows, and the rows of that area. Its callers
+    // choose the table when they open it or she picks one for it (CaricaIndicatori); from then on
+    // only the window changes them, so that another window's choice never changes what this one
+    // composes or saves.
+    qint16 ModoFinestra = 0; // the table: rigid 1 to 6, exam 1 (interview) or 2 (final judgement)
+    qint16 AreaFinestra = 0; // from 0
+    Rst RstIndicatori;
+    int NumIndicatori = 0;
 
-    // The caller's choice: takes ModoDescrittori and AreaCorrente as the window's own and loads the
-    // phrases and the opening words of that area into List1, List2 and LabINIZIO.
-    void CaricaIndicatori();
-    // The caller's choice: takes ModoDescrittori as the window's own, builds the area list List3
-    // and makes its first area current.
+    // The caller's choice of table `modo` and area `area`, which the window takes as its own: loads
+    // the phrases and the opening words of that area into List1, List2 and LabINIZIO.
+    void CaricaIndicatori(qint16 modo, qint16 area);
+    // The area list of the window's table into List3, its first area current.
     void Titoli();
 
     // Shows a judgement in place of the text in the box; the last insertion cannot be undone.
@@ -74,7 +78,8 @@ public:
 protected:
     FinestraAree(Modscheda2 &m, const QString &nome);
 
-    // The loader of the window's table: opens RstIndicatori on the rows of area AreaFinestra.
+    // The loader of the window's table: opens RstIndicatori on the rows of area AreaFinestra, or
+    // leaves the rows it held for an area that cannot be opened.
     virtual void ApriArea() = 0;
     // The table whose titles Titoli lists ("" when there is none).
     virtual QString TabellaAree() const = 0;
@@ -85,10 +90,9 @@ protected:
 
     // Loads area AreaFinestra of the window's own table.
     void CaricaArea();
-    // The area list of the window's own table, its first area current.
-    void CaricaTitoli();
-    // The window's current area, also written into the shared AreaCorrente.
-    void ImpostaArea(qint16 area);
+    // RstIndicatori on the rows of area AreaFinestra of `tabella`; for an area past the 21st the
+    // rows stay as they were.
+    void ApriTabella(const QString &tabella);
     // A click on the title at `posizione` of List3: that area becomes current and is loaded.
     void ScegliArea(int posizione);
     // "Cancello tutto il testo" up to reloading area 0; false when the user answers No.

@@ -81,23 +81,12 @@ void Fesame::Aq2()
     ApriTabella(TabellaEsame(2));
 }
 
-void Fesame::ApriTabella(const QString &tabella)
-{
-    if (!m.DBIndicatori)
-        return;
-    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, AreaFinestra))
-        m.RstIndicatori = std::move(righe);
-}
-
 void Fesame::ApriArea()
 {
-    // The window's own judgement, which only the menu and Command4 choose: the exam admission
-    // window sets ModoDescrittori 1 to 6 for the rigid tables meanwhile.
-    const qint16 modo = ModoFinestra;
-    if (modo == 1) {
+    if (ModoFinestra == 1) {
         GiudizioFinale = false;
         Aq1();
-    } else if (modo == 2) {
+    } else if (ModoFinestra == 2) {
         GiudizioFinale = true;
         Aq2();
     }
@@ -268,7 +257,7 @@ bool Fesame::AlunnoMostrato()
     return RitrovaOMostraIlVicino(m, RSTesami, m_alunno, NienteSalvato, [this] {
         MuoviRSTesami();
         AbilitaFrasi(true);
-        CaricaIndicatori();
+        CaricaArea();
     }, scritto);
 }
 
@@ -341,7 +330,7 @@ void Fesame::Muovi(Spostamento verso)
     if (verso == Spostamento::Successivo && List3->count() > 0)
         ScegliArea(0);
     else
-        CaricaIndicatori();
+        CaricaArea();
 }
 
 bool Fesame::ChiediDiSalvare()
@@ -384,16 +373,11 @@ void Fesame::ScambiaGiudizio()
         return;
     if (Command4->text() == FormuloFinale) {
         Command4->setText(FormuloColloquio);
-        m.AreaCorrente = 1;
-        m.ModoDescrittori = 2;
-        GiudizioFinale = true;
+        CaricaIndicatori(2, 1);
     } else if (Command4->text() == FormuloColloquio) {
         Command4->setText(FormuloFinale);
-        m.AreaCorrente = 1;
-        m.ModoDescrittori = 1;
-        GiudizioFinale = false;
+        CaricaIndicatori(1, 1);
     }
-    CaricaIndicatori();
     Titoli();
     MuoviRSTesami();
 }

@@ -28,9 +28,11 @@ public:
     QPushButton *Command4; // switches between the two judgements
 
     Rst RSTesami;               // final-term rows of the class by cognome; current row = pupil shown
-    bool GiudizioFinale = false; // true while the final judgement is composed
+    // True while the final judgement is composed: the window's own table, which only the menu item
+    // that opens it and Command4 choose.
+    bool GiudizioFinale = false;
 
-    // The loaders of colloquioesame and finaleesame: RstIndicatori on area AreaCorrente (0 to 20).
+    // The loaders of colloquioesame and finaleesame: RstIndicatori on area AreaFinestra (0 to 20).
     void Aq1();
     void Aq2();
     // LabINIZIO = the opening words of the current area with the words for the candidate shown, by
@@ -65,7 +67,6 @@ protected:
 
 private:
     void Muovi(Spostamento verso);
-    void ApriTabella(const QString &tabella);
     void ScambiaGiudizio();
     // Before the box leaves the judgement it shows (a move, the other judgement): what was typed in
     // it is saved when the user says so. False when the save was refused and the window stays.

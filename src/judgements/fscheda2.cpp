@@ -196,10 +196,10 @@ Fscheda2::Fscheda2(Modscheda2 &m)
     AllAttivazione(*this, [this] { m_giudizio.aggiornaDallArchivio(); });
 }
 
-void Fscheda2::CaricaIndicatori2()
+void Fscheda2::CaricaIndicatori2(qint16 modo, qint16 area)
 {
-    ModoFinestra = m.ModoDescrittori;
-    AreaFinestra = m.AreaCorrente;
+    ModoFinestra = modo;
+    AreaFinestra = area;
     CaricaArea();
 }
 
@@ -210,15 +210,15 @@ void Fscheda2::CaricaArea()
     const QString tabella = TabellaFlessibile(ModoFinestra, AreaFinestra);
     if (!tabella.isEmpty() && m.DBIndicatori) {
         try {
-            m.RstIndicatori = ApriDescrittoriFlessibili(*m.DBIndicatori, tabella);
+            RstIndicatori = ApriDescrittoriFlessibili(*m.DBIndicatori, tabella);
         } catch (const db::DbError &) {
             m.Risposta = ui::MsgBox(MessaggioArchivioChiuso());
             return;
         }
     }
-    const AreaLetta area = LeggiAreaDescrittori(m.RstIndicatori);
+    const AreaLetta area = LeggiAreaDescrittori(RstIndicatori);
     if (area.numIndicatori)
-        m.NumIndicatori = *area.numIndicatori;
+        NumIndicatori = *area.numIndicatori;
     List1->addItems(area.frasi);
     List2->addItems(area.numeri);
     if (area.rigaMancante)
@@ -263,7 +263,6 @@ void Fscheda2::ScegliArea(int area)
     List1->clear();
     List2->clear();
     AreaFinestra = qint16(area);
-    m.AreaCorrente = AreaFinestra;
     CaricaArea();
 }
 
@@ -319,7 +318,6 @@ bool Fscheda2::CancellaTutto()
     m_casella->Sostituisci(QString());
     RTextB1->setFocus();
     AreaFinestra = 0;
-    m.AreaCorrente = 0;
     ColoraAree(0);
     List1->clear();
     List2->clear();

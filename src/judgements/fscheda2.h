@@ -5,6 +5,7 @@
 #include "judgements/global_judgement.h"
 #include "judgements/judgement_box.h"
 #include "shared/shown_pupil.h"
+#include "shared/state.h"
 
 #include <QString>
 #include <QWidget>
@@ -66,15 +67,17 @@ public:
     qint16 IndiceFrase = 0;
     QString FraseScelta;
 
-    // The variant (ModoDescrittori) and the area (AreaCorrente) that the window shows: chosen by
-    // the menu that opens it (CaricaIndicatori2), then kept whatever the other judgement windows
-    // write into the shared variables.
+    // The variant (1 to 3) and the area (0 to 3) that the window shows, and the phrases of that
+    // area: chosen by the menu item that opens it (CaricaIndicatori2) and by her in the window, so
+    // that another window's choice never changes what this one composes.
     qint16 ModoFinestra = 0;
     qint16 AreaFinestra = 0;
+    Rst RstIndicatori;
+    int NumIndicatori = 0;
 
-    // The menu's choice: takes ModoDescrittori and AreaCorrente as the window's own and fills List1
-    // and List2 with the phrases of that area in that variant.
-    void CaricaIndicatori2();
+    // The menu's choice of variant `modo` and area `area`, which the window takes as its own: fills
+    // List1 and List2 with the phrases of that area in that variant.
+    void CaricaIndicatori2(qint16 modo, qint16 area);
     // Puts the capitals and the gender endings into the text and stores it into giudizio of the
     // pupil shown, RstAlunni brought back onto him ("*" when empty), with his sex as his row holds it
     // now. A text not typed or composed since the box showed the judgement writes nothing; one typed

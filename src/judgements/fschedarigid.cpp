@@ -71,14 +71,6 @@ void FschedaRIGID::Bq1() { ApriTabella(TabellaRigida(4)); }
 void FschedaRIGID::Bq2() { ApriTabella(TabellaRigida(5)); }
 void FschedaRIGID::Bq3() { ApriTabella(TabellaRigida(6)); }
 
-void FschedaRIGID::ApriTabella(const QString &tabella)
-{
-    if (!m.DBIndicatori)
-        return;
-    if (Rst righe = ApriAreaIndicatori(*m.DBIndicatori, tabella, AreaFinestra))
-        m.RstIndicatori = std::move(righe);
-}
-
 void FschedaRIGID::ApriArea()
 {
     switch (ModoFinestra) {
@@ -107,7 +99,6 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
         m_consegnato = RTextB1->toPlainText();
         return true;
     }
-    m.Chiamata = QString();
     return m_giudizio.salva(modo, InserisciDesinenze);
 }
 
@@ -178,10 +169,8 @@ void FschedaRIGID::TornaAlMenu()
     if (m_ammissione) {
         if (!SalvaGiudizio())
             return;
-    } else {
-        m.Chiamata = QString();
-        if (!m_giudizio.lascia(InserisciDesinenze))
-            return;
+    } else if (!m_giudizio.lascia(InserisciDesinenze)) {
+        return;
     }
     hide();
     MostraFinestraPrincipale(m);

@@ -20,7 +20,7 @@ public:
     QPushButton *cmdStampaFoglio; // "Inserisco le valutazioni disciplinari"
     QPushButton *CmdAMMISS;       // "torna a Giudizi Ammissione"
 
-    // The loaders of the six tables: RstIndicatori on the rows of area AreaCorrente (0 to 20).
+    // The loaders of the six tables: RstIndicatori on the rows of area AreaFinestra (0 to 20).
     void Aq1();
     void Aq2();
     void Aq3();
@@ -52,7 +52,7 @@ public:
 
     // The controls of the two modes: opened from the main menu (normal) or by the exam admission
     // window (admission, where printing, moving by hand, the grade sheet and clearing are off). The
-    // window keeps its mode, whatever the other windows write into Chiamata meanwhile.
+    // window keeps its mode until one of them opens it again.
     void ModoNormale();
     void ModoAmmissione();
     bool ComponeAmmissione() const { return m_ammissione; }
@@ -77,7 +77,6 @@ private:
     bool m_ammissione = false;
     std::optional<RigaMostrata> m_candidato; // in admission mode
     QString m_consegnato; // the text last handed to the admission window, which has it now
-    void ApriTabella(const QString &tabella);
     void TornaAlMenu();
     void Esci();
 };

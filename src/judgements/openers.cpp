@@ -9,13 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-FschedaRIGID &ApriSchedaRigida(Modscheda2 &m)
+FschedaRIGID &ApriSchedaRigida(Modscheda2 &m, qint16 modo)
 {
-    m.Chiamata.clear();
-    m.AreaCorrente = 0;
     FschedaRIGID &w = m.finestra<FschedaRIGID>();
     w.MostraDalMenu();
-    w.CaricaIndicatori();
+    w.CaricaIndicatori(modo, 0);
     w.Titoli();
     w.ModoNormale();
     w.show();
@@ -23,13 +21,12 @@ FschedaRIGID &ApriSchedaRigida(Modscheda2 &m)
     return w;
 }
 
-Fscheda2 &ApriSchedaFlessibile(Modscheda2 &m)
+Fscheda2 &ApriSchedaFlessibile(Modscheda2 &m, qint16 modo)
 {
-    m.AreaCorrente = 0;
     Fscheda2 &w = m.finestra<Fscheda2>();
     print::AbilitaStampaScheda(m, *w.CMDSTAMPA);
     w.MostraDalMenu();
-    w.CaricaIndicatori2();
+    w.CaricaIndicatori2(modo, 0);
     w.show();
     w.raise();
     return w;
@@ -39,10 +36,8 @@ Fesame &ApriGiudizioEsame(Modscheda2 &m, bool finale)
 {
     Fesame &w = m.finestra<Fesame>();
     const bool tieni = w.TieniPerIlMenu(finale);
-    m.AreaCorrente = 1;
-    m.ModoDescrittori = finale ? 2 : 1;
     w.Label2->setText(m.NomeAlunno);
-    w.CaricaIndicatori();
+    w.CaricaIndicatori(finale ? 2 : 1, 1);
     w.Titoli();
     w.ApriRSTesami();
     if (!tieni)

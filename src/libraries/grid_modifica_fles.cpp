@@ -215,7 +215,6 @@ void GridModificaFLES::StampaModo(int modo)
         m.Risposta = ui::MsgBox(e.message());
         return;
     }
-    m.Chiamata = chiamate::FDescrittori;
     try {
         m_stampa.stampa(TestoStampa, QStringLiteral("Descrittori"));
     } catch (const std::exception &e) {

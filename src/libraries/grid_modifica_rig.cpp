@@ -235,7 +235,6 @@ void GridModificaRig::StampaBis()
         ui::MsgBox(e.message());
         return;
     }
-    m.Chiamata = chiamate::FDescrittori;
     try {
         m_stampa.stampa(TestoGriglia, QStringLiteral("Descrittori"));
     } catch (const std::exception &e) {

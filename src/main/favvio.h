@@ -159,8 +159,8 @@ public:
     // only outside it. "Opzioni giudizio GLOBALE" goes with "Stampa SCHEDA" when a site opens
     // and when mode 9 is chosen; choosing another mode in the print-mode window leaves it as it is.
     void ImpostaVociModalita(bool aperturaSede);
-    // Opens the rigid-model judgement window for the variant in ModoDescrittori.
-    void VaiaSchedarigid();
+    // Opens the rigid-model judgement window on table `modo` (1 to 6).
+    void VaiaSchedarigid(qint16 modo);
     // Opens a page in the desktop's browser; false when it cannot. Tests put a recorder here.
     std::function<bool(const QUrl &)> apriPagina;
 

@@ -187,7 +187,6 @@ void Favvio::apriFrameClassi(QGroupBox *frame, const QString &scopo, const QStri
 
 void Favvio::apriScelta(const QString &chiamata, const QString &didascalia)
 {
-    m.Chiamata = chiamata;
     m_termineScelto.reset();
     apriFrameClassi(Frame8, chiamata);
     Frame8->setTitle(didascalia);
@@ -278,9 +277,8 @@ void Favvio::CmdClasse_Click()
         m.Risposta = ui::MsgBox(QStringLiteral("Non hai selezionato la classe..."));
         return;
     }
-    // What the chooser was opened for, and the term it showed, decide: the windows beside it write
-    // their own purposes into Chiamata meanwhile. A new year opens in its first term; a class picked
-    // alone, in the term shown.
+    // What the chooser was opened for, and the term it showed, decide, whatever the windows beside
+    // it open meanwhile. A new year opens in its first term; a class picked alone, in the term shown.
     const FrameAperto aperto = m_frameAperti.value(Frame2);
     qint16 termine = aperto.termine;
     if (aperto.scopo == chiamate::Anno)

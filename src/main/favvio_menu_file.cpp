@@ -6,6 +6,7 @@
 #include "main/menu_tree.h"
 #include "platform/ui/dialogs.h"
 #include "transfer/fimportexport.h"
+#include "transfer/pupil_lists.h"
 #include "upgrade/aggiorna_archivi.h"
 
 #include <QDir>
@@ -35,23 +36,22 @@ const QString AvvisoImportazione = QStringLiteral(
 struct Trasferimento {
     QString voce;
     QString chiamata;
-    QString avviso;        // shown first, when there is one
-    bool soloPrimoTermine; // classes made from school-office lists start in term 1
+    QString avviso; // shown first, when there is one
 };
 
 const QList<Trasferimento> &Trasferimenti()
 {
     static const QList<Trasferimento> elenco = {
-        {QStringLiteral("mnexport"), chiamate::Esporta, AvvisoEsportazione, false},
-        {QStringLiteral("mnIMPORT"), chiamate::Importa, AvvisoImportazione, false},
-        {QStringLiteral("mnimportatuttosissi"), chiamate::TuttoSissi, {}, true},
-        {QStringLiteral("mnAxios"), chiamate::Axios, {}, false},
-        {QStringLiteral("mnimpostanonsissi"), chiamate::ImpostaNonSissi, {}, false},
-        {QStringLiteral("mnimportnonsissi"), chiamate::NonSissi, {}, true},
-        {QStringLiteral("mnexportDescritt"), chiamate::DescrittoriOut, {}, false},
-        {QStringLiteral("mnIMPORTdescrittori"), chiamate::DescrittoriIn, {}, false},
-        {QStringLiteral("mnExpObiett"), chiamate::ObiettiviOut, {}, false},
-        {QStringLiteral("mnIportObiet"), chiamate::ObiettiviIn, {}, false},
+        {QStringLiteral("mnexport"), chiamate::Esporta, AvvisoEsportazione},
+        {QStringLiteral("mnIMPORT"), chiamate::Importa, AvvisoImportazione},
+        {QStringLiteral("mnimportatuttosissi"), chiamate::TuttoSissi, {}},
+        {QStringLiteral("mnAxios"), chiamate::Axios, {}},
+        {QStringLiteral("mnimpostanonsissi"), chiamate::ImpostaNonSissi, {}},
+        {QStringLiteral("mnimportnonsissi"), chiamate::NonSissi, {}},
+        {QStringLiteral("mnexportDescritt"), chiamate::DescrittoriOut, {}},
+        {QStringLiteral("mnIMPORTdescrittori"), chiamate::DescrittoriIn, {}},
+        {QStringLiteral("mnExpObiett"), chiamate::ObiettiviOut, {}},
+        {QStringLiteral("mnIportObiet"), chiamate::ObiettiviIn, {}},
     };
     return elenco;
 }
@@ -60,11 +60,8 @@ void trasferisci(Favvio &f, Modscheda2 &m, const Trasferimento &t)
 {
     if (!t.avviso.isEmpty())
         m.Risposta = ui::MsgBox(t.avviso);
-    if (t.soloPrimoTermine && m.NrTriQua != 1) {
-        m.Risposta = ui::MsgBox(QStringLiteral("Per importare classi bisogna passare al PRIMO tri\\quadrimestre"));
+    if (!TermineDiImportazione(m, t.chiamata))
         return;
-    }
-    m.Chiamata = t.chiamata;
     FImportExport &finestra = m.finestra<FImportExport>();
     finestra.DopoImportazione = [&f] { f.ListaClassi(); };
     finestra.Apri(t.chiamata);

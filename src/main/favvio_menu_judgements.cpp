@@ -29,11 +29,10 @@ void segnaVariante(Favvio &f, const QStringList &gruppo, const QString &scelta)
         f.voceMenu(nome)->setChecked(nome == scelta);
 }
 
-void varianteRigida(Favvio &f, Modscheda2 &m, const QString &voce, qint16 modo)
+void varianteRigida(Favvio &f, const QString &voce, qint16 modo)
 {
     segnaVariante(f, VariantiRigide(), voce);
-    m.ModoDescrittori = modo;
-    f.VaiaSchedarigid();
+    f.VaiaSchedarigid(modo);
 }
 
 void varianteFlessibile(Favvio &f, Modscheda2 &m, const QString &voce, qint16 modo)
@@ -41,8 +40,7 @@ void varianteFlessibile(Favvio &f, Modscheda2 &m, const QString &voce, qint16 mo
     segnaVariante(f, VariantiFlessibili(), voce);
     if (!CiSonoAlunni(m))
         return;
-    m.ModoDescrittori = modo;
-    ApriSchedaFlessibile(m);
+    ApriSchedaFlessibile(m, modo);
 }
 
 // The exam judgements: the interview one starts from the first pupil, the final one keeps the
@@ -59,11 +57,9 @@ void giudizioEsame(Favvio &f, Modscheda2 &m, bool finale)
     f.hide();
 }
 
-// The grade sheet of the current pupil, shown: the item's own purpose first, so that a
-// "StampaAttestato" left by a certificate print does not keep the sheet hidden.
+// The grade sheet of the current pupil, shown.
 void foglioVoti(Modscheda2 &m)
 {
-    m.Chiamata = chiamate::FStampaFoglio;
     PreparaStampaFoglio(m);
 }
 
@@ -100,10 +96,10 @@ void modificaDiscipline(Modscheda2 &m)
 
 } // namespace
 
-void Favvio::VaiaSchedarigid()
+void Favvio::VaiaSchedarigid(qint16 modo)
 {
     if (CiSonoAlunni(m))
-        ApriSchedaRigida(m);
+        ApriSchedaRigida(m, modo);
 }
 
 GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m)
@@ -111,7 +107,7 @@ GestoriVoci GestoriGiudizi(Favvio &f, Modscheda2 &m)
     GestoriVoci gestori;
     for (int i = 0; i < VariantiRigide().size(); ++i) {
         const QString voce = VariantiRigide().at(i);
-        gestori.append({voce, [&f, &m, voce, i] { varianteRigida(f, m, voce, qint16(i + 1)); }});
+        gestori.append({voce, [&f, voce, i] { varianteRigida(f, voce, qint16(i + 1)); }});
     }
     for (int i = 0; i < VariantiFlessibili().size(); ++i) {
         const QString voce = VariantiFlessibili().at(i);

@@ -36,7 +36,6 @@ void scheda(Modscheda2 &m)
 {
     if (!CiSonoAlunni(m))
         return;
-    m.Chiamata = chiamate::Scheda;
     riempiSeVuoto(m, QStringLiteral("giudizio"), QStringLiteral("Da scrivere..."), false);
     m.finestra<FimpostaSTAMPA>().ApriScheda();
 }
@@ -145,7 +144,6 @@ GestoriVoci GestoriStampa(Favvio &f, Modscheda2 &m)
          [&m] {
              if (!CiSonoAlunni(m))
                  return;
-             m.Chiamata = chiamate::FStampaFoglio;
              PreparaStampaFoglio(m);
          }},
         {QStringLiteral("mnSche"), [&m] { scheda(m); }},

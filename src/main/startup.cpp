@@ -210,8 +210,9 @@ bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bo
     m.DBValutazioni->setWriteGuard(primaDiScrivere);
     m.DBObiettivi = db::openDatabase(m.percorsoDati(archivi::Obiettivi));
     m.DBIndicatori = db::openDatabase(m.percorsoDati(archivi::Indicatori));
-    m.RstIndicatori =
-        m.DBIndicatori->openRecordset(QStringLiteral(" select * from classeAq1 where tipo = 1 ORDER BY ordine ASC;"));
+    // A descriptor library that cannot be read stops the start, as the other files do; the judgement
+    // windows read their phrases themselves.
+    m.DBIndicatori->openRecordset(QStringLiteral(" select * from classeAq1 where tipo = 1 ORDER BY ordine ASC;"));
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
 
     m.DBScuola->setWriteGuard(primaDiScrivere);
@@ -249,7 +250,7 @@ bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bo
 void ChiudiArchivi(Modscheda2 &m)
 {
     emit m.avvisiArchivi().chiusura();
-    for (Rst *rst : {&m.RstAlunni, &m.RstScuola, &m.RstUltSede, &m.RstStampa, &m.RstStampaVoti, &m.RstIndicatori,
+    for (Rst *rst : {&m.RstAlunni, &m.RstScuola, &m.RstUltSede, &m.RstStampa, &m.RstStampaVoti,
                      &m.RstPrimoTQ, &m.RstSecondoTQ, &m.RstObiettiviSel, &m.RstCertificazione})
         rst->reset();
     for (db::DatabasePtr *archivio : {&m.DBValutazioni, &m.DBScuola, &m.DBObiettivi, &m.DBIndicatori}) {

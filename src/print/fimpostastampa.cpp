@@ -170,9 +170,9 @@ void FimpostaSTAMPA::ImpostaPulsanteStampa()
     AggiornaDisponibilita();
 }
 
-void FimpostaSTAMPA::caricaDATIscheda()
+void FimpostaSTAMPA::caricaDATIscheda(qint16 termine)
 {
-    print::CaricaDatiScheda(m, Stato);
+    print::CaricaDatiScheda(m, Stato, termine);
     disponiPagine();
 }
 
@@ -203,13 +203,12 @@ bool FimpostaSTAMPA::MuoviRST()
 void FimpostaSTAMPA::ApriScheda()
 {
     m_scopo = chiamate::Scheda;
-    m.Chiamata = m_scopo;
     Text1->show();
     ImpostaPulsanteStampa();
     Frame3->hide();
     Frame1->show();
     ScriviLabel2();
-    caricaDATIscheda();
+    caricaDATIscheda(m.NrTriQua);
     mostraTenendoBozza(Salvataggio::DiPassaggio);
     show();
     raise();
@@ -267,7 +266,7 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
             switch (passo.tipo) {
             case print::PassoStampa::Caricatore:
                 if (passo.testo == print::PassoCaricaDatiScheda)
-                    caricaDATIscheda();
+                    caricaDATIscheda(m.NrTriQua);
                 else
                     CaricaOPZvoti();
                 break;
@@ -336,15 +335,13 @@ void FimpostaSTAMPA::fineStampaClasse()
 // in surname order, all in one print job. Positions the pages left out are named once at the end.
 void FimpostaSTAMPA::CMDSTAMPA_Click()
 {
-    // The print panel prints the report card whatever purpose another window wrote into Chiamata
-    // meanwhile; the position editors print nothing.
+    // The print panel prints the report card; the position editors print nothing.
     if (m_scopo == chiamate::Scheda)
         stampaScheda();
 }
 
 void FimpostaSTAMPA::stampaScheda()
 {
-    m.Chiamata = chiamate::Scheda;
     if (!ricaricaAlunno()) {
         fineStampaClasse();
         return;
@@ -399,7 +396,6 @@ void FimpostaSTAMPA::stampaCorsa()
 
 void FimpostaSTAMPA::StampaAlunnoCorrente()
 {
-    m.Chiamata = chiamate::Scheda;
     // The run prints the report card whatever the window was opened for; an editor comes back after.
     {
         const QScopedValueRollback<QString> perLaScheda(m_scopo, chiamate::Scheda);

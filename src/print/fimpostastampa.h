@@ -55,8 +55,9 @@ public:
     void CmdAnnulla_Click();
     void CmdEsco_Click();
 
-    // Loaders.
-    void caricaDATIscheda();
+    // Loaders. The judgement area of term `termine`: the current one for a print, the one the
+    // position editor names in its title while it is open.
+    void caricaDATIscheda(qint16 termine);
     void CaricaOPZvoti();
     // Shows the current pupil, the one the print buttons print; false when a primary pupil has no
     // judgement (he is named, and his judgement and lists stay empty).
@@ -78,6 +79,8 @@ public:
     void ApriPrimaPagina();
     // The print panel for the report card ("Stampa SCHEDA").
     void ApriScheda();
+    // What the window was opened for: the print panel or one of the editors.
+    const QString &scopo() const { return m_scopo; }
 
     void Command1_Click();
     void Command2_Click();
@@ -173,6 +176,7 @@ private:
     Modscheda2 &m;
     std::optional<RigaMostrata> m_alunno; // the pupil shown
     QString m_scopo; // what the window was opened for: the print panel ("Scheda") or an editor
+    qint16 m_termineEditor = 0; // the term whose judgement area the global judgement's editor moves
     std::map<QWidget *, Posizione> m_posizioni;
     QWidget *m_pagine = nullptr;
     double m_scala = 0.1; // pixels per editor unit

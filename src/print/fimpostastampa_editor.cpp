@@ -294,9 +294,9 @@ void FimpostaSTAMPA::mostraEditor(bool globale, bool verbale, bool copertina)
 void FimpostaSTAMPA::ApriOpzioniGlobale()
 {
     m_scopo = chiamate::OpzioGlobale;
-    m.Chiamata = m_scopo;
+    m_termineEditor = m.NrTriQua;
     mostraEditor(true, false, false);
-    caricaDATIscheda();
+    caricaDATIscheda(m_termineEditor);
     CaricaDATIPrimaPag();
     ScriviLabel2();
     show();
@@ -307,7 +307,6 @@ void FimpostaSTAMPA::ApriOpzioniGlobale()
 void FimpostaSTAMPA::ApriOpzioniVerbale()
 {
     m_scopo = chiamate::OpzioVerbale;
-    m.Chiamata = m_scopo;
     mostraEditor(false, true, false);
     Label5_Click(0);
     CaricaDATIverbale();
@@ -325,7 +324,6 @@ void FimpostaSTAMPA::ApriOpzioniVerbale()
 void FimpostaSTAMPA::ApriPrimaPagina()
 {
     m_scopo = chiamate::PrimaPagina;
-    m.Chiamata = m_scopo;
     mostraEditor(false, false, true);
     CaricaDATIPrimaPag();
     ScriviLabel2();
@@ -338,7 +336,7 @@ void FimpostaSTAMPA::ricaricaEditore()
 {
     try {
         if (m_scopo == chiamate::OpzioGlobale) {
-            caricaDATIscheda();
+            caricaDATIscheda(m_termineEditor);
             CaricaDATIPrimaPag();
         } else if (m_scopo == chiamate::OpzioVerbale) {
             CaricaDATIverbale();
@@ -411,8 +409,8 @@ FimpostaSTAMPA::Campi FimpostaSTAMPA::campiDi(QWidget *voce) const
     if (voce == AREAstampa) {
         if (m_scopo == chiamate::OpzioVerbale)
             return {QStringLiteral("vsin"), QStringLiteral("val"), QStringLiteral("vdes")};
-        if (m_scopo == chiamate::OpzioGlobale && m.NrTriQua >= 1 && m.NrTriQua <= 3) {
-            const QString n = m.NrTriQua == 1 ? QString() : QString::number(m.NrTriQua);
+        if (m_scopo == chiamate::OpzioGlobale && m_termineEditor >= 1 && m_termineEditor <= 3) {
+            const QString n = print::SuffissoTermine(m_termineEditor);
             return {QStringLiteral("sin") + n, QStringLiteral("al") + n, QStringLiteral("des") + n};
         }
         return {};

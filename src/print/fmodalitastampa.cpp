@@ -152,7 +152,6 @@ void FMODALITAstampa::salvaModalita()
 
 void FMODALITAstampa::Apri()
 {
-    m.Chiamata = chiamate::Modalita;
     Frame1->hide();
     Frame4->hide();
     PreparaStampacome();

@@ -94,11 +94,16 @@ void ValoriDaArea(Modscheda2 &m, StatoStampa &s)
     m.MargineDes = qint16(MargineDestroDaLarghezza(s.AREAstampa.larghezza));
 }
 
-void CaricaDatiScheda(Modscheda2 &m, StatoStampa &s)
+QString SuffissoTermine(qint16 termine)
+{
+    return termine == 1 ? QString() : QString::number(termine);
+}
+
+void CaricaDatiScheda(Modscheda2 &m, StatoStampa &s, qint16 termine)
 {
     db::Recordset &stampa = aperto(m.RstStampa);
-    if (m.NrTriQua >= 1 && m.NrTriQua <= 3) {
-        const QString n = m.NrTriQua == 1 ? QString() : QString::number(m.NrTriQua);
+    if (termine >= 1 && termine <= 3) {
+        const QString n = SuffissoTermine(termine);
         const auto leggi = [&](const QString &campo, double &valore) {
             const QVariant v = stampa.value(campo + n);
             if (!v.isNull())

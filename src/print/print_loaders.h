@@ -55,10 +55,13 @@ struct StatoStampa {
     AreaGiudizio AREAstampa;
 };
 
-// The judgement area of the current term from the site's Stampa row, and what the judgement text
+// The suffix of the judgement area's fields of term `termine` (1 to 3) in the site's Stampa row
+// (al, sin, des): none for the first term, the term's number for the others.
+QString SuffissoTermine(qint16 termine);
+// The judgement area of term `termine` from the site's Stampa row, and what the judgement text
 // prints from: AltoTesto, MargineSin, MargineDes, DimCarGiudizio; then ModalitaStampa from the
 // site's row. A term outside 1 to 3, or an empty field, leaves the area where it stands.
-void CaricaDatiScheda(Modscheda2 &m, StatoStampa &s);
+void CaricaDatiScheda(Modscheda2 &m, StatoStampa &s, qint16 termine);
 // The same derived values from an area as it stands (the minutes editor uses it too).
 void ValoriDaArea(Modscheda2 &m, StatoStampa &s);
 

@@ -50,10 +50,7 @@ void StampaSchedaDaGiudizio(Modscheda2 &m)
         return;
     }
     if (m.ModalitaStampa == 9) {
-        // The certificate of the window's pupil, from his sheet prepared without showing it.
-        m.Chiamata = chiamate::StampaAttestato;
-        PreparaStampaFoglio(m, Foglio::Nascosto);
-        m.finestra<FStampaFoglio>().CMDSTAMPA_Click();
+        StampaAttestatoDalGiudizio(m);
         return;
     }
     StampaSchedaDaFoglio(m);

@@ -126,18 +126,14 @@ enum CodiceAssente : qint16 {
     RigaMancanteFerma = 2,    // missing, the print was stopped
 };
 
-// The purpose strings that a menu item or a button writes into Chiamata before it shows or drives
-// a window that serves several purposes; the windows compare them exactly. The opener hands the
-// purpose to the window it opens, which keeps it: Chiamata is only what some window wrote last,
-// since the windows beside one another write it at any time, so nothing decides by it later.
+// The purposes a menu item or a button hands to a window that serves several, which keeps the one it
+// was opened for: the windows beside one another open at any time, so none decides by another's.
+// The windows compare them exactly.
 namespace chiamate {
 inline const QString Anno = QStringLiteral("Anno");
 inline const QString Classe = QStringLiteral("Classe");
 inline const QString Trimestre = QStringLiteral("Trimestre");
 inline const QString Scheda = QStringLiteral("Scheda");
-inline const QString StampaAttestato = QStringLiteral("StampaAttestato");
-inline const QString FStampaFoglio = QStringLiteral("FStampaFoglio");
-inline const QString Modalita = QStringLiteral("Modalità");
 inline const QString OpzioGlobale = QStringLiteral("OpzioGlobale");
 inline const QString OpzioVerbale = QStringLiteral("OpzioVerbale");
 inline const QString PrimaPagina = QStringLiteral("PrimaPagina");
@@ -155,10 +151,6 @@ inline const QString DescrittoriOut = QStringLiteral("descrittoriOUT");
 inline const QString DescrittoriIn = QStringLiteral("descrittoriIN");
 inline const QString ObiettiviOut = QStringLiteral("obiettiviOUT");
 inline const QString ObiettiviIn = QStringLiteral("obiettiviIN");
-inline const QString AmmissioneEsame = QStringLiteral("ammissioneesame");
-inline const QString FDescrittori = QStringLiteral("FDescrittori");
-inline const QString FObiettivi = QStringLiteral("FObiettivi");
-inline const QString Certificazione = QStringLiteral("Certificazione");
 // The objective editor's columns: "matrice", "convi", "inform", "nuova1" to "nuova3",
 // "opzionale1" to "opzionale4", "oraalt" are written and compared as they stand.
 } // namespace chiamate
@@ -235,7 +227,6 @@ public:
     Rst RstUltSede;        // the single row of ultsede
     Rst RstStampa;         // the site's row of Stampa
     Rst RstStampaVoti;     // the site's row of StampaVoti (report-card layout)
-    Rst RstIndicatori;     // descriptor phrases of the area in use
     Rst RstPrimoTQ;        // the current pupil's term-1 row
     Rst RstSecondoTQ;      // the current pupil's term-2 row
     Rst RstObiettiviSel;   // selected objectives for the class's grade and year
@@ -290,17 +281,11 @@ public:
     RigheScheda Materie1P2, Materie1P3, Voti1P2, Voti1P3;
     RigheScheda Materie2P2, Materie2P3, Voti2P2, Voti2P3;
     RigheFoglio VotiFoglioTQ1, VotiFoglioTQ2;
-    int RigaFoglio = 0;
 
     // Subject lookup.
     QString MateriaCercata;
     QVariant VotoMateria; // may be Null
     QVariant NomeMateria; // may be Null
-
-    // Judgement composition.
-    qint16 ModoDescrittori = 0; // phrase table: rigid 1 to 6, flexible 1 to 3, exam 1 or 2
-    qint16 AreaCorrente = 0;    // descriptor area shown, from 0
-    int NumIndicatori = 0;
 
     // Objectives of the Word report-card pages.
     QVariant TestoObiettivi;
@@ -310,7 +295,6 @@ public:
     // Answers and flags.
     int Risposta = 0;        // answer of the last message box: 1 OK, 2 Cancel, 6 Yes, 7 No
     bool FlagComune = false; // one flag, set by a routine and tested at once by its caller
-    QString Chiamata;        // purpose string, see namespace chiamate
 
     // What the main window shows; kept for a main window that registers later. The menus are usable
     // while nothing holds them (TitolariMenu: the windows and frames that hold them, window_services.h).

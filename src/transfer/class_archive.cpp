@@ -501,12 +501,6 @@ db::DatabasePtr &Database(Modscheda2 &m, Libreria libreria)
     return libreria == Libreria::Descrittori ? m.DBIndicatori : m.DBObiettivi;
 }
 
-void ApriDescrittori(Modscheda2 &m)
-{
-    m.RstIndicatori =
-        m.DBIndicatori->openRecordset(QStringLiteral(" select * from classeAq1 where tipo = 1 ORDER BY ordine ASC;"));
-}
-
 // The rows of a table as stored, in table order; none without the table.
 QList<QVariantList> RigheComeSono(db::Database &archivio, const QString &tabella)
 {
@@ -616,14 +610,10 @@ void ImportaLibreria(Modscheda2 &m, Libreria libreria, const QString &cartella)
                                               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"))
                                               + QLatin1Char('.') + info.suffix());
     emit m.avvisiArchivi().chiusura();
-    if (libreria == Libreria::Descrittori)
-        m.RstIndicatori.reset();
     aperto->close();
     // The database in use again, the new one or, when it could not take its place, the old one.
     const auto riapri = [&] {
         aperto = db::openDatabase(attuale);
-        if (libreria == Libreria::Descrittori)
-            ApriDescrittori(m);
         emit m.avvisiArchivi().riapertura();
     };
     try {

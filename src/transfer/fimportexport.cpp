@@ -670,6 +670,8 @@ void FImportExport::Combo4_Click()
 
 void FImportExport::Command1_Click()
 {
+    if (!TermineDiImportazione(m, m_scopo))
+        return;
     const QString nome = Label20->text().trimmed();
     if (NomeClasseRifiutato(nome))
         return;

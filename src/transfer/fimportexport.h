@@ -22,8 +22,8 @@ class EtichettaCliccabile;
 
 // The transfer window: classes to and from the export archive, the descriptor and objective
 // libraries to and from a folder, and new classes from school-office pupil lists. The menu item
-// that opens it says what for (Apri with the purpose it also writes into Chiamata), and its
-// buttons do that until it is opened again. One instance per state (Modscheda2::finestra).
+// that opens it says what for (Apri with the purpose), and its buttons do that until it is opened
+// again. One instance per state (Modscheda2::finestra).
 class FImportExport : public QWidget {
     Q_OBJECT
 public:
@@ -32,8 +32,9 @@ public:
 
     // Arranges frames, captions and file pattern for the purpose and shows the window (the export's
     // class list filled first). The window keeps that purpose until it is opened again: what the
-    // other windows write into Chiamata meanwhile changes nothing of what its buttons do.
+    // other windows open meanwhile changes nothing of what its buttons do.
     void Apri(const QString &scopo);
+    const QString &scopo() const { return m_scopo; }
     // The installation's classes into List1.
     void SelezionaClassi();
 

@@ -489,6 +489,14 @@ QString PrimoDatoNonValido(const QVector<DatiAlunno> &alunni)
 
 } // namespace
 
+bool TermineDiImportazione(Modscheda2 &m, const QString &scopo)
+{
+    if (m.NrTriQua == 1 || (scopo != chiamate::TuttoSissi && scopo != chiamate::NonSissi))
+        return true;
+    m.Risposta = ui::MsgBox(QStringLiteral("Per importare classi bisogna passare al PRIMO tri\\quadrimestre"));
+    return false;
+}
+
 bool SalvaClasseImportata(Modscheda2 &m, const QString &nomeClasse, const QVector<DatiAlunno> &alunni)
 {
     if (alunni.size() > MassimoAlunniClasse) {

@@ -115,6 +115,12 @@ bool NomeClasseRifiutato(const QString &nome);
 QString NomeClasseProposto(const QString &anno, const QString &sezione, const QString &annoScelto,
                            const QString &alias);
 
+// Classes made from the office lists of the transfer window's purpose `scopo` (SISSI and column-mapped
+// lists) start in the first term: true in it, or for another purpose; otherwise the user is told to
+// go back to it, and false. Asked when the window opens and again when the class is made, since the
+// term may have changed in between.
+bool TermineDiImportazione(Modscheda2 &m, const QString &scopo);
+
 // Command1_Click past the name check: more than 40 rows refused as the readers refuse them; every
 // row checked (date of birth, one-letter sex, field sizes), a misfit named by row and field, its
 // values cut to message length, with nothing created; an existing class refused;

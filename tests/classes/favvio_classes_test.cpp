@@ -73,7 +73,6 @@ TEST_F(FavvioClassiTest, OpeningTheSiteListsItsClassesAndOpensItsClass)
     EXPECT_FALSE(f.Frame8->isHidden());
     EXPECT_TRUE(f.Frame7->isHidden());
     EXPECT_EQ(f.Frame8->ComboCLASSI->currentText(), "1A_2026_27_Nord");
-    EXPECT_EQ(m.Chiamata, "Classe");
 }
 
 TEST_F(FavvioClassiTest, NewClassIsMadeFromTheChoicesShownAndBecomesCurrent)

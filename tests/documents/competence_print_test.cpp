@@ -142,7 +142,6 @@ TEST_F(CertificatePrint, A4WithTransversalRowsAndOptionalActivities)
     // Levels as the window shows them, saved or not: 2 for Italian, 0 for English, 9 for row 13.
     EXPECT_TRUE(t.contains(QRegularExpression("Competenze in lingua italiana\\s+2\\b"))) << qPrintable(t);
     EXPECT_TRUE(t.contains(QRegularExpression("Imparare a imparare\\s+9\\b"))) << qPrintable(t);
-    EXPECT_EQ(m.Chiamata, "Certificazione");
     EXPECT_TRUE(f().Modificato());
 }
 
@@ -209,12 +208,8 @@ TEST_F(CertificatePrint, AMissingTemplateIsNamedAndNothingPrints)
     // A new site's row takes the transversal competences: the Trasv template.
     ASSERT_TRUE(QFile::remove(dati.filePath("CertificazioneCompetenzeTrasv.doc")));
     ASSERT_TRUE(apri());
-    // The phrases of a judgement window open meanwhile stay where they are.
-    m.RstIndicatori = m.DBIndicatori->openRecordset("TabTrasvers");
-    const db::Recordset *frasi = m.RstIndicatori.get();
     m.StampaTuttaClasse = true;
     f().CMDSTAMPA->click();
-    EXPECT_EQ(m.RstIndicatori.get(), frasi);
     ASSERT_EQ(dialogs->texts().size(), 2) << qPrintable(dialogs->texts().join('|'));
     EXPECT_EQ(dialogs->texts()[0], "Stampa interrota...");
     EXPECT_TRUE(dialogs->texts()[1].contains("CertificazioneCompetenzeTrasv.doc"));

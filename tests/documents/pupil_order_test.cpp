@@ -1,3 +1,4 @@
+#include "common/phrase_tables.h"
 #include "documents/competence_fixture.h"
 #include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
@@ -20,6 +21,8 @@ protected:
     OrdineAlunniTest()
     {
         creaTabTrasvers();
+        // The table the admission judgements are composed with.
+        creaTabellaIndicatori(*m.DBIndicatori, "classeAq1", {{1, 0, "Area", {}, "frase"}});
         QList<QVariantMap> alunni;
         for (const char *cognome : {"Zanetti", "Nicolosi", "de Angelis", "Àlvaro", "Nicolò", "De Luca", "Bianchi"})
             alunni.append({{"cognome", QString::fromUtf8(cognome)}, {"nome", "Anna"}});

@@ -41,8 +41,7 @@ protected:
     // The rigid window as the menu opens it for the global judgement of the current pupil.
     FschedaRIGID &apriGiudizioGlobale()
     {
-        m.ModoDescrittori = 1;
-        return ApriSchedaRigida(m);
+        return ApriSchedaRigida(m, 1);
     }
 
     QStringList campi(const QString &campo)
@@ -108,7 +107,7 @@ TEST_F(FAmmissioneTest, MovingDrivesTheRigidWindowWithoutSaving)
     FschedaRIGID &r = m.finestra<FschedaRIGID>();
     f.Combo1->setCurrentIndex(0);
     f.Command1->click();
-    EXPECT_EQ(m.Chiamata, "ammissioneesame");
+    EXPECT_TRUE(r.ComponeAmmissione());
     r.RTextB1->setPlainText("composto e non salvato");
     f.Text1->setPlainText("scritto e non salvato");
 
@@ -252,6 +251,50 @@ TEST_F(FAmmissioneTest, MovingLeavesTheRigidWindowOpenForTheGlobalJudgementAlone
     r.cmdmaiuscole->click();
     EXPECT_EQ(campi("giudizio"), QStringList({giudizi[0], "Per Rossi: attenta.", giudizi[2]}));
     EXPECT_TRUE(dialogs->shown().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+// The table picked here is the admission judgements' own: it changes the rigid window only while
+// that composes for this window, and "Vai al modulo" composes with it whatever table the rigid window
+// composed a global judgement with meanwhile.
+TEST_F(FAmmissioneTest, ItsTableComposesTheAdmissionJudgementsAndNoOtherWindowsJudgement)
+{
+    creaAlunni(TreCandidati());
+    creaFrasi();
+    creaTabellaIndicatori(*m.DBIndicatori, "classeBq1", {{1, 0, "Livello 2", {}, "va bene."}});
+    const QStringList livello1 = {"Inserimento", "Impegno"}, livello2 = {"Livello 2"};
+    const auto titoli = [](const FschedaRIGID &r) {
+        QStringList t;
+        for (int i = 0; i < r.List3->count(); ++i)
+            t << r.List3->item(i)->text();
+        return t;
+    };
+    FschedaRIGID &r = ApriSchedaRigida(m, 4); // "Livello 2 Modo 1", a global judgement begun
+    clicca(r.List1, 0);
+    FAmmissione &f = apriConDescrittori(); // "Livello 1 Modo 1" picked here
+    EXPECT_EQ(titoli(r), livello2);
+    EXPECT_EQ(r.RTextB1->toPlainText(), "Buon impegno.va bene. ");
+
+    // Taken over, it saves the global judgement and composes with the table picked here.
+    f.Command1->click();
+    EXPECT_EQ(valore("Bianchi", "giudizio").toString(), "Buon impegno.va bene. ");
+    EXPECT_TRUE(r.ComponeAmmissione());
+    EXPECT_EQ(titoli(r), livello1);
+
+    // A global judgement written with Livello 2 and left with "Menù", then "Vai al modulo" again.
+    ApriSchedaRigida(m, 4);
+    EXPECT_EQ(titoli(r), livello2);
+    r.Command2->click();
+    f.Command1->click();
+    EXPECT_EQ(titoli(r), livello1);
+    const QString prima = f.Text1->toPlainText();
+    clicca(r.List1, 0);
+    r.cmdmaiuscole->click();
+    EXPECT_EQ(f.Text1->toPlainText(), prima + " L'alunno si è inserito bene. ");
+
+    // Picked again while it composes for this window, the table changes it at once.
+    f.Combo1->setCurrentIndex(3);
+    emit f.Combo1->activated(3);
+    EXPECT_EQ(titoli(r), livello2);
 }
 
 // Composing for the admission window, the rigid window starts empty for each candidate: what it

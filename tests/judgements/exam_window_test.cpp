@@ -40,7 +40,7 @@ TEST_F(ExamWindow, OpensOnTheFirstPupilOfTheFinalTermWithHisWordsForTheCandidate
     EXPECT_EQ(f.Label2->text(), "Bianchi Luca");
     EXPECT_TRUE(f.GiudizioFinale);
     EXPECT_EQ(righe(f.List3), QStringList({"Lavoro nel triennio", "Consiglio orient."}));
-    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.AreaFinestra, 0);
     EXPECT_EQ(f.LabINIZIO->text(), "Nel triennio il candidato ha lavorato");
     EXPECT_EQ(f.InizioArea, "Nel triennio il candidato ha lavorato");
     // A judgement without a value is stored as one blank, and phrases go after it.
@@ -69,7 +69,7 @@ TEST_F(ExamWindow, CandidateAtTheStartAndEndingsOnSave)
     EXPECT_FALSE(f.GiudizioFinale);
     EXPECT_EQ(f.LabINIZIO->text(), "Il candidato ha affrontato il colloquio");
     cliccaRiga(f.List1, 1);
-    EXPECT_EQ(m.AreaCorrente, 1);
+    EXPECT_EQ(f.AreaFinestra, 1);
     EXPECT_EQ(f.LabINIZIO->text(), "Durante la prova il candidato si è espress#");
     cliccaRiga(f.List1, 0);
     f.cmdmaiuscole->click();
@@ -118,7 +118,7 @@ TEST_F(ExamWindow, MovingAsksWhetherToSaveAChangedText)
     f.CmdSucc->click();
     EXPECT_EQ(dialogs->texts(), QStringList({"Vuoi salvare?", "Questo è l'ultimo"}));
     EXPECT_EQ(f.Label2->text(), "Verdi Carla");
-    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.AreaFinestra, 0);
 }
 
 TEST_F(ExamWindow, TheVoteWordIsStoredWhenChosen)
@@ -180,7 +180,7 @@ TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)
     f.Command4->click();
     EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi salvare?"});
     EXPECT_EQ(f.Command4->text(), "Formulo giudizio colloquio");
-    EXPECT_EQ(m.ModoDescrittori, 2);
+    EXPECT_EQ(f.ModoFinestra, 2);
     EXPECT_TRUE(f.GiudizioFinale);
     EXPECT_EQ(testo(), "Giudizio finale già scritto.");
     EXPECT_EQ(righe(f.List3).first(), "Lavoro nel triennio");
@@ -203,18 +203,30 @@ TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)
     EXPECT_EQ(testo(), "Giudizio finale già scritto.");
 }
 
-TEST_F(ExamWindow, OnScreenItKeepsItsJudgementWhateverTheRigidTablesChoose)
+// A judgement window opened from the menu on a rigid table beside it changes nothing of what it
+// composes: a move other than ">" reloads its own table and area, and the save writes the judgement
+// its button names.
+TEST_F(ExamWindow, AnotherWindowsPhraseTableChangesNeitherItsPhrasesNorTheFieldItSaves)
 {
-    Fesame &f = apri(1);
-    m.ModoDescrittori = 2; // the admission window's "Livello 1 Modo 2"
+    creaTabellaIndicatori(*m.DBIndicatori, "classeAq1", {{1, 0, "Rigida", {}, "frase rigida"}});
+    scrivi("Verdi", 2, "colloquioesame", "Colloquio di Verdi.");
+    Fesame &f = apri(2);
     cliccaRiga(f.List3, 1);
-    EXPECT_EQ(righe(f.List1), QStringList{"in modo chiaro."});
-    EXPECT_FALSE(f.GiudizioFinale);
+    apriRigida(1); // "Livello 1 Modo 1", from the menu
+    f.raise();
+    dialogs->answer(ui::No);
+    f.CmdUlt->click();
+    EXPECT_EQ(f.Label2->text(), "Verdi Carla");
+    EXPECT_EQ(f.Command4->text(), "Formulo giudizio colloquio");
+    EXPECT_EQ(righe(f.List3), QStringList({"Lavoro nel triennio", "Consiglio orient."}));
+    EXPECT_EQ(righe(f.List1), QStringList{"Si consiglia il liceo."});
+    EXPECT_EQ(testo(), " ");
     cliccaRiga(f.List1, 0);
+    dialogs->clear();
     f.cmdmaiuscole->click();
-    EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(),
-              " Durante la prova il candidato si è espresso in modo chiaro. ");
-    EXPECT_TRUE(valore("Bianchi", 2, "finaleesame").isNull());
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join("\n").toStdString();
+    EXPECT_EQ(valore("Verdi", 2, "finaleesame").toString(), " - Si consiglia il liceo. ");
+    EXPECT_EQ(valore("Verdi", 2, "colloquioesame").toString(), "Colloquio di Verdi.");
 }
 
 } // namespace

@@ -82,7 +82,7 @@ TEST_F(FlexibleWindow, AreasAndVariantsChooseTheTable)
     EXPECT_EQ(f.Lab8[1]->sfondo(), QColor(192, 0, 192));
 
     QTest::mouseClick(f.Lab8[1], Qt::LeftButton);
-    EXPECT_EQ(m.AreaCorrente, 1);
+    EXPECT_EQ(f.AreaFinestra, 1);
     EXPECT_EQ(righe(f.List1), QStringList{"partecipa con interesse"});
     EXPECT_EQ(f.Lab8[1]->sfondo(), QColor(128, 0, 128));
     EXPECT_EQ(f.Lab8[0]->sfondo(), QColor(192, 0, 192));
@@ -160,7 +160,7 @@ TEST_F(FlexibleWindow, ClearingSavesNoJudgementAndAFailedSaveKeepsThePupil)
     QTest::mouseClick(f.Lab8[1], Qt::LeftButton);
     f.cmdcancello->click();
     EXPECT_EQ(testo(), "");
-    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.AreaFinestra, 0);
     EXPECT_EQ(f.Lab8[0]->sfondo(), QColor(128, 0, 128));
     EXPECT_EQ(righe(f.List1).first(), "lavora con impegno");
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "*");
@@ -174,11 +174,10 @@ TEST_F(FlexibleWindow, ClearingSavesNoJudgementAndAFailedSaveKeepsThePupil)
     EXPECT_EQ(testo(), "Lavora con impegno ");
 }
 
-TEST_F(FlexibleWindow, TheGradeSheetShowsAlsoAfterACertificatePrint)
+TEST_F(FlexibleWindow, TheGradeSheetButtonSavesAndShowsTheSheet)
 {
     Fscheda2 &f = apri();
     cliccaRiga(f.List1, 0);
-    m.Chiamata = chiamate::StampaAttestato;
     f.cmdStampaFoglio->click();
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "Lavora con impegno ");
     ASSERT_NE(m.finestraSeCreata<FStampaFoglio>(), nullptr);

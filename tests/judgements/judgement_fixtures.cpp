@@ -49,17 +49,14 @@ void JudgementTest::apriTermine(int termine)
 
 FschedaRIGID &JudgementTest::apriRigida(qint16 modo)
 {
-    m.ModoDescrittori = modo;
-    FschedaRIGID &f = ApriSchedaRigida(m);
+    FschedaRIGID &f = ApriSchedaRigida(m, modo);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
     return f;
 }
 
 Fscheda2 &JudgementTest::apriFlessibile(qint16 modo)
 {
-    m.ModoDescrittori = modo;
-    m.RstIndicatori = giudizi::ApriDescrittoriFlessibili(*m.DBIndicatori, "socioaffettiv1");
-    Fscheda2 &f = ApriSchedaFlessibile(m);
+    Fscheda2 &f = ApriSchedaFlessibile(m, modo);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&f));
     return f;
 }

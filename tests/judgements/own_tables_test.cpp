@@ -11,8 +11,8 @@
 
 namespace {
 
-// The rigid, flexible and exam windows share ModoDescrittori and AreaCorrente with the menus that
-// open them; each keeps the table and the area it was opened on.
+// The rigid, flexible and exam windows are opened beside one another on tables of their own; each
+// keeps the table and the area it was opened on.
 class OwnTables : public JudgementTest {
 protected:
     OwnTables()
@@ -36,7 +36,6 @@ TEST_F(OwnTables, RigidAndFlexibleWindowsOpenOnDifferentModesKeepTheirOwnTables)
 {
     FschedaRIGID &rigida = apriRigida(6); // "descrittori: Livello 2 Modo 3"
     Fscheda2 &flessibile = apriFlessibile(1); // "descrittori: Modo 1"
-    EXPECT_EQ(m.ModoDescrittori, 1);
 
     cliccaRiga(rigida.List3, 2);
     EXPECT_EQ(righe(rigida.List3), QStringList({"Bq3 uno", "Bq3 due", "Bq3 tre", "Bq3 quattro"}));

@@ -60,18 +60,18 @@ TEST_F(RigidWindow, ClicksComposeTheJudgementAreaByAreaAndTheSaveWritesTheEnding
 
     cliccaRiga(f.List1, 0);
     EXPECT_EQ(testo(), "L'alunn# si è inserit# bene. ");
-    EXPECT_EQ(m.AreaCorrente, 1);
+    EXPECT_EQ(f.AreaFinestra, 1);
     EXPECT_EQ(f.List3->currentRow(), 1);
     EXPECT_TRUE(f.LabINIZIO->text().isEmpty());
     EXPECT_TRUE(f.Cmdcancfrase->isEnabled());
     cliccaRiga(f.List1, 1);
-    EXPECT_EQ(m.AreaCorrente, 2);
+    EXPECT_EQ(f.AreaFinestra, 2);
     EXPECT_EQ(f.LabINIZIO->text(), "Nel profitto è");
     // The number 1 stands for the second phrase; in the last area the advance goes back to the
     // first area and closes the phrase lists.
     cliccaRiga(f.List2, 1);
     EXPECT_EQ(testo(), "L'alunn# si è inserit# bene. è poco attent#. Nel profitto è buono. ");
-    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.AreaFinestra, 0);
     EXPECT_EQ(righe(f.List1).first(), "si è inserit# bene.");
     EXPECT_FALSE(f.List1->isEnabled());
     EXPECT_FALSE(f.List2->isEnabled());
@@ -81,7 +81,7 @@ TEST_F(RigidWindow, ClicksComposeTheJudgementAreaByAreaAndTheSaveWritesTheEnding
     // Undo after the advance went past the last area brings the last area back.
     f.Cmdcancfrase->click();
     EXPECT_EQ(testo(), "L'alunn# si è inserit# bene. è poco attent#. ");
-    EXPECT_EQ(m.AreaCorrente, 2);
+    EXPECT_EQ(f.AreaFinestra, 2);
     EXPECT_EQ(f.LabINIZIO->text(), "Nel profitto è");
     EXPECT_TRUE(f.List1->isEnabled());
     EXPECT_FALSE(f.Cmdcancfrase->isEnabled());
@@ -105,7 +105,7 @@ TEST_F(RigidWindow, WithoutTheAdvanceTheOpeningWordsGoInOnceAndUndoDoesNotRepeat
     cliccaRiga(f.List1, 0);
     cliccaRiga(f.List1, 1);
     EXPECT_EQ(testo(), "L'alunn# si è inserit# bene. fatica a inserirsi. ");
-    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.AreaFinestra, 0);
 
     f.Cmdcancfrase->click();
     EXPECT_EQ(testo(), "L'alunn# si è inserit# bene. ");
@@ -117,7 +117,7 @@ TEST_F(RigidWindow, WithoutTheAdvanceTheOpeningWordsGoInOnceAndUndoDoesNotRepeat
 
     // Undo of the first phrase takes its opening words too and offers them again.
     f.MostraGiudizio("");
-    f.CaricaIndicatori();
+    cliccaRiga(f.List3, 0);
     cliccaRiga(f.List1, 0);
     f.Cmdcancfrase->click();
     EXPECT_EQ(testo(), "");
@@ -142,7 +142,7 @@ TEST_F(RigidWindow, MovingSavesFirstAndEachPupilKeepsHisJudgementWithHisEndings)
     EXPECT_EQ(f.Label2->text(), "Rossi Anna");
     EXPECT_EQ(m.SessoAlunno, "F");
     EXPECT_EQ(testo(), "");
-    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.AreaFinestra, 0);
     EXPECT_TRUE(f.List1->isEnabled());
 
     cliccaRiga(f.List1, 0);
@@ -227,7 +227,7 @@ TEST_F(RigidWindow, CopyPasteAndClear)
 
     f.cmdcancello->click();
     EXPECT_EQ(testo(), "");
-    EXPECT_EQ(m.AreaCorrente, 0);
+    EXPECT_EQ(f.AreaFinestra, 0);
     EXPECT_EQ(f.LabINIZIO->text(), "L'alunn#");
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "*");
     EXPECT_FALSE(f.List1->isEnabled());
@@ -253,11 +253,11 @@ TEST_F(RigidWindow, BrokenTablesAreReported)
     EXPECT_TRUE(dialogs->texts().value(1).contains("vuota la riga 3."));
 
     creaTabellaIndicatori(*m.DBIndicatori, "classeAq3", {});
-    m.ModoDescrittori = 3;
+    f.ModoFinestra = 3;
     f.Titoli();
     EXPECT_EQ(dialogs->texts().last(), "L'archivio, purtroppo, non si apre...");
     EXPECT_EQ(righe(f.List3), QStringList({"Uno", "Due", "Quattro"}));
-    m.ModoDescrittori = 4; // no table
+    f.ModoFinestra = 4; // no table
     f.Titoli();
     EXPECT_EQ(dialogs->texts().last(), "L'archivio, purtroppo, non si apre...");
 }
@@ -285,7 +285,6 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
 {
     FschedaRIGID &f = apri();
     QSignalSpy accodati(&f, &FschedaRIGID::accodaAmmissione);
-    m.Chiamata = chiamate::AmmissioneEsame;
     f.ModoAmmissione();
     f.ComponiPer(RigaCorrente(m.NomeClasse, m.RstAlunni.get()), "Bianchi Luca");
     EXPECT_FALSE(f.Frame1->isEnabled());
@@ -299,7 +298,7 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
     ASSERT_EQ(accodati.size(), 2);
     EXPECT_EQ(accodati[0][0].toString(), " L'alunno si è inserito bene. ");
     EXPECT_EQ(accodati[1][0].toString(), " *");
-    EXPECT_EQ(m.Chiamata, chiamate::AmmissioneEsame);
+    EXPECT_TRUE(f.ComponeAmmissione());
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "*");
 }
 

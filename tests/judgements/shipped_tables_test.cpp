@@ -37,11 +37,9 @@ TEST_F(ShippedTables, EveryRigidVariantComposesAJudgementWithTheGirlsEndings)
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     for (qint16 modo = 1; modo <= 6; ++modo) {
-        m.ModoDescrittori = modo;
-        m.AreaCorrente = 0;
         MostraAlunnoSchedaRigid(m);
         f.MostraGiudizio("");
-        f.CaricaIndicatori();
+        f.CaricaIndicatori(modo, 0);
         f.Titoli();
         ASSERT_GT(f.NumAree, 0) << modo;
         for (int area = 0; area < f.NumAree; ++area) {
@@ -61,9 +59,7 @@ TEST_F(ShippedTables, EveryFlexibleAreaAndTheExamTablesLoad)
     Fscheda2 &f = m.finestra<Fscheda2>();
     for (qint16 modo = 1; modo <= 3; ++modo)
         for (qint16 area = 0; area <= 3; ++area) {
-            m.ModoDescrittori = modo;
-            m.AreaCorrente = area;
-            f.CaricaIndicatori2();
+            f.CaricaIndicatori2(modo, area);
             EXPECT_GT(f.List1->count(), 0) << modo << " " << area;
         }
     MostraAlunnoScheda(m);
@@ -74,9 +70,7 @@ TEST_F(ShippedTables, EveryFlexibleAreaAndTheExamTablesLoad)
     apriTermine(2);
     Fesame &e = m.finestra<Fesame>();
     for (qint16 modo = 1; modo <= 2; ++modo) {
-        m.ModoDescrittori = modo;
-        m.AreaCorrente = 1;
-        e.CaricaIndicatori();
+        e.CaricaIndicatori(modo, 1);
         e.Titoli();
         e.ApriRSTesami();
         e.MuoviRSTesami();

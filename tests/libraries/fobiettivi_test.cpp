@@ -188,8 +188,6 @@ TEST_F(FObiettiviTest, TypedSubjectsAndTheAlternativeActivity)
     PremiPulsante(*w.CmdOpz3);
     EXPECT_EQ(w.ModoSalvataggio, "opzionale3");
     w.Text1->impostaTesto("Teatro.");
-    // Another window writing its own purpose leaves the editor's save mode alone.
-    m.Chiamata = "Scheda";
     PremiPulsante(*w.Command2);
     EXPECT_EQ(valoreSelezione(*m.DBObiettivi, "obiettiviselelempri", "opz3"), QVariant("Teatro."));
     EXPECT_EQ(w.CampoMateria, "ita");

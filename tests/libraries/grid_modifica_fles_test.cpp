@@ -166,7 +166,6 @@ TEST_F(GridModificaFLESTest, PrintsTheFourAreasOfAVariantAndAnEmptyAreaAsEmpty)
     EXPECT_EQ(righeStampate(dispositivo),
               QStringList({"Griglia del secondo trimestre-quadrimestre", "", "0 frase 0 2", "1 riservata", "", "", "",
                            "0 frase 1 2", "", "", "", "", "", "", "0 frase 3 2", "", ""}));
-    EXPECT_EQ(m.Chiamata, "FDescrittori");
     EXPECT_TRUE(dialogs->shown().isEmpty());
 }
 

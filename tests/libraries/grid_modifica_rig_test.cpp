@@ -270,7 +270,6 @@ TEST_F(GridModificaRigTest, PrintsTheChosenTableUnderItsTitle)
                            "Riservata.", "0 nascosta.", "", ""}));
     EXPECT_EQ(dispositivo.documents().size(), 1);
     EXPECT_FALSE(w.CmdStamp->isEnabled());
-    EXPECT_EQ(m.Chiamata, "FDescrittori");
 
     // The exam tables print under titles of their own.
     dispositivo.clear();

@@ -1,6 +1,7 @@
 #include "documents/flibrone.h"
 #include "exam/fammissione.h"
 #include "documents/fcertificazione.h"
+#include "documents/freligione.h"
 #include "grades/fgrigliavoti.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fesame.h"
@@ -16,6 +17,9 @@
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
+#include "print/fimpostastampa.h"
+#include "print/fmodalitastampa.h"
+#include "transfer/fimportexport.h"
 #include "shared/window_services.h"
 
 #include <QAction>
@@ -222,12 +226,23 @@ TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
         {"mnimpostanonsissi", "impostaNONsissi"}, {"mnexportDescritt", "descrittoriOUT"},
         {"mnIMPORTdescrittori", "descrittoriIN"}, {"mnExpObiett", "obiettiviOUT"},
         {"mnIportObiet", "obiettiviIN"}};
+    // The purpose the window the item shows was opened for.
+    const QStringList stampa = {"mnSche", "mnPosGiudizio", "mnPosVerbale", "mnprimapag"};
+    const QStringList religione = {"mnValRel", "mnstampaREL", "mnstgiuorienta", "mnDiploma"};
+    const auto scopo = [&](const QString &voce) -> QString {
+        if (voce == "mnModalità")
+            return m->finestra<FMODALITAstampa>().isVisible() ? QStringLiteral("Modalità") : QString();
+        if (stampa.contains(voce))
+            return m->finestra<FimpostaSTAMPA>().scopo();
+        if (religione.contains(voce))
+            return m->finestra<FReligione>().modo();
+        return m->finestra<FImportExport>().scopo();
+    };
     for (const auto &[voce, chiamata] : casi) {
         dialogs->clear();
-        m->Chiamata.clear();
         vaiA("Rossi");
         scegli(f, voce);
-        EXPECT_EQ(m->Chiamata, chiamata) << voce.toStdString();
+        EXPECT_EQ(scopo(voce), chiamata) << voce.toStdString();
         EXPECT_TRUE(dialogs->texts().isEmpty()) << voce.toStdString();
         // The print windows and the religion, orientation and diploma window lock the main menus
         // until their "Menù".
@@ -255,18 +270,18 @@ TEST_F(MenuVoci, ItemsTellTheirWindowWhatToDo)
 TEST_F(MenuVoci, TransfersWarnAndImportsFromOfficeListsNeedTheFirstTerm)
 {
     Favvio &f = avviaConAlunni();
-    m->Chiamata = "prima";
+    FImportExport &scambio = m->finestra<FImportExport>();
     for (const char *voce : {"mnimportatuttosissi", "mnimportnonsissi"}) {
         dialogs->clear();
         scegli(f, voce);
         EXPECT_EQ(dialogs->texts(), QStringList{"Per importare classi bisogna passare al PRIMO tri\\quadrimestre"});
-        EXPECT_EQ(m->Chiamata, "prima");
+        EXPECT_FALSE(scambio.isVisible());
     }
     m->NrTriQua = 1;
     scegli(f, "mnimportatuttosissi");
-    EXPECT_EQ(m->Chiamata, "tuttosissi");
+    EXPECT_EQ(scambio.scopo(), "tuttosissi");
     scegli(f, "mnimportnonsissi");
-    EXPECT_EQ(m->Chiamata, "NONsissi");
+    EXPECT_EQ(scambio.scopo(), "NONsissi");
 
     dialogs->clear();
     scegli(f, "mnexport");
@@ -276,7 +291,7 @@ TEST_F(MenuVoci, TransfersWarnAndImportsFromOfficeListsNeedTheFirstTerm)
     EXPECT_TRUE(esporta[0].endsWith("OCCORRE che su tutti i PC sui quali si lavora con Zezezavo:"));
     EXPECT_EQ(esporta[3],
               "- siano impostati stesso NUMERO e stessi NOMI delle DISCIPLINE (in particolare quelle opzionali).");
-    EXPECT_EQ(m->Chiamata, "esporta");
+    EXPECT_EQ(scambio.scopo(), "esporta");
 
     dialogs->clear();
     scegli(f, "mnIMPORT");
@@ -285,7 +300,7 @@ TEST_F(MenuVoci, TransfersWarnAndImportsFromOfficeListsNeedTheFirstTerm)
     ASSERT_EQ(importa.size(), 6);
     EXPECT_EQ(importa[4], "");
     EXPECT_TRUE(importa[5].startsWith("Se non si è sicuri di ciò"));
-    EXPECT_EQ(m->Chiamata, "importa");
+    EXPECT_EQ(scambio.scopo(), "importa");
 }
 
 TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
@@ -425,14 +440,12 @@ TEST_F(MenuVoci, HelpVersionSignatureAndExit)
     EXPECT_TRUE(m->DBScuola->isOpen());
 }
 
-TEST_F(MenuVoci, GradeSheetItemsShowTheSheetWhateverPurposeWasLeft)
+TEST_F(MenuVoci, GradeSheetItemsShowTheSheet)
 {
     Favvio &f = avviaConAlunni();
     for (const char *voce : {"mndiscipline", "mnAttestato"}) {
         m->finestra<FStampaFoglio>().hide();
-        m->Chiamata = chiamate::StampaAttestato;
         scegli(f, voce);
-        EXPECT_EQ(m->Chiamata, chiamate::FStampaFoglio);
         EXPECT_TRUE(m->finestra<FStampaFoglio>().isVisible()) << voce;
         EXPECT_TRUE(menuAbilitati(f));
     }
@@ -485,13 +498,11 @@ TEST_F(MenuVoci, JudgementModelsKeepOneCheckMarkPerGroup)
                 voci << voce;
         return voci;
     };
-    m->Chiamata = "Religione";
-    m->AreaCorrente = 5;
     f.voceMenu("mnRL1M3")->trigger();
     f.voceMenu("mnRL2M1")->trigger();
     EXPECT_EQ(segnate(), QStringList{"mnRL2M1"});
-    EXPECT_EQ(m->ModoDescrittori, 4);
-    EXPECT_EQ(m->Chiamata, "");
+    EXPECT_EQ(m->finestra<FschedaRIGID>().ModoFinestra, 4);
+    EXPECT_EQ(m->finestra<FschedaRIGID>().AreaFinestra, 0);
     EXPECT_EQ(m->finestra<FschedaRIGID>().Label2->text(), "Bianchi Anna");
     EXPECT_TRUE(m->finestra<FschedaRIGID>().isVisible());
     EXPECT_TRUE(menuAbilitati(f));
@@ -499,7 +510,8 @@ TEST_F(MenuVoci, JudgementModelsKeepOneCheckMarkPerGroup)
     f.voceMenu("mnFL1M2")->trigger();
     f.voceMenu("mnFL1M2")->trigger();
     EXPECT_EQ(segnate(), (QStringList{"mnRL2M1", "mnFL1M2"}));
-    EXPECT_EQ(m->ModoDescrittori, 2);
+    EXPECT_EQ(m->finestra<Fscheda2>().ModoFinestra, 2);
+    EXPECT_EQ(m->finestra<FschedaRIGID>().ModoFinestra, 4);
     EXPECT_TRUE(m->finestra<Fscheda2>().isVisible());
     EXPECT_TRUE(menuAbilitati(f));
 }
@@ -512,7 +524,7 @@ TEST_F(MenuVoci, ExamJudgementsHideTheMainWindow)
     Fesame &esame = m->finestra<Fesame>();
     EXPECT_TRUE(esame.isVisible());
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(m->ModoDescrittori, 2);
+    EXPECT_TRUE(esame.GiudizioFinale);
     EXPECT_EQ(esame.Command4->text(), "Formulo giudizio colloquio");
     // The final judgement leaves the class on its pupil; the exam window walks its own rows.
     EXPECT_EQ(m->RstAlunni->text("cognome"), "Rossi");
@@ -520,7 +532,7 @@ TEST_F(MenuVoci, ExamJudgementsHideTheMainWindow)
     m->finestra<Fesame>().hide();
     f.show();
     f.voceMenu("mngiudizcolloqu")->trigger();
-    EXPECT_EQ(m->ModoDescrittori, 1);
+    EXPECT_FALSE(esame.GiudizioFinale);
     EXPECT_EQ(esame.Command4->text(), "Formulo giudizio finale");
     EXPECT_EQ(m->RstAlunni->text("cognome"), "Bianchi");
     EXPECT_TRUE(f.Label2->text().endsWith("Alunno: Bianchi Anna"));

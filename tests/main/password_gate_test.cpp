@@ -8,6 +8,9 @@
 #include "exam/fammissione.h"
 #include "common/write_failures.h"
 #include "grades/fstampafoglio.h"
+#include "judgements/descriptor_areas.h"
+#include "judgements/fesame.h"
+#include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
 #include "main/backup.h"
 #include "main/favvio.h"
@@ -32,6 +35,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -1253,13 +1257,12 @@ Passo ClasseETermine(const QString &classe, int termine)
             }};
 }
 
-// Windows beside the main window that write the shared purpose: the step that opens one on the class
-// in use, its step that writes, and the purpose it writes. The prints print.
+// Windows beside the main window that act for purposes of their own: the step that opens one on the
+// class in use, and its step that acts (a print, for some, which prints).
 struct Scrittore {
     const char *nome;
     Passo apri;
     std::function<void(CancelloPassword &)> scrive;
-    QString scopo;
     bool stampa = false;
 };
 
@@ -1269,14 +1272,14 @@ FschedaRIGID &rigida(CancelloPassword &t)
 }
 
 const Scrittore Scrittori[] = {
-    {"JudgementMenu", Scegli("mnRL1M1"), MenuDelGiudizio.fai, ""},
-    {"JudgementToTheNextPupil", Scegli("mnRL1M1"), [](CancelloPassword &t) { PremiPulsante(*rigida(t).CmdSucc); }, ""},
+    {"JudgementMenu", Scegli("mnRL1M1"), MenuDelGiudizio.fai},
+    {"JudgementToTheNextPupil", Scegli("mnRL1M1"), [](CancelloPassword &t) { PremiPulsante(*rigida(t).CmdSucc); }},
     {"PrintFromTheJudgementWindow", Scegli("mnRL1M1"),
      [](CancelloPassword &t) {
          rigida(t).RTextB1->setPlainText("Lavora con impegno.");
          PremiPulsante(*rigida(t).CMDSTAMPA);
      },
-     "Scheda", true},
+     true},
     {"AdmissionWindow",
      {"the admission window, its descriptors chosen",
       [](CancelloPassword &t) {
@@ -1288,23 +1291,22 @@ const Scrittore Scrittori[] = {
           a.Combo1->setCurrentIndex(0);
           emit a.Combo1->activated(0);
       }},
-     [](CancelloPassword &t) { PremiPulsante(*t.m->finestra<FAmmissione>().Command1); }, "ammissioneesame"},
+     [](CancelloPassword &t) { PremiPulsante(*t.m->finestra<FAmmissione>().Command1); }},
     {"CertificatePrint",
      {"the certificate of competences",
       [](CancelloPassword &t) {
           t.scegli("mncertificazione");
           ASSERT_TRUE(t.m->finestra<FCertificazione>().isVisible()) << t.dialogs->texts().join(" / ").toStdString();
       }},
-     [](CancelloPassword &t) { PremiPulsante(*t.m->finestra<FCertificazione>().CMDSTAMPA); }, "Certificazione", true},
+     [](CancelloPassword &t) { PremiPulsante(*t.m->finestra<FCertificazione>().CMDSTAMPA); }, true},
 };
 
-// The writer's step: it writes its purpose, and a print comes out.
+// The window's step: it acts, and a print comes out.
 Passo Scrive(const Scrittore &s)
 {
     return {s.nome, [s](CancelloPassword &t) {
                 const qsizetype stampati = t.m->Stampa().spool().delivered().size();
                 s.scrive(t);
-                EXPECT_EQ(t.m->Chiamata, s.scopo) << t.dialogs->texts().join(" / ").toStdString();
                 if (s.stampa) {
                     EXPECT_GT(t.m->Stampa().spool().delivered().size(), stampati)
                         << t.dialogs->texts().join(" / ").toStdString();
@@ -1312,12 +1314,11 @@ Passo Scrive(const Scrittore &s)
             }};
 }
 
-// The choosers of the main window in Sud's second quadrimester: what is picked, the purpose the
-// chooser was opened for (none for the pupil chooser), its OK, and what must then be in use.
+// The choosers of the main window in Sud's second quadrimester: what is picked, its OK, and what
+// must then be in use.
 struct Scelta {
     const char *nome;
     Passo indica;
-    QString scopo;
     Passo conferma;
     Passo atteso;
 };
@@ -1325,15 +1326,15 @@ struct Scelta {
 QList<Scelta> Scelte()
 {
     return {
-        {"TermChooser", TermineIndicato(1), "Trimestre", ClasseConfermata, ClasseETermine(sede(Sud).classe, 1)},
-        {"YearChooser", AnnoIndicato("2025_26", ClasseDellAnnoPrima), "Anno", ClasseConfermata,
+        {"TermChooser", TermineIndicato(1), ClasseConfermata, ClasseETermine(sede(Sud).classe, 1)},
+        {"YearChooser", AnnoIndicato("2025_26", ClasseDellAnnoPrima), ClasseConfermata,
          ClasseETermine(ClasseDellAnnoPrima, 1)},
-        {"ClassChooser", ClasseIndicata(SecondaDiSud), "Classe", ClasseConfermata, ClasseETermine(SecondaDiSud, 2)},
-        {"PupilChooser", AlunnoIndicato("Serra"), {}, AlunnoConfermato, AlunnoInUso(sede(Sud).classe, "Serra Ada")},
+        {"ClassChooser", ClasseIndicata(SecondaDiSud), ClasseConfermata, ClasseETermine(SecondaDiSud, 2)},
+        {"PupilChooser", AlunnoIndicato("Serra"), AlunnoConfermato, AlunnoInUso(sede(Sud).classe, "Serra Ada")},
     };
 }
 
-// Every writer of the shared purpose acting between the opening of every chooser and its OK: the
+// Every window of a purpose of its own acting between the opening of every chooser and its OK: the
 // chooser opens what it showed picked.
 QList<Via> VieDelleScelte()
 {
@@ -1344,6 +1345,237 @@ QList<Via> VieDelleScelte()
             via.passi = {TermineIndicato(2), ClasseConfermata, ClasseETermine(sede(Sud).classe, 2),
                          scrittore.apri,      scelta.indica,    Scrive(scrittore),
                          scelta.conferma,     scelta.atteso};
+            via.dati = ConAltreClassiDiSud;
+            vie << via;
+        }
+    return vie;
+}
+
+// The judgement windows beside the other windows that pick phrase tables, in Sud's second
+// quadrimester: what each window shows and saves.
+struct Componitore {
+    const char *nome;
+    Passo apri;
+    QString tabella; // the phrase table it is opened with
+    // The area it shows (-1 when it shows none), the pupil (his surname) and the field it composes.
+    std::function<int(CancelloPassword &)> area;
+    std::function<QPair<QString, QString>(CancelloPassword &)> mostra;
+    QListWidget *(*titoli)(CancelloPassword &); // its area list, none for the flexible window
+    QListWidget *(*frasi)(CancelloPassword &);
+    Azione muovi; // to the last pupil, coming back to its phrases
+    Azione salva;
+    const char *proprio; // the writer that is its own opener, which changes it rightly
+};
+
+Fesame &esame(CancelloPassword &t)
+{
+    return t.m->finestra<Fesame>();
+}
+Fscheda2 &flessibile(CancelloPassword &t)
+{
+    return t.m->finestra<Fscheda2>();
+}
+FAmmissione &ammissione(CancelloPassword &t)
+{
+    return t.m->finestra<FAmmissione>();
+}
+QString cognome(const QLabel *nome)
+{
+    return nome->text().section(' ', 0, 0);
+}
+
+// The admission window as its menu item opens it, its first table picked and the rigid window
+// taken to compose with it.
+const Passo ComponeAmmissione = {"the admission judgement composed", [](CancelloPassword &t) {
+                                     MenuDelGiudizio.fai(t);
+                                     t.scegli("mnAmmissione");
+                                     FAmmissione &a = ammissione(t);
+                                     ASSERT_TRUE(a.isVisible()) << t.dialogs->texts().join(" / ").toStdString();
+                                     a.Combo1->setCurrentIndex(0);
+                                     emit a.Combo1->activated(0);
+                                     PremiPulsante(*a.Command1);
+                                     ASSERT_TRUE(rigida(t).ComponeAmmissione());
+                                 }};
+
+QList<Componitore> Componitori()
+{
+    const auto esameDi = [](const char *voce, const char *tabella) {
+        return Componitore{
+            voce,
+            Scegli(voce),
+            tabella,
+            [](CancelloPassword &t) { return esame(t).List3->currentRow(); },
+            [](CancelloPassword &t) {
+                const bool finale = esame(t).Command4->text() == "Formulo giudizio colloquio";
+                return QPair<QString, QString>(cognome(esame(t).Label2), finale ? "finaleesame" : "colloquioesame");
+            },
+            [](CancelloPassword &t) { return esame(t).List3; },
+            [](CancelloPassword &t) { return esame(t).List1; },
+            [](CancelloPassword &t) { PremiPulsante(*esame(t).CmdUlt); },
+            [](CancelloPassword &t) { PremiPulsante(*esame(t).cmdmaiuscole); },
+            "ExamItem"};
+    };
+    return {
+        {"RigidWindow", Scegli("mnRL2M1"), "classeBq1",
+         [](CancelloPassword &t) { return rigida(t).List3->currentRow(); },
+         [](CancelloPassword &t) { return QPair<QString, QString>(cognome(rigida(t).Label2), "giudizio"); },
+         [](CancelloPassword &t) { return rigida(t).List3; }, [](CancelloPassword &t) { return rigida(t).List1; },
+         [](CancelloPassword &t) { PremiPulsante(*rigida(t).CmdUlt); },
+         [](CancelloPassword &t) { PremiPulsante(*rigida(t).cmdmaiuscole); }, "RigidItem"},
+        {"FlexibleWindow", Scegli("mnFL1M1"), "",
+         [](CancelloPassword &t) { return int(flessibile(t).AreaFinestra); },
+         [](CancelloPassword &t) { return QPair<QString, QString>(cognome(flessibile(t).Label2), "giudizio"); },
+         nullptr, [](CancelloPassword &t) { return flessibile(t).List1; },
+         [](CancelloPassword &t) { PremiPulsante(*flessibile(t).CmdUlt); },
+         [](CancelloPassword &t) { PremiPulsante(*flessibile(t).cmdmaiuscole); }, "FlexibleItem"},
+        esameDi("mngiudizcolloqu", "colloquioesame"),
+        esameDi("giudizfinale", "finaleesame"),
+        {"AdmissionComposition", ComponeAmmissione, "classeAq1",
+         [](CancelloPassword &t) { return rigida(t).List3->currentRow(); },
+         [](CancelloPassword &t) { return QPair<QString, QString>(cognome(ammissione(t).Label3), "ammissione"); },
+         [](CancelloPassword &t) { return rigida(t).List3; }, [](CancelloPassword &t) { return rigida(t).List1; },
+         [](CancelloPassword &t) {
+             ammissione(t).raise();
+             PremiPulsante(*ammissione(t).CmdUlt);
+             PremiPulsante(*ammissione(t).Command1);
+         },
+         [](CancelloPassword &t) {
+             PremiPulsante(*rigida(t).cmdmaiuscole);
+             PremiPulsante(*ammissione(t).CmdSALVA);
+         },
+         "AdmissionList"},
+    };
+}
+
+// The other windows that pick a phrase table: the admission window's list, and the judgement items
+// of the menu, each window left with its "Menù".
+struct ScrittoreDiTabelle {
+    const char *nome;
+    Azione fai;
+};
+const ScrittoreDiTabelle ScrittoriDiTabella[] = {
+    {"AdmissionList",
+     [](CancelloPassword &t) {
+         FAmmissione &a = ammissione(t);
+         if (!a.isVisible()) {
+             if (esame(t).isVisible()) {
+                 PremiPulsante(*esame(t).CMDSTAMPA);
+             } else {
+                 MostraFinestraPrincipale(*t.m);
+                 t.scegli("mnAmmissione");
+             }
+         }
+         ASSERT_TRUE(a.isVisible()) << t.dialogs->texts().join(" / ").toStdString();
+         a.Combo1->setCurrentIndex(1);
+         emit a.Combo1->activated(1);
+         if (a.CmdTorna->isVisible())
+             PremiPulsante(*a.CmdTorna);
+     }},
+    {"RigidItem",
+     [](CancelloPassword &t) {
+         MostraFinestraPrincipale(*t.m);
+         t.scegli("mnRL2M2");
+         PremiPulsante(*rigida(t).Command2);
+     }},
+    {"FlexibleItem",
+     [](CancelloPassword &t) {
+         MostraFinestraPrincipale(*t.m);
+         t.scegli("mnFL1M2");
+         PremiPulsante(*flessibile(t).Command2);
+     }},
+    {"ExamItem",
+     [](CancelloPassword &t) {
+         MostraFinestraPrincipale(*t.m);
+         t.scegli("mngiudizcolloqu");
+         PremiPulsante(*esame(t).Command2);
+     }},
+};
+
+// The four judgements of Sud's class in the final term, "surname.field".
+QMap<QString, QString> giudiziDiSud(CancelloPassword &t)
+{
+    QMap<QString, QString> valori;
+    const Rst righe = ApriRigheTermine(*t.m->DBValutazioni, sede(Sud).classe, 2);
+    for (; !righe->eof(); righe->moveNext())
+        for (const char *campo : {"giudizio", "ammissione", "colloquioesame", "finaleesame"})
+            valori[righe->text("cognome") + "." + campo] = righe->text(campo);
+    return valori;
+}
+
+// The area titles of a rigid or exam table, and the phrases of one of its areas or of a flexible
+// table of variant 1 (`tabella` "").
+QStringList titoliDi(CancelloPassword &t, const QString &tabella)
+{
+    return giudizi::LeggiTitoli(*t.m->DBIndicatori, tabella)->titoli;
+}
+QStringList frasiDi(CancelloPassword &t, const QString &tabella, qint16 area)
+{
+    db::Database &indicatori = *t.m->DBIndicatori;
+    if (tabella.isEmpty())
+        return giudizi::LeggiAreaDescrittori(
+                   giudizi::ApriDescrittoriFlessibili(indicatori, giudizi::TabellaFlessibile(1, area)))
+            .frasi;
+    return giudizi::LeggiAreaIndicatori(giudizi::ApriAreaIndicatori(indicatori, tabella, area)).frasi;
+}
+
+QStringList righeDi(const QListWidget *lista)
+{
+    QStringList righe;
+    for (int i = 0; i < lista->count(); ++i)
+        righe << lista->item(i)->text();
+    return righe;
+}
+
+// Every writer of the phrase table acting between the opening of every judgement window and its
+// next move and save: the window shows the table it was opened with, and saves into the field it
+// shows, of the pupil it shows, and into no other.
+QList<Via> VieDeiDescrittori()
+{
+    QList<Via> vie;
+    for (const Componitore &c : Componitori())
+        for (const ScrittoreDiTabelle &s : ScrittoriDiTabella) {
+            if (QLatin1String(s.nome) == QLatin1String(c.proprio))
+                continue;
+            // What the window showed before the move (pupil, field) and the cells stored then.
+            auto prima = std::make_shared<std::pair<QPair<QString, QString>, QMap<QString, QString>>>();
+            const Passo frase = {"a phrase clicked", [c](CancelloPassword &t) {
+                                     QListWidget *l = c.frasi(t);
+                                     ASSERT_TRUE(l->isEnabled() && l->count() > 0) << c.nome;
+                                     emit l->itemClicked(l->item(0));
+                                 }};
+            const Passo tabella = {"the phrases of the table it was opened with", [c](CancelloPassword &t) {
+                                       const int area = c.area(t);
+                                       ASSERT_GE(area, 0) << c.nome;
+                                       if (c.titoli) {
+                                           EXPECT_EQ(righeDi(c.titoli(t)), titoliDi(t, c.tabella));
+                                       }
+                                       EXPECT_EQ(righeDi(c.frasi(t)), frasiDi(t, c.tabella, qint16(area)));
+                                   }};
+            Via via{std::string(c.nome) + "With" + s.nome, Sud, {}};
+            via.passi = {
+                TermineIndicato(2), ClasseConfermata, ClasseETermine(sede(Sud).classe, 2), c.apri, tabella, frase,
+                {s.nome, s.fai},
+                {"what the window shows", [c, prima](CancelloPassword &t) {
+                     *prima = {c.mostra(t), giudiziDiSud(t)};
+                     c.frasi(t)->window()->raise();
+                 }},
+                {"its move", c.muovi}, tabella, frase, {"its save", c.salva},
+                {"the field it showed written, and no other", [c, prima](CancelloPassword &t) {
+                     const QPair<QString, QString> ora = c.mostra(t);
+                     const QMap<QString, QString> dopo = giudiziDiSud(t);
+                     const QString primo = prima->first.first + "." + prima->first.second;
+                     const QString secondo = ora.first + "." + ora.second;
+                     // Showing a pupil fills a field without a value with its blank or "*", which is
+                     // no save.
+                     for (auto it = dopo.cbegin(); it != dopo.cend(); ++it) {
+                         const QString &era = prima->second.value(it.key());
+                         const bool riempito = era.isEmpty() && (it.value() == " " || it.value() == "*");
+                         if (it.key() != primo && it.key() != secondo && !riempito) {
+                             EXPECT_EQ(it.value(), era) << it.key().toStdString();
+                         }
+                     }
+                     EXPECT_NE(dopo.value(secondo), prima->second.value(secondo)) << secondo.toStdString();
+                 }}};
             via.dati = ConAltreClassiDiSud;
             vie << via;
         }
@@ -1486,6 +1718,8 @@ TEST_P(VieDellaPassword, OnlyTheSiteWhosePasswordWasTypedIsEverUsable)
 INSTANTIATE_TEST_SUITE_P(Vie, VieDellaPassword, ::testing::ValuesIn(Vie),
                          [](const ::testing::TestParamInfo<Via> &info) { return info.param.nome; });
 INSTANTIATE_TEST_SUITE_P(Scelte, VieDellaPassword, ::testing::ValuesIn(VieDelleScelte()),
+                         [](const ::testing::TestParamInfo<Via> &info) { return info.param.nome; });
+INSTANTIATE_TEST_SUITE_P(Descrittori, VieDellaPassword, ::testing::ValuesIn(VieDeiDescrittori()),
                          [](const ::testing::TestParamInfo<Via> &info) { return info.param.nome; });
 
 } // namespace cancello

@@ -37,6 +37,9 @@
 // site the program took lets the walk name one in its list, and there is always one it can enter.
 // Now and then a judgement window's button is pressed between the term chooser's opening and its OK:
 // the term picked is the one in use.
+// Now and then a marker is typed and a phrase clicked in a judgement window on screen, then a phrase
+// table picked in another window (the admission window's list, a judgement item of the menu), then
+// the window saves or moves: a marker is stored only in the field the window showed it composed.
 // SCHEDE_PASSEGGIATE sets how many walks run (a few by default, so that the suite stays short);
 // SCHEDE_PASSEGGIATE_TRACCIA prints every step.
 
@@ -69,6 +72,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRandomGenerator>
@@ -99,7 +103,7 @@ const QString ClasseStranaSud = QStringLiteral("1A_2026_27_2026_27_Sud");
 const QString Est = QStringLiteral("Est");
 
 // The stored texts the walk types into.
-const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "finaleesame", "residenza"};
+const QStringList Campi = {"giudizio", "nomeopz5", "ammissione", "colloquioesame", "finaleesame", "residenza"};
 
 using Pulsante = std::function<QAbstractButton *(Modscheda2 &)>;
 
@@ -324,6 +328,8 @@ struct Conti {
     int restituiti = 0;  // typed texts given back
     int regressi = 0;    // stored texts that lost a marker to older content, unasked
     int fuoriPosto = 0;  // markers stored or printed for another pupil
+    int frammezzi = 0;   // a phrase table picked in another window between a judgement's phrase and its save
+    int altroCampo = 0;  // markers stored in another field than the one the window showed it composed
     int errori = 0;      // errors that escaped a button
     int riaperture = 0;  // databases closed and opened again
     ContiTrattenuta trattenuta;
@@ -398,12 +404,27 @@ protected:
     {
         const QString segno =
             QStringLiteral(" [%1:%2]").arg(++m_segno).arg(f.alunno(*m).section(QLatin1Char(' '), 0, 0));
+        m_campoDelSegno.insert(m_segno, campoMostrato(f, k));
         QWidget *w = k.casella(*m);
         if (auto *t = qobject_cast<QPlainTextEdit *>(w))
             t->setPlainText(t->toPlainText() + segno);
         else if (auto *l = qobject_cast<QLineEdit *>(w))
             l->setText(l->text() + segno);
         return QStringLiteral("scrive%1 in %2 di %3").arg(segno, k.campo, f.voce);
+    }
+
+    // The field a box composes as its window shows it: the exam window's by its switch's caption, the
+    // rigid window's the admission judgement while it composes for the admission window.
+    QString campoMostrato(const Finestra &f, const Casella &k)
+    {
+        const QLatin1String voce(f.voce);
+        if (voce == QLatin1String("giudizfinale"))
+            return m->finestra<Fesame>().Command4->text() == QLatin1String("Formulo giudizio colloquio")
+                       ? QStringLiteral("finaleesame")
+                       : QStringLiteral("colloquioesame");
+        if (voce == QLatin1String("mnRL1M1") && m->finestra<FschedaRIGID>().ComponeAmmissione())
+            return QStringLiteral("ammissione");
+        return QString::fromLatin1(k.campo);
     }
 
     QList<const Finestra *> aperte()
@@ -472,6 +493,10 @@ protected:
     void cammina(quint32 seme, int passi, Conti &c)
     {
         prepara(13);
+        // Each pupil's exam judgements stored, so that a save into the other one replaces his.
+        m->DBValutazioni->execute(QStringLiteral("UPDATE %1 SET colloquioesame = 'Colloquio di ' || cognome, "
+                                                 "finaleesame = 'Finale di ' || cognome")
+                                      .arg(db::quoteClassTable(Classe)));
         aggiungiSedeConClasse(QStringLiteral("Nord"), ClasseNord);
         aggiungiSud();
         QRandomGenerator caso(seme);
@@ -484,6 +509,7 @@ protected:
         QRandomGenerator sediOLibrerie(seme ^ 0x75u);
         QRandomGenerator senzaClassi(seme ^ 0x5eu);
         QRandomGenerator eliminazioni(seme ^ 0x2bu);
+        QRandomGenerator tabelle(seme ^ 0x19u);
         m_frammezzo.seed(seme ^ 0x33u);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
@@ -508,6 +534,9 @@ protected:
                     azione = sedeSenzaClassi(senzaClassi);
                 } else if (eliminazioni.bounded(12) == 0 && menuUsabili() && !trattenuta.trattenuto()) {
                     azione = eliminaLaSedeInUso(eliminazioni);
+                } else if (tabelle.bounded(8) == 0 && !giudiziAperti().isEmpty()) {
+                    azione = tabellaFrammezzo(tabelle);
+                    ++c.frammezzi;
                 } else {
                     passoACaso(caso, c, trattenuta.trattenuto(), visibili, azione);
                 }
@@ -596,11 +625,21 @@ protected:
                 continue;
             const QMap<int, QString> allora = segni(prima.value(it.key()));
             const QString alunno = it.key().section(QLatin1Char(' '), 1, 1);
-            for (auto s = ora.begin(); s != ora.end(); ++s)
-                if (s.value() != alunno && !allora.contains(s.key())) {
+            const QString campo = it.key().section(QLatin1Char('.'), -1);
+            for (auto s = ora.begin(); s != ora.end(); ++s) {
+                if (allora.contains(s.key()))
+                    continue;
+                if (s.value() != alunno) {
                     ++c.fuoriPosto;
                     annota(c, dove + QStringLiteral(": [%1:%2] in %3").arg(s.key()).arg(s.value(), it.key()));
                 }
+                if (const QString scritto = m_campoDelSegno.value(s.key()); !scritto.isEmpty() && scritto != campo) {
+                    ++c.altroCampo;
+                    annota(c, dove + QStringLiteral(": [%1:%2], scritto per %3, in %4")
+                                         .arg(s.key())
+                                         .arg(s.value(), scritto, it.key()));
+                }
+            }
             bool perso = false;
             for (auto s = allora.begin(); s != allora.end(); ++s)
                 perso = perso || !ora.contains(s.key());
@@ -680,6 +719,95 @@ protected:
         return azione;
     }
 
+    // The judgement windows on screen.
+    QList<const Finestra *> giudiziAperti()
+    {
+        QList<const Finestra *> giudizi;
+        for (const Finestra *f : aperte())
+            if (QStringList{"mnRL1M1", "mnFL1M1", "giudizfinale"}.contains(QLatin1String(f->voce)))
+                giudizi << f;
+        return giudizi;
+    }
+
+    QListWidget *frasiDi(const Finestra &f)
+    {
+        const QLatin1String voce(f.voce);
+        if (voce == QLatin1String("mnRL1M1"))
+            return m->finestra<FschedaRIGID>().List1;
+        if (voce == QLatin1String("mnFL1M1"))
+            return m->finestra<Fscheda2>().List1;
+        return m->finestra<Fesame>().List1;
+    }
+
+    // A judgement window on screen composes (a marker typed, a phrase clicked), another window picks
+    // a phrase table, and the first one moves, composes again and saves, as far as it still shows
+    // those buttons.
+    QString tabellaFrammezzo(QRandomGenerator &caso)
+    {
+        const QList<const Finestra *> giudizi = giudiziAperti();
+        const Finestra &f = *giudizi.at(int(caso.bounded(giudizi.size())));
+        const auto componi = [&] {
+            const QString scritto = scriviSegno(f, f.caselle.first());
+            QListWidget *frasi = frasiDi(f);
+            if (frasi->isEnabled() && frasi->count() > 0)
+                emit frasi->itemClicked(frasi->item(int(caso.bounded(frasi->count()))));
+            return scritto + QStringLiteral(" e una frase");
+        };
+        const auto premi = [&](const QStringList &quali) {
+            QList<std::pair<const char *, Pulsante>> pulsanti;
+            for (const auto &p : f.pulsanti)
+                if (quali.contains(QLatin1String(p.first)) && raggiungibile(f, p.second(*m)))
+                    pulsanti << p;
+            if (!f.finestra(*m).isVisible() || pulsanti.isEmpty())
+                return QString();
+            const auto &[nome, pulsante] = pulsanti.at(int(caso.bounded(pulsanti.size())));
+            PremiPulsante(*pulsante(*m));
+            return QStringLiteral(", preme %1").arg(QString::fromUtf8(nome));
+        };
+        QString azione = componi() + QStringLiteral(", ") + tabellaAltrove(caso);
+        f.finestra(*m).raise();
+        azione += premi({"I<<", "<", ">", ">>I"});
+        if (!f.finestra(*m).isVisible())
+            return azione;
+        azione += QStringLiteral(", ") + componi() + premi({"salva"});
+        return azione + QStringLiteral(" in ") + f.voce;
+    }
+
+    // A phrase table picked in another window, among those the user can reach: the admission window's
+    // list (shown from the exam window or the menu), or a judgement item of the menu.
+    QString tabellaAltrove(QRandomGenerator &caso)
+    {
+        FAmmissione &a = m->finestra<FAmmissione>();
+        QStringList voci;
+        for (const char *voce : {"mnRL1M1", "mnRL1M2", "mnFL1M1", "mnFL1M2", "mngiudizcolloqu"})
+            if (VoceRaggiungibile(*principale->voceMenu(QString::fromLatin1(voce))))
+                voci << QString::fromLatin1(voce);
+        const bool ammissione = a.isVisible() || m->finestra<Fesame>().isVisible()
+                                || VoceRaggiungibile(*principale->voceMenu(QStringLiteral("mnAmmissione")));
+        if (!ammissione || (!voci.isEmpty() && caso.bounded(2) == 0)) {
+            if (voci.isEmpty())
+                return QStringLiteral("nessuna tabella altrove");
+            const QString voce = voci.at(int(caso.bounded(voci.size())));
+            sceltaUtente(voce);
+            return QStringLiteral("apre ") + voce;
+        }
+        if (!a.isVisible()) {
+            if (m->finestra<Fesame>().isVisible())
+                PremiPulsante(*m->finestra<Fesame>().CMDSTAMPA);
+            else
+                sceltaUtente(QStringLiteral("mnAmmissione"));
+        }
+        if (!a.isVisible())
+            return QStringLiteral("la finestra d'ammissione non si apre");
+        // Mostly the tables whose numbers the exam tables share.
+        const int i = int(caso.bounded(caso.bounded(3) == 0 ? a.Combo1->count() : 2));
+        a.Combo1->setCurrentIndex(i);
+        emit a.Combo1->activated(i);
+        if (a.CmdTorna->isVisible())
+            PremiPulsante(*a.CmdTorna);
+        return QStringLiteral("i descrittori %1 dell'ammissione").arg(i + 1);
+    }
+
     // The buttons of the judgement windows on screen that the user can reach: "Menù", the moves to
     // another pupil, the save and the print.
     QList<std::pair<const Finestra *, std::pair<const char *, Pulsante>>> pulsantiDeiGiudizi()
@@ -756,6 +884,7 @@ protected:
                 return QStringLiteral("copia di sicurezza (la classe %1 non c'è più)").arg(classe);
             }
             const int segno = ++m_segno;
+            m_campoDelSegno.insert(segno, QStringLiteral("giudizio"));
             riaperture::ImportaClasse(*m, radice.filePath(QStringLiteral("supporto")), classe, [&](db::Database &a) {
                 a.execute(QStringLiteral("UPDATE %1 SET giudizio = COALESCE(giudizio, '') || ' [%2:' || cognome || ']'")
                               .arg(db::quoteClassTable(classe))
@@ -856,6 +985,7 @@ protected:
             if (!trattenuto && caso.bounded(3) == 0) {
                 r.TxtResidenza->setText(r.TxtResidenza->text()
                                         + QStringLiteral(" [%1:%2]").arg(++m_segno).arg(r.TxtNome->text()));
+                m_campoDelSegno.insert(m_segno, QStringLiteral("residenza"));
                 trattenutoQui.emplace(m->percorsoDati(archivi::Valutazioni));
             }
             const qsizetype detti = dialogs->texts().size();
@@ -889,6 +1019,7 @@ protected:
             return QStringLiteral("il registro rinomina una materia di ") + alunno;
         case 4: {
             const QString segno = QStringLiteral(" [%1:%2]").arg(++m_segno).arg(alunno);
+            m_campoDelSegno.insert(m_segno, QStringLiteral("residenza"));
             r.TxtResidenza->setText(r.TxtResidenza->text() + segno);
             if (caso.bounded(2) == 0)
                 emit r.TxtResidenza->editingFinished();
@@ -1030,6 +1161,7 @@ protected:
     ContiRegistro m_contiRegistro;
     bool m_clicRifiutato = false; // the register's last click was refused
     int m_segno = 0;
+    QHash<int, QString> m_campoDelSegno; // the field each marker was typed for
 
     // Sud: its classes, registered (the unusual one with a pupil), and its own password. The
     // password boxes get the walk's passwords: "zuvoxa" for the sites it knows, none for Sud but
@@ -1611,19 +1743,24 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     tutte.restituiti += c.restituiti;
     tutte.regressi += c.regressi;
     tutte.fuoriPosto += c.fuoriPosto;
+    tutte.frammezzi += c.frammezzi;
+    tutte.altroCampo += c.altroCampo;
     tutte.errori += c.errori;
     tutte.riaperture += c.riaperture;
     tutte.trattenuta.aggiungi(c.trattenuta);
     std::cout << "fin qui " << GetParam() + 1 << " passeggiate, passi " << tutte.passi << ", salvataggi di testo nuovo "
               << tutte.nuovi << ", domande " << tutte.domande << ", testi restituiti " << tutte.restituiti
               << ", regressi " << tutte.regressi << ", fuori posto " << tutte.fuoriPosto << ", errori " << tutte.errori
-              << ", riaperture " << tutte.riaperture << std::endl;
+              << ", riaperture " << tutte.riaperture << "; descrittori scelti altrove tra una frase e il salvataggio "
+              << tutte.frammezzi << ", segni salvati in un altro campo che quello mostrato " << tutte.altroCampo
+              << std::endl;
     const ContiTrattenuta &t = tutte.trattenuta;
     std::cout << "  con un archivio trattenuto: passi " << t.passi << ", passi falliti " << t.falliti
               << ", errori detti dall'ultima linea " << t.detti << ", senza finestra né menu " << t.inutilizzabili
               << ", record set in modifica " << t.inModifica << ", segni persi " << t.persi << std::endl;
     EXPECT_EQ(c.regressi, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.fuoriPosto, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.altroCampo, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.errori, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.trattenuta.inutilizzabili, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.trattenuta.inModifica, 0) << c.esempi.join('\n').toStdString();

@@ -228,8 +228,8 @@ TEST_F(FinestreSulloStessoArchivio, ABoxNotTypedInShowsAndPrintsWhatIsStored)
     stampato = testi(stampatiDa(giaStampati));
     EXPECT_TRUE(stampato.contains("Scritto qui per Bianchi.")) << stampato.toStdString();
 
-    // The orientation window keeps its task while the grade sheet writes another purpose and saves
-    // the advice, and the rigid window clears the purpose.
+    // The orientation window keeps its task while the grade sheet saves the advice and the rigid
+    // window its judgement.
     scegli("mnstgiuorienta");
     FReligione &r = religione(*m);
     ASSERT_EQ(r.Text3->toPlainText(), "Consiglio per Bianchi");
@@ -239,7 +239,6 @@ TEST_F(FinestreSulloStessoArchivio, ABoxNotTypedInShowsAndPrintsWhatIsStored)
     torna(r);
     EXPECT_EQ(r.Text3->toPlainText(), "Liceo per Bianchi");
     PremiPulsante(*rigida.cmdmaiuscole);
-    ASSERT_TRUE(m->Chiamata.isEmpty());
     giaStampati = m->Stampa().spool().delivered().size();
     dialogs->clear();
     PremiPulsante(*r.CmdStampaOrienta);

@@ -44,6 +44,8 @@ TEST_F(PositionEditor, JudgementAreaOfTheTermMoves)
     const double sin = campo("sin"), sin2 = campo("sin2"), sin3 = campo("sin3"), des2 = campo("des2");
     emit w.AREAstampa->clicked();
     EXPECT_EQ(w.AREAstampa->sfondo(), FimpostaSTAMPA::coloreSelezionato());
+    // Another term brought into use beside the open editor: it moves the area its title names.
+    m.NrTriQua = 3;
     for (int i = 0; i < 3; ++i)
         w.Command2->click();
     EXPECT_EQ(campo("sin2"), sin2 + 75);
@@ -148,21 +150,15 @@ TEST_F(PositionEditor, MinutesEditor)
     EXPECT_EQ(campo("vcar"), 12);
 }
 
-// Another window writes its own purpose into Chiamata while an editor is open (a judgement saved,
-// the grade sheet opened): the editor goes on writing the fields of what it was opened for.
-TEST_F(PositionEditor, AnEditorWritesItsOwnFieldsWhateverPurposeAnotherWindowSet)
+// The minutes' editor writes the fields of the minutes, not those of the report card's judgement.
+TEST_F(PositionEditor, AnEditorWritesItsOwnFields)
 {
     w.ApriOpzioniVerbale();
     const double dimCar = campo("DimCar"), vsin = campo("vsin"), sin = campo("sin");
-    for (const QString &altro : {QString(), QStringLiteral("FStampaFoglio"), QStringLiteral("OpzioGlobale")}) {
-        m.Chiamata = altro;
-        w.ComboOPZIONI_Click("13");
-        EXPECT_EQ(campo("vcar"), 13);
-        EXPECT_EQ(campo("DimCar"), dimCar);
-        scriviStampa("vcar", 11);
-    }
+    w.ComboOPZIONI_Click("13");
+    EXPECT_EQ(campo("vcar"), 13);
+    EXPECT_EQ(campo("DimCar"), dimCar);
     emit w.AREAstampa->clicked();
-    m.Chiamata.clear();
     w.Command2->click();
     EXPECT_EQ(campo("vsin"), vsin + 25);
     EXPECT_EQ(campo("sin"), sin);

@@ -49,8 +49,7 @@ TEST_F(PrintLoaders, JudgementAreaOfTheTermAndWhatTheTextPrintsFrom)
     m.RstScuola->update();
 
     StatoStampa s;
-    m.NrTriQua = 1;
-    CaricaDatiScheda(m, s);
+    CaricaDatiScheda(m, s, 1);
     EXPECT_EQ(s.AltoTesto, 148);
     EXPECT_EQ(m.MargineSin, 18);
     EXPECT_EQ(m.MargineDes, 48);
@@ -58,11 +57,9 @@ TEST_F(PrintLoaders, JudgementAreaOfTheTermAndWhatTheTextPrintsFrom)
     EXPECT_EQ(m.ModalitaStampa, 13);
 
     // A term outside 1 to 3 leaves the area where it stands.
-    m.NrTriQua = 4;
-    CaricaDatiScheda(m, s);
+    CaricaDatiScheda(m, s, 4);
     EXPECT_EQ(s.AltoTesto, 148);
-    m.NrTriQua = 2;
-    CaricaDatiScheda(m, s);
+    CaricaDatiScheda(m, s, 2);
     EXPECT_EQ(s.AltoTesto, 7);
 }
 
@@ -111,10 +108,7 @@ TEST_F(PrintLoaders, TitleLineByPurpose)
     m.NomeClasse = Classe;
     m.NrTriQua = 2;
     m.TrimQuad = "QUADRIMESTRE";
-    // The purpose the window was opened for decides, whatever another window wrote into Chiamata.
-    m.Chiamata = "OpzioGlobale";
     EXPECT_EQ(TitoloFinestraStampa(m, "Scheda"), "2° QUADRIMESTRE " + Classe);
-    m.Chiamata = "Scheda";
     EXPECT_EQ(TitoloFinestraStampa(m, "OpzioGlobale"),
               "Impostazioni del 2° QUADRIMESTRE relative a: ScuolaDiRiserva per la stampa del GIUDIZIO GLOBALE");
     EXPECT_EQ(TitoloFinestraStampa(m, "OpzioVerbale"),

@@ -199,7 +199,6 @@ TEST_F(ArchivioTest, LibraryImportTakesOnlyADatabaseOfItsKind)
     EXPECT_EQ(EsportaLibreria(m, Libreria::Descrittori, supporto), EsitoCopia::Eseguita);
     ImportaLibreria(m, Libreria::Descrittori, supporto);
     EXPECT_EQ(QDir(dati).entryList({"*indicatori*"}, QDir::Files).size(), 2);
-    ASSERT_TRUE(m.RstIndicatori);
     EXPECT_TRUE(m.DBIndicatori->hasTable("classeAq1"));
 
     // To the medium: an existing file, whatever its case, is replaced only after Yes.

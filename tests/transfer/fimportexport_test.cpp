@@ -116,6 +116,14 @@ TEST_F(FinestraTest, MappingIsSetFromThePreviewAndTheSaveStoresTheRowsShown)
     g.Combo4->setCurrentIndex(g.Combo4->findText("2026_27"));
     g.Combo4_Click();
     EXPECT_EQ(g.Label20->text(), "3C_2026_27_Nord");
+    // The term is asked again when the class is made: another one chosen since the window opened
+    // makes nothing.
+    m.NrTriQua = 2;
+    dialogs->clear();
+    g.Command1_Click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Per importare classi bisogna passare al PRIMO tri\\quadrimestre"});
+    EXPECT_FALSE(m.DBValutazioni->hasTable("3C_2026_27_Nord"));
+    m.NrTriQua = 1;
     g.Command1_Click();
     EXPECT_EQ(m.NomeClasse, "3C_2026_27_Nord");
     EXPECT_EQ(m.DBValutazioni->openRecordset("3C_2026_27_Nord")->recordCount(), 25);
@@ -164,9 +172,7 @@ TEST_F(FinestraTest, WrongFilesAndTheYearsOffered)
     PremiPulsante(*f.CmdESporta);
     EXPECT_TRUE(dialogs->texts().last().startsWith("La riga 1 del file ha 1 campi")) << dialogs->texts().last().toStdString();
     EXPECT_FALSE(f.Frame4->isVisibleTo(&f));
-    // Another purpose written meanwhile (a menu item of the main window) leaves the window's own; it
-    // takes the new one when it is opened with it.
-    m.Chiamata = "axios";
+    // It keeps its purpose until it is opened with another.
     dialogs->clear();
     PremiPulsante(*f.CmdESporta);
     EXPECT_TRUE(dialogs->texts().value(0).startsWith("La riga 1 del file ha 1 campi")) << dialogs->texts().join('|').toStdString();

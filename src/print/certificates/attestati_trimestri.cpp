@@ -240,7 +240,7 @@ void RegistraAttestatiTrimestri(PagineStampa &pagine, Modscheda2 &m)
         {&StampanteSecondoFoglio, CopiaPagellaTrimElemPag2},
     };
     for (const auto &[nome, stampante] : stampanti)
-        pagine.registra(*nome, [&m, stampante] { stampante(m, m.finestra<FStampaFoglio>().RigheFoglioVoti()); });
+        pagine.registra(*nome, [&m, stampante] { stampante(m, FoglioCheStampa(m).RigheFoglioVoti()); });
     pagine.registra(StampantePrimoFoglio, [&m] { CopiaPagellaTrimElemPag1(m); });
 }
 

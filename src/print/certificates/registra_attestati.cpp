@@ -17,9 +17,9 @@ void RegistraAttestati(PagineStampa &pagine, Modscheda2 &m)
     };
     for (const auto &[nome, stampante] : stampanti)
         pagine.registra(QString::fromLatin1(nome), [&m, stampante] {
-            stampante(m, m.finestra<FStampaFoglio>().RigheFoglioVoti());
+            stampante(m, FoglioCheStampa(m).RigheFoglioVoti());
         });
-    pagine.registra(StradaAttestati, [&m] { m.finestra<FStampaFoglio>().StampaAttestati(); });
+    pagine.registra(StradaAttestati, [&m] { FoglioCheStampa(m).StampaAttestati(); });
 }
 
 } // namespace print
