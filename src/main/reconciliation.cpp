@@ -78,7 +78,7 @@ QList<qint64> primaSenzaClassi(db::Database &scuola, const QString &tabella,
     return {};
 }
 
-Piano pianifica(db::Database &scuola, const QStringList &tabelle)
+Piano pianifica(db::Database &scuola, const QStringList &tabelle, const QString &andata = {})
 {
     Piano piano;
     const QList<RigaRegistro> registro = leggiRegistro(scuola);
@@ -114,10 +114,12 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
     QStringList sedi;
     for (const auto &riga : righeSedi)
         sedi.append(riga.second);
+    // Spelt as the site that went, an alias stands for no site, however another site is spelt.
+    const auto sedeDi = [&](const QString &alias) { return alias == andata ? QString() : SedeTra(sedi, alias); };
     QSet<QString> conClassi;
     QStringList nuoveSedi;
     for (const RigaRegistro &r : restano) {
-        if (const QString sede = SedeTra(sedi, r.alias); !sede.isEmpty()) {
+        if (const QString sede = sedeDi(r.alias); !sede.isEmpty()) {
             conClassi.insert(sede);
         } else if (SedeTra(nuoveSedi, r.alias).isEmpty()) {
             piano.sediMancanti.append(r);
@@ -128,7 +130,7 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
         if (!conClassi.contains(alias))
             piano.sediSenzaClassi.append(rowid);
     const auto senzaClassi = [&](const QString &alias) {
-        const QString sede = SedeTra(sedi, alias);
+        const QString sede = sedeDi(alias);
         return sede.isEmpty() ? SedeTra(nuoveSedi, alias).isEmpty() : !conClassi.contains(sede);
     };
     piano.stampaSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampa"), senzaClassi);
@@ -195,15 +197,15 @@ QStringList SediCheRestano(db::Database &dbScuola, const QStringList &tabelle)
     return restano;
 }
 
-void ConfrontaArchivi(Modscheda2 &m)
+void ConfrontaArchivi(Modscheda2 &m, const QString &andata)
 {
     db::Database &scuola = *m.DBScuola;
-    if (pianifica(scuola, m.DBValutazioni->tableNames()).vuoto())
+    if (pianifica(scuola, m.DBValutazioni->tableNames(), andata).vuoto())
         return;
     // Read again inside the transaction, which keeps another program's writes out until the commit.
     scuola.beginTransaction();
     try {
-        esegui(m, pianifica(scuola, m.DBValutazioni->tableNames()));
+        esegui(m, pianifica(scuola, m.DBValutazioni->tableNames(), andata));
         scuola.commit();
     } catch (...) {
         scuola.rollback();

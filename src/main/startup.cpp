@@ -38,6 +38,18 @@ void ripara(db::Recordset &riga, const QString &campo, const QVariant &valore)
         scrivi(riga, campo, valore);
 }
 
+// The last site the data names when no site row is spelt so, but one differs from it only in
+// letter case: a site that went, which that other site never stands for. "" otherwise.
+QString SedeAndata(db::Database &dbScuola)
+{
+    const auto ultsede = dbScuola.openSnapshot(QStringLiteral("SELECT ultimasede FROM ultsede"));
+    if (ultsede->eof())
+        return {};
+    const QString ultima = ultsede->text(QStringLiteral("ultimasede"));
+    const QStringList sedi = AliasSedi(dbScuola);
+    return !sedi.contains(ultima) && !SedeTra(sedi, ultima).isEmpty() ? ultima : QString();
+}
+
 bool esiste(const QString &cartella, const QString &nome)
 {
     return QFileInfo::exists(db::resolveFile(cartella, nome));
@@ -216,8 +228,9 @@ bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bo
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
 
     m.DBScuola->setWriteGuard(primaDiScrivere);
+    const QString andata = SedeAndata(*m.DBScuola);
     try {
-        ConfrontaArchivi(m);
+        ConfrontaArchivi(m, andata);
     } catch (const std::exception &) {
         m.DBScuola->setWriteGuard({});
         if (!riavvio)
@@ -238,11 +251,13 @@ bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bo
         throw std::runtime_error(QStringLiteral("Nell'archivio %1 non c'è nessuna scuola.").arg(archivi::Scuola).toStdString());
     if (m.RstUltSede->text(QStringLiteral("ultimasede")).isEmpty())
         scrivi(*m.RstUltSede, QStringLiteral("ultimasede"), sedi.first());
-    // The site in use is a row: the one the last site names, or the first when it names none.
-    m.AliasSede = SedeTra(sedi, m.RstUltSede->text(QStringLiteral("ultimasede")));
+    // The site in use is a row: the one spelt as the last site, or the first when none is.
+    const QString ultima = m.RstUltSede->text(QStringLiteral("ultimasede"));
     m.RstUltSede.reset();
-    if (!m.AliasSede.isEmpty())
+    if (sedi.contains(ultima)) {
+        m.AliasSede = ultima;
         return true;
+    }
     m.AliasSede = sedi.first();
     return false;
 }

@@ -57,10 +57,11 @@ QString MessaggioArchiviRicreati(const QStringList &creati, const QString &carte
 QStringList TabelleIgnorate(const db::Database &valutazioni);
 QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 
-// The start-up's work on the databases: opens the four databases and RstIndicatori, reconciles
-// the class register, and sets AliasSede to the alias of the site row the last site used stands for
-// (SedeTra), or of the first site when it stands for none (stored in ultsede when it was empty).
-// False when the last site used, not empty, stands for no row: nobody chose the first site.
+// The start-up's work on the databases: opens the four databases, reconciles the class register,
+// and sets AliasSede to the last site used when a site row is spelt exactly so, or to the first site
+// when none is (stored in ultsede when it was empty). False when the last site used, not empty, has
+// no row spelt so: nobody chose the first site. A site that differs from the one that went only in
+// letter case is another's: it never stands for it, nor takes its rows (ConfrontaArchivi).
 // Throws when the start-up cannot go on.
 // `primaDiScrivere`, when given, is Valutazioni.mdb's write guard (db::Database::setWriteGuard)
 // from its opening on, and DBscuola.mdb's while the reconciliation, which writes there what it

@@ -65,9 +65,12 @@ CondizioneSede RigaDellaSede(const QString &sede)
 std::unique_ptr<db::Recordset> ApriRigheDellaSede(db::Database &archivio, const QString &tabella,
                                                   const QString &campo, db::Database &dbScuola, const QString &sede)
 {
+    // The site's own row, spelt as it, before any spelt otherwise (a row older data keyed so, or one
+    // a site of that other spelling left when it went), whatever their order in the table.
     const CondizioneSede condizione = RigheDellaSede(AliasSedi(dbScuola), sede, campo);
-    return archivio.openRecordset(
-        QStringLiteral("SELECT * FROM %1 WHERE %2").arg(db::quoteIdentifier(tabella), condizione.sql), condizione.valori);
+    return archivio.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE %2 ORDER BY %3 = ? COLLATE BINARY DESC, rowid")
+                                      .arg(db::quoteIdentifier(tabella), condizione.sql, campo),
+                                  condizione.valori + QVariantList{sede});
 }
 
 bool StessaSede(const QString &sede, const QString &altra)

@@ -39,7 +39,8 @@ CondizioneSede RigheDellaSede(const QStringList &sedi, const QString &sede, cons
 // The condition that picks the site's own row of scuola.
 CondizioneSede RigaDellaSede(const QString &sede);
 // Those rows of `tabella` (in `archivio`, which may be another file than DBscuola.mdb) open,
-// "SELECT * FROM tabella WHERE ...", the sites read from `dbScuola`.
+// "SELECT * FROM tabella WHERE ...", the sites read from `dbScuola`: the row spelt as the site first,
+// then in table order.
 std::unique_ptr<db::Recordset> ApriRigheDellaSede(db::Database &archivio, const QString &tabella,
                                                   const QString &campo, db::Database &dbScuola, const QString &sede);
 

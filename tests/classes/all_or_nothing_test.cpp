@@ -54,7 +54,8 @@ const Caso Casi[] = {
      [](Modscheda2 &m) { EliminaClasse(m, "2A_2026_27_Nord"); }},
     {"site deletion", true, true, "Stampa", 1, {}, [](Modscheda2 &m) { EliminaSede(m, "Sud"); }},
     {"reconciliation", true, false, "scuola", 1,
-     [](Modscheda2 &m) { m.DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'Sud'"); }, ConfrontaArchivi},
+     [](Modscheda2 &m) { m.DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'Sud'"); },
+     [](Modscheda2 &m) { ConfrontaArchivi(m); }},
 };
 
 // The operations that promise to write all or nothing, each made to fail inside the engine half

@@ -918,6 +918,32 @@ Passo SedeNominata(const QString &alias)
             }};
 }
 
+// The password frame lists the sites for her to name hers.
+const Passo ConElencoDiSedi = {"the list of sites", [](CancelloPassword &t) {
+                                   EXPECT_TRUE(t.f->Frame3->ComboSede->isVisibleTo(t.f));
+                               }};
+
+// "Esco", then another program takes the site out of the files (its row, its classes, its register,
+// print and settings rows), then a new start.
+Passo UscitaESedeTolta(const QString &alias)
+{
+    return {"Esco, the site taken out by another program, a new start", [alias](CancelloPassword &t) {
+                t.dialogs->answer(ui::Yes);
+                PremiPulsante(*t.f->CmdEsco);
+                const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(t.dati, archivi::Scuola));
+                const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(t.dati, archivi::Valutazioni));
+                for (const QString &classe : ClassiRegistrateDellaSede(*scuola, alias))
+                    valutazioni->dropTable(classe);
+                for (const auto &[tabella, campo] : {std::pair{"scuola", "aliassede"}, {"TabClassi", "alias"},
+                                                     {"Stampa", "aliasscuola"}, {"StampaVoti", "aliasscuola"}})
+                    scuola->execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ? COLLATE BINARY").arg(tabella, campo),
+                                    {alias});
+                db::openDatabase(db::resolveFile(t.dati, archivi::Indicatori))
+                    ->execute("DELETE FROM TabTrasvers WHERE alias = ? COLLATE BINARY", {alias});
+                t.riparti();
+            }};
+}
+
 // The password frame lists no site to name.
 const Passo SenzaElencoDiSedi = {"no list of sites", [](CancelloPassword &t) {
                                      EXPECT_FALSE(t.f->Frame3->ComboSede->isVisibleTo(t.f));
@@ -1165,6 +1191,21 @@ const Via Vie[] = {
       AllaCorniceDi(Riserva), NienteDellaSede, Rifiutata("nord1234"), SedeNominata(Nord), NienteDellaSede,
       Digita("nord1234"), DentroDi(Nord), EsceERiparte, AvvioSu(Nord), Digita("nord1234"), DentroDi(Nord)},
      {}, {}, {}, {{Nord, "nord1234"}}},
+    // The same with her site, NORD, beside a colleague's site, Nord: the next start never takes Nord for
+    // the site she was in, reads nothing of it and lets her name hers, Sud, which the start after
+    // waits for.
+    {"CaseTwinInUseDeletedThenEscoAndANewStart", NordGrande,
+     {SceltaConfermata("mnEliminaScuola", NordGrande), Digita("grande99"), AllaCorniceDi(Riserva), NienteDellaSede,
+      EsceERiparte, AllaCorniceDi(Riserva), NienteDellaSede, ConElencoDiSedi, Rifiutata("grande99"),
+      SedeNominata(Sud), Digita("sud56789"), DentroDi(Sud), EsceERiparte, AvvioSu(Sud), SenzaElencoDiSedi,
+      Digita("sud56789"), DentroDi(Sud)},
+     {}, {}, [](const QString &cartella) { AggiungiSedeDelleVie(cartella, sede(NordGrande)); }, {{Sud, "sud56789"}}},
+    // Her site taken out of the files by another program before a start, the last site still naming it.
+    {"CaseTwinGoneBeforeAStart", NordGrande,
+     {UscitaESedeTolta(NordGrande), AllaCorniceDi(Riserva), NienteDellaSede, ConElencoDiSedi, Rifiutata("grande99"),
+      SedeNominata(Sud), Digita("sud56789"), DentroDi(Sud), ClassiDellaSede(Nord, 1), EsceERiparte, AvvioSu(Sud),
+      Digita("sud56789"), DentroDi(Sud)},
+     {}, {}, [](const QString &cartella) { AggiungiSedeDelleVie(cartella, sede(NordGrande)); }, {{Sud, "sud56789"}}},
     // The office's site named back after another: its own password, and only it, opens it.
     {"SiteInUseDeletedThenTheFirstSiteNamedBack", Sud,
      {SceltaConfermata("mnEliminaScuola", Sud), Digita("sud56789"), SedeNominata(Nord), SedeNominata(Riserva),

@@ -4,6 +4,7 @@
 #include "main/sites.h"
 #include "platform/db/database.h"
 #include "shared/class_table.h"
+#include "shared/site_rows.h"
 
 namespace {
 
@@ -93,6 +94,34 @@ TEST_F(ReconciliationTest, SitesToldApartByLetterCaseEachKeepTheirOwn)
     EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
     EXPECT_EQ(colonna("SELECT alias FROM TabClassi"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
     EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
+}
+
+// A site that went (the last site of the start, spelt so by no row) stands for no site beside another
+// spelt in other capitals: its class gets a site of its own again, as it would alone, and its print
+// row, once it has no class, goes; the other site keeps its own classes and rows.
+TEST_F(ReconciliationTest, ASiteThatWentLeavesNothingToItsTwinInOtherCapitals)
+{
+    aggiungiSedeConClasse("Nord", "1A_2025_26_Nord");
+    aggiungiSedeConClasse("NORD", "2B_2025_26_NORD");
+    aggiungiRiga("Stampa", {{"aliasscuola", "NORD"}});
+    aggiungiRiga("Stampa", {{"aliasscuola", "Nord"}});
+    m->DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY");
+
+    ConfrontaArchivi(*m, "NORD");
+    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
+    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Nord"), QStringList{"1A_2025_26_Nord"});
+    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "NORD"), QStringList{"2B_2025_26_NORD"});
+    const QStringList password = colonna("SELECT camponullo FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY");
+    ASSERT_EQ(password.size(), 1);
+    EXPECT_TRUE(PasswordCorrisponde(password.first(), false, PasswordPredefinita(dati)));
+
+    // Gone with its class: its print row goes, Nord's stays.
+    m->DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY");
+    m->DBScuola->execute("DELETE FROM TabClassi WHERE alias = 'NORD' COLLATE BINARY");
+    m->DBValutazioni->dropTable("2B_2025_26_NORD");
+    ConfrontaArchivi(*m, "NORD");
+    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "Nord"}));
+    EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa WHERE aliasscuola LIKE 'nord'"), QStringList{"Nord"});
 }
 
 // Older data: a register row spelt otherwise than its class table in the capitals of A to Z is that

@@ -72,6 +72,19 @@ TEST_F(RigheDelleSedi, EachSiteHasItsOwnRowsAndThoseNoOtherSiteIsSpeltAs)
     EXPECT_EQ(ClassiRegistrateDellaSede(*scuola, "NORD"), QStringList({"2B_2026_27_NORD"}));
 }
 
+// A site reads its own row, spelt as it, before one spelt otherwise that comes earlier in the table
+// (left by a site of that spelling that went).
+TEST_F(RigheDelleSedi, ASiteReadsItsOwnRowFirst)
+{
+    scuola->execute("DELETE FROM Stampa");
+    for (const char *alias : {"SUD", "Sud"})
+        scuola->execute("INSERT INTO Stampa (aliasscuola, riga) VALUES (?, ?)", {alias, alias});
+    const auto riga = ApriRigheDellaSede(*scuola, "Stampa", "aliasscuola", *scuola, "Sud");
+    EXPECT_EQ(riga->text("riga"), "Sud");
+    riga->moveNext();
+    EXPECT_EQ(riga->text("riga"), "SUD");
+}
+
 TEST_F(RigheDelleSedi, AClassIsTheSiteItsRegisterRowNamesElseTheOneItsNameEndsWith)
 {
     const QList<QPair<QString, QString>> casi = {
