@@ -153,8 +153,6 @@ void FinestraAree::CaricaArea()
         return;
     }
     const AreaLetta area = LeggiAreaIndicatori(RstIndicatori);
-    if (area.numIndicatori)
-        NumIndicatori = *area.numIndicatori;
     if (area.inizio) {
         InizioLetto = *area.inizio;
         LabINIZIO->setText(InizioLetto.isEmpty() ? QString() : ParoleIniziali(InizioLetto));

@@ -63,7 +63,6 @@ public:
     qint16 ModoFinestra = 0; // the table: rigid 1 to 6, exam 1 (interview) or 2 (final judgement)
     qint16 AreaFinestra = 0; // from 0
     Rst RstIndicatori;
-    int NumIndicatori = 0;
 
     // The caller's choice of table `modo` and area `area`, which the window takes as its own: loads
     // the phrases and the opening words of that area into List1, List2 and LabINIZIO.

@@ -83,13 +83,10 @@ void Fesame::Aq2()
 
 void Fesame::ApriArea()
 {
-    if (ModoFinestra == 1) {
-        GiudizioFinale = false;
+    if (ModoFinestra == 1)
         Aq1();
-    } else if (ModoFinestra == 2) {
-        GiudizioFinale = true;
+    else if (ModoFinestra == 2)
         Aq2();
-    }
 }
 
 QString Fesame::TabellaAree() const
@@ -144,7 +141,7 @@ void Fesame::Riattivata()
 
 QString Fesame::CampoGiudizio() const
 {
-    return GiudizioFinale ? QStringLiteral("finaleesame") : QStringLiteral("colloquioesame");
+    return GiudizioFinale() ? QStringLiteral("finaleesame") : QStringLiteral("colloquioesame");
 }
 
 namespace {
@@ -184,7 +181,7 @@ void Fesame::ApriRSTesami()
 void Fesame::MuoviRSTesami()
 {
     Label2->clear();
-    m_giudizio = CasellaArchivio(RTextB1, GiudizioFinale ? QStringLiteral("Giudizio finale")
+    m_giudizio = CasellaArchivio(RTextB1, GiudizioFinale() ? QStringLiteral("Giudizio finale")
                                                          : QStringLiteral("Giudizio colloquio"));
     MostraGiudizio(QString());
     m_giudizio.mostra(QString());
@@ -296,7 +293,7 @@ bool Fesame::TieniPerIlMenu(bool finale)
         }
     } catch (const db::DbError &) {
     }
-    if (finale == GiudizioFinale && primo && primo->stessoAlunno(*m_alunno))
+    if (finale == GiudizioFinale() && primo && primo->stessoAlunno(*m_alunno))
         return true;
     const QString daMostrare = (finale ? QStringLiteral("il giudizio finale di ")
                                        : QStringLiteral("il giudizio del colloquio di "))

@@ -11,7 +11,7 @@
 
 class QComboBox;
 
-// The exam judgement window: the interview judgement (ModoDescrittori 1, table and field
+// The exam judgement window: the interview judgement (ModoFinestra 1, table and field
 // colloquioesame) and the final exam judgement (2, finaleesame) of each pupil of the class's final
 // term, composed like the rigid-model judgement, with the words for the candidate in the opening
 // words, and the exam vote word (esame). It walks the pupils with a record set of its own, saves
@@ -28,9 +28,9 @@ public:
     QPushButton *Command4; // switches between the two judgements
 
     Rst RSTesami;               // final-term rows of the class by cognome; current row = pupil shown
-    // True while the final judgement is composed: the window's own table, which only the menu item
-    // that opens it and Command4 choose.
-    bool GiudizioFinale = false;
+    // True while the final judgement is composed: the window's own table (ModoFinestra 2), which
+    // only the menu item that opens it and Command4 choose.
+    bool GiudizioFinale() const { return ModoFinestra == 2; }
 
     // The loaders of colloquioesame and finaleesame: RstIndicatori on area AreaFinestra (0 to 20).
     void Aq1();

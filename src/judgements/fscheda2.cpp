@@ -217,8 +217,6 @@ void Fscheda2::CaricaArea()
         }
     }
     const AreaLetta area = LeggiAreaDescrittori(RstIndicatori);
-    if (area.numIndicatori)
-        NumIndicatori = *area.numIndicatori;
     List1->addItems(area.frasi);
     List2->addItems(area.numeri);
     if (area.rigaMancante)

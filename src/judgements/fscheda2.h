@@ -24,7 +24,7 @@ class EtichettaCliccabile;
 }
 
 // The flexible-model judgement window: the global judgement of the current pupil (RstAlunni)
-// composed from the phrases of four areas (ModoDescrittori 1 to 3 chooses the variant), fixed
+// composed from the phrases of four areas (ModoFinestra 1 to 3 chooses the variant), fixed
 // words, connectives and punctuation, and saved into giudizio with capitals and gender endings
 // whenever the user leaves the pupil or the window.
 class Fscheda2 : public QWidget {
@@ -73,7 +73,6 @@ public:
     qint16 ModoFinestra = 0;
     qint16 AreaFinestra = 0;
     Rst RstIndicatori;
-    int NumIndicatori = 0;
 
     // The menu's choice of variant `modo` and area `area`, which the window takes as its own: fills
     // List1 and List2 with the phrases of that area in that variant.

@@ -9,7 +9,7 @@
 #include <optional>
 
 // The rigid-model judgement window: the global judgement of the current pupil (RstAlunni) composed
-// from one of the six rigid phrase tables (ModoDescrittori 1 to 6) and saved into giudizio with
+// from one of the six rigid phrase tables (ModoFinestra 1 to 6) and saved into giudizio with
 // the gender endings. Driven by the exam admission window (ModoAmmissione) it composes admission
 // judgements for that window's candidate instead and hands them over on saving.
 class FschedaRIGID : public giudizi::FinestraAree {

@@ -22,10 +22,9 @@ class Database;
 // letter case: its classes get a site of their own again (6), as they would without that other
 // site, and its print rows are those of a site without classes (4, 5), never that other site's.
 // With an empty register nothing is dropped: the data is then outside what the reconciliation can
-// judge. It reads first and writes only when something is out
-// of line: a start with nothing to bring into line begins no transaction on DBscuola.mdb, so its
-// write guard is not called. What it writes is one transaction: a failure changes nothing and
-// reaches the caller.
+// judge. It reads first and writes only when something is out of line: a start with nothing to
+// bring into line begins no transaction on DBscuola.mdb, so its write guard is not called. What it
+// writes is one transaction: a failure changes nothing and reaches the caller.
 void ConfrontaArchivi(Modscheda2 &m, const QString &andata = {});
 
 // The aliases of the site rows, as they spell them, that the next start's reconciliation keeps with

@@ -38,7 +38,7 @@ TEST_F(ExamWindow, OpensOnTheFirstPupilOfTheFinalTermWithHisWordsForTheCandidate
     m.SessoAlunno = "F"; // left by earlier work
     Fesame &f = apri(2);
     EXPECT_EQ(f.Label2->text(), "Bianchi Luca");
-    EXPECT_TRUE(f.GiudizioFinale);
+    EXPECT_TRUE(f.GiudizioFinale());
     EXPECT_EQ(righe(f.List3), QStringList({"Lavoro nel triennio", "Consiglio orient."}));
     EXPECT_EQ(f.AreaFinestra, 0);
     EXPECT_EQ(f.LabINIZIO->text(), "Nel triennio il candidato ha lavorato");
@@ -66,7 +66,7 @@ TEST_F(ExamWindow, OpensOnTheFirstPupilOfTheFinalTermWithHisWordsForTheCandidate
 TEST_F(ExamWindow, CandidateAtTheStartAndEndingsOnSave)
 {
     Fesame &f = apri(1);
-    EXPECT_FALSE(f.GiudizioFinale);
+    EXPECT_FALSE(f.GiudizioFinale());
     EXPECT_EQ(f.LabINIZIO->text(), "Il candidato ha affrontato il colloquio");
     cliccaRiga(f.List1, 1);
     EXPECT_EQ(f.AreaFinestra, 1);
@@ -181,7 +181,7 @@ TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)
     EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi salvare?"});
     EXPECT_EQ(f.Command4->text(), "Formulo giudizio colloquio");
     EXPECT_EQ(f.ModoFinestra, 2);
-    EXPECT_TRUE(f.GiudizioFinale);
+    EXPECT_TRUE(f.GiudizioFinale());
     EXPECT_EQ(testo(), "Giudizio finale già scritto.");
     EXPECT_EQ(righe(f.List3).first(), "Lavoro nel triennio");
     EXPECT_EQ(valore("Bianchi", 2, "colloquioesame").toString(), " ");
@@ -190,7 +190,7 @@ TEST_F(ExamWindow, SwitchingTheJudgementShowsTheOtherOneOfTheSamePupil)
 
     f.Command4->click();
     EXPECT_EQ(f.Command4->text(), "Formulo giudizio finale");
-    EXPECT_FALSE(f.GiudizioFinale);
+    EXPECT_FALSE(f.GiudizioFinale());
     EXPECT_EQ(testo(), " ");
 
     // Yes saves the judgement composed before the other one shows.

@@ -552,7 +552,7 @@ TEST_F(FinestraGiudizio, TheExamMenuItemChosenAgainKeepsSavesOrGivesBackWhatWasT
                                    "Bianchi Anna, ma quello che hai scritto per Bianchi Anna non è stato salvato. "
                                    "Vuoi salvarlo?");
     EXPECT_TRUE(dialogs->texts()[1].endsWith("Giudizio finale: Scritt# per Bianchi.")) << dialogs->texts()[1].toStdString();
-    EXPECT_FALSE(e.GiudizioFinale);
+    EXPECT_FALSE(e.GiudizioFinale());
     EXPECT_EQ(campo("Bianchi", "finaleesame"), " ");
 
     // Another pupil's: Yes saves it, with her endings.

@@ -524,7 +524,7 @@ TEST_F(MenuVoci, ExamJudgementsHideTheMainWindow)
     Fesame &esame = m->finestra<Fesame>();
     EXPECT_TRUE(esame.isVisible());
     EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(esame.GiudizioFinale);
+    EXPECT_TRUE(esame.GiudizioFinale());
     EXPECT_EQ(esame.Command4->text(), "Formulo giudizio colloquio");
     // The final judgement leaves the class on its pupil; the exam window walks its own rows.
     EXPECT_EQ(m->RstAlunni->text("cognome"), "Rossi");
@@ -532,7 +532,7 @@ TEST_F(MenuVoci, ExamJudgementsHideTheMainWindow)
     m->finestra<Fesame>().hide();
     f.show();
     f.voceMenu("mngiudizcolloqu")->trigger();
-    EXPECT_FALSE(esame.GiudizioFinale);
+    EXPECT_FALSE(esame.GiudizioFinale());
     EXPECT_EQ(esame.Command4->text(), "Formulo giudizio finale");
     EXPECT_EQ(m->RstAlunni->text("cognome"), "Bianchi");
     EXPECT_TRUE(f.Label2->text().endsWith("Alunno: Bianchi Anna"));
