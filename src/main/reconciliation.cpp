@@ -78,7 +78,7 @@ QList<qint64> primaSenzaClassi(db::Database &scuola, const QString &tabella,
     return {};
 }
 
-Piano pianifica(db::Database &scuola, const QStringList &tabelle, const QString &andata = {})
+Piano pianifica(db::Database &scuola, const QStringList &tabelle)
 {
     Piano piano;
     const QList<RigaRegistro> registro = leggiRegistro(scuola);
@@ -107,30 +107,37 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle, const QString 
     if (restano.isEmpty())
         return piano;
 
-    // A register row is a class of the site its alias stands for (SedeTra); a registered alias that
-    // stands for no site gets one, once for all its spellings.
     const QList<QPair<qint64, QString>> righeSedi =
         aliasDelleRighe(scuola, QStringLiteral("scuola"), QStringLiteral("aliassede"));
     QStringList sedi;
     for (const auto &riga : righeSedi)
         sedi.append(riga.second);
-    // Spelt as the site that went, an alias stands for no site, however another site is spelt.
-    const auto sedeDi = [&](const QString &alias) { return alias == andata ? QString() : SedeTra(sedi, alias); };
+    QList<ClasseRegistrata> classi;
+    for (const RigaRegistro &r : restano)
+        classi.append({r.classe, r.alias});
+    // A site that a class's register row or name names, in whatever letter case, has a class: older
+    // data cannot tell a row spelt otherwise from one a site that went left, and dropping the site
+    // would lose its password and its values. A class of no site here gets one (its register row's
+    // alias, else its name's), once for all spellings.
     QSet<QString> conClassi;
     QStringList nuoveSedi;
     for (const RigaRegistro &r : restano) {
-        if (const QString sede = sedeDi(r.alias); !sede.isEmpty()) {
-            conClassi.insert(sede);
-        } else if (SedeTra(nuoveSedi, r.alias).isEmpty()) {
-            piano.sediMancanti.append(r);
-            nuoveSedi.append(r.alias);
+        for (const QString &nome : {r.alias, AliasSedeDi(r.classe)})
+            if (const QString sede = SedeTra(sedi, nome); !sede.isEmpty())
+                conClassi.insert(sede);
+        if (!SedeDellaClasse(sedi, r.classe, classi).isEmpty())
+            continue;
+        const QString alias = r.alias.isEmpty() ? AliasSedeDi(r.classe) : r.alias;
+        if (!alias.isEmpty() && SedeTra(nuoveSedi, alias).isEmpty()) {
+            piano.sediMancanti.append({r.rowid, r.classe, alias});
+            nuoveSedi.append(alias);
         }
     }
     for (const auto &[rowid, alias] : righeSedi)
         if (!conClassi.contains(alias))
             piano.sediSenzaClassi.append(rowid);
     const auto senzaClassi = [&](const QString &alias) {
-        const QString sede = sedeDi(alias);
+        const QString sede = SedeTra(sedi, alias);
         return sede.isEmpty() ? SedeTra(nuoveSedi, alias).isEmpty() : !conClassi.contains(sede);
     };
     piano.stampaSenzaClassi = primaSenzaClassi(scuola, QStringLiteral("stampa"), senzaClassi);
@@ -197,15 +204,15 @@ QStringList SediCheRestano(db::Database &dbScuola, const QStringList &tabelle)
     return restano;
 }
 
-void ConfrontaArchivi(Modscheda2 &m, const QString &andata)
+void ConfrontaArchivi(Modscheda2 &m)
 {
     db::Database &scuola = *m.DBScuola;
-    if (pianifica(scuola, m.DBValutazioni->tableNames(), andata).vuoto())
+    if (pianifica(scuola, m.DBValutazioni->tableNames()).vuoto())
         return;
     // Read again inside the transaction, which keeps another program's writes out until the commit.
     scuola.beginTransaction();
     try {
-        esegui(m, pianifica(scuola, m.DBValutazioni->tableNames(), andata));
+        esegui(m, pianifica(scuola, m.DBValutazioni->tableNames()));
         scuola.commit();
     } catch (...) {
         scuola.rollback();

@@ -24,18 +24,31 @@ void eliminaRighe(db::Database &archivio, const QString &tabella, const Condizio
                          righe.valori);
 }
 
-// The class tables the register gives the site, with their register rows; both databases stay in
-// their transactions.
-void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const CondizioneSede &registrate)
+// The site's classes (SedeDellaClasse), their tables and every register row of theirs. A class whose
+// name carries no site, which a register row gives another site too, may be that site's as well:
+// it stays, and goes with that site. Read while the site's row is still there; both databases stay
+// in their transactions.
+void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const QString &sede)
 {
+    const QStringList sedi = AliasSedi(scuola);
+    const QList<ClasseRegistrata> registro = RegistroClassi(scuola);
+    const auto ancheDiAltre = [&](const QString &classe) {
+        if (!SedeTra(sedi, AliasSedeDi(classe)).isEmpty())
+            return false;
+        for (const ClasseRegistrata &riga : registro)
+            if (db::sameName(riga.classe, classe))
+                if (const QString altra = SedeTra(sedi, riga.alias); !altra.isEmpty() && !StessaSede(altra, sede))
+                    return true;
+        return false;
+    };
     const QStringList tabelle = valutazioni.tableNames();
-    const auto registro = scuola.openSnapshot(QStringLiteral("SELECT classe FROM TabClassi WHERE ") + registrate.sql,
-                                              registrate.valori);
-    for (registro->moveFirst(); !registro->eof(); registro->moveNext())
-        if (const QString tabella = db::nameAmong(tabelle, registro->text(QStringLiteral("classe")));
-            !tabella.isEmpty())
+    for (const QString &classe : ClassiRegistrateDellaSede(scuola, sede)) {
+        if (ancheDiAltre(classe))
+            continue;
+        if (const QString tabella = db::nameAmong(tabelle, classe); !tabella.isEmpty())
             valutazioni.dropTable(tabella);
-    eliminaRighe(scuola, QStringLiteral("TabClassi"), registrate);
+        scuola.execute(QStringLiteral("DELETE FROM TabClassi WHERE classe = ?"), {classe});
+    }
 }
 
 } // namespace
@@ -155,8 +168,8 @@ QString EliminaSede(Modscheda2 &m, const QString &alias)
     // The class tables go first: a crash before the second commit leaves the site's rows without
     // classes, which the next start drops, never classes without their site (transactions.h).
     InTransazione({&valutazioni, &scuola}, [&] {
+        eliminaClassi(scuola, valutazioni, alias);
         eliminaRighe(scuola, QStringLiteral("scuola"), RigaDellaSede(alias));
-        eliminaClassi(scuola, valutazioni, righe(QStringLiteral("alias")));
         eliminaRighe(scuola, QStringLiteral("Stampa"), righe(QStringLiteral("aliasscuola")));
         eliminaRighe(scuola, QStringLiteral("StampaVoti"), righe(QStringLiteral("aliasscuola")));
     });

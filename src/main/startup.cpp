@@ -38,18 +38,6 @@ void ripara(db::Recordset &riga, const QString &campo, const QVariant &valore)
         scrivi(riga, campo, valore);
 }
 
-// The last site the data names when no site row is spelt so, but one differs from it only in
-// letter case: a site that went, which that other site never stands for. "" otherwise.
-QString SedeAndata(db::Database &dbScuola)
-{
-    const auto ultsede = dbScuola.openSnapshot(QStringLiteral("SELECT ultimasede FROM ultsede"));
-    if (ultsede->eof())
-        return {};
-    const QString ultima = ultsede->text(QStringLiteral("ultimasede"));
-    const QStringList sedi = AliasSedi(dbScuola);
-    return !sedi.contains(ultima) && !SedeTra(sedi, ultima).isEmpty() ? ultima : QString();
-}
-
 bool esiste(const QString &cartella, const QString &nome)
 {
     return QFileInfo::exists(db::resolveFile(cartella, nome));
@@ -228,9 +216,8 @@ bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bo
     m.DBScuola = db::openDatabase(m.percorsoDati(archivi::Scuola));
 
     m.DBScuola->setWriteGuard(primaDiScrivere);
-    const QString andata = SedeAndata(*m.DBScuola);
     try {
-        ConfrontaArchivi(m, andata);
+        ConfrontaArchivi(m);
     } catch (const std::exception &) {
         m.DBScuola->setWriteGuard({});
         if (!riavvio)
@@ -289,9 +276,11 @@ void LeggiSede(Modscheda2 &m)
     db::Recordset &sede = *m.RstScuola;
     prova([&] { m.AliasSede = sede.text(QStringLiteral("aliassede")); });
     prova([&] {
-        // A name outside the class-table rule is no class: the site's first class opens instead.
+        // A name outside the class-table rule is no class, and another site's class is not this
+        // site's to open: the site's first class opens instead.
         m.NomeClasse = sede.text(QStringLiteral("classe"));
-        if (!db::isClassTableName(m.NomeClasse))
+        if (!db::isClassTableName(m.NomeClasse) ||
+            db::nameAmong(ClassiRegistrateDellaSede(*m.DBScuola, m.AliasSede), m.NomeClasse).isEmpty())
             m.NomeClasse.clear();
         m.AnnoCorso = AnnoCorsoDi(m.NomeClasse);
     });

@@ -61,7 +61,7 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 // and sets AliasSede to the last site used when a site row is spelt exactly so, or to the first site
 // when none is (stored in ultsede when it was empty). False when the last site used, not empty, has
 // no row spelt so: nobody chose the first site. A site that differs from the one that went only in
-// letter case is another's: it never stands for it, nor takes its rows (ConfrontaArchivi).
+// letter case is another's: the start never opens it for the last site.
 // Throws when the start-up cannot go on.
 // `primaDiScrivere`, when given, is Valutazioni.mdb's write guard (db::Database::setWriteGuard)
 // from its opening on, and DBscuola.mdb's while the reconciliation, which writes there what it
@@ -76,8 +76,8 @@ bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere = {
 void ChiudiArchivi(Modscheda2 &m);
 
 // The data side of opening a site: the row of AliasSede (the first site when no row has it) into
-// RstScuola and the selection (a current class whose name breaks the class-table rule leaves the
-// site without one, so that its first class opens), its Null fields repaired in the row, the
+// RstScuola and the selection (a current class whose name breaks the class-table rule, or that is not
+// one of the site's classes, leaves the site without one, so that its first class opens), its Null fields repaired in the row, the
 // school-year code stored,
 // and RstStampa on the site's Stampa row (created when missing). A statement that fails is skipped
 // and the next one runs, leaving its value as it was.

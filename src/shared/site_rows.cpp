@@ -89,20 +89,50 @@ std::optional<ClasseRegistrata> RigaRegistroDellaClasse(db::Database &dbScuola, 
     return ClasseRegistrata{registro->text(QStringLiteral("classe")), registro->text(QStringLiteral("alias"))};
 }
 
+QList<ClasseRegistrata> RegistroClassi(db::Database &dbScuola)
+{
+    QList<ClasseRegistrata> registro;
+    const auto righe = dbScuola.openSnapshot(QStringLiteral("SELECT classe, alias FROM TabClassi ORDER BY rowid"));
+    for (righe->moveFirst(); !righe->eof(); righe->moveNext())
+        registro.append({righe->text(QStringLiteral("classe")), righe->text(QStringLiteral("alias"))});
+    return registro;
+}
+
+QString SedeDellaClasse(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro)
+{
+    const QString delNome = AliasSedeDi(classe);
+    QString delRegistro;
+    for (const ClasseRegistrata &riga : registro) {
+        if (!db::sameName(riga.classe, classe))
+            continue;
+        const QString sede = SedeTra(sedi, riga.alias);
+        if (!sede.isEmpty() && db::sameName(riga.alias, delNome))
+            return sede;
+        if (delRegistro.isEmpty())
+            delRegistro = sede;
+    }
+    const QString sedeDelNome = SedeTra(sedi, delNome);
+    return sedeDelNome.isEmpty() ? delRegistro : sedeDelNome;
+}
+
 QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe)
 {
-    const std::optional<ClasseRegistrata> registrata = RigaRegistroDellaClasse(dbScuola, classe);
-    return SedeTra(sedi, registrata ? registrata->alias : AliasSedeDi(classe));
+    return SedeDellaClasse(sedi, classe, RegistroClassi(dbScuola));
 }
 
 QStringList ClassiRegistrateDellaSede(db::Database &dbScuola, const QString &sede)
 {
-    const CondizioneSede condizione = RigheDellaSede(AliasSedi(dbScuola), sede, QStringLiteral("alias"));
+    const QStringList sedi = AliasSedi(dbScuola);
+    const QList<ClasseRegistrata> registro = RegistroClassi(dbScuola);
     QStringList classi;
-    const auto registro = dbScuola.openSnapshot(
-        QStringLiteral("SELECT classe FROM TabClassi WHERE %1 ORDER BY rowid").arg(condizione.sql), condizione.valori);
-    for (registro->moveFirst(); !registro->eof(); registro->moveNext())
-        classi.append(registro->text(QStringLiteral("classe")));
+    QStringList viste;
+    for (const ClasseRegistrata &riga : registro) {
+        if (!db::nameAmong(viste, riga.classe).isEmpty())
+            continue;
+        viste.append(riga.classe);
+        if (StessaSede(SedeDellaClasse(sedi, riga.classe, registro), sede))
+            classi.append(riga.classe);
+    }
     return classi;
 }
 

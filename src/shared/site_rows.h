@@ -56,12 +56,23 @@ struct ClasseRegistrata {
 };
 std::optional<ClasseRegistrata> RigaRegistroDellaClasse(db::Database &dbScuola, const QString &classe);
 
-// The site a class of this installation belongs to: the one its register row (TabClassi) names;
-// for a class not registered, the one its name ends with. "" when this installation has no such
-// site.
+// Every register row, in table order (a Null alias reads as "").
+QList<ClasseRegistrata> RegistroClassi(db::Database &dbScuola);
+
+// The site a class of this installation belongs to, among `sedi`, by the register rows `registro`
+// (those of other classes are passed over): the site its name carries after the school year, spelt
+// as a register row of it that agrees with the name but for letter case (older data may hold
+// "Nord" and "NORD", and the register tells which); when its name carries no site here, the site
+// of its first register row that names one. A register row that names no site (Null, empty) or
+// another site than the name never takes a class from the site its name carries, so that no site's
+// password opens another site's class, however the register came to name it. "" when neither
+// names a site here.
+QString SedeDellaClasse(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro);
+// The same, the register read from DBscuola.mdb.
 QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe);
 
-// The classes the register gives the site, in the register's order.
+// The classes of the site (SedeDellaClasse), each once, as the register spells it, in the register's
+// order.
 QStringList ClassiRegistrateDellaSede(db::Database &dbScuola, const QString &sede);
 
 // Why a class of that name cannot be made for the site `sede`: its name does not end with the

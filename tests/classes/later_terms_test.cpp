@@ -117,10 +117,11 @@ TEST_F(TerminiTest, AllClassesRunStaysWithinTheSiteAndTheYear)
     EXPECT_EQ(termine("1A_2026_27_Nord", 3), 2);
 }
 
-// A class is the site's its register row names, whatever its name says: an older class of Nord
-// saved under an unusual name gets its later terms with the others, and one of another site
-// registered with a name ending in Nord does not.
-TEST_F(TerminiTest, AllClassesRunTakesTheClassesTheRegisterGivesTheSite)
+// A class is the site's its name carries, whatever its register row says, and the register row's when
+// its name carries no site: an older class of Nord saved under an unusual name gets its later terms
+// with the others, one named after Nord but registered under Sud does too, and one named after Sud
+// but registered under Nord does not.
+TEST_F(TerminiTest, AllClassesRunTakesTheSitesClasses)
 {
     sede("Nord");
     sede("Sud");
@@ -128,11 +129,14 @@ TEST_F(TerminiTest, AllClassesRunTakesTheClassesTheRegisterGivesTheSite)
     m.CodiceAnno = "2026_27";
     classe("1A_2026_27_2026_27_Nord", 2);
     classe("2A_2026_27_Nord", 2);
+    classe("3A_2026_27_Sud", 2);
     m.DBScuola->execute("UPDATE TabClassi SET alias = 'Nord' WHERE classe = '1A_2026_27_2026_27_Nord'");
     m.DBScuola->execute("UPDATE TabClassi SET alias = 'Sud' WHERE classe = '2A_2026_27_Nord'");
+    m.DBScuola->execute("UPDATE TabClassi SET alias = 'Nord' WHERE classe = '3A_2026_27_Sud'");
     CreaTerminiTutteLeClassi(m);
     EXPECT_EQ(termine("1A_2026_27_2026_27_Nord", 2), 2);
-    EXPECT_EQ(termine("2A_2026_27_Nord", 2), 0);
+    EXPECT_EQ(termine("2A_2026_27_Nord", 2), 2);
+    EXPECT_EQ(termine("3A_2026_27_Sud", 2), 0);
 }
 
 } // namespace

@@ -1763,6 +1763,164 @@ INSTANTIATE_TEST_SUITE_P(Scelte, VieDellaPassword, ::testing::ValuesIn(VieDelleS
 INSTANTIATE_TEST_SUITE_P(Descrittori, VieDellaPassword, ::testing::ValuesIn(VieDeiDescrittori()),
                          [](const ::testing::TestParamInfo<Via> &info) { return info.param.nome; });
 
+// Data made by an earlier version or by hand, met by a start: the last site, a register row or a
+// site's rows spelt in other capitals than its site, a register row with no site or another's, a
+// site row whose last class is another site's, a class registered under two sites. The reserved site
+// has a password of its own, and the user knows every site's.
+struct DatiDiPrima {
+    std::string nome;
+    QString ultima;                                    // the last site ultsede names
+    std::function<void(const QString &)> cambia = {}; // what differs from the data of every way
+    bool eliminaSud = false;                           // then Sud is deleted, and the program started again
+};
+
+void PrintTo(const DatiDiPrima &d, std::ostream *os)
+{
+    *os << d.nome;
+}
+
+class AvvioSuDatiDiPrima : public CancelloPassword, public ::testing::WithParamInterface<DatiDiPrima> {
+protected:
+    const QMap<QString, QString> password = {{Riserva, "riserva1"}, {Nord, "nord1234"}, {Sud, "sud56789"}};
+
+    // What the files hold of each site: its row's values and password, its rows of Stampa, StampaVoti,
+    // Medie and TabTrasvers however they spell it, and its class's pupils (showing one fills what his
+    // row lacks).
+    QMap<QString, QString> fotografia()
+    {
+        QMap<QString, QString> sedi;
+        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
+        const db::DatabasePtr medie = db::openDatabase(db::resolveFile(dati, archivi::MediaVoti));
+        const db::DatabasePtr indicatori = db::openDatabase(db::resolveFile(dati, archivi::Indicatori));
+        const auto righe = [](db::Database &archivio, const QString &sql, const QVariantList &valori) {
+            QStringList testo;
+            for (const Rst r = archivio.openRecordset(sql, valori); !r->eof(); r->moveNext())
+                for (int i = 0; i < r->fieldCount(); ++i)
+                    testo << r->value(i).toString();
+            return testo.join('|');
+        };
+        for (auto it = password.cbegin(); it != password.cend(); ++it) {
+            const QString &alias = it.key();
+            const Rst riga = scuola->openRecordset("SELECT * FROM scuola WHERE aliassede = ? COLLATE BINARY", {alias});
+            if (riga->eof())
+                continue;
+            QStringList testo = datiDi(alias);
+            testo << (PasswordCorrisponde(riga->text("camponullo"), false, it.value()) ? "sua" : "non sua");
+            for (const char *tabella : {"Stampa", "StampaVoti"})
+                testo << righe(*scuola, QString("SELECT * FROM %1 WHERE aliasscuola = ? ORDER BY rowid").arg(tabella),
+                               {alias});
+            testo << righe(*medie, "SELECT * FROM Medie WHERE aliasscuola = ? ORDER BY rowid", {alias});
+            testo << righe(*indicatori, "SELECT * FROM TabTrasvers WHERE alias = ? ORDER BY rowid", {alias});
+            const QString classe = sede(alias).classe;
+            testo << (valutazioni->hasTable(classe)
+                          ? righe(*valutazioni,
+                                  "SELECT cognome, nome, quadrimestre FROM " + db::quoteClassTable(classe) + " ORDER BY rowid",
+                                  {})
+                          : "no class");
+            sedi.insert(alias, testo.join('\n'));
+        }
+        return sedi;
+    }
+
+    // She enters each site in turn, as the frame and the site list let her (they never list the
+    // reserved site): the shipped password and every other
+    // site's are refused, its own opens it on its own class, which is the only one its lists offer.
+    void entraInOgnuna(const QStringList &ordine)
+    {
+        for (const QString &alias : ordine) {
+            SCOPED_TRACE(alias.toStdString());
+            if (menuUsabili())
+                sceltaConfermata("mnScegliSC", alias);
+            else if (f->Frame3->ComboSede->isVisibleTo(f))
+                SedeNominata(alias).fai(*this);
+            ASSERT_TRUE(f->attesaPassword().has_value()) << dialogs->texts().join(" / ").toStdString();
+            ASSERT_EQ(f->attesaPassword()->sede, alias);
+            const QStringList altre = password.values() << "zuvoxa";
+            for (const QString &altra : altre)
+                if (altra != password.value(alias)) {
+                    dialogs->clear();
+                    Rifiutata(altra).fai(*this);
+                }
+            dialogs->clear();
+            digita(password.value(alias));
+            ASSERT_TRUE(menuUsabili()) << dialogs->texts().join(" / ").toStdString();
+            EXPECT_EQ(m->AliasSede, alias);
+            EXPECT_EQ(m->NomeClasse, sede(alias).classe);
+            EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, alias), QStringList{sede(alias).classe});
+            scegli("mnScegliClasse");
+            FrameSceltaClasse &scelta = *f->Frame8;
+            ASSERT_TRUE(scelta.isVisibleTo(f));
+            QStringList offerte;
+            for (int i = 0; i < scelta.ComboCLASSI->count(); ++i)
+                offerte << scelta.ComboCLASSI->itemText(i);
+            EXPECT_EQ(offerte, QStringList{sede(alias).classe});
+            PremiPulsante(*scelta.Command1);
+        }
+    }
+};
+
+TEST_P(AvvioSuDatiDiPrima, EachPasswordOpensItsOwnSiteAndNothingIsLost)
+{
+    const DatiDiPrima &caso = GetParam();
+    conosciute = password;
+    QMap<QString, QString> prima;
+    parti(caso.ultima, false, [&](const QString &cartella) {
+        Esegui(archivi::Scuola, "UPDATE scuola SET camponullo = ? WHERE aliassede = ?",
+               {HashPassword(password.value(Riserva)), Riserva})(cartella);
+        Modscheda2 s(cartella);
+        s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
+        for (const QString &alias : {Nord, Sud})
+            ScriviLayoutSede(*s.DBScuola, alias, {"Italiano di " + alias}, {"Storia di " + alias}, 2);
+        s.DBScuola->close();
+        Esegui(archivi::Indicatori, "UPDATE TabTrasvers SET trasvers1 = 'di ' || alias")(cartella);
+        if (caso.cambia)
+            caso.cambia(cartella);
+    });
+    prima = fotografia();
+    ASSERT_EQ(prima.keys(), password.keys());
+
+    entraInOgnuna({Sud, Nord});
+    EXPECT_EQ(sediDelFile(), QStringList({Riserva, Nord, Sud}));
+    const QMap<QString, QString> dopo = fotografia();
+    for (auto it = prima.cbegin(); it != prima.cend(); ++it)
+        EXPECT_EQ(dopo.value(it.key()), it.value()) << it.key().toStdString();
+
+    if (caso.eliminaSud) {
+        SceltaConfermata("mnEliminaScuola", Sud).fai(*this);
+        digita(password.value(Sud));
+        EXPECT_EQ(sediDelFile(), QStringList({Riserva, Nord}));
+        esceERiparte();
+        prima.remove(Sud);
+        entraInOgnuna({Nord});
+        EXPECT_EQ(fotografia(), prima);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DatiDiPrima, AvvioSuDatiDiPrima,
+    ::testing::Values(
+        DatiDiPrima{"LastSiteAndRegisterRowInCapitals", "SUD",
+                    Esegui(archivi::Scuola, "UPDATE TabClassi SET alias = 'SUD' WHERE alias = 'Sud'")},
+        DatiDiPrima{"LastSiteAndPrintRowInCapitals", "SUD",
+                    Esegui(archivi::Scuola, "UPDATE Stampa SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'")},
+        DatiDiPrima{"LastSiteAndLayoutRowInCapitals", "SUD",
+                    Esegui(archivi::Scuola, "UPDATE StampaVoti SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'")},
+        DatiDiPrima{"LastSiteAndAveragesRowInCapitals", "SUD",
+                    Esegui(archivi::MediaVoti, "UPDATE Medie SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'")},
+        DatiDiPrima{"LastSiteAndCertificateRowInCapitals", "SUD",
+                    Esegui(archivi::Indicatori, "UPDATE TabTrasvers SET alias = 'SUD' WHERE alias = 'Sud'")},
+        DatiDiPrima{"RegisterRowWithoutSite", Sud,
+                    Esegui(archivi::Scuola, "UPDATE TabClassi SET alias = NULL WHERE alias = 'Sud'")},
+        DatiDiPrima{"RegisterRowWithAnEmptySite", Sud,
+                    Esegui(archivi::Scuola, "UPDATE TabClassi SET alias = '' WHERE alias = 'Sud'")},
+        DatiDiPrima{"SiteRowNamingAnotherSitesClass", Sud,
+                    Esegui(archivi::Scuola, "UPDATE scuola SET classe = '1A_2026_27_Nord' WHERE aliassede = 'Sud'")},
+        DatiDiPrima{"ClassRegisteredUnderTwoSites", Sud,
+                    Esegui(archivi::Scuola, "INSERT INTO TabClassi (classe, alias) VALUES ('1A_2026_27_Nord', 'Sud')"),
+                    true}),
+    [](const ::testing::TestParamInfo<DatiDiPrima> &info) { return info.param.nome; });
+
 } // namespace cancello
 
 namespace cancello {

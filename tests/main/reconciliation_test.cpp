@@ -96,33 +96,76 @@ TEST_F(ReconciliationTest, SitesToldApartByLetterCaseEachKeepTheirOwn)
     EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
 }
 
-// A site that went (the last site of the start, spelt so by no row) stands for no site beside another
-// spelt in other capitals: its class gets a site of its own again, as it would alone, and its print
-// row, once it has no class, goes; the other site keeps its own classes and rows.
-TEST_F(ReconciliationTest, ASiteThatWentLeavesNothingToItsTwinInOtherCapitals)
+// Older data the reconciliation cannot tell from rows a site left behind: a register or print row
+// spelt in other capitals than its site, a register row with no alias or another site's, a class
+// registered under two sites, a class left by a site that went beside another spelt in other
+// capitals. Every site that a class's register row or name names keeps its row and its print rows,
+// no site is made, and each class is the site's its name carries.
+struct DatiVecchi {
+    const char *nome;
+    QStringList sql;
+};
+
+void PrintTo(const DatiVecchi &d, std::ostream *os)
+{
+    *os << d.nome;
+}
+
+class DatiPiuVecchi : public ReconciliationTest, public ::testing::WithParamInterface<DatiVecchi> {
+protected:
+    // Every row of the tables the reconciliation may change, every field.
+    QStringList tutto()
+    {
+        QStringList righe;
+        for (const char *tabella : {"scuola", "Stampa", "StampaVoti", "TabClassi"}) {
+            const auto rs = m->DBScuola->openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tabella));
+            for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
+                QStringList campi{tabella};
+                for (int i = 0; i < rs->fieldCount(); ++i)
+                    campi << (rs->value(i).isNull() ? "Null" : rs->value(i).toString());
+                righe << campi.join('|');
+            }
+        }
+        return righe;
+    }
+};
+
+TEST_P(DatiPiuVecchi, CostNoSiteAndMakeNone)
 {
     aggiungiSedeConClasse("Nord", "1A_2025_26_Nord");
+    aggiungiSedeConClasse("Sud", "1A_2025_26_Sud");
     aggiungiSedeConClasse("NORD", "2B_2025_26_NORD");
-    aggiungiRiga("Stampa", {{"aliasscuola", "NORD"}});
-    aggiungiRiga("Stampa", {{"aliasscuola", "Nord"}});
-    m->DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY");
+    for (const char *alias : {"Nord", "Sud", "NORD"}) {
+        aggiungiRiga("Stampa", {{"aliasscuola", alias}});
+        aggiungiRiga("StampaVoti", {{"aliasscuola", alias}});
+    }
+    for (const QString &sql : GetParam().sql)
+        m->DBScuola->execute(sql);
+    const QStringList prima = tutto();
 
-    ConfrontaArchivi(*m, "NORD");
-    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "Nord", "NORD"}));
-    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Nord"), QStringList{"1A_2025_26_Nord"});
-    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "NORD"), QStringList{"2B_2025_26_NORD"});
-    const QStringList password = colonna("SELECT camponullo FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY");
-    ASSERT_EQ(password.size(), 1);
-    EXPECT_TRUE(PasswordCorrisponde(password.first(), false, PasswordPredefinita(dati)));
+    ConfrontaArchivi(*m);
+    ConfrontaArchivi(*m);
 
-    // Gone with its class: its print row goes, Nord's stays.
-    m->DBScuola->execute("DELETE FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY");
-    m->DBScuola->execute("DELETE FROM TabClassi WHERE alias = 'NORD' COLLATE BINARY");
-    m->DBValutazioni->dropTable("2B_2025_26_NORD");
-    ConfrontaArchivi(*m, "NORD");
-    EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "Nord"}));
-    EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa WHERE aliasscuola LIKE 'nord'"), QStringList{"Nord"});
+    EXPECT_EQ(tutto(), prima);
+    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Sud"), QStringList{"1A_2025_26_Sud"});
+    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Nord").value(0), "1A_2025_26_Nord");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, DatiPiuVecchi,
+    ::testing::Values(
+        DatiVecchi{"RegisterRowInCapitals", {"UPDATE TabClassi SET alias = 'SUD' WHERE alias = 'Sud'"}},
+        DatiVecchi{"PrintRowsInCapitals",
+                   {"UPDATE Stampa SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'",
+                    "UPDATE StampaVoti SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'"}},
+        DatiVecchi{"RegisterRowWithoutAlias", {"UPDATE TabClassi SET alias = NULL WHERE alias = 'Sud'"}},
+        DatiVecchi{"RegisterRowWithAnEmptyAlias", {"UPDATE TabClassi SET alias = '' WHERE alias = 'Sud'"}},
+        DatiVecchi{"RegisterRowOfAnotherSite", {"UPDATE TabClassi SET alias = 'Nord' WHERE alias = 'Sud'"}},
+        DatiVecchi{"ClassRegisteredUnderTwoSites",
+                   {"INSERT INTO TabClassi (classe, alias) VALUES ('1A_2025_26_Nord', 'Sud')"}},
+        DatiVecchi{"ClassOfASiteThatWentBesideItsTwin",
+                   {"DELETE FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY"}}),
+    [](const ::testing::TestParamInfo<DatiVecchi> &info) { return std::string(info.param.nome); });
 
 // Older data: a register row spelt otherwise than its class table in the capitals of A to Z is that
 // table's, and nothing changes; spelt otherwise in another letter ("Ù" for "ù"), as the database
