@@ -7,6 +7,7 @@
 #include "shared/site_rows.h"
 #include "shared/state.h"
 
+#include <QHash>
 #include <QSet>
 #include <functional>
 
@@ -112,9 +113,12 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
     QStringList sedi;
     for (const auto &riga : righeSedi)
         sedi.append(riga.second);
-    QList<ClasseRegistrata> classi;
+    QList<ClasseRegistrata> righeRestanti;
     for (const RigaRegistro &r : restano)
-        classi.append({r.classe, r.alias});
+        righeRestanti.append({r.classe, r.alias});
+    QHash<QString, QString> sedeDellaClasse; // by the class's folded name
+    for (const auto &[classe, righe] : ClassiDelRegistro(righeRestanti))
+        sedeDellaClasse.insert(chiave(classe), SedeDellaClasse(sedi, classe, righe));
     // A site that a class's register row or name names, in whatever letter case, has a class: older
     // data cannot tell a row spelt otherwise from one a site that went left, and dropping the site
     // would lose its password and its values. A class of no site here gets one (its register row's
@@ -125,7 +129,7 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
         for (const QString &nome : {r.alias, AliasSedeDi(r.classe)})
             if (const QString sede = SedeTra(sedi, nome); !sede.isEmpty())
                 conClassi.insert(sede);
-        if (!SedeDellaClasse(sedi, r.classe, classi).isEmpty())
+        if (!sedeDellaClasse.value(chiave(r.classe)).isEmpty())
             continue;
         const QString alias = r.alias.isEmpty() ? AliasSedeDi(r.classe) : r.alias;
         if (!alias.isEmpty() && SedeTra(nuoveSedi, alias).isEmpty()) {

@@ -31,19 +31,17 @@ void eliminaRighe(db::Database &archivio, const QString &tabella, const Condizio
 void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const QString &sede)
 {
     const QStringList sedi = AliasSedi(scuola);
-    const QList<ClasseRegistrata> registro = RegistroClassi(scuola);
-    const auto ancheDiAltre = [&](const QString &classe) {
+    const auto ancheDiAltre = [&](const QString &classe, const QList<ClasseRegistrata> &righe) {
         if (!SedeTra(sedi, AliasSedeDi(classe)).isEmpty())
             return false;
-        for (const ClasseRegistrata &riga : registro)
-            if (db::sameName(riga.classe, classe))
-                if (const QString altra = SedeTra(sedi, riga.alias); !altra.isEmpty() && !StessaSede(altra, sede))
-                    return true;
+        for (const ClasseRegistrata &riga : righe)
+            if (const QString altra = SedeTra(sedi, riga.alias); !altra.isEmpty() && !StessaSede(altra, sede))
+                return true;
         return false;
     };
     const QStringList tabelle = valutazioni.tableNames();
-    for (const QString &classe : ClassiRegistrateDellaSede(scuola, sede)) {
-        if (ancheDiAltre(classe))
+    for (const auto &[classe, righe] : ClassiDelRegistro(RegistroClassi(scuola))) {
+        if (!StessaSede(SedeDellaClasse(sedi, classe, righe), sede) || ancheDiAltre(classe, righe))
             continue;
         if (const QString tabella = db::nameAmong(tabelle, classe); !tabella.isEmpty())
             valutazioni.dropTable(tabella);

@@ -4,6 +4,8 @@
 #include "platform/db/identifiers.h"
 #include "shared/class_table.h"
 
+#include <QHash>
+
 QStringList AliasSedi(db::Database &dbScuola)
 {
     QStringList sedi;
@@ -98,6 +100,21 @@ QList<ClasseRegistrata> RegistroClassi(db::Database &dbScuola)
     return registro;
 }
 
+QList<ClasseConRighe> ClassiDelRegistro(const QList<ClasseRegistrata> &registro)
+{
+    QList<ClasseConRighe> classi;
+    QHash<QString, qsizetype> dove;
+    for (const ClasseRegistrata &riga : registro) {
+        const QString chiave = db::foldedName(riga.classe);
+        if (!dove.contains(chiave)) {
+            dove.insert(chiave, classi.size());
+            classi.append({riga.classe, {}});
+        }
+        classi[dove.value(chiave)].second.append(riga);
+    }
+    return classi;
+}
+
 QString SedeDellaClasse(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro)
 {
     const QString delNome = AliasSedeDi(classe);
@@ -123,16 +140,10 @@ QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const Q
 QStringList ClassiRegistrateDellaSede(db::Database &dbScuola, const QString &sede)
 {
     const QStringList sedi = AliasSedi(dbScuola);
-    const QList<ClasseRegistrata> registro = RegistroClassi(dbScuola);
     QStringList classi;
-    QStringList viste;
-    for (const ClasseRegistrata &riga : registro) {
-        if (!db::nameAmong(viste, riga.classe).isEmpty())
-            continue;
-        viste.append(riga.classe);
-        if (StessaSede(SedeDellaClasse(sedi, riga.classe, registro), sede))
-            classi.append(riga.classe);
-    }
+    for (const auto &[classe, righe] : ClassiDelRegistro(RegistroClassi(dbScuola)))
+        if (StessaSede(SedeDellaClasse(sedi, classe, righe), sede))
+            classi.append(classe);
     return classi;
 }
 

@@ -59,6 +59,11 @@ std::optional<ClasseRegistrata> RigaRegistroDellaClasse(db::Database &dbScuola, 
 // Every register row, in table order (a Null alias reads as "").
 QList<ClasseRegistrata> RegistroClassi(db::Database &dbScuola);
 
+// The register's classes, each once as its first row spells it, with its rows (a class registered
+// twice, or in two spellings alike but for letter case, has several), in the register's order.
+using ClasseConRighe = QPair<QString, QList<ClasseRegistrata>>;
+QList<ClasseConRighe> ClassiDelRegistro(const QList<ClasseRegistrata> &registro);
+
 // The site a class of this installation belongs to, among `sedi`, by the register rows `registro`
 // (those of other classes are passed over): the site its name carries after the school year, spelt
 // as a register row of it that agrees with the name but for letter case (older data may hold
