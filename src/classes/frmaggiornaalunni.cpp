@@ -354,9 +354,11 @@ std::optional<RigaMostrata> frmAggiornaAlunni::alunnoDellaRiga(int riga) const
         return i >= 0 ? TestoDelValore(m_modello->valore(riga, i)) : QString();
     };
     const int nascita = m_righe->fieldIndex(QStringLiteral("data_nascita"));
+    // Read from the grid, without the row's identity: the register reads its rows again after every
+    // change it makes, and looks for its pupil only in the files opened again, by his key.
     return RigaMostrata{m_registro.classe, m_registro.termine, riga, campo("codice"), campo("cognome"),
                         campo("nome"), campo("sex"),
-                        nascita >= 0 ? m_modello->valore(riga, nascita).toDate() : QDate()};
+                        nascita >= 0 ? m_modello->valore(riga, nascita).toDate() : QDate(), std::nullopt};
 }
 
 int frmAggiornaAlunni::rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const
@@ -416,7 +418,7 @@ void frmAggiornaAlunni::archiviRiaperti()
             testi << scritto->daRestituire();
     }
     if (prima->corrente && corrente < 0)
-        DaiNonConservati(m, prima->corrente->nomeAlunno(), testi);
+        DaiNonConservati(m, prima->corrente->nomeAlunno(), testi, PercheNonTornato(*prima->corrente, m_righe.get()));
 }
 
 void frmAggiornaAlunni::vaiA(int riga)

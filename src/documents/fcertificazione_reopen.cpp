@@ -140,6 +140,8 @@ void FCertificazione::archiviRiaperti()
     for (const Voce &v : scritte)
         if (!v.dellAlunno())
             Rimetti(v);
-    const QString perche = vecchia ? QStringLiteral("la sua classe non ha i campi della certificazione") : QString();
+    const QString perche = vecchia                 ? QStringLiteral("la sua classe non ha i campi della certificazione")
+                           : prima && prima->alunno ? PercheNonTornato(*prima->alunno, r)
+                                                    : QString();
     DaiNonConservati(m, alunno, perdute(false), perche);
 }

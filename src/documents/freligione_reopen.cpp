@@ -3,6 +3,7 @@
 
 #include "documents/freligione.h"
 
+#include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "shared/stored_text_box.h"
@@ -41,7 +42,10 @@ void FReligione::archiviRiaperti()
     if (!prima->scritto)
         return;
     if (!stessoAlunno)
-        DaiNonConservati(m, prima->riga.nomeAlunno(), {prima->scritto->daRestituire()});
+        DaiNonConservati(m, prima->riga.nomeAlunno(), {prima->scritto->daRestituire()},
+                         PercheNonTornato(prima->riga, db::sameName(prima->riga.tabella, m.NomeClasse)
+                                                           ? m.RstAlunni.get()
+                                                           : nullptr));
     else if (CasellaArchivio *casella = CasellaDelModo())
         casella->rimetti(prima->scritto);
 }

@@ -265,7 +265,7 @@ void FAmmissione::archiviRiaperti()
     for (const std::optional<CasellaArchivio::Scritto> &scritto : {prima->ammissione, prima->orientamento})
         if (scritto)
             testi << scritto->daRestituire();
-    DaiNonConservati(m, prima->riga.nomeAlunno(), testi);
+    DaiNonConservati(m, prima->riga.nomeAlunno(), testi, PercheNonTornato(prima->riga, RstAmmissione.get()));
 }
 
 QString FAmmissione::Presente(const QString &campo)

@@ -243,7 +243,7 @@ void Fesame::archiviRiaperti()
     const QString alunno = Label2->text();
     MuoviRSTesami();
     if (prima && prima->scritto)
-        DaiNonConservati(m, alunno, {prima->scritto->daRestituire()});
+        DaiNonConservati(m, alunno, {prima->scritto->daRestituire()}, PercheNonTornato(prima->riga, RSTesami.get()));
 }
 
 bool Fesame::AlunnoMostrato()

@@ -12,18 +12,24 @@
 #include "shared/window_services.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
+
+// Whether two rows are of the same class table, term, code, surname and name.
+bool stessaChiave(const RigaMostrata &a, const RigaMostrata &b)
+{
+    return db::sameName(a.tabella, b.tabella) && a.termine == b.termine && a.codice == b.codice
+           && a.cognome == b.cognome && a.nome == b.nome;
+}
 
 // Whether `rst` stands on a row of the pupil: his term, code, surname and name. Nothing when the row
 // has gone from the database.
 std::optional<bool> chiaveDellAlunno(const RigaMostrata &alunno, const db::Recordset &rst)
 {
     try {
-        return alunno.stessoAlunno({alunno.tabella, rst.value(QStringLiteral("quadrimestre")).toInt(), -1,
-                                    rst.text(QStringLiteral("codice")), rst.text(QStringLiteral("cognome")),
-                                    rst.text(QStringLiteral("nome")), QString(), QDate()});
+        return stessaChiave(alunno, {alunno.tabella, rst.value(QStringLiteral("quadrimestre")).toInt(), -1,
+                                     rst.text(QStringLiteral("codice")), rst.text(QStringLiteral("cognome")),
+                                     rst.text(QStringLiteral("nome")), QString(), QDate(), std::nullopt});
     } catch (const db::DbError &) {
         return std::nullopt;
     }
@@ -44,7 +50,7 @@ QDate nascitaDellaRiga(const db::Recordset &rst)
 
 // How well a row of the pupil's key matches him: a pupil without a code and with a birth date
 // matches best the row born that day. A birth date that differs does not rule the row out, since
-// the register may correct it while a window shows him.
+// the register may have corrected it.
 int somiglianza(const RigaMostrata &alunno, const db::Recordset &rst)
 {
     if (!alunno.codice.isEmpty() || !alunno.nascita.isValid())
@@ -59,36 +65,68 @@ int somiglianza(const RigaMostrata &alunno, const db::Recordset &rst)
 struct Ricerca {
     std::optional<int> riga; // the pupil's row
     bool altroTermine = false; // the rows are of another term
+    bool omonimi = false; // found by key, he cannot be told from a namesake
 };
 
-// The pupil's row among those of `rst`: in his place, or the nearest to it among the rows that match
-// him best. `rst` is left where it stood.
+// Whether the rows of `rst` are of another term than the pupil's.
+bool righeDiAltroTermine(const RigaMostrata &alunno, db::Recordset &rst)
+{
+    for (int i = 0; i < rst.recordCount(); ++i) {
+        rst.setAbsolutePosition(i);
+        try {
+            if (rst.value(QStringLiteral("quadrimestre")).toInt() != alunno.termine)
+                return true;
+        } catch (const db::DbError &) {
+        }
+    }
+    return false;
+}
+
+// The pupil's row among those of `rst`, `rst` left where it stood. While his row's identity holds,
+// that row and no other, as long as it still carries his key: a namesake's row never answers for
+// his, whatever was removed, renamed or added since. Otherwise (no identity, or the files opened
+// again since) the row of his key that matches him best, when only one does.
 Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
 {
     Ricerca r;
-    int migliore = -1;
     const int n = rst.recordCount();
     const bool bof = rst.bof();
     const int prima = rst.absolutePosition();
-    const auto prova = [&](int i) {
-        rst.setAbsolutePosition(i);
-        if (!rigaDellAlunno(alunno, rst)) {
-            try {
-                r.altroTermine = r.altroTermine || rst.value(QStringLiteral("quadrimestre")).toInt() != alunno.termine;
-            } catch (const db::DbError &) {
+    if (alunno.segnalibro && rst.knows(*alunno.segnalibro)) {
+        const int i = rst.positionOf(*alunno.segnalibro);
+        if (i >= 0) {
+            rst.setAbsolutePosition(i);
+            if (rigaDellAlunno(alunno, rst))
+                r.riga = i;
+        }
+        if (!r.riga)
+            r.altroTermine = righeDiAltroTermine(alunno, rst);
+    } else {
+        int migliore = -1;
+        int pari = 0; // rows that match him as well as the best
+        for (int i = 0; i < n; ++i) {
+            rst.setAbsolutePosition(i);
+            if (!rigaDellAlunno(alunno, rst)) {
+                try {
+                    r.altroTermine = r.altroTermine
+                                     || rst.value(QStringLiteral("quadrimestre")).toInt() != alunno.termine;
+                } catch (const db::DbError &) {
+                }
+                continue;
             }
-            return;
+            const int s = somiglianza(alunno, rst);
+            if (s > migliore) {
+                migliore = s;
+                pari = 0;
+                r.riga = i;
+            }
+            pari += s == migliore ? 1 : 0;
         }
-        const int s = somiglianza(alunno, rst);
-        if (s > migliore || (s == migliore && std::abs(i - alunno.posizione) < std::abs(*r.riga - alunno.posizione))) {
-            migliore = s;
-            r.riga = i;
+        if (pari > 1) {
+            r.riga.reset();
+            r.omonimi = true;
         }
-    };
-    if (alunno.posizione >= 0 && alunno.posizione < n)
-        prova(alunno.posizione);
-    for (int i = 0; i < n && !(r.riga == alunno.posizione && migliore == 1); ++i)
-        prova(i);
+    }
     if (prima >= 0) {
         rst.setAbsolutePosition(prima);
     } else if (n > 0 && bof) {
@@ -124,6 +162,20 @@ db::Database &valutazioni(Modscheda2 &m)
     return *m.DBValutazioni;
 }
 
+// The rows of the pupil's term read now, standing on his row when it is found.
+Ricerca cercaArchiviata(Modscheda2 &m, const RigaMostrata &mostrata, Rst &righe)
+{
+    try {
+        righe = ApriRigheTermine(valutazioni(m), mostrata.tabella, mostrata.termine);
+        const Ricerca trovato = cercaAlunno(mostrata, *righe);
+        if (trovato.riga)
+            righe->setAbsolutePosition(*trovato.riga);
+        return trovato;
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
 void avvisaAltraClasse(Modscheda2 &m, const RigaMostrata &alunno, const QString &esito)
 {
     avvisa(m, QStringLiteral("La finestra mostra ") + alunno.nomeAlunno()
@@ -139,13 +191,21 @@ QString nonPiuTraGliAlunni(const RigaMostrata &alunno, const QString &esito)
            + esito;
 }
 
-// `rst` found standing on the pupil: his place recorded, and what the register may have changed of
-// him since he was shown read again.
+QString nonDistinguibile(const RigaMostrata &alunno, const QString &esito)
+{
+    return NonDistinguibile.arg(alunno.nomeAlunno()) + QStringLiteral(": ") + esito;
+}
+
+// `rst` found standing on the pupil: his row and place recorded, and what the register may have
+// changed of him since he was shown read again: his sex, and the birth date that tells him from a
+// namesake once the files are opened again.
 void ritrovato(RigaMostrata &alunno, const db::Recordset &rst)
 {
     alunno.posizione = rst.absolutePosition();
+    alunno.segnalibro = rst.bookmark();
     try {
         alunno.sesso = rst.text(QStringLiteral("sex"));
+        alunno.nascita = nascitaDellaRiga(rst);
     } catch (const db::DbError &) {
     }
 }
@@ -164,8 +224,13 @@ QString RigaMostrata::nomeAlunno() const
 
 bool RigaMostrata::stessoAlunno(const RigaMostrata &altra) const
 {
-    return db::sameName(tabella, altra.tabella) && termine == altra.termine
-           && codice == altra.codice && cognome == altra.cognome && nome == altra.nome;
+    if (!stessaChiave(*this, altra))
+        return false;
+    if (!segnalibro && !altra.segnalibro)
+        return nascita == altra.nascita;
+    // Rows read before and after the files were opened again may be the same pupil's or namesakes':
+    // nothing is kept for him on a guess.
+    return segnalibro && altra.segnalibro && *segnalibro == *altra.segnalibro;
 }
 
 std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst)
@@ -180,7 +245,8 @@ std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recor
                             rst->text(QStringLiteral("cognome")),
                             rst->text(QStringLiteral("nome")),
                             rst->text(QStringLiteral("sex")),
-                            nascitaDellaRiga(*rst)};
+                            nascitaDellaRiga(*rst),
+                            rst->bookmark()};
     } catch (const db::DbError &) {
         return std::nullopt;
     }
@@ -196,6 +262,8 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
         return false;
     if (!db::sameName(mostrata->tabella, tabella) || mostrata->posizione != rst->absolutePosition())
         return false;
+    if (mostrata->segnalibro && rst->knows(*mostrata->segnalibro) && rst->bookmark() != mostrata->segnalibro)
+        return false;
     return chiaveDellAlunno(*mostrata, *rst).value_or(true);
 }
 
@@ -209,6 +277,11 @@ bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst)
     if (rst.recordCount() > 0)
         rst.moveFirst();
     return false;
+}
+
+QString PercheNonTornato(const RigaMostrata &mostrata, db::Recordset *rst)
+{
+    return rst && cercaAlunno(mostrata, *rst).omonimi ? NonDistinguibile : QString();
 }
 
 bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &tabella,
@@ -232,7 +305,8 @@ bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostr
     if (trovato.altroTermine)
         avvisaAltraClasse(m, *mostrata, esito);
     else
-        avvisa(m, nonPiuTraGliAlunni(*mostrata, esito) + QStringLiteral(". Riapri la finestra dal menù."));
+        avvisa(m, (trovato.omonimi ? nonDistinguibile(*mostrata, esito) : nonPiuTraGliAlunni(*mostrata, esito))
+                      + QStringLiteral(". Riapri la finestra dal menù."));
     return false;
 }
 
@@ -254,9 +328,14 @@ Ritrovato RitrovaAlunno(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &
                       + QStringLiteral(". Riapri la finestra dal menù."));
         return Ritrovato::Rifiutato;
     }
+    const Ricerca trovato = cercaAlunno(*mostrata, *nuove);
+    if (trovato.omonimi) {
+        avvisa(m, nonDistinguibile(*mostrata, esito) + QStringLiteral(". Riapri la finestra dal menù."));
+        return Ritrovato::Rifiutato;
+    }
     righe = std::move(nuove);
-    if (const std::optional<int> riga = cercaAlunno(*mostrata, *righe).riga) {
-        righe->setAbsolutePosition(*riga);
+    if (trovato.riga) {
+        righe->setAbsolutePosition(*trovato.riga);
         ritrovato(*mostrata, *righe);
         return Ritrovato::SulSuoAlunno;
     }
@@ -274,22 +353,19 @@ std::optional<QString> AlunnoIrraggiungibile(Modscheda2 &m, const RigaMostrata &
 {
     if (!SuClasseEPeriodoScelti(m, mostrata))
         return QStringLiteral("Dal menù è stata scelta un'altra classe o un altro periodo");
-    if (!RigaArchiviata(m, mostrata))
+    Rst righe;
+    const Ricerca trovato = cercaArchiviata(m, mostrata, righe);
+    if (trovato.omonimi)
+        return NonDistinguibile;
+    if (!trovato.riga)
         return NonPiuNellaClasse;
     return std::nullopt;
 }
 
 Rst RigaArchiviata(Modscheda2 &m, const RigaMostrata &mostrata)
 {
-    try {
-        Rst righe = ApriRigheTermine(valutazioni(m), mostrata.tabella, mostrata.termine);
-        if (const std::optional<int> riga = cercaAlunno(mostrata, *righe).riga) {
-            righe->setAbsolutePosition(*riga);
-            return righe;
-        }
-    } catch (const db::DbError &) {
-    }
-    return nullptr;
+    Rst righe;
+    return cercaArchiviata(m, mostrata, righe).riga ? std::move(righe) : nullptr;
 }
 
 bool RiportaAlunniSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &esito)

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "platform/db/recordset.h"
+
 #include <QDate>
 #include <QString>
 #include <memory>
 #include <optional>
 
 class Modscheda2;
-namespace db {
-class Recordset;
-}
 using Rst = std::unique_ptr<db::Recordset>;
 
 // The pupil a window shows. The windows are modeless and the menus stay usable, so the record set a
@@ -17,6 +16,9 @@ using Rst = std::unique_ptr<db::Recordset>;
 // menus move it. Every window that shows a pupil records his row when it shows him; every print,
 // save, class run and step of that window first brings the record set back onto him by his key
 // (RiportaSullAlunnoMostrato), since its buttons name him, and only then acts.
+// His row is found by its identity while the databases stay open, so that a namesake's row is never
+// taken for his whatever the register removes, renames or adds; only once the files were closed and
+// opened again (an import gives every row another identity) is he found by his key.
 struct RigaMostrata {
     QString tabella; // the class table
     int termine = 0; // the row's quadrimestre
@@ -29,10 +31,14 @@ struct RigaMostrata {
     QString sesso;
     // Tells apart pupils of the same surname and name where the code is empty.
     QDate nascita;
+    // His row's identity in the class table; nothing when it was read without one.
+    std::optional<db::Bookmark> segnalibro;
 
     // "Cognome Nome", as the windows show him.
     QString nomeAlunno() const;
-    // Whether `altra` is the row of the same pupil: same class table, term, code, surname and name.
+    // Whether `altra` is the row of the same pupil: same class table, term, code, surname and name,
+    // and the same row. Rows whose identities are not of the same opening of the files are not
+    // known to be the same; rows read without identities are told apart by the birth date.
     bool stessoAlunno(const RigaMostrata &altra) const;
 };
 
@@ -46,12 +52,18 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
                           const db::Recordset *rst);
 
 // After the databases were closed and opened again: `rst`, opened anew over the same class rows,
-// moved back onto the pupil shown, found by his key nearest his place (an import may have put
-// rows before him, and gives every row another identity), which becomes his place in `mostrata`;
-// of two namesakes without a code, the one born on his birth date.
-// False, with `rst` on its first row, when he is no longer among them: the window then shows
-// afresh the row `rst` stands on.
+// moved back onto the pupil shown, found by his key (an import may have put rows before him, and
+// gives every row another identity), whose row and place are recorded in `mostrata`. Of
+// namesakes, the one of his code, or born on his birth date: when nothing tells him from another,
+// he is not taken for either.
+// False, with `rst` on its first row, when he is no longer among them or cannot be told from a
+// namesake: the window then shows afresh the row `rst` stands on.
 bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst);
+
+// Why TornaSullaRigaMostrata did not bring `rst` back onto the pupil, as the reason with which
+// DaiNonConservati gives back what was typed for him: NonDistinguibile when nothing tells him from
+// a namesake; "" (its own reason) when he is no longer among the rows.
+QString PercheNonTornato(const RigaMostrata &mostrata, db::Recordset *rst);
 
 // The same for RstAlunni, when it is open over the pupil's class: false when it is not, or he is
 // no longer there.
@@ -62,9 +74,10 @@ bool TornaSullAlunnoDellaClasse(Modscheda2 &m, RigaMostrata &mostrata);
 bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno);
 
 // The guard before a window acts on the pupil it shows. `rst`, over class table `tabella`, is
-// brought back onto his row: the one of his term with his code, surname and name, in his place or,
-// when pupils were added or removed since, the nearest such row, which becomes his place in
-// `mostrata`. True then; a window that shows no pupil passes when `rst` stands on none (the action
+// brought back onto his row, wherever pupils added or removed since have put it, as long as it still
+// holds his term, code, surname and name; his place is recorded in `mostrata`. After the files were
+// closed and opened again, the row of his term and key (TornaSullaRigaMostrata), whose identity is
+// recorded. True then; a window that shows no pupil passes when `rst` stands on none (the action
 // then says that there is no pupil).
 // What the window knows of him that the register may change meanwhile, his sex, is read again
 // from his row.
@@ -74,7 +87,8 @@ bool SuClasseEPeriodoScelti(const Modscheda2 &m, const RigaMostrata &alunno);
 //   current NomeClasse and NrTriQua are not his), or `rst` covers another class or term: the
 //   window's pupil and everything it loaded belong to the class and term it was opened on, so it
 //   does not act on the rows of another, and is to be opened again from the menu;
-// - his row is no longer among them (removed, or his code or name changed).
+// - his row is no longer among them (removed, or his code or name changed);
+// - after the files were opened again, nothing tells his row from a namesake's.
 bool RiportaSullAlunnoMostrato(Modscheda2 &m, std::optional<RigaMostrata> &mostrata, const QString &tabella,
                                db::Recordset *rst, const QString &esito);
 
@@ -106,20 +120,25 @@ void SeguiAlunno(Modscheda2 &m, const std::optional<RigaMostrata> &alunno);
 enum class Ritrovato {
     SulSuoAlunno, // on the pupil shown: the action goes on
     AltroAlunno,  // he has gone: `righe` stands on the pupil to show instead, or on none
-    Rifiutato,    // another class or term is chosen: `righe` is left as it was
+    Rifiutato,    // another class or term is chosen, or he cannot be told from a namesake: `righe` is
+                  // left as it was
 };
 Ritrovato RitrovaAlunno(Modscheda2 &m, Rst &righe, std::optional<RigaMostrata> &mostrata, const QString &esito);
 
 // The opening of the message that gives back what was typed for a pupil no longer in the class.
 inline const QString NonPiuNellaClasse = QStringLiteral("%1 non è più tra gli alunni della classe");
+// The same for a pupil whom nothing tells from a namesake once the files were opened again.
+inline const QString NonDistinguibile =
+    QStringLiteral("%1 non si distingue più da un omonimo tra gli alunni della classe (né il codice né la data di "
+                   "nascita dicono quale dei due mostrava la finestra)");
 
 // Why a window can no longer act on the pupil it shows, as the opening of the message that gives
-// back what was typed for him ("%1" stands for him): another class or term chosen from the menus, or
-// his row gone; nothing when his row is there.
+// back what was typed for him ("%1" stands for him): another class or term chosen from the menus, his
+// row gone, or no longer told from a namesake's; nothing when his row is there.
 std::optional<QString> AlunnoIrraggiungibile(Modscheda2 &m, const RigaMostrata &mostrata);
 
-// The row of the pupil shown as stored now, read by his key without moving any record set that the
-// windows share; nothing when he is no longer there.
+// The row of the pupil shown as stored now, found as the guard finds it without moving any record
+// set that the windows share; nothing when he is no longer there or cannot be told from a namesake.
 Rst RigaArchiviata(Modscheda2 &m, const RigaMostrata &mostrata);
 
 // The sex of the pupil shown, "" when none is.

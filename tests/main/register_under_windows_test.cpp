@@ -3,13 +3,18 @@
 // him, renames him or makes her a girl, or another term is chosen from the menus; then one of the
 // window's buttons: the program goes on, and the button acts on Verdi as his row is now, or says why
 // it cannot and stores nothing. "Menù" always leaves the window, giving back what it could not save.
+// The same windows over two pupils of the same name: the other one's row never answers for the one
+// shown.
 
 #include "classes/class_frames.h"
+#include "classes/open_class.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
+#include "main/reopenings.h"
 #include "main/windows_fixture.h"
 #include "platform/ui/clickable_label.h"
+#include "shared/class_table.h"
 
 #include <QPlainTextEdit>
 
@@ -36,7 +41,8 @@ struct Pulsante {
 };
 
 // A window shown on Verdi by its menu item and its last-pupil button, the box the test types in, the
-// field it stores and what it stores for a girl, the words of her printed pages.
+// field it stores and what it stores for a girl, the words of her printed pages; what the test types
+// for a boy called Rossi, and what it stores for him.
 struct Finestra {
     const char *nome;
     const char *voce;
@@ -48,6 +54,8 @@ struct Finestra {
     const char *campo;
     const char *scritto;
     const char *salvatoPerLei;
+    const char *perRossi;
+    const char *salvatoPerRossi;
     std::vector<Pulsante> pulsanti;
 };
 
@@ -69,30 +77,33 @@ const Finestra Finestre[] = {
      [](Modscheda2 &m) -> QWidget & { return rigida(m); }, [](Modscheda2 &m) { return rigida(m).Label2->text(); },
      [](Modscheda2 &m, const QString &t) { rigida(m).RTextB1->setPlainText(t); },
      [](Modscheda2 &m) { return rigida(m).RTextB1->toPlainText(); }, "giudizio",
-     "L'alunn# Verdi è attent#.", "L'alunna Verdi è attenta.", pulsantiGiudizio(&rigida, true)},
+     "L'alunn# Verdi è attent#.", "L'alunna Verdi è attenta.", "L'alunn# Rossi è attent#.",
+     "L'alunno Rossi è attento.", pulsantiGiudizio(&rigida, true)},
     {"Flessibile", "mnFL1M1", [](Modscheda2 &m) { return flessibile(m).CmdUlt; },
      [](Modscheda2 &m) -> QWidget & { return flessibile(m); },
      [](Modscheda2 &m) { return flessibile(m).Label2->text(); },
      [](Modscheda2 &m, const QString &t) { flessibile(m).RTextB1->setPlainText(t); },
      [](Modscheda2 &m) { return flessibile(m).RTextB1->toPlainText(); }, "giudizio",
-     "L'alunn# Verdi è attent#.", "L'alunna Verdi è attenta.", pulsantiGiudizio(&flessibile, true)},
+     "L'alunn# Verdi è attent#.", "L'alunna Verdi è attenta.", "L'alunn# Rossi è attent#.",
+     "L'alunno Rossi è attento.", pulsantiGiudizio(&flessibile, true)},
     {"Esame", "giudizfinale", [](Modscheda2 &m) { return esame(m).CmdUlt; },
      [](Modscheda2 &m) -> QWidget & { return esame(m); }, [](Modscheda2 &m) { return esame(m).Label2->text(); },
      [](Modscheda2 &m, const QString &t) { esame(m).RTextB1->setPlainText(t); },
      [](Modscheda2 &m) { return esame(m).RTextB1->toPlainText(); }, "finaleesame",
-     "L'alunn# Verdi è attent#.", "L'alunna Verdi è attenta.", pulsantiGiudizio(&esame, false)},
+     "L'alunn# Verdi è attent#.", "L'alunna Verdi è attenta.", "L'alunn# Rossi è attent#.",
+     "L'alunno Rossi è attento.", pulsantiGiudizio(&esame, false)},
     {"Stampa", "mnSche", [](Modscheda2 &m) { return stampa(m).CmdUlt; },
      [](Modscheda2 &m) -> QWidget & { return stampa(m); }, [](Modscheda2 &m) { return stampa(m).LabAlun->text(); },
      [](Modscheda2 &m, const QString &t) { stampa(m).Text1->setPlainText(t); },
      [](Modscheda2 &m) { return stampa(m).Text1->toPlainText(); }, "giudizio", "Bozza per Verdi.",
-     nullptr,
+     nullptr, "Bozza per Rossi.", nullptr,
      {{"Stampa", [](Modscheda2 &m) { return stampa(m).CMDSTAMPA; }, Tipo::Stampa},
       {"Precedente", [](Modscheda2 &m) { return stampa(m).CmdPrec; }, Tipo::Passo},
       {"Menu", [](Modscheda2 &m) { return stampa(m).CmdAnnulla; }, Tipo::Menu}}},
     {"Foglio", "mndiscipline", [](Modscheda2 &m) { return foglio(m).CmdAlSEG; },
      [](Modscheda2 &m) -> QWidget & { return foglio(m); }, [](Modscheda2 &m) { return foglio(m).LabAlunno->text(); },
      [](Modscheda2 &m, const QString &t) { foglio(m).Text1[0]->setText(t); },
-     [](Modscheda2 &m) { return foglio(m).Text1[0]->text(); }, "ita", "Nove", "Nove",
+     [](Modscheda2 &m) { return foglio(m).Text1[0]->text(); }, "ita", "Nove", "Nove", "Dieci", "Dieci",
      {{"Salva", [](Modscheda2 &m) { return foglio(m).CmdSalvaVoti; }, Tipo::Salva},
       {"Stampa", [](Modscheda2 &m) { return foglio(m).CMDSTAMPA; }, Tipo::Stampa},
       {"Precedente", [](Modscheda2 &m) { return foglio(m).CmdAlPREC; }, Tipo::Passo},
@@ -217,5 +228,190 @@ TEST_P(IlTerrenoCambiaSottoLaFinestra, EachButtonActsOnThePupilAsHeIsNowOrSaysWh
 
 INSTANTIATE_TEST_SUITE_P(Finestre, IlTerrenoCambiaSottoLaFinestra, ::testing::ValuesIn(Casi()),
                          [](const ::testing::TestParamInfo<Caso> &info) { return NomeDelCaso(info.param); });
+
+// What happens while a window shows the second of two Rossi Marco: the register removes him, renames
+// him Mario or, neither birth date stored, adds a pupil who sorts before both; or the files are
+// closed and opened again by the previous-version import, which brings the class's rows in the other
+// order, with the birth dates that tell the two apart or without.
+enum class Omonimo { Tolto, Rinominato, AggiuntoPrima, RiapertiConDate, RiapertiSenzaDate };
+
+struct CasoOmonimi {
+    const Finestra *finestra;
+    Omonimo omonimo;
+    Pulsante pulsante;
+};
+
+std::string NomeDelCaso(const CasoOmonimi &c)
+{
+    static const char *modi[] = {"Tolto", "Rinominato", "AggiuntoPrima", "RiapertiConDate", "RiapertiSenzaDate"};
+    return std::string(c.finestra->nome) + modi[int(c.omonimo)] + c.pulsante.nome;
+}
+
+void PrintTo(const CasoOmonimi &c, std::ostream *os)
+{
+    *os << NomeDelCaso(c);
+}
+
+std::vector<CasoOmonimi> CasiOmonimi()
+{
+    std::vector<CasoOmonimi> casi;
+    for (const Finestra &f : Finestre)
+        for (Omonimo o : {Omonimo::Tolto, Omonimo::Rinominato, Omonimo::AggiuntoPrima, Omonimo::RiapertiConDate,
+                          Omonimo::RiapertiSenzaDate})
+            for (const Pulsante &p : f.pulsanti)
+                casi.push_back({&f, o, p});
+    return casi;
+}
+
+class OmonimiSottoLaFinestra : public ConIlRegistro, public ::testing::WithParamInterface<CasoOmonimi> {
+protected:
+    // The class becomes Bianchi Anna and two Rossi Marco without a code, born on 10/01/2015 and on
+    // 20/02/2016 (with no birth date stored unless `date`), every grade "Sette" but maths: "Nove" for
+    // the first, "Sei" for the second.
+    void preparaOmonimi(bool date)
+    {
+        prepara(13);
+        m->DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe)
+                                  + " SET nome = 'Marco', sex = 'M', cognome = 'Rossi', giudizio = 'Globale di Rossi' "
+                                    "WHERE cognome IN ('Rossi', 'Verdi')");
+        m->DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe) + " SET codice = NULL, data_nascita = NULL");
+        for (int termine : {1, 2, 3}) {
+            const Rst righe = ApriRigheTermine(*m->DBValutazioni, Classe, termine);
+            for (; !righe->eof(); righe->moveNext()) {
+                righe->edit();
+                for (const char *materia :
+                     {"ita", "sto", "geo", "mat", "sci", "ing", "ear", "ete", "info", "efi", "emu"})
+                    righe->setValue(QLatin1String(materia), "Sette");
+                if (righe->absolutePosition() > 0) {
+                    const bool primo = righe->absolutePosition() == 1;
+                    righe->setValue("mat", primo ? "Nove" : "Sei");
+                    if (date)
+                        righe->setValue("data_nascita", primo ? QDate(2015, 1, 10) : QDate(2016, 2, 20));
+                }
+                righe->update();
+            }
+        }
+        ApriCLASSE(*m);
+    }
+
+    // Every field the windows store, of every row of the class, by surname, maths grade (which tells
+    // the two Rossi apart) and term.
+    QMap<QString, QString> righe()
+    {
+        QMap<QString, QString> valori;
+        const Rst r = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe));
+        for (; !r->eof(); r->moveNext())
+            for (const char *campo : {"nome", "sex", "giudizio", "finaleesame", "ita", "media", "mediacompensata"})
+                valori[r->text("cognome") + "(" + r->text("mat") + ")/" + r->text("quadrimestre") + "." + campo] =
+                    r->text(QLatin1String(campo)).trimmed();
+        return valori;
+    }
+
+    // The previous-version import of the data folder as it is, the class's rows entered again in the
+    // other order.
+    void riapriAlContrario()
+    {
+        riaperture::ImportaVersionePrecedente(*m, dati, [](const QString &vecchia) {
+            const db::DatabasePtr archivio = db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni));
+            riaperture::RiscriviAlContrario(*archivio, Classe);
+        });
+    }
+};
+
+TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
+{
+    const CasoOmonimi &caso = GetParam();
+    const Finestra &f = *caso.finestra;
+    const Omonimo o = caso.omonimo;
+    preparaOmonimi(o == Omonimo::Tolto || o == Omonimo::Rinominato || o == Omonimo::RiapertiConDate);
+    scegli(f.voce);
+    PremiPulsante(*f.ultimo(*m));
+    PremiPulsante(*f.ultimo(*m));
+    ASSERT_EQ(f.mostrato(*m), "Rossi Marco");
+    // The second, by the row the window stands on (the exam window steps over rows of its own).
+    const db::Recordset &mostrata = std::string(f.nome) == "Esame" ? *esame(*m).RSTesami : *m->RstAlunni;
+    ASSERT_EQ(mostrata.text("mat"), "Sei");
+    f.scrivi(*m, f.perRossi);
+    dialogs->clear();
+
+    switch (o) {
+    case Omonimo::Tolto:
+        selezionaNelRegistro("Rossi", 2);
+        dialogs->answer(ui::Yes);
+        PremiPulsante(*registro().CmdElimina);
+        break;
+    case Omonimo::Rinominato:
+        selezionaNelRegistro("Rossi", 2);
+        registro().TxtNom2->setText("Mario");
+        emit registro().TxtNom2->editingFinished();
+        break;
+    case Omonimo::AggiuntoPrima:
+        scegli("mnTabAlunni");
+        PremiPulsante(*registro().CmdAggiungi);
+        break;
+    case Omonimo::RiapertiConDate:
+    case Omonimo::RiapertiSenzaDate:
+        riapriAlContrario();
+        break;
+    }
+    if (registro().isVisible())
+        PremiPulsante(*registro().cmdmenu);
+    const QMap<QString, QString> prima = righe();
+    ASSERT_EQ(prima.value("Rossi(Sei)/2.nome"),
+              o == Omonimo::Rinominato ? "Mario" : o == Omonimo::Tolto ? "" : "Marco");
+    const int giaStampati = m->Stampa().spool().delivered().size();
+
+    PremiPulsante(*caso.pulsante.pulsante(*m));
+
+    const QString finestre = dialogs->texts().join("\n");
+    const QStringList pdf = stampatiDa(giaStampati);
+    const QString stampato = testi(pdf);
+    const QMap<QString, QString> dopo = righe();
+    // The other Rossi Marco's rows, and every other row but his, stay as they were.
+    const auto altre = [](QMap<QString, QString> valori) {
+        valori.removeIf([](const auto &v) { return v.key().startsWith("Rossi(Sei)/2."); });
+        return valori;
+    };
+    EXPECT_EQ(altre(dopo), altre(prima)) << finestre.toStdString();
+    if (o == Omonimo::AggiuntoPrima || o == Omonimo::RiapertiConDate) {
+        // His row is found as his, wherever it stands now.
+        QMap<QString, QString> atteso = prima;
+        if (salvaLasciandolo(f, caso.pulsante.tipo))
+            atteso["Rossi(Sei)/2." + QString(f.campo)] = f.salvatoPerRossi;
+        EXPECT_EQ(dopo.value("Rossi(Sei)/2." + QString(f.campo)), atteso.value("Rossi(Sei)/2." + QString(f.campo)))
+            << finestre.toStdString();
+        EXPECT_FALSE(finestre.contains("Rossi Marco non")) << finestre.toStdString();
+        if (caso.pulsante.tipo == Tipo::Stampa) {
+            EXPECT_TRUE(stampato.contains(QRegularExpression("\\bSei\\b"))) << stampato.toStdString();
+            EXPECT_FALSE(stampato.contains(QRegularExpression("\\bNove\\b"))) << stampato.toStdString();
+        }
+        // Gone on to another pupil (the other Rossi Marco, for the previous one), the window does not
+        // keep for him what was typed for the second: it was saved, or is given back.
+        if (caso.pulsante.tipo == Tipo::Passo) {
+            EXPECT_NE(f.casella(*m), f.perRossi) << finestre.toStdString();
+            EXPECT_TRUE(salvaLasciandolo(f, caso.pulsante.tipo) || finestre.contains(f.perRossi))
+                << finestre.toStdString();
+        }
+    } else {
+        // His row is gone, or nothing tells it from the other's: nothing is stored or printed, and
+        // the user is told why, with his name.
+        EXPECT_EQ(dopo, prima) << finestre.toStdString();
+        EXPECT_TRUE(pdf.isEmpty()) << stampato.toStdString();
+        const QString perche = o == Omonimo::RiapertiSenzaDate ? "Rossi Marco non si distingue più da un omonimo"
+                                                                : "Rossi Marco non è più tra gli alunni della classe";
+        if (caso.pulsante.tipo != Tipo::Menu) {
+            EXPECT_TRUE(finestre.contains(perche)) << finestre.toStdString();
+        }
+        // What was typed for him is never dropped in silence: it stays in the box, or is given back.
+        EXPECT_TRUE(finestre.contains(f.perRossi) || f.casella(*m) == f.perRossi) << finestre.toStdString();
+    }
+    if (caso.pulsante.tipo == Tipo::Menu) {
+        EXPECT_FALSE(f.finestra(*m).isVisible()) << finestre.toStdString();
+        EXPECT_TRUE(principale->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, OmonimiSottoLaFinestra, ::testing::ValuesIn(CasiOmonimi()),
+                         [](const ::testing::TestParamInfo<CasoOmonimi> &info) { return NomeDelCaso(info.param); });
 
 } // namespace registro_sotto

@@ -38,8 +38,9 @@ void RiscriviAlContrario(db::Database &archivio, const QString &classe)
 {
     QVector<QVector<QVariant>> righe;
     {
-        const Rst r = archivio.openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY cognome DESC, quadrimestre")
-                                                 .arg(db::quoteClassTable(classe)));
+        const Rst r = archivio.openRecordset(
+            QStringLiteral("SELECT * FROM %1 ORDER BY cognome DESC, quadrimestre, rowid DESC")
+                .arg(db::quoteClassTable(classe)));
         for (; !r->eof(); r->moveNext()) {
             QVector<QVariant> valori(r->fieldCount());
             for (int i = 0; i < valori.size(); ++i)

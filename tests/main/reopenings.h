@@ -21,7 +21,8 @@ void CopiaDiSicurezzaDalMenu(Modscheda2 &m);
 void ImportaVersionePrecedente(Modscheda2 &m, const QString &dati, const std::function<void(const QString &)> &cambia);
 
 // The pupils of every term of class table `classe` entered again in the other order (surnames
-// from Z to A), as another computer has them: every row has another row identity.
+// from Z to A, namesakes the other way round too), as another computer has them: every row has
+// another row identity.
 void RiscriviAlContrario(db::Database &archivio, const QString &classe);
 
 // The class import of `classe` from the export archive of folder `cartella`, which holds the class

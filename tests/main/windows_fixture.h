@@ -208,20 +208,22 @@ class ConIlRegistro : public FinestreSulloStessoArchivio {
 protected:
     frmAggiornaAlunni &registro() { return m->finestra<frmAggiornaAlunni>(); }
 
-    // The register opened from the menu, its row of pupil `cognome` selected.
-    void selezionaNelRegistro(const QString &cognome)
+    // The register opened from the menu, its row of pupil `cognome` selected (of namesakes, the
+    // `volta`-th).
+    void selezionaNelRegistro(const QString &cognome, int volta = 1)
     {
         scegli("mnTabAlunni");
-        selezionaRiga(cognome);
+        selezionaRiga(cognome, volta);
     }
 
-    // The row of pupil `cognome` in the open register's grid, as the user clicks on it.
-    void selezionaRiga(const QString &cognome)
+    // The row of pupil `cognome` in the open register's grid (of namesakes, the `volta`-th), as the
+    // user clicks on it.
+    void selezionaRiga(const QString &cognome, int volta = 1)
     {
         frmAggiornaAlunni &r = registro();
         const QAbstractItemModel &righe = *r.MSFlexGrid1->model();
         for (int i = 0; i < righe.rowCount(); ++i)
-            if (righe.index(i, 1).data().toString() == cognome) {
+            if (righe.index(i, 1).data().toString() == cognome && --volta == 0) {
                 r.selezionaCella(i + 1, 2);
                 return;
             }

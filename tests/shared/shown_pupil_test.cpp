@@ -81,7 +81,7 @@ TEST_F(GuardiaAlunno, TheRowsAreBroughtBackOntoThePupilShownByHisKey)
     EXPECT_EQ(rossi->posizione, 2);
     EXPECT_TRUE(StaSullaRigaMostrata(rossi, Classe3A, m.RstAlunni.get()));
 
-    // Another pupil with his code and name, after him: of the two, the row nearest his place.
+    // Another pupil with his code and name, after him: his own row, not the other's.
     m.DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(Classe3A)
                              + " (codice, cognome, nome, sex, quadrimestre) VALUES ('CRossi', 'Rossi', 'Anna', 'F', 1)");
     ApriTermine(m, 1);
@@ -258,6 +258,147 @@ TEST_F(SharedStateTest, NamesakesWithoutACodeAreToldApartByTheirBirthDate)
     ASSERT_TRUE(RiportaAlunniSullAlunnoMostrato(m, mostrato, NienteSalvato));
     EXPECT_EQ(m.RstAlunni->text("giudizio"), "del secondo");
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+}
+
+// Bianchi Anna and two Rossi Marco without a code, born on 10/01/2015 and 20/02/2016; a window showed
+// the second. Whatever was done since, the first one's row never answers for him: his own row is
+// found where it stands now, or nothing is done and one message names him.
+TEST_F(SharedStateTest, ANamesakesRowNeverAnswersForThePupilShown)
+{
+    const QString classe = QStringLiteral("2C_2008_09_Nord");
+    const QString tabella = db::quoteClassTable(classe);
+    const auto alunno = [](const char *cognome, const char *nome, QDate nascita, const char *giudizio) {
+        return QVariantMap{{"cognome", cognome}, {"nome", nome}, {"sex", "M"}, {"quadrimestre", 1}, {"nummatopz", 0},
+                           {"data_nascita", nascita}, {"giudizio", giudizio}};
+    };
+    const QVariantMap bianchi = alunno("Bianchi", "Anna", QDate(2015, 3, 3), "di Bianchi");
+    const QVariantMap primo = alunno("Rossi", "Marco", QDate(2015, 1, 10), "del primo");
+    const QVariantMap secondo = alunno("Rossi", "Marco", QDate(2016, 2, 20), "del secondo");
+    const QString tolto = QStringLiteral("Rossi Marco non è più tra gli alunni della classe (è stato tolto, o ne "
+                                         "sono cambiati il cognome, il nome o il codice): non è stato salvato "
+                                         "nulla. Riapri la finestra dal menù.");
+    const QString indistinto = QStringLiteral("Rossi Marco non si distingue più da un omonimo tra gli alunni della "
+                                              "classe (né il codice né la data di nascita dicono quale dei due "
+                                              "mostrava la finestra): non è stato salvato nulla. Riapri la finestra "
+                                              "dal menù.");
+    const auto senzaDate = [&] { m.DBValutazioni->execute("UPDATE " + tabella + " SET data_nascita = NULL"); };
+    // The rows made anew, in the other order, as an import brings them.
+    const auto rifatte = [&](const QList<QVariantMap> &righe) {
+        m.DBValutazioni->dropTable(classe);
+        creaClasse(m, classe, righe);
+    };
+    struct Caso {
+        const char *nome;
+        std::function<void()> primaDiMostrarlo; // the class as the window found it
+        std::function<void()> poi;
+        const char *trovato; // his row's judgement, or nothing when he is not found
+        QString messaggio;
+    };
+    const Caso casi[] = {
+        {"the register removes him", [] {},
+         [&] { m.DBValutazioni->execute("DELETE FROM " + tabella + " WHERE giudizio = 'del secondo'"); }, nullptr,
+         tolto},
+        {"the register renames him Mario", [] {},
+         [&] { m.DBValutazioni->execute("UPDATE " + tabella + " SET nome = 'Mario' WHERE giudizio = 'del secondo'"); },
+         nullptr, tolto},
+        {"the register adds a pupil before both, no birth date stored", senzaDate,
+         [&] {
+             m.DBValutazioni->execute("INSERT INTO " + tabella
+                                      + " (cognome, nome, sex, quadrimestre) VALUES ('Cognome1', 'nome', 'M', 1)");
+         },
+         "del secondo", {}},
+        {"the register removes the first, no birth date stored", senzaDate,
+         [&] { m.DBValutazioni->execute("DELETE FROM " + tabella + " WHERE giudizio = 'del primo'"); }, "del secondo",
+         {}},
+        {"the files opened again, the birth dates tell them apart", [] {},
+         [&] { rifatte({bianchi, secondo, primo}); }, "del secondo", {}},
+        {"the files opened again, no birth date stored", senzaDate,
+         [&] {
+             rifatte({bianchi, secondo, primo});
+             senzaDate();
+         },
+         nullptr, indistinto},
+        {"the files opened again, no birth date stored, the first gone", senzaDate,
+         [&] {
+             rifatte({bianchi, secondo});
+             senzaDate();
+         },
+         "del secondo", {}},
+    };
+    for (const Caso &c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (m.DBValutazioni->hasTable(classe))
+            m.DBValutazioni->dropTable(classe);
+        creaClasse(m, classe, {bianchi, primo, secondo});
+        c.primaDiMostrarlo();
+        ApriTermine(m, 1);
+        m.RstAlunni->moveLast();
+        ASSERT_EQ(m.RstAlunni->text("giudizio"), "del secondo");
+        std::optional<RigaMostrata> mostrato = RigaCorrente(classe, m.RstAlunni.get());
+        Rst proprie = ApriRigheTermine(*m.DBValutazioni, classe, 1);
+        proprie->moveLast();
+        std::optional<RigaMostrata> proprio = RigaCorrente(classe, proprie.get());
+        c.poi();
+        ApriTermine(m, 1);
+        m.RstAlunni->moveFirst();
+        dialogs->clear();
+
+        const Rst archiviata = RigaArchiviata(m, *mostrato);
+        const std::optional<QString> perche = AlunnoIrraggiungibile(m, *mostrato);
+        const bool riportato = RiportaAlunniSullAlunnoMostrato(m, mostrato, NienteSalvato);
+        const Ritrovato ritrovato = RitrovaAlunno(m, proprie, proprio, NienteSalvato);
+        if (c.trovato) {
+            EXPECT_TRUE(riportato);
+            EXPECT_EQ(m.RstAlunni->text("giudizio"), c.trovato);
+            ASSERT_TRUE(archiviata);
+            EXPECT_EQ(archiviata->text("giudizio"), c.trovato);
+            EXPECT_FALSE(perche);
+            EXPECT_EQ(ritrovato, Ritrovato::SulSuoAlunno);
+            EXPECT_EQ(proprie->text("giudizio"), c.trovato);
+            EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+            // Found again, his row is known as his: the next search does not read the others.
+            EXPECT_TRUE(m.RstAlunni->knows(*mostrato->segnalibro));
+            EXPECT_EQ(m.RstAlunni->bookmark(), mostrato->segnalibro);
+        } else {
+            EXPECT_FALSE(riportato);
+            EXPECT_EQ(m.RstAlunni->text("giudizio"), "di Bianchi");
+            EXPECT_FALSE(archiviata);
+            EXPECT_TRUE(perche);
+            // A window over rows of its own shows another pupil when he is gone, and stays as it is
+            // when it cannot tell which is he.
+            EXPECT_EQ(ritrovato, c.messaggio == indistinto ? Ritrovato::Rifiutato : Ritrovato::AltroAlunno);
+            EXPECT_EQ(dialogs->texts().value(0), c.messaggio);
+        }
+    }
+}
+
+// Two pupils of the same name and birth date are never the same pupil, whichever record sets they
+// were read from; a row read before the table was made anew is not known to be either.
+TEST_F(SharedStateTest, NamesakesAreNeverTheSamePupil)
+{
+    const QString classe = QStringLiteral("2C_2008_09_Nord");
+    const auto alunno = [](const char *giudizio) {
+        return QVariantMap{{"cognome", "Rossi"}, {"nome", "Marco"}, {"sex", "M"}, {"quadrimestre", 1},
+                           {"nummatopz", 0}, {"giudizio", giudizio}};
+    };
+    creaClasse(m, classe, {alunno("del primo"), alunno("del secondo")});
+    const auto letto = [&](const QString &ordine, const char *giudizio) {
+        Rst righe = m.DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(classe) + " ORDER BY "
+                                                   + ordine);
+        while (righe->text("giudizio") != giudizio)
+            righe->moveNext();
+        return *RigaCorrente(classe, righe.get());
+    };
+    const RigaMostrata primo = letto("giudizio", "del primo");
+    const RigaMostrata secondo = letto("giudizio", "del secondo");
+    EXPECT_FALSE(secondo.stessoAlunno(primo));
+    EXPECT_TRUE(secondo.stessoAlunno(letto("giudizio DESC", "del secondo")));
+    EXPECT_FALSE(primo.stessoAlunno(letto("giudizio DESC", "del secondo")));
+
+    m.DBValutazioni->dropTable(classe);
+    creaClasse(m, classe, {alunno("del primo"), alunno("del secondo")});
+    EXPECT_FALSE(secondo.stessoAlunno(letto("giudizio", "del secondo")));
+    EXPECT_FALSE(secondo.stessoAlunno(letto("giudizio", "del primo")));
 }
 
 } // namespace

@@ -263,6 +263,23 @@ void Recordset::setAbsolutePosition(int pos)
     m_pos = pos;
 }
 
+std::optional<Bookmark> Recordset::bookmark() const
+{
+    if (!m_cursor || m_cursor->table() == 0 || bof() || eof() || m_onDeleted)
+        return std::nullopt;
+    return Bookmark{m_cursor->table(), m_cursor->key(m_pos)};
+}
+
+bool Recordset::knows(const Bookmark &b) const
+{
+    return m_cursor && m_cursor->table() != 0 && b.table == m_cursor->table();
+}
+
+int Recordset::positionOf(const Bookmark &b) const
+{
+    return knows(b) ? m_cursor->rowOf(b.row) : -1;
+}
+
 int Recordset::fieldCount() const { return m_cursor ? int(m_cursor->columns().size()) : 0; }
 
 FieldDef Recordset::field(int ordinal) const

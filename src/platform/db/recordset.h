@@ -6,8 +6,20 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 namespace db {
+
+// Which row of which table a record stood on: any record set over the same table finds it again by
+// it, whatever rows were added, removed or reordered around it. It holds while the database stays
+// open and the table is not made anew: a table dropped and created again, or a database closed and
+// opened again (another file may stand there now), gives its rows other identities, and may give a
+// row's old one to another row.
+struct Bookmark {
+    quint64 table = 0; // the table as it was made, for this opening of the database
+    qint64 row = 0;
+    friend bool operator==(const Bookmark &, const Bookmark &) = default;
+};
 
 namespace detail {
 
@@ -28,6 +40,21 @@ public:
     virtual void remove(int row) = 0;
     // Changes whenever anything writes the database, so that a cached row can tell it is stale.
     virtual quint64 generation() const = 0;
+    // The table as it was made when the set was opened (Bookmark::table); 0 for rows without
+    // identities, read once.
+    virtual quint64 table() const { return 0; }
+    // The identity of a row of the set in its table, and the set's row of an identity (-1 when none);
+    // asked only of a cursor whose table() is not 0.
+    virtual qint64 key(int row) const
+    {
+        Q_UNUSED(row);
+        return 0;
+    }
+    virtual int rowOf(qint64 key) const
+    {
+        Q_UNUSED(key);
+        return -1;
+    }
 };
 
 // Rows read once and kept in memory (Jet files, queries that are not plain fields of one table):
@@ -80,6 +107,17 @@ public:
     // Index of the current record among the set's records (0-based), -1 off the ends.
     int absolutePosition() const;
     void setAbsolutePosition(int pos);
+
+    // The identity of the current record (Bookmark); nothing off the records, on a record deleted
+    // through this set, and for sets read once (snapshots, Jet files).
+    std::optional<Bookmark> bookmark() const;
+    // Whether `b` is an identity of this set's table as it stands, so that positionOf() tells whether
+    // its row is among the set's records: false for another table, or one made anew or of a database
+    // closed since.
+    bool knows(const Bookmark &b) const;
+    // The index of the record `b` identifies among the set's records; -1 when it is not among them
+    // (removed since the set was read, another term's, or an identity the set does not know).
+    int positionOf(const Bookmark &b) const;
 
     // Fields: names match without regard to letter case.
     int fieldCount() const;

@@ -31,6 +31,24 @@ quint64 &writeGeneration()
 
 void wrote() { ++writeGeneration(); }
 
+// Every table made, in every opening of every database, has an identity of its own (Bookmark::table).
+quint64 newTableIdentity()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
+// Whether a statement may make a table anew, or give its rows other identities: a table dropped,
+// created or altered (renamed over another), a database rebuilt (a VACUUM renumbers the rows of
+// tables without a key; one INTO another file changes nothing here).
+bool remakesTables(const QString &sql)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*(?:(?:DROP|CREATE|ALTER)\\b|VACUUM\\b(?!.*\\bINTO\\b))"),
+                                       QRegularExpression::CaseInsensitiveOption
+                                           | QRegularExpression::DotMatchesEverythingOption);
+    return re.match(sql).hasMatch();
+}
+
 int &busyTimeout()
 {
     static int ms = DefaultBusyTimeoutMs;
@@ -247,6 +265,33 @@ struct Connection {
     std::function<void()> writeGuard;
     // The wait for a file another program holds, as set on the engine's handle (Qt sets the default).
     mutable int busyTimeout = DefaultBusyTimeoutMs;
+    // The identity of each table as made (Bookmark::table), by its folded name: given when a record
+    // set is first opened over it, and forgotten when the table may have been made anew, so that a
+    // row identity taken before finds no row of it.
+    QHash<QString, quint64> tableIdentities;
+    // Whether tables were made anew since the transaction began: a rollback may bring back the ones
+    // before, under identities forgotten or given to others.
+    bool remadeInTransaction = false;
+
+    quint64 tableIdentity(const QString &table)
+    {
+        auto it = tableIdentities.find(foldedName(table));
+        if (it == tableIdentities.end())
+            it = tableIdentities.insert(foldedName(table), newTableIdentity());
+        return it.value();
+    }
+
+    void remade(const QString &table)
+    {
+        tableIdentities.remove(foldedName(table));
+        remadeInTransaction = true;
+    }
+
+    void remadeAll()
+    {
+        tableIdentities.clear();
+        remadeInTransaction = true;
+    }
 
     QSqlDatabase handle() const { return QSqlDatabase::database(name, false); }
 
@@ -316,6 +361,7 @@ public:
                                          "scritto è rimasto.")
                               .arg(shownPath(m_conn->path)));
         const int code = copyWhole(m_copy, source());
+        m_conn->remadeAll();
         wrote();
         if (code != SQLITE_OK)
             throw DbError(err::SqlError, failure(QStringLiteral("Il file %1 non è stato rimesso com'era."), code));
@@ -354,7 +400,8 @@ QList<FieldDef> tableFields(const Connection &c, const QString &table)
 class TableCursor : public detail::Cursor {
 public:
     TableCursor(ConnectionPtr c, QString table, QList<FieldDef> cols, QVector<qint64> keys)
-        : m_conn(std::move(c)), m_table(std::move(table)), m_cols(std::move(cols)), m_keys(std::move(keys))
+        : m_conn(std::move(c)), m_table(std::move(table)), m_identity(m_conn->tableIdentity(m_table)),
+          m_cols(std::move(cols)), m_keys(std::move(keys))
     {
         QStringList names;
         for (const FieldDef &f : m_cols)
@@ -424,9 +471,14 @@ public:
 
     quint64 generation() const override { return writeGeneration(); }
 
+    quint64 table() const override { return m_identity; }
+    qint64 key(int row) const override { return m_keys.at(row); }
+    int rowOf(qint64 key) const override { return int(m_keys.indexOf(key)); }
+
 private:
     ConnectionPtr m_conn;
     QString m_table;
+    quint64 m_identity;
     QList<FieldDef> m_cols;
     QVector<qint64> m_keys;
     QString m_select;
@@ -507,6 +559,7 @@ public:
             cols.append(sqlName(f.name) + QLatin1Char(' ') + declaredType(f));
         m_conn->writing();
         m_conn->run(QStringLiteral("CREATE TABLE %1 (%2)").arg(sqlName(name), cols.join(", ")), {});
+        m_conn->remade(name);
         schemaWritten();
     }
 
@@ -522,7 +575,9 @@ public:
     void dropTable(const QString &name) override
     {
         m_conn->writing();
-        m_conn->run(QStringLiteral("DROP TABLE %1").arg(sqlName(existing(name))), {});
+        const QString table = existing(name);
+        m_conn->run(QStringLiteral("DROP TABLE %1").arg(sqlName(table)), {});
+        m_conn->remade(table);
         schemaWritten();
     }
 
@@ -550,6 +605,8 @@ public:
     {
         m_conn->writing();
         QSqlQuery q = m_conn->run(sql, params);
+        if (remakesTables(sql))
+            m_conn->remadeAll();
         schemaWritten(); // the statement may be any
         return q.numRowsAffected();
     }
@@ -561,6 +618,7 @@ public:
         m_conn->writing();
         if (!m_conn->ready().transaction())
             throw DbError(err::SqlError, engineMessage(path(), {}, m_conn->handle().lastError()));
+        m_conn->remadeInTransaction = false;
     }
     void commit() override
     {
@@ -571,6 +629,8 @@ public:
     void rollback() override
     {
         m_conn->handle().rollback();
+        if (m_conn->remadeInTransaction)
+            m_conn->remadeAll();
         schemaWritten();
     }
 

@@ -409,6 +409,77 @@ TEST_F(DatabaseTest, AddedRowsStayVisibleAndDeleteMovesOn)
     EXPECT_TRUE(rs->eof());
 }
 
+// Two pupils of the same name: a row's identity finds that row and not the other in any set over
+// the table, whatever was added or removed around it, until the table may have been made anew.
+TEST_F(DatabaseTest, ARowsIdentityFindsItInEverySetUntilTheTableIsMadeAnew)
+{
+    for (const char *cognome : {"Rossi", "Bianchi", "Rossi"})
+        addPupil(cognome, "Marco");
+    auto a = database->openRecordset("alunni");
+    a->moveLast();
+    const std::optional<Bookmark> secondo = a->bookmark();
+    ASSERT_TRUE(secondo);
+    a->moveFirst();
+    ASSERT_NE(a->bookmark(), secondo);
+
+    // Another set, in another order, with a pupil added before and the first Rossi removed.
+    database->execute("INSERT INTO alunni (cognome, nome) VALUES ('Alberti', 'Ugo')");
+    a->deleteRecord();
+    EXPECT_FALSE(a->bookmark());
+    database->execute("UPDATE alunni SET classe = 1");
+    auto b = database->openRecordset("SELECT * FROM alunni ORDER BY cognome");
+    ASSERT_TRUE(b->knows(*secondo));
+    ASSERT_EQ(b->positionOf(*secondo), 2);
+    b->setAbsolutePosition(2);
+    EXPECT_EQ(b->bookmark(), secondo);
+    EXPECT_EQ(b->text("cognome"), "Rossi");
+    // A set that does not hold the row knows the identity, and finds no row for it.
+    auto c = database->openRecordset("SELECT * FROM alunni WHERE cognome <> 'Rossi'");
+    EXPECT_TRUE(c->knows(*secondo));
+    EXPECT_EQ(c->positionOf(*secondo), -1);
+
+    // Rows read once have none; another table's rows other ones.
+    auto istantanea = database->openSnapshot("SELECT * FROM alunni");
+    EXPECT_FALSE(istantanea->bookmark());
+    EXPECT_FALSE(istantanea->knows(*secondo));
+    database->createTable("altri", {TextField("cognome", 10), TextField("nome", 50)});
+    EXPECT_FALSE(database->openRecordset("altri")->knows(*secondo));
+    EXPECT_TRUE(database->openRecordset("alunni")->knows(*secondo));
+
+    // The table, or the database, possibly made anew: no identity taken before holds.
+    const std::vector<std::pair<const char *, std::function<void()>>> rifatte = {
+        {"dropped and created", [&] {
+             database->dropTable("ALUNNI");
+             database->createTable("alunni", {TextField("cognome", 10), TextField("nome", 50)});
+         }},
+        {"renamed over", [&] {
+             database->execute("ALTER TABLE altri RENAME TO vecchia");
+             database->execute("ALTER TABLE alunni RENAME TO altri");
+             database->execute("ALTER TABLE vecchia RENAME TO alunni");
+         }},
+        {"a transaction that made it anew rolled back", [&] {
+             database->beginTransaction();
+             database->dropTable("alunni");
+             database->rollback();
+         }},
+        {"closed and opened again", [&] {
+             database->close();
+             database = openDatabase(dir.filePath("Valutazioni.mdb"));
+         }},
+    };
+    for (const auto &[come, rifai] : rifatte) {
+        SCOPED_TRACE(come);
+        auto prima = database->openRecordset("alunni");
+        const std::optional<Bookmark> segno = prima->bookmark();
+        ASSERT_TRUE(segno);
+        ASSERT_TRUE(database->openRecordset("alunni")->knows(*segno));
+        rifai();
+        EXPECT_FALSE(database->openRecordset("alunni")->knows(*segno));
+        if (database->openRecordset("alunni")->recordCount() == 0)
+            addPupil("Rossi", "Marco");
+    }
+}
+
 TEST_F(DatabaseTest, BoundParametersAreNeverSql)
 {
     addPupil("O'Brien", "x; DROP TABLE alunni");
