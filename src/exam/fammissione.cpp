@@ -488,7 +488,8 @@ void FAmmissione::ModoVerbale()
 
 bool FAmmissione::tieneTesto()
 {
-    return scritta() && m_alunno && !AlunnoIrraggiungibile(m, *m_alunno);
+    return m_alunno && (scritta() || m.finestra<FschedaRIGID>().TieneTestoPer(*m_alunno))
+           && !AlunnoIrraggiungibile(m, *m_alunno);
 }
 
 void FAmmissione::restituisciTesto()

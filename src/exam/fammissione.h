@@ -81,9 +81,10 @@ public:
     void ModoAmmissione();
     void ModoVerbale();
     // The menu item of a mode chosen again while the window holds text typed for a candidate of
-    // the class and term chosen: it keeps him and the text, takes the mode and comes to the front
-    // (true). Otherwise false, the item opens the window afresh, and what was typed for a candidate
-    // it cannot keep is given back to the user.
+    // the class and term chosen, or the composition window a text composed for him and not handed
+    // over: it keeps him and the text, takes the mode and comes to the front (true). Otherwise
+    // false, the item opens the window afresh, and what was typed for a candidate it cannot keep is
+    // given back to the user.
     bool Riprendi(bool ammissione);
     // Shows the window across the screen, under the main window's menu bar.
     void Mostra();
@@ -128,7 +129,8 @@ private:
     // What the boxes hold typed, each "field: text", for the user to copy.
     QStringList testiScritti() const;
     // Whether the boxes hold text typed for a candidate who is still among the rows of the class
-    // and term chosen, which the window keeps when it is opened again.
+    // and term chosen, or the composition window a text composed for him and not handed over,
+    // which the window keeps when it is opened again.
     bool tieneTesto();
     // The window about to be opened afresh: what the boxes hold typed is given back to the user
     // and they show the stored fields.
