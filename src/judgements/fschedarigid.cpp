@@ -95,7 +95,7 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
     // In admission mode the text goes to the admission window, for the candidate it is composed for.
     if (m_ammissione) {
         casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_candidato)));
-        emit accodaAmmissione(QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
+        emit accodaAmmissione(m_candidato, QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
         m_consegnato = RTextB1->toPlainText();
         return true;
     }

@@ -64,17 +64,19 @@ public:
     // was composed for him and not handed over stays, and what was composed for another candidate
     // and not handed over is given back, naming him.
     void ComponiPer(const std::optional<RigaMostrata> &candidato, const QString &nome);
+    const std::optional<RigaMostrata> &Candidato() const { return m_candidato; }
     // Whether the box holds a text composed for `candidato` and not handed over.
     bool TieneTestoPer(const RigaMostrata &candidato) const;
-    // The text the box holds, which the window is about to drop, given back in one message naming
-    // the candidate it was composed for and opened by `motivo` ("%1" stands for him); it then counts
-    // as handed over. Nothing for an empty box.
+    // The text the box holds, which the admission window could not take or which the window is
+    // about to drop, given back in one message naming the candidate it was composed for and opened
+    // by `motivo` ("%1" stands for him); it then counts as handed over. Nothing for an empty box.
     void RestituisciComposto(const QString &motivo);
 
 signals:
-    // A save in admission mode: the text to append to the admission judgement (one blank and the
-    // composed text, "*" when empty).
-    void accodaAmmissione(const QString &testo);
+    // A save in admission mode: the text to append to the admission judgement of `candidato` (one
+    // blank and the composed text, "*" when empty). The admission window takes it only for him, or
+    // gives it back (RestituisciComposto).
+    void accodaAmmissione(const std::optional<RigaMostrata> &candidato, const QString &testo);
 
 protected:
     void ApriArea() override;
