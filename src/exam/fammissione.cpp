@@ -87,10 +87,7 @@ FAmmissione::FAmmissione(Modscheda2 &m)
 
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
     connect(&rigida, &FschedaRIGID::accodaAmmissione, this, &FAmmissione::Accoda);
-    connect(rigida.CmdAMMISS, &QPushButton::clicked, this, [this] {
-        show();
-        raise();
-    });
+    connect(rigida.CmdAMMISS, &QPushButton::clicked, this, &FAmmissione::TornaDallaComposizione);
     connect(&m.finestra<Fesame>(), &Fesame::stampaDocumentiEsame, this, &FAmmissione::MostraDaEsame);
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &FAmmissione::ScegliDescrittori);
@@ -454,11 +451,55 @@ void FAmmissione::VaiAlModulo()
     rigida.raise();
 }
 
-void FAmmissione::Accoda(const QString &testo)
+void FAmmissione::Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo)
 {
+    FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
+    if (const std::optional<QString> perche = mostraCandidato(candidato, ChiusaDalProgramma(rigida))) {
+        rigida.RestituisciComposto(*perche);
+        return;
+    }
     Text1->setPlainText(Text1->toPlainText() + testo);
-    show();
-    raise();
+}
+
+void FAmmissione::TornaDallaComposizione()
+{
+    const std::optional<RigaMostrata> &candidato = m.finestra<FschedaRIGID>().Candidato();
+    if (m_alunno || !candidato) {
+        show();
+        raise();
+        return;
+    }
+    if (std::optional<QString> perche = mostraCandidato(candidato, QString()))
+        m.Risposta = ui::MsgBox(perche->replace(QStringLiteral("%1"), candidato->nomeAlunno())
+                                + QStringLiteral(": riapri la finestra «") + windowTitle()
+                                + QStringLiteral("» dal menù."));
+}
+
+std::optional<QString> FAmmissione::mostraCandidato(const std::optional<RigaMostrata> &candidato,
+                                                    const QString &chiusa)
+{
+    if (m_alunno && candidato && m_alunno->stessoAlunno(*candidato)) {
+        show();
+        raise();
+        return std::nullopt;
+    }
+    // Never into another candidate's box.
+    if (m_alunno)
+        return QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» mostra ora ") + m_alunno->nomeAlunno();
+    if (!candidato)
+        return QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» non mostra alcun candidato");
+    if (!chiusa.isEmpty())
+        return chiusa;
+    const std::optional<QString> perche = AlunnoIrraggiungibile(m, *candidato);
+    Rst righe = perche ? nullptr : RigaArchiviata(m, *candidato);
+    if (!righe)
+        return perche.value_or(NonPiuNellaClasse);
+    RstAmmissione = std::move(righe);
+    SeguiAlunno(m, RigaCorrente(m.NomeClasse, RstAmmissione.get()));
+    MuoviRST9();
+    ModoAmmissione();
+    Mostra();
+    return std::nullopt;
 }
 
 void FAmmissione::ForPresidente()
@@ -488,7 +529,8 @@ void FAmmissione::ModoVerbale()
 
 bool FAmmissione::tieneTesto()
 {
-    return scritta() && m_alunno && !AlunnoIrraggiungibile(m, *m_alunno);
+    return m_alunno && (scritta() || m.finestra<FschedaRIGID>().TieneTestoPer(*m_alunno))
+           && !AlunnoIrraggiungibile(m, *m_alunno);
 }
 
 void FAmmissione::restituisciTesto()

@@ -81,9 +81,10 @@ public:
     void ModoAmmissione();
     void ModoVerbale();
     // The menu item of a mode chosen again while the window holds text typed for a candidate of
-    // the class and term chosen: it keeps him and the text, takes the mode and comes to the front
-    // (true). Otherwise false, the item opens the window afresh, and what was typed for a candidate
-    // it cannot keep is given back to the user.
+    // the class and term chosen, or the composition window a text composed for him and not handed
+    // over: it keeps him and the text, takes the mode and comes to the front (true). Otherwise
+    // false, the item opens the window afresh, and what was typed for a candidate it cannot keep is
+    // given back to the user.
     bool Riprendi(bool ammissione);
     // Shows the window across the screen, under the main window's menu bar.
     void Mostra();
@@ -115,7 +116,17 @@ private:
     void VaiAlModulo();
     void Stampa();
     void TornaAlMenu();
-    void Accoda(const QString &testo);
+    // The composition window's text for `candidato`: appended to the admission judgement when the
+    // window shows him, or can show him again; otherwise given back to the user, naming him.
+    void Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo);
+    // The composition window's "torna a Giudizi Ammissione": left with "Menù", the window opens
+    // again on the candidate that window composes for.
+    void TornaDallaComposizione();
+    // The window comes to the front on `candidato`, found by his key: the candidate it shows, or,
+    // showing none (left with "Menù"), it opens again on him in admission mode. Otherwise, why not,
+    // as the opening of a message ("%1" stands for him); `chiusa` is why the composition window is
+    // being closed by the program, which opens nothing again.
+    std::optional<QString> mostraCandidato(const std::optional<RigaMostrata> &candidato, const QString &chiusa);
     // Back to the values of a window just made ("Menù").
     void Azzera();
     // Before a step, save or print: RstAmmissione read again and on the candidate shown (true).
@@ -128,7 +139,8 @@ private:
     // What the boxes hold typed, each "field: text", for the user to copy.
     QStringList testiScritti() const;
     // Whether the boxes hold text typed for a candidate who is still among the rows of the class
-    // and term chosen, which the window keeps when it is opened again.
+    // and term chosen, or the composition window a text composed for him and not handed over,
+    // which the window keeps when it is opened again.
     bool tieneTesto();
     // The window about to be opened afresh: what the boxes hold typed is given back to the user
     // and they show the stored fields.

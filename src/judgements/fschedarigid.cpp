@@ -95,7 +95,7 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
     // In admission mode the text goes to the admission window, for the candidate it is composed for.
     if (m_ammissione) {
         casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_candidato)));
-        emit accodaAmmissione(QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
+        emit accodaAmmissione(m_candidato, QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
         m_consegnato = RTextB1->toPlainText();
         return true;
     }
@@ -105,12 +105,9 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
 void FschedaRIGID::MostraDalMenu()
 {
     if (m_ammissione) {
-        // What was composed for the admission window and not handed over to it.
-        if (!RTextB1->toPlainText().trimmed().isEmpty() && RTextB1->toPlainText() != m_consegnato)
-            DaiTestiNonConservati(m, Label2->text(),
-                                  {QStringLiteral("Giudizio d'ammissione composto: ") + RTextB1->toPlainText()},
-                                  QStringLiteral("La finestra «") + windowTitle()
-                                      + QStringLiteral("» torna al giudizio globale"));
+        if (daConsegnare())
+            RestituisciComposto(QStringLiteral("La finestra «") + windowTitle()
+                                + QStringLiteral("» torna al giudizio globale"));
     } else if (!m_giudizio.daMostrareDalMenu([this] { return SalvaGiudizio(Salvataggio::Richiesto); })) {
         return;
     }
@@ -140,11 +137,36 @@ void FschedaRIGID::ModoAmmissione()
 
 void FschedaRIGID::ComponiPer(const std::optional<RigaMostrata> &candidato, const QString &nome)
 {
+    if (!candidato || !TieneTestoPer(*candidato)) {
+        if (daConsegnare())
+            RestituisciComposto(QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» compone ora per ")
+                                + nome);
+        m_consegnato.clear();
+        MostraGiudizio(QString());
+    }
     m_candidato = candidato;
-    m_consegnato.clear();
     Label2->setText(nome);
-    MostraGiudizio(QString());
     AbilitaFrasi(true);
+}
+
+bool FschedaRIGID::daConsegnare() const
+{
+    return m_ammissione && m_candidato && !RTextB1->toPlainText().trimmed().isEmpty()
+           && RTextB1->toPlainText() != m_consegnato;
+}
+
+bool FschedaRIGID::TieneTestoPer(const RigaMostrata &candidato) const
+{
+    return daConsegnare() && m_candidato->stessoAlunno(candidato);
+}
+
+void FschedaRIGID::RestituisciComposto(const QString &motivo)
+{
+    if (RTextB1->toPlainText().trimmed().isEmpty())
+        return;
+    DaiTestiNonConservati(m, m_candidato ? m_candidato->nomeAlunno() : Label2->text(),
+                          {QStringLiteral("Giudizio d'ammissione composto: ") + RTextB1->toPlainText()}, motivo);
+    m_consegnato = RTextB1->toPlainText();
 }
 
 void FschedaRIGID::Muovi(Spostamento verso)
@@ -158,7 +180,8 @@ void FschedaRIGID::Muovi(Spostamento verso)
 void FschedaRIGID::MostraAlunnoCorrente(bool avanti)
 {
     IgnoraErrori([&] { CaricaDatiAlunno(m); });
-    IgnoraErrori([&] { MostraAlunnoRst(); });
+    if (!m_ammissione)
+        IgnoraErrori([&] { MostraAlunnoRst(); });
     AbilitaFrasi(true);
     if (avanti && List3->count() > 0)
         ScegliArea(0);

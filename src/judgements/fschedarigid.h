@@ -45,9 +45,10 @@ public:
     // The pupil RstAlunni stands on becomes the pupil shown, with his stored judgement.
     void MostraAlunnoRst();
 
-    // Shows the pupil RstAlunni stands on, saving nothing: the admission window, which takes the
+    // Shows the pupil RstAlunni stands on, saving nothing. The admission window, which takes the
     // current pupil along with its own candidates, brings this window along while it composes for
-    // it, then names the candidate (ComponiPer). Stepping forward opens the first area again.
+    // it: the box and the name are then the candidate's, which ComponiPer sets. Stepping forward
+    // opens the first area again.
     void MostraAlunnoCorrente(bool avanti);
 
     // The controls of the two modes: opened from the main menu (normal) or by the exam admission
@@ -59,13 +60,23 @@ public:
 
     // In admission mode: the candidate the admission window shows, the one the text is composed
     // for (his name in Label2, his sex for the endings). The box starts empty for him, since what
-    // is composed goes after the admission judgement the admission window already shows.
+    // is composed goes after the admission judgement the admission window already shows; but what
+    // was composed for him and not handed over stays, and what was composed for another candidate
+    // and not handed over is given back, naming him.
     void ComponiPer(const std::optional<RigaMostrata> &candidato, const QString &nome);
+    const std::optional<RigaMostrata> &Candidato() const { return m_candidato; }
+    // Whether the box holds a text composed for `candidato` and not handed over.
+    bool TieneTestoPer(const RigaMostrata &candidato) const;
+    // The text the box holds, which the admission window could not take or which the window is
+    // about to drop, given back in one message naming the candidate it was composed for and opened
+    // by `motivo` ("%1" stands for him); it then counts as handed over. Nothing for an empty box.
+    void RestituisciComposto(const QString &motivo);
 
 signals:
-    // A save in admission mode: the text to append to the admission judgement (one blank and the
-    // composed text, "*" when empty).
-    void accodaAmmissione(const QString &testo);
+    // A save in admission mode: the text to append to the admission judgement of `candidato` (one
+    // blank and the composed text, "*" when empty). The admission window takes it only for him, or
+    // gives it back (RestituisciComposto).
+    void accodaAmmissione(const std::optional<RigaMostrata> &candidato, const QString &testo);
 
 protected:
     void ApriArea() override;
@@ -73,10 +84,13 @@ protected:
 
 private:
     void Muovi(Spostamento verso);
+    // In admission mode, whether the box holds what was composed for the candidate and not handed
+    // over.
+    bool daConsegnare() const;
     giudizi::GiudizioGlobale m_giudizio;
     bool m_ammissione = false;
     std::optional<RigaMostrata> m_candidato; // in admission mode
-    QString m_consegnato; // the text last handed to the admission window, which has it now
+    QString m_consegnato; // the text last handed to the admission window, or given back
     void TornaAlMenu();
     void Esci();
 };

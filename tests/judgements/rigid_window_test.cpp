@@ -296,8 +296,12 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
     f.MostraGiudizio("");
     f.cmdmaiuscole->click();
     ASSERT_EQ(accodati.size(), 2);
-    EXPECT_EQ(accodati[0][0].toString(), " L'alunno si è inserito bene. ");
-    EXPECT_EQ(accodati[1][0].toString(), " *");
+    EXPECT_EQ(accodati[0][1].toString(), " L'alunno si è inserito bene. ");
+    EXPECT_EQ(accodati[1][1].toString(), " *");
+    // For the candidate it composes for, whom the admission window is to show.
+    const auto candidato = accodati[1][0].value<std::optional<RigaMostrata>>();
+    ASSERT_TRUE(candidato);
+    EXPECT_EQ(candidato->nomeAlunno(), "Bianchi Luca");
     EXPECT_TRUE(f.ComponeAmmissione());
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "*");
 }

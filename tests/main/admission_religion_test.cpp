@@ -6,12 +6,14 @@
 #include "documents/freligione.h"
 #include "exam/fammissione.h"
 #include "grades/fstampafoglio.h"
+#include "judgements/judgement_text.h"
 #include "main/reopenings.h"
 #include "main/windows_fixture.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
 #include "platform/db/recordset.h"
 #include "print/stampanti.h"
+#include "shared/window_events.h"
 #include "shared/window_services.h"
 
 #include <QAbstractItemModel>
@@ -20,6 +22,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -29,10 +32,12 @@ namespace ammissione_religione {
 
 using finestre_classe::Classe;
 using finestre_classe::ConIlRegistro;
+using finestre_classe::esame;
 using finestre_classe::Modifica;
 using finestre_classe::FinestreSulloStessoArchivio;
 using finestre_classe::foglio;
 using finestre_classe::religione;
+using finestre_classe::rigida;
 using finestre_classe::stampa;
 
 FAmmissione &ammissione(Modscheda2 &m)
@@ -682,6 +687,186 @@ TEST_P(LaVoceDiUnaFinestraAperta, KeepsWhatWasTypedOrGivesItBack)
 
 INSTANTIATE_TEST_SUITE_P(Voci, LaVoceDiUnaFinestraAperta, ::testing::ValuesIn(Riaperture),
                          [](const ::testing::TestParamInfo<Riapertura> &info) { return std::string(info.param.nome); });
+
+// A judgement composed in the rigid window for a candidate of the admission window and not yet in
+// his box; then a way that leaves, opens again or moves the admission window, or hands the text over,
+// and the menu item chosen again. The text is still where she sees it, the rigid window composing for
+// him (Tenuto) or his box holding it after his stored judgement (NelRiquadro), or given back in one
+// message naming him (Restituito); it is never in another candidate's box or row.
+class UnGiudizioComposto;
+enum class Composto { Tenuto, NelRiquadro, Restituito };
+struct ViaDelComposto {
+    const char *nome;
+    const char *candidato; // his surname: Verdi is a boy, Bianchi the first candidate
+    void (*fai)(UnGiudizioComposto &);
+    Composto esito;
+};
+
+void PrintTo(const ViaDelComposto &v, std::ostream *os)
+{
+    *os << v.nome;
+}
+
+class UnGiudizioComposto : public ConIlRegistro, public ::testing::WithParamInterface<ViaDelComposto> {
+public:
+    Modscheda2 &programma() { return *m; }
+    void voce(const QString &v) { scegli(v); }
+    void togliDalRegistro(const QString &cognome)
+    {
+        togli(cognome);
+        PremiPulsante(*registro().cmdmenu);
+    }
+
+protected:
+    // The admission judgements stored now, by surname.
+    QMap<QString, QString> ammissioni()
+    {
+        QMap<QString, QString> valori;
+        const Rst righe = m->DBValutazioni->openRecordset("SELECT cognome, ammissione FROM "
+                                                          + db::quoteClassTable(Classe) + " WHERE quadrimestre = 2");
+        for (; !righe->eof(); righe->moveNext())
+            valori[righe->text("cognome")] = righe->text("ammissione");
+        return valori;
+    }
+};
+
+void menuAmmissione(UnGiudizioComposto &t)
+{
+    PremiPulsante(*ammissione(t.programma()).cmdmenu);
+}
+
+// The admission window's "Menù", then a button of the rigid window.
+template <auto pulsante> void menuPoiRigida(UnGiudizioComposto &t)
+{
+    menuAmmissione(t);
+    PremiPulsante(*(rigida(t.programma()).*pulsante));
+}
+
+const ViaDelComposto VieDelComposto[] = {
+    {"LeftInTheRigidWindow", "Verdi", menuAmmissione, Composto::Restituito},
+    {"LeftInTheRigidWindowForTheFirstCandidate", "Bianchi", menuAmmissione, Composto::Tenuto},
+    {"HandedOverAfterTheMenu", "Verdi", menuPoiRigida<&FschedaRIGID::cmdmaiuscole>, Composto::NelRiquadro},
+    {"RigidMenuAfterTheMenu", "Verdi", menuPoiRigida<&FschedaRIGID::Command2>, Composto::NelRiquadro},
+    {"BackToTheAdmissionWindowAfterTheMenu", "Verdi", menuPoiRigida<&FschedaRIGID::CmdAMMISS>, Composto::Tenuto},
+    {"AdmissionWindowStillOpen", "Verdi", [](UnGiudizioComposto &) {}, Composto::Tenuto},
+    {"AdmissionWindowMoved", "Verdi", [](UnGiudizioComposto &t) { PremiPulsante(*ammissione(t.programma()).CmdPrec); },
+     Composto::Restituito},
+    {"MinutesItemAfterTheMenu", "Verdi",
+     [](UnGiudizioComposto &t) {
+         menuAmmissione(t);
+         t.voce("mnStampaVerbale");
+     },
+     Composto::Restituito},
+    {"ExamWindowPrint", "Verdi",
+     [](UnGiudizioComposto &t) {
+         t.voce("mngiudizcolloqu");
+         PremiPulsante(*esame(t.programma()).CMDSTAMPA);
+     },
+     Composto::Restituito},
+    {"ClosedByTheProgramAfterTheMenu", "Verdi",
+     [](UnGiudizioComposto &t) {
+         menuAmmissione(t);
+         ChiudiPerIlProgramma(rigida(t.programma()), "La finestra è stata chiusa perché si lascia la sede");
+     },
+     Composto::Restituito},
+    {"RemovedInTheRegisterAndHandedOverAfterTheMenu", "Verdi",
+     [](UnGiudizioComposto &t) {
+         menuAmmissione(t);
+         t.togliDalRegistro("Verdi");
+         PremiPulsante(*rigida(t.programma()).cmdmaiuscole);
+     },
+     Composto::Restituito},
+    {"RemovedInTheRegisterAndBackToTheAdmissionWindowAfterTheMenu", "Verdi",
+     [](UnGiudizioComposto &t) {
+         menuAmmissione(t);
+         t.togliDalRegistro("Verdi");
+         PremiPulsante(*rigida(t.programma()).CmdAMMISS);
+     },
+     Composto::Restituito},
+    {"RemovedInTheRegisterAndMoved", "Verdi",
+     [](UnGiudizioComposto &t) {
+         t.togliDalRegistro("Verdi");
+         PremiPulsante(*ammissione(t.programma()).CmdPrec);
+     },
+     Composto::Restituito},
+    {"RigidItemAfterTheMenu", "Verdi",
+     [](UnGiudizioComposto &t) {
+         menuAmmissione(t);
+         t.voce("mnRL1M1");
+     },
+     Composto::Restituito},
+};
+
+TEST_P(UnGiudizioComposto, StaysForItsCandidateOrComesBackNamingHim)
+{
+    const ViaDelComposto &via = GetParam();
+    const QString cognome = QString::fromLatin1(via.candidato);
+    const QString suo = cognome + " Anna";
+    prepara(13);
+    m->DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe) + " SET ammissione = 'Ammissione di ' || cognome");
+    const QMap<QString, QString> prima = ammissioni();
+    scegli("mnAmmissione");
+    FAmmissione &a = ammissione(*m);
+    while (a.Label3->text() != suo && a.Label3->text() != "Verdi Anna")
+        PremiPulsante(*a.CmdSucc);
+    ASSERT_EQ(a.Label3->text(), suo);
+    a.Combo1->setCurrentIndex(0);
+    emit a.Combo1->activated(0);
+    PremiPulsante(*a.Command1);
+    FschedaRIGID &r = rigida(*m);
+    ASSERT_TRUE(r.ComponeAmmissione());
+    ASSERT_GT(r.List1->count(), 0);
+    emit r.List1->itemClicked(r.List1->item(0));
+    r.RTextB1->setPlainText(r.RTextB1->toPlainText() + "Composto per " + cognome + ": attent#.");
+    const QString composto = r.RTextB1->toPlainText();
+    const QString consegnato = giudizi::InserisciDesinenze(composto, campo(cognome, "sex"));
+    ASSERT_NE(consegnato, giudizi::InserisciDesinenze(composto, cognome == "Verdi" ? "F" : "M"));
+    dialogs->clear();
+
+    via.fai(*this);
+    scegli("mnAmmissione");
+
+    const QString segno = "Composto per " + cognome;
+    const QStringList detti = dialogs->texts().filter(segno);
+    const auto tutti = [this] { return dialogs->texts().join('\n').toStdString(); };
+    EXPECT_TRUE(a.isVisible());
+    if (a.Label3->text() != suo) {
+        EXPECT_FALSE(a.Text1->toPlainText().contains(segno)) << a.Label3->text().toStdString();
+    }
+    if (r.Label2->text() != suo) {
+        EXPECT_FALSE(r.RTextB1->toPlainText().contains(segno)) << r.Label2->text().toStdString();
+    }
+    const QMap<QString, QString> ora = ammissioni();
+    for (auto it = ora.cbegin(); it != ora.cend(); ++it)
+        EXPECT_EQ(it.value(), prima.value(it.key())) << it.key().toStdString();
+    switch (via.esito) {
+    case Composto::Restituito:
+        ASSERT_EQ(detti.size(), 1) << tutti();
+        EXPECT_TRUE(detti[0].contains("per " + suo + " senza salvarlo")) << detti[0].toStdString();
+        return;
+    case Composto::Tenuto:
+        EXPECT_TRUE(detti.isEmpty()) << tutti();
+        ASSERT_EQ(a.Label3->text(), suo);
+        EXPECT_EQ(a.Text1->toPlainText(), prima.value(cognome));
+        EXPECT_EQ(r.Label2->text(), suo);
+        EXPECT_EQ(r.RTextB1->toPlainText(), composto);
+        PremiPulsante(*r.cmdmaiuscole);
+        break;
+    case Composto::NelRiquadro:
+        EXPECT_TRUE(detti.isEmpty()) << tutti();
+        ASSERT_EQ(a.Label3->text(), suo);
+        break;
+    }
+    // In his box, after his stored judgement, and saved into his row alone.
+    EXPECT_EQ(a.Text1->toPlainText(), prima.value(cognome) + " " + consegnato);
+    PremiPulsante(*a.CmdSALVA);
+    QMap<QString, QString> salvate = prima;
+    salvate[cognome] += " " + consegnato;
+    EXPECT_EQ(ammissioni(), salvate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vie, UnGiudizioComposto, ::testing::ValuesIn(VieDelComposto),
+                         [](const ::testing::TestParamInfo<ViaDelComposto> &info) { return std::string(info.param.nome); });
 
 // The grade sheet's advice page left with "Menù" keeps the advice typed for its pupil: chosen again on
 // him it still shows it; chosen again once another window made another pupil current, the sheet shows

@@ -146,7 +146,9 @@ const QList<Finestra> &Finestre()
         {"mnRL1M1", [](Modscheda2 &m) -> QWidget & { return m.finestra<FschedaRIGID>(); },
          [](Modscheda2 &m) { return m.finestra<FschedaRIGID>().Label2->text(); },
          {{"giudizio", [](Modscheda2 &m) -> QWidget * { return m.finestra<FschedaRIGID>().RTextB1; }}},
-         pulsantiGiudizio<FschedaRIGID>()},
+         pulsantiGiudizio<FschedaRIGID>()
+             + QList<std::pair<const char *, Pulsante>>{
+                 {"torna all'ammissione", [](Modscheda2 &m) { return m.finestra<FschedaRIGID>().CmdAMMISS; }}}},
         {"mnFL1M1", [](Modscheda2 &m) -> QWidget & { return m.finestra<Fscheda2>(); },
          [](Modscheda2 &m) { return m.finestra<Fscheda2>().Label2->text(); },
          {{"giudizio", [](Modscheda2 &m) -> QWidget * { return m.finestra<Fscheda2>().RTextB1; }}},
@@ -185,6 +187,7 @@ const QList<Finestra> &Finestre()
          spostamenti<FAmmissione>()
              + QList<std::pair<const char *, Pulsante>>{
                  {"salva", [](Modscheda2 &m) { return m.finestra<FAmmissione>().CmdSALVA; }},
+                 {"vai al modulo", [](Modscheda2 &m) { return m.finestra<FAmmissione>().Command1; }},
                  {"Menù", [](Modscheda2 &m) { return m.finestra<FAmmissione>().cmdmenu; }}}},
         {"mnValRel", [](Modscheda2 &m) -> QWidget & { return religione(m); },
          [](Modscheda2 &m) { return religione(m).LabAlun->text(); }, {},
@@ -332,6 +335,8 @@ struct Conti {
     int altroCampo = 0;  // markers stored in another field than the one the window showed it composed
     int errori = 0;      // errors that escaped a button
     int riaperture = 0;  // databases closed and opened again
+    int composti = 0;    // steps taken while the rigid window held markers composed for a candidate and not handed over
+    int compostiPersi = 0; // such markers afterwards in no box, message or row
     ContiTrattenuta trattenuta;
     QStringList esempi;
 };
@@ -484,6 +489,35 @@ protected:
             }
     }
 
+    // The markers the rigid window holds composed for the admission window's candidate and not
+    // handed over to his box.
+    QSet<int> segniComposti()
+    {
+        const FschedaRIGID &r = m->finestra<FschedaRIGID>();
+        QSet<int> composti;
+        if (r.Candidato() && r.TieneTestoPer(*r.Candidato()))
+            for (const int s : segni(r.RTextB1->toPlainText()).keys())
+                composti.insert(s);
+        return composti;
+    }
+
+    // After a step taken with such markers: each is still in a box, was given back in a message or
+    // was stored.
+    void controllaComposti(Conti &c, const QString &dove, const QSet<int> &composti)
+    {
+        if (composti.isEmpty())
+            return;
+        ++c.composti;
+        const QSet<int> ora = segniNelleCaselle();
+        const QSet<int> archiviati = segniArchiviati();
+        const QString detto = dialogs->texts().join(QLatin1Char('\n'));
+        for (const int s : composti)
+            if (!ora.contains(s) && !archiviati.contains(s) && !detto.contains(QStringLiteral("[%1:").arg(s))) {
+                ++c.compostiPersi;
+                annota(c, dove + QStringLiteral(": [%1:...] composto e perso").arg(s));
+            }
+    }
+
     void annota(Conti &c, const QString &cosa)
     {
         if (c.esempi.size() < 12)
@@ -510,6 +544,7 @@ protected:
         QRandomGenerator senzaClassi(seme ^ 0x5eu);
         QRandomGenerator eliminazioni(seme ^ 0x2bu);
         QRandomGenerator tabelle(seme ^ 0x19u);
+        QRandomGenerator composizioni(seme ^ 0x47u);
         m_frammezzo.seed(seme ^ 0x33u);
         for (int passo = 0; passo < passi; ++passo) {
             ++c.passi;
@@ -517,6 +552,8 @@ protected:
             if (trattenuta.trattenuto())
                 ++c.trattenuta.passi;
             const QSet<int> nelleCaselle = segniNelleCaselle();
+            const QSet<int> composti = segniComposti();
+            const int ripartenze = m_contiSedi.ripartenze;
             dialogs->clear();
             const int giaStampati = m->Stampa().spool().delivered().size();
             const QList<const Finestra *> visibili = aperte();
@@ -537,6 +574,10 @@ protected:
                 } else if (tabelle.bounded(8) == 0 && !giudiziAperti().isEmpty()) {
                     azione = tabellaFrammezzo(tabelle);
                     ++c.frammezzi;
+                } else if (composizioni.bounded(8) == 0 && !trattenuta.trattenuto()
+                           && (m->finestra<FAmmissione>().isVisible()
+                               || VoceRaggiungibile(*principale->voceMenu(QStringLiteral("mnAmmissione"))))) {
+                    azione = componeAmmissione(composizioni);
                 } else {
                     passoACaso(caso, c, trattenuta.trattenuto(), visibili, azione);
                 }
@@ -557,6 +598,10 @@ protected:
             controllaTrattenuta(c, QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione), fallito,
                                 nelleCaselle);
             controlla(c, seme, passo, azione, prima, giaStampati);
+            // A step that ends the program and starts it again drops what was not saved, as "Esco" does.
+            if (m_contiSedi.ripartenze == ripartenze)
+                controllaComposti(c, QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione),
+                                  composti);
             controllaSud(QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione));
             controllaSedeEntrata(QStringLiteral("seme %1 passo %2, %3").arg(seme).arg(passo).arg(azione));
             prima = testi();
@@ -656,11 +701,18 @@ protected:
         const QStringList pdf = stampatiDa(giaStampati);
         if (pdf.isEmpty())
             return;
-        // The pupils a page may name: those of the class now, the ones the register added included.
+        // The pupils a page may name: those of the class now, the ones the register added included,
+        // and those of the class in use, which may be one an import made.
         QStringList alunni;
         for (auto it = dopo.begin(); it != dopo.end(); ++it)
             if (const QString a = it.key().section(QLatin1Char(' '), 1, 1); !alunni.contains(a))
                 alunni << a;
+        if (m->DBValutazioni->hasTable(m->NomeClasse))
+            for (const Rst righe = m->DBValutazioni->openRecordset(
+                     QStringLiteral("SELECT cognome FROM %1").arg(db::quoteClassTable(m->NomeClasse)));
+                 !righe->eof(); righe->moveNext())
+                if (const QString a = righe->text("cognome"); !alunni.contains(a))
+                    alunni << a;
         for (const QString &file : pdf) {
             const QStringList pagine = ParolePagine(file);
             for (int p = 0; p < pagine.size(); ++p) {
@@ -771,6 +823,32 @@ protected:
             return azione;
         azione += QStringLiteral(", ") + componi() + premi({"salva"});
         return azione + QStringLiteral(" in ") + f.voce;
+    }
+
+    // The admission judgement composed as a user does it: the admission window (from the menu unless
+    // on screen), a table of its list, "Vai al modulo", a marker typed in the rigid window and a
+    // phrase clicked. The next steps may drop it only with a word (controllaComposti).
+    QString componeAmmissione(QRandomGenerator &caso)
+    {
+        FAmmissione &a = m->finestra<FAmmissione>();
+        if (!a.isVisible())
+            sceltaUtente(QStringLiteral("mnAmmissione"));
+        if (!a.isVisible() || !a.Command1->isVisible())
+            return QStringLiteral("la finestra d'ammissione non compone");
+        const int i = int(caso.bounded(2));
+        a.Combo1->setCurrentIndex(i);
+        emit a.Combo1->activated(i);
+        PremiPulsante(*a.Command1);
+        FschedaRIGID &r = m->finestra<FschedaRIGID>();
+        if (!r.isVisible() || !r.ComponeAmmissione())
+            return QStringLiteral("il modulo non compone per l'ammissione");
+        const Finestra &f = Finestre().first();
+        QString azione = QStringLiteral("compone per l'ammissione: ") + scriviSegno(f, f.caselle.first());
+        if (r.List1->isEnabled() && r.List1->count() > 0) {
+            emit r.List1->itemClicked(r.List1->item(int(caso.bounded(r.List1->count()))));
+            azione += QStringLiteral(" e una frase");
+        }
+        return azione;
     }
 
     // A phrase table picked in another window, among those the user can reach: the admission window's
@@ -1747,13 +1825,16 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     tutte.altroCampo += c.altroCampo;
     tutte.errori += c.errori;
     tutte.riaperture += c.riaperture;
+    tutte.composti += c.composti;
+    tutte.compostiPersi += c.compostiPersi;
     tutte.trattenuta.aggiungi(c.trattenuta);
     std::cout << "fin qui " << GetParam() + 1 << " passeggiate, passi " << tutte.passi << ", salvataggi di testo nuovo "
               << tutte.nuovi << ", domande " << tutte.domande << ", testi restituiti " << tutte.restituiti
               << ", regressi " << tutte.regressi << ", fuori posto " << tutte.fuoriPosto << ", errori " << tutte.errori
               << ", riaperture " << tutte.riaperture << "; descrittori scelti altrove tra una frase e il salvataggio "
               << tutte.frammezzi << ", segni salvati in un altro campo che quello mostrato " << tutte.altroCampo
-              << std::endl;
+              << "; passi con un giudizio d'ammissione composto e non consegnato " << tutte.composti
+              << ", suoi segni persi " << tutte.compostiPersi << std::endl;
     const ContiTrattenuta &t = tutte.trattenuta;
     std::cout << "  con un archivio trattenuto: passi " << t.passi << ", passi falliti " << t.falliti
               << ", errori detti dall'ultima linea " << t.detti << ", senza finestra né menu " << t.inutilizzabili
@@ -1761,6 +1842,7 @@ TEST_P(UnaPasseggiata, NoWindowUndoesWhatAnotherStoredNorWritesAnotherPupil)
     EXPECT_EQ(c.regressi, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.fuoriPosto, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.altroCampo, 0) << c.esempi.join('\n').toStdString();
+    EXPECT_EQ(c.compostiPersi, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.errori, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.trattenuta.inutilizzabili, 0) << c.esempi.join('\n').toStdString();
     EXPECT_EQ(c.trattenuta.inModifica, 0) << c.esempi.join('\n').toStdString();
