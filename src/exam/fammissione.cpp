@@ -478,7 +478,7 @@ void FAmmissione::TornaDallaComposizione()
 std::optional<QString> FAmmissione::mostraCandidato(const std::optional<RigaMostrata> &candidato,
                                                     const QString &chiusa)
 {
-    if (m_alunno && candidato && m_alunno->stessoAlunno(*candidato)) {
+    if (m_alunno && candidato && LoStessoAlunno(m, *m_alunno, *candidato)) {
         show();
         raise();
         return std::nullopt;

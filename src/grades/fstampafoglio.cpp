@@ -338,7 +338,7 @@ bool FStampaFoglio::MostraAltroChe(const std::optional<RigaMostrata> &alunno) co
 {
     if (!isVisible())
         return false;
-    return Frame1->isVisibleTo(this) || !m_alunno || !alunno || !m_alunno->stessoAlunno(*alunno);
+    return Frame1->isVisibleTo(this) || !m_alunno || !alunno || !LoStessoAlunno(m, *m_alunno, *alunno);
 }
 
 FoglioDiStampa::FoglioDiStampa(Modscheda2 &m)

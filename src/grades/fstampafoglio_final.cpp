@@ -95,7 +95,7 @@ void FStampaFoglio::MostraGiudizioOrientativo()
 void FStampaFoglio::mostraConsiglio(const QString &salvato)
 {
     // An advice typed and left with "Menù" stays for its pupil; for another it is given back.
-    if (m_consiglio.scritta() && m_alunnoConsiglio && m_alunno && m_alunnoConsiglio->stessoAlunno(*m_alunno)) {
+    if (m_consiglio.scritta() && m_alunnoConsiglio && m_alunno && LoStessoAlunno(m, *m_alunnoConsiglio, *m_alunno)) {
         m_consiglio.aggiorna(salvato);
     } else {
         if (m_consiglio.scritta() && m_alunnoConsiglio)

@@ -293,7 +293,7 @@ bool Fesame::TieniPerIlMenu(bool finale)
         }
     } catch (const db::DbError &) {
     }
-    if (finale == GiudizioFinale() && primo && primo->stessoAlunno(*m_alunno))
+    if (finale == GiudizioFinale() && primo && LoStessoAlunno(m, *primo, *m_alunno))
         return true;
     const QString daMostrare = (finale ? QStringLiteral("il giudizio finale di ")
                                        : QStringLiteral("il giudizio del colloquio di "))

@@ -157,7 +157,7 @@ bool FschedaRIGID::daConsegnare() const
 
 bool FschedaRIGID::TieneTestoPer(const RigaMostrata &candidato) const
 {
-    return daConsegnare() && m_candidato->stessoAlunno(candidato);
+    return daConsegnare() && LoStessoAlunno(m, *m_candidato, candidato);
 }
 
 void FschedaRIGID::RestituisciComposto(const QString &motivo)

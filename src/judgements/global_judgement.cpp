@@ -84,7 +84,7 @@ bool GiudizioGlobale::daMostrareDalMenu(const std::function<bool()> &salva)
     if (!m_alunno || !m_archivio.scritta())
         return true;
     const std::optional<RigaMostrata> chiesto = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
-    if (chiesto && chiesto->stessoAlunno(*m_alunno))
+    if (chiesto && LoStessoAlunno(m, *chiesto, *m_alunno))
         return false;
     const RigaMostrata alunno = *m_alunno;
     SalvaPrimaDiLasciare(m, m_finestra.windowTitle(), chiesto ? chiesto->nomeAlunno() : QString(), alunno,

@@ -19,7 +19,7 @@ std::optional<QString> BozzaGiudizio::primaDiMostrare(Modscheda2 &m, const std::
     if (!alunno || !m_casella.scritta())
         return std::nullopt;
     const QString bozza = m_casella.testo();
-    if (prossimo && prossimo->stessoAlunno(*alunno))
+    if (prossimo && LoStessoAlunno(m, *prossimo, *alunno))
         return tieni(m, *alunno, modo, salvatoOra()) ? std::optional<QString>(bozza) : std::nullopt;
     if (bozza != m_stampata)
         DaiTestiNonConservati(m, alunno->nomeAlunno(), {m_casella.daRestituire()}, motivo);

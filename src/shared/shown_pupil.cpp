@@ -233,6 +233,19 @@ bool RigaMostrata::stessoAlunno(const RigaMostrata &altra) const
     return segnalibro && altra.segnalibro && *segnalibro == *altra.segnalibro;
 }
 
+bool LoStessoAlunno(Modscheda2 &m, const RigaMostrata &una, const RigaMostrata &altra)
+{
+    if (una.stessoAlunno(altra))
+        return true;
+    // Rows of one opening of the files that are not one row are two pupils.
+    if (!stessaChiave(una, altra) || !una.segnalibro || !altra.segnalibro
+        || una.segnalibro->table == altra.segnalibro->table)
+        return false;
+    const Rst prima = RigaArchiviata(m, una);
+    const Rst seconda = prima ? RigaArchiviata(m, altra) : nullptr;
+    return seconda && prima->bookmark() && prima->bookmark() == seconda->bookmark();
+}
+
 std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst)
 {
     if (!rst || rst->bof() || rst->eof())

@@ -42,6 +42,12 @@ struct RigaMostrata {
     bool stessoAlunno(const RigaMostrata &altra) const;
 };
 
+// Whether two rows that windows remembered are the same pupil's, as the files are now: the same row
+// while the files stay open; when one was read before they were closed and opened again, the rows
+// the guard finds for each now (by key, a namesake never taken for him) are one. What a window keeps
+// for the pupil it showed (a text typed, a composed judgement) it keeps across a reopening by this.
+bool LoStessoAlunno(Modscheda2 &m, const RigaMostrata &una, const RigaMostrata &altra);
+
 // The row on which `rst` stands in class table `tabella`; nothing when it stands on no row.
 std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst);
 

@@ -795,6 +795,22 @@ const ViaDelComposto VieDelComposto[] = {
          t.voce("mnRL1M1");
      },
      Composto::Restituito},
+    // The files closed and opened again by the backup: the text is still his.
+    {"BackupWhileComposing", "Verdi",
+     [](UnGiudizioComposto &t) { riaperture::CopiaDiSicurezzaDalMenu(t.programma()); }, Composto::Tenuto},
+    {"BackupThenHandedOver", "Verdi",
+     [](UnGiudizioComposto &t) {
+         riaperture::CopiaDiSicurezzaDalMenu(t.programma());
+         PremiPulsante(*rigida(t.programma()).cmdmaiuscole);
+     },
+     Composto::NelRiquadro},
+    {"BackupAfterTheMenuThenHandedOver", "Verdi",
+     [](UnGiudizioComposto &t) {
+         menuAmmissione(t);
+         riaperture::CopiaDiSicurezzaDalMenu(t.programma());
+         PremiPulsante(*rigida(t.programma()).cmdmaiuscole);
+     },
+     Composto::NelRiquadro},
 };
 
 TEST_P(UnGiudizioComposto, StaysForItsCandidateOrComesBackNamingHim)
@@ -903,6 +919,24 @@ TEST_F(FinestreSulloStessoArchivio, TheAdvicePageChosenAgainKeepsTheAdviceTypedO
                           "quello che avevi scritto per Bianchi Anna senza salvarlo non è stato conservato. Eccolo, da "
                           "copiare se ti serve:\n\nConsiglio orientativo: Liceo scritto per Bianchi"});
     EXPECT_EQ(campo("Bianchi", "nomeopz5"), "Consiglio per Bianchi");
+}
+
+// The same advice page after the files were closed and opened again by the backup: chosen again on
+// the same pupil, it still shows the advice typed for him.
+TEST_F(FinestreSulloStessoArchivio, TheAdviceTypedIsKeptAcrossABackup)
+{
+    prepara(13);
+    FStampaFoglio &f = foglio(*m);
+    scegli("mngiudiziorient");
+    f.Text2->setPlainText("Liceo scritto per Bianchi");
+    PremiPulsante(*f.CmdScrittura);
+    riaperture::CopiaDiSicurezzaDalMenu(*m);
+    dialogs->clear();
+
+    scegli("mngiudiziorient");
+    EXPECT_EQ(f.LabAlunno->text(), "Bianchi Anna");
+    EXPECT_EQ(f.Text2->toPlainText(), "Liceo scritto per Bianchi");
+    EXPECT_TRUE(dialogs->texts().filter("Liceo scritto").isEmpty()) << dialogs->texts().join('\n').toStdString();
 }
 
 } // namespace ammissione_religione

@@ -399,6 +399,18 @@ TEST_F(SharedStateTest, NamesakesAreNeverTheSamePupil)
     creaClasse(m, classe, {alunno("del primo"), alunno("del secondo")});
     EXPECT_FALSE(secondo.stessoAlunno(letto("giudizio", "del secondo")));
     EXPECT_FALSE(secondo.stessoAlunno(letto("giudizio", "del primo")));
+    // As the files are now: nothing tells the two apart, so neither is taken for the one read before.
+    EXPECT_FALSE(LoStessoAlunno(m, secondo, letto("giudizio", "del secondo")));
+    EXPECT_FALSE(LoStessoAlunno(m, secondo, letto("giudizio", "del primo")));
+
+    // Alone in his class, he is found again as he was.
+    m.DBValutazioni->dropTable(classe);
+    creaClasse(m, classe, {alunno("del primo")});
+    const RigaMostrata solo = letto("giudizio", "del primo");
+    m.DBValutazioni->dropTable(classe);
+    creaClasse(m, classe, {alunno("del primo")});
+    EXPECT_FALSE(solo.stessoAlunno(letto("giudizio", "del primo")));
+    EXPECT_TRUE(LoStessoAlunno(m, solo, letto("giudizio", "del primo")));
 }
 
 } // namespace
