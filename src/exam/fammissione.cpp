@@ -490,10 +490,10 @@ std::optional<QString> FAmmissione::mostraCandidato(const std::optional<RigaMost
         return QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» non mostra alcun candidato");
     if (!chiusa.isEmpty())
         return chiusa;
-    const std::optional<QString> perche = AlunnoIrraggiungibile(m, *candidato);
-    Rst righe = perche ? nullptr : RigaArchiviata(m, *candidato);
+    // His rows read once; why he cannot be reached is asked only when they do not have him.
+    Rst righe = SuClasseEPeriodoScelti(m, *candidato) ? RigaArchiviata(m, *candidato) : nullptr;
     if (!righe)
-        return perche.value_or(NonPiuNellaClasse);
+        return AlunnoIrraggiungibile(m, *candidato).value_or(NonPiuNellaClasse);
     RstAmmissione = std::move(righe);
     SeguiAlunno(m, RigaCorrente(m.NomeClasse, RstAmmissione.get()));
     MuoviRST9();

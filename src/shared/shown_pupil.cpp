@@ -99,21 +99,13 @@ Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
             if (rigaDellAlunno(alunno, rst))
                 r.riga = i;
         }
-        if (!r.riga)
-            r.altroTermine = righeDiAltroTermine(alunno, rst);
     } else {
         int migliore = -1;
         int pari = 0; // rows that match him as well as the best
         for (int i = 0; i < n; ++i) {
             rst.setAbsolutePosition(i);
-            if (!rigaDellAlunno(alunno, rst)) {
-                try {
-                    r.altroTermine = r.altroTermine
-                                     || rst.value(QStringLiteral("quadrimestre")).toInt() != alunno.termine;
-                } catch (const db::DbError &) {
-                }
+            if (!rigaDellAlunno(alunno, rst))
                 continue;
-            }
             const int s = somiglianza(alunno, rst);
             if (s > migliore) {
                 migliore = s;
@@ -127,6 +119,7 @@ Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
             r.omonimi = true;
         }
     }
+    r.altroTermine = !r.riga && !r.omonimi && righeDiAltroTermine(alunno, rst);
     if (prima >= 0) {
         rst.setAbsolutePosition(prima);
     } else if (n > 0 && bof) {
