@@ -11,9 +11,15 @@
 
 QStringList ClassiDellaSede(Modscheda2 &m)
 {
-    // A table whose name breaks the class-table rule is never opened (the start-up names it).
-    QStringList classi = ClassiRegistrateDellaSede(*m.DBScuola, m.AliasSede);
-    classi.removeIf([](const QString &classe) { return !db::isClassTableName(classe); });
+    // A class registered in two spellings alike but for letter case is listed as its table is named;
+    // a table whose name breaks the class-table rule is never opened (the start-up names it).
+    const QStringList tabelle = m.DBValutazioni->tableNames();
+    QStringList classi;
+    for (const QString &registrata : ClassiRegistrateDellaSede(*m.DBScuola, m.AliasSede)) {
+        const QString tabella = db::nameAmong(tabelle, registrata);
+        if (const QString classe = tabella.isEmpty() ? registrata : tabella; db::isClassTableName(classe))
+            classi.append(classe);
+    }
     return classi;
 }
 

@@ -119,15 +119,16 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
     QHash<QString, QString> sedeDellaClasse; // by the class's folded name
     for (const auto &[classe, righe] : ClassiDelRegistro(righeRestanti))
         sedeDellaClasse.insert(chiave(classe), SedeDellaClasse(sedi, classe, righe));
-    // A site that a class's register row or name names, in whatever letter case, has a class: older
-    // data cannot tell a row spelt otherwise from one a site that went left, and dropping the site
-    // would lose its password and its values. A class of no site here gets one (its register row's
-    // alias, else its name's), once for all spellings.
+    // Every site that a class's register row or name names (SediDelNome: as spelt, else every site
+    // spelt so but for letter case) has a class: older data cannot tell a row spelt otherwise from
+    // one a site that went left, nor which of two sites spelt alike but for letter case it means,
+    // and dropping a site would lose its password and its values. A class of no site here gets one (its register row's alias, else its name's),
+    // once for all spellings.
     QSet<QString> conClassi;
     QStringList nuoveSedi;
     for (const RigaRegistro &r : restano) {
         for (const QString &nome : {r.alias, AliasSedeDi(r.classe)})
-            if (const QString sede = SedeTra(sedi, nome); !sede.isEmpty())
+            for (const QString &sede : SediDelNome(sedi, nome))
                 conClassi.insert(sede);
         if (!sedeDellaClasse.value(chiave(r.classe)).isEmpty())
             continue;

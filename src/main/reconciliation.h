@@ -16,10 +16,10 @@ class Database;
 // 4, 5. one Stampa row and one StampaVoti row of a site without classes are deleted;
 // 6. a class of no site here (SedeDellaClasse) gets a site row with default values, under its
 //    register row's alias, or its name's when the row has none.
-// A site has a class when a class's register row or name stands for it (SedeTra: its own spelling
-// first, letter case ignored only when no site has it), so a site that has classes is never
-// dropped however older data spells its rows, "NORD" keeps its classes beside "Nord", and no site
-// is made under the shipped password for a class that names one that is there.
+// A site has a class when a class's register row or name names it (SediDelNome: spelt so, else
+// every site so spelt in other letter case), so a site that has classes is never dropped however
+// older data spells its rows, "NORD" keeps its classes beside "Nord", and no site is made under the
+// shipped password for a class that names one that is there.
 // With an empty register nothing is dropped: the data is then outside what the reconciliation can
 // judge. It reads first and writes only when something is out of line: a start with nothing to
 // bring into line begins no transaction on DBscuola.mdb, so its write guard is not called. What it

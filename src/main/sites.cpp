@@ -25,19 +25,15 @@ void eliminaRighe(db::Database &archivio, const QString &tabella, const Condizio
 }
 
 // The site's classes (SedeDellaClasse), their tables and every register row of theirs. A class whose
-// name carries no site, which a register row gives another site too, may be that site's as well:
-// it stays, and goes with that site. Read while the site's row is still there; both databases stay
-// in their transactions.
+// rows name other sites too, its name not telling which of them is its own, may be theirs as well:
+// it stays, and goes with them. Read while the site's row is still there; both databases stay in
+// their transactions.
 void eliminaClassi(db::Database &scuola, db::Database &valutazioni, const QString &sede)
 {
     const QStringList sedi = AliasSedi(scuola);
     const auto ancheDiAltre = [&](const QString &classe, const QList<ClasseRegistrata> &righe) {
-        if (!SedeTra(sedi, AliasSedeDi(classe)).isEmpty())
-            return false;
-        for (const ClasseRegistrata &riga : righe)
-            if (const QString altra = SedeTra(sedi, riga.alias); !altra.isEmpty() && !StessaSede(altra, sede))
-                return true;
-        return false;
+        const QStringList nominate = SediDelRegistro(sedi, classe, righe);
+        return nominate.size() > 1 && SediDelNome(nominate, AliasSedeDi(classe)).size() != 1;
     };
     const QStringList tabelle = valutazioni.tableNames();
     for (const auto &[classe, righe] : ClassiDelRegistro(RegistroClassi(scuola))) {

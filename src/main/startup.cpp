@@ -236,9 +236,8 @@ bool ApriArchivi(Modscheda2 &m, const std::function<void()> &primaDiScrivere, bo
     const QStringList sedi = AliasSedi(*m.DBScuola);
     if (sedi.isEmpty())
         throw std::runtime_error(QStringLiteral("Nell'archivio %1 non c'è nessuna scuola.").arg(archivi::Scuola).toStdString());
-    if (m.RstUltSede->text(QStringLiteral("ultimasede")).isEmpty())
-        scrivi(*m.RstUltSede, QStringLiteral("ultimasede"), sedi.first());
-    // The site in use is a row: the one spelt as the last site, or the first when none is.
+    // The site in use is a row: the one spelt as the last site, or the first when none is (no last
+    // site recorded included), which nobody chose.
     const QString ultima = m.RstUltSede->text(QStringLiteral("ultimasede"));
     m.RstUltSede.reset();
     if (sedi.contains(ultima)) {

@@ -59,8 +59,8 @@ QString MessaggioTabelleIgnorate(const QStringList &tabelle);
 
 // The start-up's work on the databases: opens the four databases, reconciles the class register,
 // and sets AliasSede to the last site used when a site row is spelt exactly so, or to the first site
-// when none is (stored in ultsede when it was empty). False when the last site used, not empty, has
-// no row spelt so: nobody chose the first site. A site that differs from the one that went only in
+// when none is. False when no row is spelt as the last site used, or none is recorded: nobody chose
+// the first site. A site that differs from the one that went only in
 // letter case is another's: the start never opens it for the last site.
 // Throws when the start-up cannot go on.
 // `primaDiScrivere`, when given, is Valutazioni.mdb's write guard (db::Database::setWriteGuard)

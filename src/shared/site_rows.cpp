@@ -115,21 +115,39 @@ QList<ClasseConRighe> ClassiDelRegistro(const QList<ClasseRegistrata> &registro)
     return classi;
 }
 
+QStringList SediDelNome(const QStringList &sedi, const QString &nome)
+{
+    if (nome.isEmpty())
+        return {};
+    if (sedi.contains(nome))
+        return {nome};
+    QStringList simili;
+    for (const QString &sede : sedi)
+        if (db::sameName(sede, nome))
+            simili.append(sede);
+    return simili;
+}
+
+QStringList SediDelRegistro(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro)
+{
+    QStringList nominate;
+    for (const ClasseRegistrata &riga : registro)
+        if (db::sameName(riga.classe, classe))
+            for (const QString &sede : SediDelNome(sedi, riga.alias))
+                if (!nominate.contains(sede))
+                    nominate.append(sede);
+    return nominate;
+}
+
 QString SedeDellaClasse(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro)
 {
+    const QStringList nominate = SediDelRegistro(sedi, classe, registro);
     const QString delNome = AliasSedeDi(classe);
-    QString delRegistro;
-    for (const ClasseRegistrata &riga : registro) {
-        if (!db::sameName(riga.classe, classe))
-            continue;
-        const QString sede = SedeTra(sedi, riga.alias);
-        if (!sede.isEmpty() && db::sameName(riga.alias, delNome))
-            return sede;
-        if (delRegistro.isEmpty())
-            delRegistro = sede;
-    }
-    const QString sedeDelNome = SedeTra(sedi, delNome);
-    return sedeDelNome.isEmpty() ? delRegistro : sedeDelNome;
+    if (nominate.isEmpty())
+        return SedeTra(sedi, delNome);
+    // Of the sites its rows name, the one its name carries; its first row's when it carries none.
+    const QString scelta = SedeTra(nominate, delNome);
+    return scelta.isEmpty() ? nominate.first() : scelta;
 }
 
 QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe)

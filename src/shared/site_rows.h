@@ -64,14 +64,20 @@ QList<ClasseRegistrata> RegistroClassi(db::Database &dbScuola);
 using ClasseConRighe = QPair<QString, QList<ClasseRegistrata>>;
 QList<ClasseConRighe> ClassiDelRegistro(const QList<ClasseRegistrata> &registro);
 
+// The sites a name that stands for a site (a register row's alias) names among `sedi`: the one spelt
+// so; failing that, every one spelt so but for letter case (older data may hold "Nord" and "NORD",
+// and "nord" names both). None for an empty name.
+QStringList SediDelNome(const QStringList &sedi, const QString &nome);
+
+// The sites the register rows `registro` of the class name (SediDelNome), in the rows' order.
+QStringList SediDelRegistro(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro);
+
 // The site a class of this installation belongs to, among `sedi`, by the register rows `registro`
-// (those of other classes are passed over): the site its name carries after the school year, spelt
-// as a register row of it that agrees with the name but for letter case (older data may hold
-// "Nord" and "NORD", and the register tells which); when its name carries no site here, the site
-// of its first register row that names one. A register row that names no site (Null, empty) or
-// another site than the name never takes a class from the site its name carries, so that no site's
-// password opens another site's class, however the register came to name it. "" when neither
-// names a site here.
+// (those of other classes are passed over): the site its register row names. The site part of its
+// name after the school year decides only among the sites its rows name (a class registered under
+// two sites, or a row spelt as two sites are but for letter case), and alone when no row names a
+// site here (a Null or empty alias, a site gone), so that a site made later, whose alias the name
+// carries, never takes a class the register gives another site. "" when neither names a site here.
 QString SedeDellaClasse(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro);
 // The same, the register read from DBscuola.mdb.
 QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe);

@@ -117,10 +117,9 @@ TEST_F(TerminiTest, AllClassesRunStaysWithinTheSiteAndTheYear)
     EXPECT_EQ(termine("1A_2026_27_Nord", 3), 2);
 }
 
-// A class is the site's its name carries, whatever its register row says, and the register row's when
-// its name carries no site: an older class of Nord saved under an unusual name gets its later terms
-// with the others, one named after Nord but registered under Sud does too, and one named after Sud
-// but registered under Nord does not.
+// A class is the site's its register row names, whatever site its name carries: an older class of
+// Nord saved under an unusual name gets its later terms with the others, one named after Sud but
+// registered under Nord does too, and one named after Nord but registered under Sud does not.
 TEST_F(TerminiTest, AllClassesRunTakesTheSitesClasses)
 {
     sede("Nord");
@@ -135,8 +134,8 @@ TEST_F(TerminiTest, AllClassesRunTakesTheSitesClasses)
     m.DBScuola->execute("UPDATE TabClassi SET alias = 'Nord' WHERE classe = '3A_2026_27_Sud'");
     CreaTerminiTutteLeClassi(m);
     EXPECT_EQ(termine("1A_2026_27_2026_27_Nord", 2), 2);
-    EXPECT_EQ(termine("2A_2026_27_Nord", 2), 2);
-    EXPECT_EQ(termine("3A_2026_27_Sud", 2), 0);
+    EXPECT_EQ(termine("2A_2026_27_Nord", 2), 0);
+    EXPECT_EQ(termine("3A_2026_27_Sud", 2), 2);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "common/fixtures.h"
 #include "classes/class_frames.h"
+#include "classes/class_lists.h"
 #include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
 #include "common/write_failures.h"
@@ -182,9 +183,9 @@ public:
             return conosciute.value(titolo.mid(QStringLiteral("Password della sede ").size()));
         });
         CopiaDatiIniziali(dati, TreSedi);
+        db::openDatabase(db::resolveFile(dati, archivi::Scuola))->execute("UPDATE ultsede SET ultimasede = ?", {avvio});
         if (cambiaDati)
             cambiaDati(dati);
-        db::openDatabase(db::resolveFile(dati, archivi::Scuola))->execute("UPDATE ultsede SET ultimasede = ?", {avvio});
         QDir().mkpath(backup);
         f = &avvia();
         ASSERT_TRUE(avviato) << dialogs->texts().join('\n').toStdString();
@@ -1763,16 +1764,35 @@ INSTANTIATE_TEST_SUITE_P(Scelte, VieDellaPassword, ::testing::ValuesIn(VieDelleS
 INSTANTIATE_TEST_SUITE_P(Descrittori, VieDellaPassword, ::testing::ValuesIn(VieDeiDescrittori()),
                          [](const ::testing::TestParamInfo<Via> &info) { return info.param.nome; });
 
-// Data made by an earlier version or by hand, met by a start: the last site, a register row or a
-// site's rows spelt in other capitals than its site, a register row with no site or another's, a
-// site row whose last class is another site's, a class registered under two sites. The reserved site
-// has a password of its own, and the user knows every site's.
+// Data made by an earlier version, another program or by hand, met by a start: the last site, a
+// register row or a site's rows spelt in other capitals than its site, a register row with no site
+// or another's, a site row whose last class is another site's, a class registered under two sites or
+// twice in two spellings, a class named after Sud that the register gives Nord, two sites told apart
+// by capitals alone, no last site recorded. The reserved site has a password of its own, and the
+// user knows every site's.
 struct DatiDiPrima {
     std::string nome;
     QString ultima;                                    // the last site ultsede names
     std::function<void(const QString &)> cambia = {}; // what differs from the data of every way
     bool eliminaSud = false;                           // then Sud is deleted, and the program started again
+    QMap<QString, QStringList> altre = {};             // the classes a site holds beside its own
+    QStringList ordine = {Sud, Nord};                  // the sites she enters, NORD when the data has it
+    std::function<void(CancelloPassword &)> rifaSud = {}; // after the deletion, a site Sud made again
 };
+
+// The class of Sud's name that the register gives Nord: the school moved it there when Sud closed.
+const QString ClasseDiSudANord = QStringLiteral("3C_2026_27_Sud");
+
+const auto ClasseDiSudRegistrataANord = ConClasse(Nord, ClasseDiSudANord, {"Sala", "Sarti"});
+
+// NORD beside Nord, its class registered by another program as "nord".
+void NordGrandeRegistrataMinuscola(const QString &cartella)
+{
+    AggiungiSedeDelleVie(cartella, sede(NordGrande));
+    ScriviLayoutSede(*db::openDatabase(db::resolveFile(cartella, archivi::Scuola)), NordGrande, {"Italiano di NORD"},
+                     {"Storia di NORD"}, 2);
+    Esegui(archivi::Scuola, "UPDATE TabClassi SET alias = 'nord' WHERE alias = 'NORD' COLLATE BINARY")(cartella);
+}
 
 void PrintTo(const DatiDiPrima &d, std::ostream *os)
 {
@@ -1781,7 +1801,16 @@ void PrintTo(const DatiDiPrima &d, std::ostream *os)
 
 class AvvioSuDatiDiPrima : public CancelloPassword, public ::testing::WithParamInterface<DatiDiPrima> {
 protected:
-    const QMap<QString, QString> password = {{Riserva, "riserva1"}, {Nord, "nord1234"}, {Sud, "sud56789"}};
+    AvvioSuDatiDiPrima()
+    {
+        if (GetParam().ordine.contains(NordGrande))
+            password.insert(NordGrande, sede(NordGrande).password);
+    }
+
+    QMap<QString, QString> password = {{Riserva, "riserva1"}, {Nord, "nord1234"}, {Sud, "sud56789"}};
+
+    // The classes the site holds.
+    QStringList classiDi(const QString &alias) { return QStringList{sede(alias).classe} + GetParam().altre.value(alias); }
 
     // What the files hold of each site: its row's values and password, its rows of Stampa, StampaVoti,
     // Medie and TabTrasvers however they spell it, and its class's pupils (showing one fills what his
@@ -1808,16 +1837,17 @@ protected:
             QStringList testo = datiDi(alias);
             testo << (PasswordCorrisponde(riga->text("camponullo"), false, it.value()) ? "sua" : "non sua");
             for (const char *tabella : {"Stampa", "StampaVoti"})
-                testo << righe(*scuola, QString("SELECT * FROM %1 WHERE aliasscuola = ? ORDER BY rowid").arg(tabella),
+                testo << righe(*scuola,
+                               QString("SELECT * FROM %1 WHERE aliasscuola = ? COLLATE BINARY ORDER BY rowid").arg(tabella),
                                {alias});
-            testo << righe(*medie, "SELECT * FROM Medie WHERE aliasscuola = ? ORDER BY rowid", {alias});
-            testo << righe(*indicatori, "SELECT * FROM TabTrasvers WHERE alias = ? ORDER BY rowid", {alias});
-            const QString classe = sede(alias).classe;
-            testo << (valutazioni->hasTable(classe)
-                          ? righe(*valutazioni,
-                                  "SELECT cognome, nome, quadrimestre FROM " + db::quoteClassTable(classe) + " ORDER BY rowid",
-                                  {})
-                          : "no class");
+            testo << righe(*medie, "SELECT * FROM Medie WHERE aliasscuola = ? COLLATE BINARY ORDER BY rowid", {alias});
+            testo << righe(*indicatori, "SELECT * FROM TabTrasvers WHERE alias = ? COLLATE BINARY ORDER BY rowid", {alias});
+            for (const QString &classe : classiDi(alias))
+                testo << (valutazioni->hasTable(classe) ? righe(*valutazioni,
+                                                                "SELECT cognome, nome, quadrimestre FROM " +
+                                                                    db::quoteClassTable(classe) + " ORDER BY rowid",
+                                                                {})
+                                                        : "no class");
             sedi.insert(alias, testo.join('\n'));
         }
         return sedi;
@@ -1847,14 +1877,18 @@ protected:
             ASSERT_TRUE(menuUsabili()) << dialogs->texts().join(" / ").toStdString();
             EXPECT_EQ(m->AliasSede, alias);
             EXPECT_EQ(m->NomeClasse, sede(alias).classe);
-            EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, alias), QStringList{sede(alias).classe});
+            // The register may spell a class in other capitals than its table.
+            const QStringList registrate = ClassiRegistrateDellaSede(*m->DBScuola, alias);
+            EXPECT_EQ(registrate.size(), classiDi(alias).size()) << registrate.join(' ').toStdString();
+            for (const QString &classe : classiDi(alias))
+                EXPECT_FALSE(db::nameAmong(registrate, classe).isEmpty()) << classe.toStdString();
             scegli("mnScegliClasse");
             FrameSceltaClasse &scelta = *f->Frame8;
             ASSERT_TRUE(scelta.isVisibleTo(f));
             QStringList offerte;
             for (int i = 0; i < scelta.ComboCLASSI->count(); ++i)
                 offerte << scelta.ComboCLASSI->itemText(i);
-            EXPECT_EQ(offerte, QStringList{sede(alias).classe});
+            EXPECT_EQ(offerte, classiDi(alias));
             PremiPulsante(*scelta.Command1);
         }
     }
@@ -1880,8 +1914,10 @@ TEST_P(AvvioSuDatiDiPrima, EachPasswordOpensItsOwnSiteAndNothingIsLost)
     prima = fotografia();
     ASSERT_EQ(prima.keys(), password.keys());
 
-    entraInOgnuna({Sud, Nord});
-    EXPECT_EQ(sediDelFile(), QStringList({Riserva, Nord, Sud}));
+    entraInOgnuna(caso.ordine);
+    QStringList sedi = sediDelFile();
+    sedi.sort();
+    EXPECT_EQ(sedi, password.keys());
     const QMap<QString, QString> dopo = fotografia();
     for (auto it = prima.cbegin(); it != prima.cend(); ++it)
         EXPECT_EQ(dopo.value(it.key()), it.value()) << it.key().toStdString();
@@ -1894,6 +1930,29 @@ TEST_P(AvvioSuDatiDiPrima, EachPasswordOpensItsOwnSiteAndNothingIsLost)
         prima.remove(Sud);
         entraInOgnuna({Nord});
         EXPECT_EQ(fotografia(), prima);
+    }
+    if (caso.rifaSud) {
+        // A site Sud made again, under the shipped password, never takes a class the register gives
+        // Nord, which keeps it.
+        caso.rifaSud(*this);
+        const db::DatabasePtr scuola = db::openDatabase(db::resolveFile(dati, archivi::Scuola));
+        ASSERT_FALSE(SedeTra(AliasSedi(*scuola), Sud).isEmpty());
+        EXPECT_TRUE(db::nameAmong(ClassiRegistrateDellaSede(*scuola, Sud), ClasseDiSudANord).isEmpty());
+        EXPECT_EQ(ClassiRegistrateDellaSede(*scuola, Nord), classiDi(Nord));
+        scuola->close();
+        conosciute.insert(Sud, PasswordPredefinita(dati));
+        if (const auto &attesa = f->attesaPassword(); attesa && !menuUsabili() && attesa->sede != Sud)
+            digita(password.value(attesa->sede));
+        if (menuUsabili())
+            sceltaConfermata("mnScegliSC", Sud);
+        else if (f->Frame3->ComboSede->isVisibleTo(f))
+            SedeNominata(Sud).fai(*this);
+        digita(PasswordPredefinita(dati));
+        ASSERT_TRUE(menuUsabili()) << dialogs->texts().join(" / ").toStdString();
+        ASSERT_EQ(m->AliasSede, Sud);
+        EXPECT_TRUE(db::nameAmong(ClassiDellaSede(*m), ClasseDiSudANord).isEmpty());
+        EXPECT_NE(m->NomeClasse, ClasseDiSudANord);
+        EXPECT_EQ(fotografia().value(Nord), prima.value(Nord));
     }
 }
 
@@ -1918,12 +1977,52 @@ INSTANTIATE_TEST_SUITE_P(
                     Esegui(archivi::Scuola, "UPDATE scuola SET classe = '1A_2026_27_Nord' WHERE aliassede = 'Sud'")},
         DatiDiPrima{"ClassRegisteredUnderTwoSites", Sud,
                     Esegui(archivi::Scuola, "INSERT INTO TabClassi (classe, alias) VALUES ('1A_2026_27_Nord', 'Sud')"),
-                    true}),
+                    true},
+        DatiDiPrima{"ClassOfSudsNameRegisteredUnderNord", Sud, ClasseDiSudRegistrataANord, true,
+                    {{Nord, {ClasseDiSudANord}}}},
+        DatiDiPrima{"ClassOfSudsNameAndSudMadeAgain", Sud, ClasseDiSudRegistrataANord, true,
+                    {{Nord, {ClasseDiSudANord}}}, {Sud, Nord},
+                    [](CancelloPassword &t) { NuovaSede(Sud).fai(t); }},
+        DatiDiPrima{"ClassOfSudsNameAndSudBroughtInByTheExchange", Sud, ClasseDiSudRegistrataANord, true,
+                    {{Nord, {ClasseDiSudANord}}}, {Sud, Nord},
+                    [](CancelloPassword &t) {
+                        ArchivioCon(t.supporto(), {{"2B_2026_27_Sud", "Spina"}});
+                        ClassiImportate.fai(t);
+                        t.esceERiparte();
+                    }},
+        DatiDiPrima{"TwinSitesClassRegisteredInNeithersCapitals", Sud, NordGrandeRegistrataMinuscola, false, {},
+                    {Sud, Nord, NordGrande}},
+        DatiDiPrima{"ClassRegisteredTwiceFirstInOtherCapitals", Sud,
+                    [](const QString &cartella) {
+                        ConClasse(Sud, sede(Sud).classe, {}, "1a_2026_27_Sud")(cartella);
+                        Esegui(archivi::Scuola, "INSERT INTO TabClassi (classe, alias) VALUES (?, ?)",
+                               {sede(Sud).classe, Sud})(cartella);
+                    }},
+        DatiDiPrima{"NoLastSiteRecorded", ""},
+        DatiDiPrima{"LastSiteNull", Sud, Esegui(archivi::Scuola, "UPDATE ultsede SET ultimasede = NULL")},
+        DatiDiPrima{"LastSiteWithoutItsRow", Sud, Esegui(archivi::Scuola, "DELETE FROM ultsede")}),
     [](const ::testing::TestParamInfo<DatiDiPrima> &info) { return info.param.nome; });
 
 } // namespace cancello
 
 namespace cancello {
+
+// A class named after Sud that the register gives Nord leaves Sud only under Nord's password.
+TEST_F(CancelloPassword, TheExchangeAsksForTheClassOfSudsNameThePasswordOfNordThatHoldsIt)
+{
+    parti(Sud, true, ClasseDiSudRegistrataANord);
+    esporta({ClasseDiSudANord});
+    QStringList chieste;
+    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
+        if (s.kind == "password")
+            chieste << s.title;
+    EXPECT_EQ(chieste, QStringList({"Password della sede Nord"}));
+    EXPECT_EQ(esportate(), QStringList());
+
+    conosciute.insert(Nord, sede(Nord).password);
+    esporta({ClasseDiSudANord});
+    EXPECT_EQ(esportate(), QStringList({ClasseDiSudANord}));
+}
 
 // A colleague's password typed when the exchange asks for it moves that site's classes with the
 // user's own; a site whose box is cancelled stays out and is named; each site is asked once, and a

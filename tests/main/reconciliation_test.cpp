@@ -99,11 +99,13 @@ TEST_F(ReconciliationTest, SitesToldApartByLetterCaseEachKeepTheirOwn)
 // Older data the reconciliation cannot tell from rows a site left behind: a register or print row
 // spelt in other capitals than its site, a register row with no alias or another site's, a class
 // registered under two sites, a class left by a site that went beside another spelt in other
-// capitals. Every site that a class's register row or name names keeps its row and its print rows,
-// no site is made, and each class is the site's its name carries.
+// capitals, a class named and registered in the capitals of neither of two sites told apart by
+// them. Every site that a class's register row or name names keeps its row and its print rows, no
+// site is made, and each class is the site's its register row names.
 struct DatiVecchi {
     const char *nome;
     QStringList sql;
+    QStringList diSud = {"1A_2025_26_Sud"}; // the classes Sud holds then
 };
 
 void PrintTo(const DatiVecchi &d, std::ostream *os)
@@ -147,7 +149,7 @@ TEST_P(DatiPiuVecchi, CostNoSiteAndMakeNone)
     ConfrontaArchivi(*m);
 
     EXPECT_EQ(tutto(), prima);
-    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Sud"), QStringList{"1A_2025_26_Sud"});
+    EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Sud"), GetParam().diSud);
     EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Nord").value(0), "1A_2025_26_Nord");
 }
 
@@ -160,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "UPDATE StampaVoti SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'"}},
         DatiVecchi{"RegisterRowWithoutAlias", {"UPDATE TabClassi SET alias = NULL WHERE alias = 'Sud'"}},
         DatiVecchi{"RegisterRowWithAnEmptyAlias", {"UPDATE TabClassi SET alias = '' WHERE alias = 'Sud'"}},
-        DatiVecchi{"RegisterRowOfAnotherSite", {"UPDATE TabClassi SET alias = 'Nord' WHERE alias = 'Sud'"}},
+        DatiVecchi{"RegisterRowOfAnotherSite", {"UPDATE TabClassi SET alias = 'Nord' WHERE alias = 'Sud'"}, {}},
+        DatiVecchi{"ClassInTheCapitalsOfNeitherTwin",
+                   {"UPDATE TabClassi SET classe = '2B_2025_26_nord', alias = 'nord' WHERE alias = 'NORD' COLLATE BINARY"}},
         DatiVecchi{"ClassRegisteredUnderTwoSites",
                    {"INSERT INTO TabClassi (classe, alias) VALUES ('1A_2025_26_Nord', 'Sud')"}},
         DatiVecchi{"ClassOfASiteThatWentBesideItsTwin",

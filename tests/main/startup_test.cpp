@@ -424,11 +424,14 @@ TEST_F(StartupTest, LastSiteFallsBackToTheFirstAndMissingValuesAreRepaired)
     EXPECT_EQ(campo(ScuolaDiRiserva, "qualita"), -1);
     EXPECT_EQ(m->QualitaStampa, 0); // the value read stays for this run
 
+    // No last site recorded is no site chosen: the frame lets her name hers, nothing written.
     m->DBScuola->execute("DELETE FROM ultsede");
-    riavvia();
+    Favvio &g = riavvia();
     EXPECT_TRUE(avviato);
     EXPECT_EQ(m->AliasSede, ScuolaDiRiserva);
-    EXPECT_EQ(ultimaSede(), ScuolaDiRiserva);
+    EXPECT_FALSE(m->RstScuola);
+    EXPECT_TRUE(g.Frame3->ComboSede->isVisibleTo(&g));
+    EXPECT_EQ(ultimaSede(), "");
 }
 
 TEST_F(StartupTest, DataThatCannotStartTheProgramIsReportedAndLeftAsItWas)

@@ -85,14 +85,14 @@ TEST_F(RigheDelleSedi, ASiteReadsItsOwnRowFirst)
     EXPECT_EQ(riga->text("riga"), "SUD");
 }
 
-// A class is the site's its name carries, spelt as a register row agreeing with the name spells it;
-// a register row that names no site or another never takes it from that site. A name that carries
-// no site leaves the class to its register rows.
-TEST_F(RigheDelleSedi, AClassIsTheSiteItsNameCarriesElseItsRegisterRows)
+// A class is the site's its register row names, so that a site made later, whose alias its name
+// carries, never takes it; the name decides only among the sites its rows name, and alone when no
+// row names a site here.
+TEST_F(RigheDelleSedi, AClassIsTheSiteItsRegisterRowNamesElseItsNames)
 {
     scuola->execute("INSERT INTO TabClassi (classe, alias) VALUES ('4D_2026_27_Sud', NULL), ('5E_2026_27_Sud', ''), "
                     "('1B_2026_27_Sud', 'Nord'), ('5A_2026_27_Nord', 'Sud'), ('5A_2026_27_Nord', 'Nord'), "
-                    "('3A_2026_27_Est', 'Sud')");
+                    "('3A_2026_27_Est', 'Sud'), ('1C_2026_27_NORD', 'nord')");
     const QList<QPair<QString, QString>> casi = {
         {"1A_2026_27_2026_27_Nord", "Nord"}, // its name's site part names no site
         {"2B_2026_27_NORD", "NORD"},
@@ -101,16 +101,18 @@ TEST_F(RigheDelleSedi, AClassIsTheSiteItsNameCarriesElseItsRegisterRows)
         {"5E_2026_27_Est", ""},              // of a site this installation does not have
         {"4D_2026_27_Sud", "Sud"},           // registered with no alias
         {"5E_2026_27_Sud", "Sud"},           // registered with an empty alias
-        {"1B_2026_27_Sud", "Sud"},           // registered under another site
+        {"1B_2026_27_Sud", "Nord"},          // registered under another site
         {"5A_2026_27_Nord", "Nord"},         // registered under two sites
         {"3A_2026_27_Est", "Sud"},           // its name's site part names no site here
+        {"1C_2026_27_NORD", "NORD"},         // registered as "nord": its name tells which
     };
     for (const auto &[classe, sede] : casi)
         EXPECT_EQ(SedeDellaClasse(*scuola, sedi, classe), sede) << classe.toStdString();
     EXPECT_EQ(ClassiRegistrateDellaSede(*scuola, "Sud"),
-              QStringList({"4D_2026_27_Sud", "5E_2026_27_Sud", "1B_2026_27_Sud", "3A_2026_27_Est"}));
+              QStringList({"4D_2026_27_Sud", "5E_2026_27_Sud", "3A_2026_27_Est"}));
     EXPECT_EQ(ClassiRegistrateDellaSede(*scuola, "Nord"),
-              QStringList({"1A_2026_27_Nord", "3C_2026_27_Nord", "1A_2026_27_2026_27_Nord", "5A_2026_27_Nord"}));
+              QStringList({"1A_2026_27_Nord", "3C_2026_27_Nord", "1A_2026_27_2026_27_Nord", "1B_2026_27_Sud",
+                           "5A_2026_27_Nord"}));
 }
 
 TEST_F(RigheDelleSedi, AClassIsNamedAfterTheSiteItIsMadeFor)
