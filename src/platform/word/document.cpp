@@ -74,9 +74,12 @@ void Document::setBookmark(const QString &bookmark, const QVariant &value)
         throw WordError(err::InvalidUseOfNull,
                         QStringLiteral("Manca il valore per il segnalibro %1.").arg(bookmark));
     const QString text = valueText(value);
-    if (!rtf::replaceBookmarkText(m_rtf, bookmark, text))
+    const rtf::Filled filled = rtf::replaceBookmarkText(m_rtf, bookmark, text);
+    if (filled == rtf::Filled::No)
         throw WordError(err::NoSuchBookmark,
                         QStringLiteral("Il modello %1 non contiene il segnalibro %2.").arg(m_name, bookmark));
+    if (filled == rtf::Filled::Partly && !m_filledPartly.contains(bookmark, Qt::CaseInsensitive))
+        m_filledPartly.append(bookmark);
     for (auto &written : m_written)
         if (written.first.compare(bookmark, Qt::CaseInsensitive) == 0) {
             written.second = text;
@@ -106,6 +109,11 @@ void Document::printOut(DocumentSink &sink)
 {
     checkOpen();
     sink.addDocument(m_rtf, m_name);
+    for (const QString &bookmark : m_filledPartly)
+        sink.note(m_name, QStringLiteral("il segnalibro «%1» finisce dentro un campo, una nota o una casella di "
+                                         "testo, che non si possono dividere: il valore è scritto prima e il loro "
+                                         "testo è rimasto; correggi il segnalibro nel modello e stampa di nuovo.")
+                              .arg(bookmark));
     for (const QString &text : textsCut())
         sink.note(m_name, textCutNote(text));
 }

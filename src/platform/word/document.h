@@ -61,11 +61,13 @@ public:
     Document(const QString &name, QByteArray rtf);
 
     // Replaces the bookmark's text with the value's text, keeping its formatting; "" clears it.
-    // A null value, a missing bookmark or a closed document throw WordError.
+    // A bookmark that ends inside a field, a note or a text box, which cannot be cut there, takes
+    // the value before that group and is named when the document is printed. A null value, a
+    // missing bookmark or a closed document throw WordError.
     void setBookmark(const QString &bookmark, const QVariant &value);
-    // Hands the document to the sink, with a note for each box of fixed size (a cell of a row of
-    // exact height) where a written text does not fit, as far as the text's layout can be
-    // foreseen: the office cuts it at the box's edge.
+    // Hands the document to the sink, with a note for each bookmark filled only in part and each
+    // box of fixed size (a cell of a row of exact height) where a written text does not fit,
+    // as far as the text's layout can be foreseen: the office cuts it at the box's edge.
     void printOut(DocumentSink &sink);
     void close() { m_open = false; }
 
@@ -76,6 +78,7 @@ private:
     QString m_name;
     QByteArray m_rtf;
     QList<QPair<QString, QString>> m_written; // bookmark, text
+    QStringList m_filledPartly;                 // bookmarks whose template text was left in part
     bool m_open = true;
 };
 

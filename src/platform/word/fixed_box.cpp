@@ -21,6 +21,9 @@ constexpr double MmPerTwip = 25.4 / 1440;
 constexpr double MeasuredPoints = 200;
 // The office's default tab stops.
 constexpr double TabStopMm = 12.5;
+// The largest font size a word processor offers (1638 points): a larger one is no document's, and
+// would have a word broken over millions of lines of a narrow box.
+constexpr int MaxHalfPoints = 3276;
 
 struct RunFormat {
     int font = 0;
@@ -154,7 +157,7 @@ private:
         } else if (w == "f") {
             c.font = t.number;
         } else if (w == "fs") {
-            c.halfPoints = t.number;
+            c.halfPoints = qMin(t.number, MaxHalfPoints);
         } else if (w == "b") {
             c.bold = switchedOn(t);
         } else if (w == "i") {
@@ -296,8 +299,9 @@ private:
             const int padLeft = m_row.padLeft >= 0 ? m_row.padLeft : m_row.gap;
             const int padRight = m_row.padRight >= 0 ? m_row.padRight : m_row.gap;
             FixedBox box;
-            box.width = (m_row.rights[m_cell] - left - padLeft - padRight) * MmPerTwip;
-            box.height = (-m_row.height - m_row.padTop - m_row.padBottom) * MmPerTwip;
+            // In doubles: a template's numbers may be any int, and their sums would wrap around.
+            box.width = (double(m_row.rights[m_cell]) - left - padLeft - padRight) * MmPerTwip;
+            box.height = (-double(m_row.height) - m_row.padTop - m_row.padBottom) * MmPerTwip;
             box.paragraphs = m_paragraphs;
             box.bookmarks = m_bookmarks;
             m_boxes.append(box);
@@ -428,7 +432,7 @@ QList<Piece> pieces(const BoxParagraph &p)
 
 double lineHeight(const BoxParagraph &p, double natural)
 {
-    const double given = std::abs(p.spacing) * MmPerTwip;
+    const double given = std::abs(double(p.spacing)) * MmPerTwip;
     if (p.spacing == 0)
         return natural;
     if (p.multiple)

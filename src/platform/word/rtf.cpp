@@ -114,13 +114,13 @@ QStringList bookmarks(const QByteArray &document)
     return out;
 }
 
-bool replaceBookmarkText(QByteArray &document, const QString &name, const QString &text)
+Filled replaceBookmarkText(QByteArray &document, const QString &name, const QString &text)
 {
     const std::vector<Token> t = tokenize(document);
     const QList<Mark> starts = marks(document, t, "bkmkstart");
     const Mark *start = find(starts, name);
     if (!start)
-        return false;
+        return Filled::No;
     const QList<Mark> ends = marks(document, t, "bkmkend");
     const Mark *end = nullptr;
     for (const Mark &m : ends)
@@ -129,22 +129,31 @@ bool replaceBookmarkText(QByteArray &document, const QString &name, const QStrin
             break;
         }
     if (!end)
-        return false;
+        return Filled::No;
 
     // What lies inside the bookmark: text to replace, and everything else to keep. Destination
     // groups ({\* ...}, such as other bookmarks) stay whole; fields and pictures are content.
+    // Such a group in which the bookmark ends cannot be cut there: the bookmark's text stops before
+    // it, and it stays whole with all that follows.
     struct Part {
         qsizetype first, last; // token range
         bool content;
     };
     QList<Part> parts;
-    for (qsizetype i = start->close + 1; i < end->open; ++i) {
+    qsizetype stop = end->open;
+    bool contentLeft = false; // the group kept so shows some of the bookmark's text
+    for (qsizetype i = start->close + 1; i < stop; ++i) {
         const Token &tok = t[i];
         if (tok.kind == Token::Open && i + 1 < end->open) {
             const Token &next = t[i + 1];
             const bool destination = next.kind == Token::Symbol && next.word == "*";
             if (destination || (next.kind == Token::Word && isContentGroup(next.word))) {
                 const qsizetype close = groupEnd(t, i);
+                if (close > end->open) {
+                    stop = i;
+                    contentLeft = !destination;
+                    break;
+                }
                 parts.append({i, close, !destination});
                 i = close;
                 continue;
@@ -188,9 +197,9 @@ bool replaceBookmarkText(QByteArray &document, const QString &name, const QStrin
         insert();
 
     const qsizetype from = t[start->close].end;
-    const qsizetype to = t[end->open].begin;
+    const qsizetype to = t[stop].begin;
     document = document.left(from) + region + document.mid(to);
-    return true;
+    return contentLeft ? Filled::Partly : Filled::Whole;
 }
 
 } // namespace word::rtf

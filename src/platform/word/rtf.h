@@ -14,10 +14,19 @@ QByteArray escape(const QString &text);
 // Names of the bookmarks that the document both opens and closes, in the order they open.
 QStringList bookmarks(const QByteArray &document);
 
+// What writing into a bookmark did.
+enum class Filled {
+    No,     // the document has no such bookmark: it is as it was
+    Whole,  // the text took the place of the bookmark's
+    Partly, // the bookmark ends inside a field, a note, a text box or a picture, which cannot be cut
+            // there: the text took the place of the bookmark's before that group, or stands at its
+            // start, and the group stays as it was
+};
+
 // Replaces the text between the bookmark's start and end with the escaped text. Formatting
 // control words and groups inside the bookmark stay; the new text takes the place of the first
 // text that was there, so it keeps that text's formatting. Names match without regard to letter
-// case. Returns false when the document has no such bookmark.
-bool replaceBookmarkText(QByteArray &document, const QString &name, const QString &text);
+// case. Whatever groups the bookmark starts and ends in, all that is outside it stays.
+Filled replaceBookmarkText(QByteArray &document, const QString &name, const QString &text);
 
 } // namespace word::rtf

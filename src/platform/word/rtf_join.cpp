@@ -7,6 +7,7 @@
 #include <QSet>
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -156,12 +157,22 @@ struct Style {
     QByteArray entry; // the whole entry, in the joined document's numbers once taken in
 };
 
+// The number after n; none after the largest integer, which a template may give an entry.
+std::optional<int> after(int n)
+{
+    return n < std::numeric_limits<int>::max() ? std::optional<int>(n + 1) : std::nullopt;
+}
+
 // The number after the highest of a table's entries; `first` for an empty table.
-template <class Entry> int nextNumber(const QList<Entry> &entries, int first)
+template <class Entry> std::optional<int> nextNumber(const QList<Entry> &entries, int first)
 {
     int n = first;
-    for (const Entry &e : entries)
-        n = qMax(n, e.number + 1);
+    for (const Entry &e : entries) {
+        const std::optional<int> next = after(e.number);
+        if (!next)
+            return std::nullopt;
+        n = qMax(n, *next);
+    }
     return n;
 }
 
@@ -723,8 +734,12 @@ bool JoinedDocument::add(const QByteArray &document)
         }
         if (number < 0) {
             number = f.number;
-            if (std::any_of(fonts.begin(), fonts.end(), [number](const Font &g) { return g.number == number; }))
-                number = nextNumber(fonts, 0);
+            if (std::any_of(fonts.begin(), fonts.end(), [number](const Font &g) { return g.number == number; })) {
+                const std::optional<int> next = nextNumber(fonts, 0);
+                if (!next)
+                    return false;
+                number = *next;
+            }
             fonts.append({number, f.text});
         }
         numbers.fonts.insert(f.number, number);
@@ -744,10 +759,17 @@ bool JoinedDocument::add(const QByteArray &document)
     }
 
     // Styles go by name: one of the same name must be the same style, and a new one gets a new number.
-    int next = nextNumber(m->styles, 1);
+    std::optional<int> next = nextNumber(m->styles, 1);
     for (const Style &s : p.styles) {
         const Style *same = s.type == "s" && s.number == 0 ? m->style("s", QByteArray(), 0) : m->style(s.type, s.name);
-        numbers.styles.insert(s.number, same ? same->number : next++);
+        if (same) {
+            numbers.styles.insert(s.number, same->number);
+            continue;
+        }
+        if (!next)
+            return false;
+        numbers.styles.insert(s.number, *next);
+        next = after(*next);
     }
     // The paragraphs without a style take the normal one, which must then be the same.
     if (bool(p.style("s", 0)) != bool(m->style("s", QByteArray(), 0)))

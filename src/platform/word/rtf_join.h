@@ -15,8 +15,9 @@ namespace word::rtf {
 // default formatting, ...), a style of the same name defined otherwise, headers or footers that it
 // would take over from the part before, or what counts through a whole document (numbered lists,
 // notes, fields other than the page number and the date); also what is not RTF the join can read,
-// a colour table without its empty first entry, and an end the next part would not follow as a
-// new page (inside an unfinished row, right after a section break).
+// a colour table without its empty first entry, a font or style that no number is left for after
+// the largest, and an end the next part would not follow as a new page (inside an unfinished row,
+// right after a section break).
 class JoinedDocument {
 public:
     JoinedDocument();

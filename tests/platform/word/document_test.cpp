@@ -19,7 +19,9 @@ public:
     {
         printed.append({templateName, rtf});
     }
+    void note(const QString &templateName, const QString &text) override { notes.append({templateName, text}); }
     QList<QPair<QString, QByteArray>> printed;
+    QList<QPair<QString, QString>> notes;
 };
 
 const QByteArray kTemplate =
@@ -150,4 +152,32 @@ TEST_F(DocumentEngine, MissingOrUnreadableTemplateIsNamedOnceAndNothingPrints)
         }
     }
     EXPECT_TRUE(sink.printed.isEmpty());
+}
+
+// A bookmark that a school's word processor ended inside a field's result is written at its start;
+// the page prints whole, and the run's report names the bookmark and its template, once.
+TEST_F(DocumentEngine, ABookmarkFilledInPartIsNamedWithItsTemplate)
+{
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("Attestato.doc")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("{\\rtf1\\ansi Nome: {\\*\\bkmkstart Nome}{\\field{\\*\\fldinst DATE}{\\fldrslt 16/12/2026{\\*\\bkmkend Nome}}}"
+            "\\par {\\*\\bkmkstart luogo}luogo{\\*\\bkmkend luogo}\\par Ultima riga}");
+    f.close();
+    Application app(sink, dir.path());
+    {
+        StampaModelloWord run(app, Regime::PassOn);
+        ASSERT_TRUE(run.open(QStringLiteral("Attestato.doc")));
+        EXPECT_TRUE(run.write(QStringLiteral("nome"), QStringLiteral("Rossi Mario")));
+        EXPECT_TRUE(run.write(QStringLiteral("Nome"), QStringLiteral("Rossi Maria")));
+        EXPECT_TRUE(run.write(QStringLiteral("luogo"), QStringLiteral("Roma")));
+        EXPECT_TRUE(run.print());
+    }
+    ASSERT_EQ(sink.printed.size(), 1);
+    const QByteArray &out = sink.printed[0].second;
+    EXPECT_TRUE(out.contains("{\\*\\bkmkstart Nome}Rossi Maria{\\field")) << out.toStdString();
+    EXPECT_EQ(at(out, "luogo"), QByteArray("Roma"));
+    EXPECT_TRUE(out.endsWith("\\par Ultima riga}")) << out.toStdString();
+    ASSERT_EQ(sink.notes.size(), 1);
+    EXPECT_EQ(sink.notes[0].first, QStringLiteral("Attestato.doc"));
+    EXPECT_TRUE(sink.notes[0].second.contains(QStringLiteral("«nome»"))) << sink.notes[0].second.toStdString();
 }

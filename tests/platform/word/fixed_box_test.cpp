@@ -133,7 +133,8 @@ TEST(FixedBoxes, TextHeightLineByLine)
 
 // A box whose indents leave no room, filling its width (up to the rounding of their millimetres) or
 // passing it, is named with any text written into it; a first line indented past the width leaves
-// the text to the next lines. The layout runs on the window's thread: each case must end.
+// the text to the next lines. Numbers past any size an office writes are taken as they stand,
+// none wrapping around. The layout runs on the window's thread: each case must end.
 TEST(FixedBoxes, ABoxWithoutRoomForTextIsNamed)
 {
     struct Caso {
@@ -145,6 +146,12 @@ TEST(FixedBoxes, ABoxWithoutRoomForTextIsNamed)
         {"indents that fill the cell", "\\trrh-600\\cellx100\\pard\\intbl\\li13\\ri87", true},
         {"indents past the cell", "\\trrh-600\\cellx100\\pard\\intbl\\li200", true},
         {"a first line indented past the cell", "\\trrh-600\\cellx2000\\pard\\intbl\\fi3000", false},
+        {"an absurd font size in a box a twip wide", "\\trrh-600\\cellx100\\pard\\intbl\\ri99\\fs2147483647", true},
+        {"a row of the largest height", "\\trrh-2147483648\\cellx2000\\pard\\intbl", false},
+        {"cell edges at the largest integers", "\\trrh-600\\trleft-2147483647\\cellx2147483647\\pard\\intbl", false},
+        {"padding of the largest integer", "\\trrh-600\\trpaddt2147483647\\trpaddb2147483647\\cellx2000\\pard\\intbl",
+         true},
+        {"exact line spacing of the largest height", "\\trrh-600\\cellx2000\\pard\\intbl\\sl-2147483648\\slmult0", true},
     };
     for (const Caso &c : casi) {
         std::promise<QStringList> esito;
@@ -194,7 +201,7 @@ TEST(FixedBoxes, TheEstimateIsWhereTheOfficeCuts)
         const QByteArray modello = f.readAll();
         const auto riempito = [&](int n) {
             QByteArray rtf = modello;
-            EXPECT_TRUE(rtf::replaceBookmarkText(rtf, c.segnalibro, testo(n)));
+            EXPECT_EQ(rtf::replaceBookmarkText(rtf, c.segnalibro, testo(n)), rtf::Filled::Whole);
             return rtf;
         };
         const auto stima = [&](const QByteArray &rtf) {

@@ -135,6 +135,11 @@ TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItW
     const QByteArray text = ours("").chopped(QByteArray("\\par\n}").size());
     const QByteArray lists = "{\\*\\listtable{\\list\\listid1{\\listlevel\\levelnfc0{\\leveltext\\'02\\'00.;}}}}"
                              "{\\*\\listoverridetable{\\listoverride\\listid1\\ls1}}";
+    // A document of ours with more fonts.
+    const auto fonts = [](const QByteArray &more, const QByteArray &text) {
+        return "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1\n{\\fonttbl{\\f0\\froman\\fcharset0 Times New Roman;}" + more
+             + "}\n\\widowctrl\n\\sectd\\pard\\plain\\f0\\fs24 " + text + "\\par\n}";
+    };
     struct Case {
         const char *what;
         QByteArray first;
@@ -187,6 +192,13 @@ TEST(RtfJoin, RefusesADocumentThatWouldPrintOtherwiseJoinedAndLeavesTheJoinAsItW
          text + "\\trowd\\cellx500\\pard\\intbl B\\cell\\row\\pard C\\par\\sect\\sectd"
                 "\\trowd\\cellx500\\pard\\intbl D\\cell\\row\\pard E\\par}",
          false},
+        // New numbers past the largest integer would wrap onto others.
+        {"a new font after one numbered the largest integer",
+         fonts("{\\f2147483646\\fswiss Arial;}{\\f2147483647\\fmodern Courier New;}", "A"),
+         fonts("{\\f2147483646\\froman Symbol;}", "\\f2147483646 B"), false},
+        {"new styles after one numbered next to the largest integer",
+         ours("A", "{\\stylesheet{\\s2147483646\\b Titolo;}}\\widowctrl\n"),
+         ours("\\s1 B\\par\\s2 C", "{\\stylesheet{\\s1\\b Forte;}{\\s2\\i Corsivo;}}\\widowctrl\n"), false},
         {"not RTF", ours("A"), "PK\x03\x04 non un documento", false},
         {"a group not closed", ours("A"), ours("{\\b B"), false},
         {"text after its end", ours("A"), ours("B") + "C", false},

@@ -1,8 +1,25 @@
 #include "platform/word/rtf.h"
+#include "platform/word/rtf_tokens.h"
 
 #include <gtest/gtest.h>
 
 using namespace word;
+
+namespace {
+
+// Every group closed, none closed that was not opened.
+bool balanced(const QByteArray &document)
+{
+    int depth = 0;
+    for (const rtf::Token &t : rtf::tokenize(document)) {
+        depth += t.kind == rtf::Token::Open ? 1 : t.kind == rtf::Token::Close ? -1 : 0;
+        if (depth < 0)
+            return false;
+    }
+    return depth == 0;
+}
+
+} // namespace
 
 TEST(Rtf, EscapesSpecialCharactersNonAsciiAndLineBreaks)
 {
@@ -32,6 +49,7 @@ TEST(Rtf, ReplacesBookmarkTextKeepingItsFormatting)
         const char *name;
         QString value;
         const char *result;
+        rtf::Filled filled = rtf::Filled::Whole;
     };
     const Case cases[] = {
         // plain text between the marks
@@ -56,11 +74,46 @@ TEST(Rtf, ReplacesBookmarkTextKeepingItsFormatting)
         {"{\\rtf1 {\\*\\bkmkstart x}a{\\*\\bkmkstart y}{\\*\\bkmkend y}{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}{\\*\\bkmkend x}}",
          "x", QStringLiteral("v"),
          "{\\rtf1 {\\*\\bkmkstart x}v{\\*\\bkmkstart y}{\\*\\bkmkend y}{\\*\\bkmkend x}}"},
+        // A bookmark that ends inside a group opened after its start. Formatting is read into; a
+        // destination is hidden and stays whole as ever; a field, a note or a text box cannot be cut
+        // where the bookmark ends: the text before it takes the value (or the value goes at the
+        // start) and the group stays whole with everything after it, the bookmark filled in part.
+        {"{\\rtf1 {\\*\\bkmkstart f}{\\b vecchio{\\*\\bkmkend f} resto}\\par Ultima riga}", "f",
+         QStringLiteral("Rossi Mario"), "{\\rtf1 {\\*\\bkmkstart f}{\\b Rossi Mario{\\*\\bkmkend f} resto}\\par Ultima riga}"},
+        {"{\\rtf1 A {\\*\\bkmkstart d}vecchio{\\*\\generator nascosto{\\*\\bkmkend d}}\\par Ultima riga}", "d",
+         QStringLiteral("Rossi Mario"),
+         "{\\rtf1 A {\\*\\bkmkstart d}Rossi Mario{\\*\\generator nascosto{\\*\\bkmkend d}}\\par Ultima riga}"},
+        {"{\\rtf1 Nome: {\\*\\bkmkstart Nome}{\\field{\\*\\fldinst DATE}{\\fldrslt 16/12/2026{\\*\\bkmkend Nome}}}\\par "
+         "Ultima riga}",
+         "Nome", QStringLiteral("Rossi Mario"),
+         "{\\rtf1 Nome: {\\*\\bkmkstart Nome}Rossi Mario{\\field{\\*\\fldinst DATE}{\\fldrslt 16/12/2026{\\*\\bkmkend Nome}}}"
+         "\\par Ultima riga}",
+         rtf::Filled::Partly},
+        {"{\\rtf1 {\\*\\bkmkstart n}testo{\\super\\chftn}{\\footnote\\pard\\plain {\\super\\chftn} nota{\\*\\bkmkend n}}"
+         "\\par Ultima riga}",
+         "n", QStringLiteral("Rossi Mario"),
+         "{\\rtf1 {\\*\\bkmkstart n}Rossi Mario{\\super\\chftn}{\\footnote\\pard\\plain {\\super\\chftn} "
+         "nota{\\*\\bkmkend n}}\\par Ultima riga}",
+         rtf::Filled::Partly},
+        {"{\\rtf1 {\\*\\bkmkstart c}{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn fFilled}{\\sv 0}}{\\shptxt\\pard "
+         "casella{\\*\\bkmkend c}\\par}}}\\par Ultima riga}",
+         "c", QStringLiteral("Rossi Mario"),
+         "{\\rtf1 {\\*\\bkmkstart c}Rossi Mario{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn fFilled}{\\sv 0}}"
+         "{\\shptxt\\pard casella{\\*\\bkmkend c}\\par}}}\\par Ultima riga}",
+         rtf::Filled::Partly},
+        // in a field within formatting: the formatting's text takes the value
+        {"{\\rtf1 {\\*\\bkmkstart g}{\\i prima {\\field{\\*\\fldinst PAGE}{\\fldrslt 1{\\*\\bkmkend g}}} dopo}\\par "
+         "Ultima riga}",
+         "g", QStringLiteral("Rossi Mario"),
+         "{\\rtf1 {\\*\\bkmkstart g}{\\i Rossi Mario{\\field{\\*\\fldinst PAGE}{\\fldrslt 1{\\*\\bkmkend g}}} dopo}"
+         "\\par Ultima riga}",
+         rtf::Filled::Partly},
     };
     for (const Case &c : cases) {
         QByteArray doc(c.document);
-        ASSERT_TRUE(rtf::replaceBookmarkText(doc, QString::fromLatin1(c.name), c.value)) << c.document;
+        EXPECT_EQ(rtf::replaceBookmarkText(doc, QString::fromLatin1(c.name), c.value), c.filled) << c.document;
         EXPECT_EQ(doc, QByteArray(c.result)) << c.document;
+        EXPECT_TRUE(balanced(doc)) << c.document;
     }
 }
 
@@ -68,13 +121,13 @@ TEST(Rtf, ValueIsTextEvenWhenItLooksLikeRtf)
 {
     QByteArray doc("{\\rtf1 {\\*\\bkmkstart a}x{\\*\\bkmkend a} {\\*\\bkmkstart b}y{\\*\\bkmkend b}}");
     const QString hostile = QStringLiteral("}{\\field{\\*\\fldinst INCLUDETEXT \"/etc/passwd\"}}{\\*\\bkmkend b}");
-    ASSERT_TRUE(rtf::replaceBookmarkText(doc, QStringLiteral("a"), hostile));
+    ASSERT_EQ(rtf::replaceBookmarkText(doc, QStringLiteral("a"), hostile), rtf::Filled::Whole);
     EXPECT_EQ(rtf::bookmarks(doc), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    ASSERT_TRUE(rtf::replaceBookmarkText(doc, QStringLiteral("b"), QStringLiteral("z")));
+    ASSERT_EQ(rtf::replaceBookmarkText(doc, QStringLiteral("b"), QStringLiteral("z")), rtf::Filled::Whole);
     EXPECT_TRUE(doc.endsWith("{\\*\\bkmkstart b}z{\\*\\bkmkend b}}"));
     // Writing the same value again gives the same document: nothing of it was read as RTF.
     QByteArray again = doc;
-    ASSERT_TRUE(rtf::replaceBookmarkText(again, QStringLiteral("a"), hostile));
+    ASSERT_EQ(rtf::replaceBookmarkText(again, QStringLiteral("a"), hostile), rtf::Filled::Whole);
     EXPECT_EQ(again, doc);
 }
 
@@ -82,8 +135,8 @@ TEST(Rtf, MissingBookmarkIsReported)
 {
     QByteArray doc("{\\rtf1 {\\*\\bkmkstart a}x{\\*\\bkmkend a}{\\*\\bkmkstart open}y}");
     const QByteArray before = doc;
-    EXPECT_FALSE(rtf::replaceBookmarkText(doc, QStringLiteral("b"), QStringLiteral("v")));
-    EXPECT_FALSE(rtf::replaceBookmarkText(doc, QStringLiteral("open"), QStringLiteral("v")));
+    EXPECT_EQ(rtf::replaceBookmarkText(doc, QStringLiteral("b"), QStringLiteral("v")), rtf::Filled::No);
+    EXPECT_EQ(rtf::replaceBookmarkText(doc, QStringLiteral("open"), QStringLiteral("v")), rtf::Filled::No);
     EXPECT_EQ(doc, before);
     EXPECT_EQ(rtf::bookmarks(doc), QStringList{QStringLiteral("a")});
 }
