@@ -479,6 +479,10 @@ std::optional<QString> FAmmissione::mostraCandidato(const std::optional<RigaMost
                                                     const QString &chiusa)
 {
     if (m_alunno && candidato && LoStessoAlunno(m, *m_alunno, *candidato)) {
+        // The minutes mode has no "SALVA": its next step would drop the text unsaid.
+        if (CmdSALVA->isHidden())
+            return QStringLiteral("La finestra «") + windowTitle()
+                   + QStringLiteral("» è aperta per stampare il verbale d'esame, dove il giudizio di %1 non si può salvare");
         show();
         raise();
         return std::nullopt;

@@ -117,15 +117,17 @@ private:
     void Stampa();
     void TornaAlMenu();
     // The composition window's text for `candidato`: appended to the admission judgement when the
-    // window shows him, or can show him again; otherwise given back to the user, naming him.
+    // window shows him with "SALVA", or can show him again; otherwise given back to the user,
+    // naming him.
     void Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo);
     // The composition window's "torna a Giudizi Ammissione": left with "Menù", the window opens
     // again on the candidate that window composes for.
     void TornaDallaComposizione();
-    // The window comes to the front on `candidato`, found by his key: the candidate it shows, or,
-    // showing none (left with "Menù"), it opens again on him in admission mode. Otherwise, why not,
-    // as the opening of a message ("%1" stands for him); `chiusa` is why the composition window is
-    // being closed by the program, which opens nothing again.
+    // The window comes to the front on `candidato`, found by his key, where his judgement can be
+    // saved: the candidate it shows in admission mode, or, showing none (left with "Menù"), it opens
+    // again on him in admission mode. Otherwise (in the minutes mode too), why not, as the opening
+    // of a message ("%1" stands for him); `chiusa` is why the composition window is being closed by
+    // the program, which opens nothing again.
     std::optional<QString> mostraCandidato(const std::optional<RigaMostrata> &candidato, const QString &chiusa);
     // Back to the values of a window just made ("Menù").
     void Azzera();

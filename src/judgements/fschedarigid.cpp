@@ -94,6 +94,12 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
     AbilitaFrasi(false);
     // In admission mode the text goes to the admission window, for the candidate it is composed for.
     if (m_ammissione) {
+        // Handed over once: "Menù" or "Esco" after a hand-over hands nothing again.
+        if (m_consegnato == RTextB1->toPlainText())
+            return true;
+        // The endings follow his sex as the register holds it now, corrected since he was shown or not.
+        if (const Rst riga = m_candidato ? RigaArchiviata(m, *m_candidato) : nullptr)
+            IgnoraErrori([&] { m_candidato->sesso = riga->text(QStringLiteral("sex")); });
         casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_candidato)));
         emit accodaAmmissione(m_candidato, QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
         m_consegnato = RTextB1->toPlainText();
@@ -141,7 +147,7 @@ void FschedaRIGID::ComponiPer(const std::optional<RigaMostrata> &candidato, cons
         if (daConsegnare())
             RestituisciComposto(QStringLiteral("La finestra «") + windowTitle() + QStringLiteral("» compone ora per ")
                                 + nome);
-        m_consegnato.clear();
+        m_consegnato.reset();
         MostraGiudizio(QString());
     }
     m_candidato = candidato;

@@ -90,7 +90,9 @@ private:
     giudizi::GiudizioGlobale m_giudizio;
     bool m_ammissione = false;
     std::optional<RigaMostrata> m_candidato; // in admission mode
-    QString m_consegnato; // the text last handed to the admission window, or given back
+    // The text last handed to the admission window, or given back; none since the box started
+    // for the candidate.
+    std::optional<QString> m_consegnato;
     void TornaAlMenu();
     void Esci();
 };

@@ -711,9 +711,9 @@ class UnGiudizioComposto : public ConIlRegistro, public ::testing::WithParamInte
 public:
     Modscheda2 &programma() { return *m; }
     void voce(const QString &v) { scegli(v); }
-    void togliDalRegistro(const QString &cognome)
+    void nelRegistro(const QString &cognome, Modifica modifica)
     {
-        togli(cognome);
+        cambiaNelRegistro(cognome, modifica);
         PremiPulsante(*registro().cmdmenu);
     }
 
@@ -735,11 +735,54 @@ void menuAmmissione(UnGiudizioComposto &t)
     PremiPulsante(*ammissione(t.programma()).cmdmenu);
 }
 
+template <auto pulsante> void premiRigida(UnGiudizioComposto &t)
+{
+    PremiPulsante(*(rigida(t.programma()).*pulsante));
+}
+
 // The admission window's "Menù", then a button of the rigid window.
 template <auto pulsante> void menuPoiRigida(UnGiudizioComposto &t)
 {
     menuAmmissione(t);
-    PremiPulsante(*(rigida(t.programma()).*pulsante));
+    premiRigida<pulsante>(t);
+}
+
+// The rigid window's close button.
+void chiudiRigida(UnGiudizioComposto &t)
+{
+    rigida(t.programma()).close();
+}
+
+void nulla(UnGiudizioComposto &) {}
+
+// The minutes item on the candidate composed for: the admission window showing him, or left with
+// "Menù" when he is the first candidate.
+void verbale(UnGiudizioComposto &t)
+{
+    t.voce("mnStampaVerbale");
+}
+
+void verbaleDopoIlMenu(UnGiudizioComposto &t)
+{
+    menuAmmissione(t);
+    verbale(t);
+}
+
+// The minutes window moved to another candidate.
+void spostaVerbale(UnGiudizioComposto &t)
+{
+    FAmmissione &a = ammissione(t.programma());
+    PremiPulsante(a.Label3->text() == "Verdi Anna" ? *a.CmdPrec : *a.CmdSucc);
+}
+
+// The minutes window opened (`apri`), a hand-over from the rigid window or none (`consegna`), then a
+// way out of the minutes window (`esci`: its "Menù", a move; nothing, for the admission item the
+// test chooses next).
+template <auto apri, auto consegna, auto esci> void nelVerbale(UnGiudizioComposto &t)
+{
+    apri(t);
+    consegna(t);
+    esci(t);
 }
 
 const ViaDelComposto VieDelComposto[] = {
@@ -772,20 +815,20 @@ const ViaDelComposto VieDelComposto[] = {
     {"RemovedInTheRegisterAndHandedOverAfterTheMenu", "Verdi",
      [](UnGiudizioComposto &t) {
          menuAmmissione(t);
-         t.togliDalRegistro("Verdi");
+         t.nelRegistro("Verdi", Modifica::Tolto);
          PremiPulsante(*rigida(t.programma()).cmdmaiuscole);
      },
      Composto::Restituito},
     {"RemovedInTheRegisterAndBackToTheAdmissionWindowAfterTheMenu", "Verdi",
      [](UnGiudizioComposto &t) {
          menuAmmissione(t);
-         t.togliDalRegistro("Verdi");
+         t.nelRegistro("Verdi", Modifica::Tolto);
          PremiPulsante(*rigida(t.programma()).CmdAMMISS);
      },
      Composto::Restituito},
     {"RemovedInTheRegisterAndMoved", "Verdi",
      [](UnGiudizioComposto &t) {
-         t.togliDalRegistro("Verdi");
+         t.nelRegistro("Verdi", Modifica::Tolto);
          PremiPulsante(*ammissione(t.programma()).CmdPrec);
      },
      Composto::Restituito},
@@ -795,6 +838,51 @@ const ViaDelComposto VieDelComposto[] = {
          t.voce("mnRL1M1");
      },
      Composto::Restituito},
+    // The minutes window on him takes no composed text: it has no "SALVA", and its next step would
+    // drop it unsaid. The text stays in the rigid window, or comes back in one message when it is
+    // handed over there or the minutes window leaves him.
+    {"MinutesItemOnHim", "Verdi", nelVerbale<verbale, nulla, nulla>, Composto::Tenuto},
+    {"MinutesItemOnHimThenItsMenu", "Verdi", nelVerbale<verbale, nulla, menuAmmissione>, Composto::Restituito},
+    {"MinutesItemOnHimThenMoved", "Verdi", nelVerbale<verbale, nulla, spostaVerbale>, Composto::Restituito},
+    {"MinutesItemOnTheFirstAfterTheMenu", "Bianchi", nelVerbale<verbaleDopoIlMenu, nulla, nulla>, Composto::Tenuto},
+    {"MinutesItemOnTheFirstAfterTheMenuThenItsMenu", "Bianchi", nelVerbale<verbaleDopoIlMenu, nulla, menuAmmissione>,
+     Composto::Tenuto},
+    {"MinutesItemOnTheFirstAfterTheMenuThenMoved", "Bianchi", nelVerbale<verbaleDopoIlMenu, nulla, spostaVerbale>,
+     Composto::Restituito},
+    {"MinutesItemOnHimHandedOver", "Verdi", nelVerbale<verbale, premiRigida<&FschedaRIGID::cmdmaiuscole>, nulla>,
+     Composto::Restituito},
+    {"MinutesItemOnHimHandedOverThenItsMenu", "Verdi",
+     nelVerbale<verbale, premiRigida<&FschedaRIGID::cmdmaiuscole>, menuAmmissione>, Composto::Restituito},
+    {"MinutesItemOnHimHandedOverThenMoved", "Verdi",
+     nelVerbale<verbale, premiRigida<&FschedaRIGID::cmdmaiuscole>, spostaVerbale>, Composto::Restituito},
+    {"MinutesItemOnTheFirstAfterTheMenuHandedOver", "Bianchi",
+     nelVerbale<verbaleDopoIlMenu, premiRigida<&FschedaRIGID::cmdmaiuscole>, nulla>, Composto::Restituito},
+    {"MinutesItemOnTheFirstAfterTheMenuHandedOverThenItsMenu", "Bianchi",
+     nelVerbale<verbaleDopoIlMenu, premiRigida<&FschedaRIGID::cmdmaiuscole>, menuAmmissione>, Composto::Restituito},
+    {"MinutesItemOnTheFirstAfterTheMenuHandedOverThenMoved", "Bianchi",
+     nelVerbale<verbaleDopoIlMenu, premiRigida<&FschedaRIGID::cmdmaiuscole>, spostaVerbale>, Composto::Restituito},
+    {"MinutesItemOnHimThenRigidMenuThenItsMenu", "Verdi",
+     nelVerbale<verbale, premiRigida<&FschedaRIGID::Command2>, menuAmmissione>, Composto::Restituito},
+    {"MinutesItemOnHimThenRigidClosedThenItsMenu", "Verdi", nelVerbale<verbale, chiudiRigida, menuAmmissione>,
+     Composto::Restituito},
+    {"MinutesItemOnTheFirstAfterTheMenuThenRigidMenuThenItsMenu", "Bianchi",
+     nelVerbale<verbaleDopoIlMenu, premiRigida<&FschedaRIGID::Command2>, menuAmmissione>, Composto::Restituito},
+    {"MinutesItemOnTheFirstAfterTheMenuThenRigidClosedThenItsMenu", "Bianchi",
+     nelVerbale<verbaleDopoIlMenu, chiudiRigida, menuAmmissione>, Composto::Restituito},
+    // Handed over once: the rigid window's "Menù" after it hands nothing again.
+    {"RigidMenuAfterTheHandOver", "Verdi",
+     [](UnGiudizioComposto &t) {
+         premiRigida<&FschedaRIGID::cmdmaiuscole>(t);
+         premiRigida<&FschedaRIGID::Command2>(t);
+     },
+     Composto::NelRiquadro},
+    // With the endings of his sex as the register holds it at the hand-over.
+    {"SexCorrectedInTheRegisterThenHandedOver", "Verdi",
+     [](UnGiudizioComposto &t) {
+         t.nelRegistro("Verdi", Modifica::Sesso);
+         PremiPulsante(*rigida(t.programma()).cmdmaiuscole);
+     },
+     Composto::NelRiquadro},
     // The files closed and opened again by the backup: the text is still his.
     {"BackupWhileComposing", "Verdi",
      [](UnGiudizioComposto &t) { riaperture::CopiaDiSicurezzaDalMenu(t.programma()); }, Composto::Tenuto},
@@ -835,8 +923,7 @@ TEST_P(UnGiudizioComposto, StaysForItsCandidateOrComesBackNamingHim)
     emit r.List1->itemClicked(r.List1->item(0));
     r.RTextB1->setPlainText(r.RTextB1->toPlainText() + "Composto per " + cognome + ": attent#.");
     const QString composto = r.RTextB1->toPlainText();
-    const QString consegnato = giudizi::InserisciDesinenze(composto, campo(cognome, "sex"));
-    ASSERT_NE(consegnato, giudizi::InserisciDesinenze(composto, cognome == "Verdi" ? "F" : "M"));
+    ASSERT_NE(giudizi::InserisciDesinenze(composto, "M"), giudizi::InserisciDesinenze(composto, "F"));
     dialogs->clear();
 
     via.fai(*this);
@@ -873,7 +960,9 @@ TEST_P(UnGiudizioComposto, StaysForItsCandidateOrComesBackNamingHim)
         ASSERT_EQ(a.Label3->text(), suo);
         break;
     }
-    // In his box, after his stored judgement, and saved into his row alone.
+    // In his box, after his stored judgement, with the endings of his sex as the register holds it,
+    // and saved into his row alone.
+    const QString consegnato = giudizi::InserisciDesinenze(composto, campo(cognome, "sex"));
     EXPECT_EQ(a.Text1->toPlainText(), prima.value(cognome) + " " + consegnato);
     PremiPulsante(*a.CmdSALVA);
     QMap<QString, QString> salvate = prima;
