@@ -358,7 +358,8 @@ std::optional<RigaMostrata> frmAggiornaAlunni::alunnoDellaRiga(int riga) const
     // change it makes, and looks for its pupil only in the files opened again, by his key.
     return RigaMostrata{m_registro.classe, m_registro.termine, riga, campo("codice"), campo("cognome"),
                         campo("nome"), campo("sex"),
-                        nascita >= 0 ? m_modello->valore(riga, nascita).toDate() : QDate(), std::nullopt};
+                        nascita >= 0 ? m_modello->valore(riga, nascita).toDate() : QDate(), std::nullopt,
+                        {}};
 }
 
 int frmAggiornaAlunni::rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const

@@ -560,35 +560,31 @@ bool FAmmissione::Riprendi(bool ammissione)
     return true;
 }
 
-void FAmmissione::MostraDaEsame()
+void FAmmissione::MostraDaEsame(const std::optional<RigaMostrata> &candidato)
 {
-    // The exam window's pupil, whose papers are to print; text typed for him here stays.
-    std::optional<std::pair<QString, QString>> candidato;
-    const Fesame &esami = m.finestra<Fesame>();
-    try {
-        if (esami.RSTesami && !esami.RSTesami->eof() && !esami.RSTesami->bof())
-            candidato = std::pair{esami.RSTesami->text(QStringLiteral("cognome")),
-                                  esami.RSTesami->text(QStringLiteral("nome"))};
-    } catch (const db::DbError &) {
-        // A row removed since: the first candidate.
-    }
-    if (candidato && tieneTesto() && m_alunno->cognome == candidato->first && m_alunno->nome == candidato->second) {
+    // Text typed here for him stays.
+    if (candidato && tieneTesto() && LoStessoAlunno(m, *m_alunno, *candidato)) {
         CmdTorna->setVisible(true);
         Mostra();
         return;
     }
-    restituisciTesto();
-    if (!ApriRSTammissione())
-        return;
+    Rst righe;
     if (candidato) {
-        for (RstAmmissione->moveFirst(); !RstAmmissione->eof(); RstAmmissione->moveNext()) {
-            if (RstAmmissione->text(QStringLiteral("cognome")) == candidato->first
-                && RstAmmissione->text(QStringLiteral("nome")) == candidato->second)
-                break;
+        righe = SuClasseEPeriodoScelti(m, *candidato) ? RigaArchiviata(m, *candidato) : nullptr;
+        if (!righe) {
+            QString perche = AlunnoIrraggiungibile(m, *candidato).value_or(NonPiuNellaClasse);
+            m.Risposta = ui::MsgBox(QStringLiteral("La finestra «") + windowTitle()
+                                    + QStringLiteral("» non è stata aperta su ") + candidato->nomeAlunno()
+                                    + QStringLiteral(": ") + perche.replace(QStringLiteral("%1"), candidato->nomeAlunno())
+                                    + QLatin1Char('.'));
+            return;
         }
-        if (RstAmmissione->eof())
-            RstAmmissione->moveFirst();
     }
+    restituisciTesto();
+    if (righe)
+        RstAmmissione = std::move(righe);
+    else if (!ApriRSTammissione())
+        return;
     MuoviRST9();
     CmdTorna->setVisible(true);
     Mostra();

@@ -88,8 +88,10 @@ public:
     bool Riprendi(bool ammissione);
     // Shows the window across the screen, under the main window's menu bar.
     void Mostra();
-    // The exam-judgement window's "Stampa": the final-term rows, standing on that window's pupil.
-    void MostraDaEsame();
+    // The exam-judgement window's "Stampa": the final-term rows, standing on that window's pupil,
+    // `candidato`, found by his row (the first when it shows none). When he cannot be found, the
+    // user is told why, naming him, and the window stays as it was.
+    void MostraDaEsame(const std::optional<RigaMostrata> &candidato);
 
     // Exam minutes of the candidate shown, on the sides named (the model, or the judgements onto
     // minutes printed earlier). Each is one document of the print job under way.

@@ -49,7 +49,7 @@ Fesame::Fesame(Modscheda2 &m)
     m_rigaAlunno->addWidget(Command4);
     m_voto = CasellaArchivio(Combo1, QStringLiteral("Voto d'esame"));
     m_voto.mostraCome([](const QString &voto) { return VotoEsameMostrato(voto); });
-    connect(CMDSTAMPA, &QPushButton::clicked, this, &Fesame::stampaDocumentiEsame);
+    connect(CMDSTAMPA, &QPushButton::clicked, this, [this] { emit stampaDocumentiEsame(m_alunno); });
 
     connect(cmdmaiuscole, &QPushButton::clicked, this, &Fesame::SalvaSuRichiesta);
     connect(cmdcancello, &QPushButton::clicked, this, &Fesame::CancellaTutto);
@@ -213,7 +213,8 @@ QString Fesame::GiudizioSalvato(db::Recordset &riga)
 void Fesame::archiviInChiusura()
 {
     m_primaDellaChiusura.reset();
-    if (!m_alunno || !StaSullaRigaMostrata(m_alunno, m_tabellaEsami, RSTesami.get()))
+    // What was typed is his whatever his row carries now: it stays for him or is given back.
+    if (!m_alunno)
         return;
     m_primaDellaChiusura = PrimaDellaChiusura{*m_alunno, m_giudizio.allaChiusura()};
 }
@@ -240,10 +241,10 @@ void Fesame::archiviRiaperti()
     } catch (const db::DbError &) {
         RSTesami.reset();
     }
-    const QString alunno = Label2->text();
     MuoviRSTesami();
     if (prima && prima->scritto)
-        DaiNonConservati(m, alunno, {prima->scritto->daRestituire()}, PercheNonTornato(prima->riga, RSTesami.get()));
+        DaiNonConservati(m, prima->riga.nomeAlunno(), {prima->scritto->daRestituire()},
+                         PercheNonTornato(prima->riga, RSTesami.get()));
 }
 
 bool Fesame::AlunnoMostrato()

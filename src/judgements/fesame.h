@@ -56,8 +56,8 @@ public:
     bool TieniPerIlMenu(bool finale);
 
 signals:
-    // "Stampa": the exam documents of the pupil shown (the admission window).
-    void stampaDocumentiEsame();
+    // "Stampa": the exam documents of the pupil shown, his row (the admission window).
+    void stampaDocumentiEsame(const std::optional<RigaMostrata> &alunno);
 
 protected:
     void ApriArea() override;

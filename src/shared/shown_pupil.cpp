@@ -29,7 +29,7 @@ std::optional<bool> chiaveDellAlunno(const RigaMostrata &alunno, const db::Recor
     try {
         return stessaChiave(alunno, {alunno.tabella, rst.value(QStringLiteral("quadrimestre")).toInt(), -1,
                                      rst.text(QStringLiteral("codice")), rst.text(QStringLiteral("cognome")),
-                                     rst.text(QStringLiteral("nome")), QString(), QDate(), std::nullopt});
+                                     rst.text(QStringLiteral("nome")), QString(), QDate(), std::nullopt, {}});
     } catch (const db::DbError &) {
         return std::nullopt;
     }
@@ -48,18 +48,74 @@ QDate nascitaDellaRiga(const db::Recordset &rst)
     return campo >= 0 ? rst.value(campo).toDate() : QDate();
 }
 
-// How well a row of the pupil's key matches him: a pupil without a code and with a birth date
-// matches best the row born that day. A birth date that differs does not rule the row out, since
-// the register may have corrected it.
-int somiglianza(const RigaMostrata &alunno, const db::Recordset &rst)
+// How a row of the pupil's key answers for him once the files were opened again: not his when its
+// stored birth date differs from his; his when his code or birth date agrees with it and, where a
+// classmate shared his key when he was shown, his birth date is not the classmate's; otherwise
+// nothing tells. A row whose birth date or his is not stored neither agrees nor differs.
+enum class Accordo { Diversa, Incerta, Sua };
+
+Accordo accordo(const RigaMostrata &alunno, const db::Recordset &rst)
 {
-    if (!alunno.codice.isEmpty() || !alunno.nascita.isValid())
-        return 1;
+    QDate nascita;
     try {
-        return nascitaDellaRiga(rst) == alunno.nascita ? 1 : 0;
+        nascita = nascitaDellaRiga(rst);
     } catch (const db::DbError &) {
-        return 0;
+        return Accordo::Incerta;
     }
+    if (alunno.nascita.isValid() && nascita.isValid() && nascita != alunno.nascita)
+        return Accordo::Diversa;
+    if (!alunno.omonimi.isEmpty())
+        return alunno.nascita.isValid() && nascita == alunno.nascita && !alunno.omonimi.contains(alunno.nascita)
+                   ? Accordo::Sua
+                   : Accordo::Incerta;
+    return !alunno.codice.isEmpty() || nascita == alunno.nascita ? Accordo::Sua : Accordo::Incerta;
+}
+
+// Puts `rst` back where it stood when made, off the ends included.
+class RestaDovEra {
+public:
+    explicit RestaDovEra(db::Recordset &rst) : m_rst(rst), m_bof(rst.bof()), m_prima(rst.absolutePosition()) {}
+    ~RestaDovEra()
+    {
+        const int n = m_rst.recordCount();
+        if (m_prima >= 0 && m_prima < n) {
+            m_rst.setAbsolutePosition(m_prima);
+        } else if (n > 0 && m_bof) {
+            m_rst.moveFirst();
+            m_rst.movePrevious();
+        } else if (n > 0) {
+            m_rst.moveLast();
+            m_rst.moveNext();
+        }
+    }
+    RestaDovEra(const RestaDovEra &) = delete;
+    RestaDovEra &operator=(const RestaDovEra &) = delete;
+
+private:
+    db::Recordset &m_rst;
+    bool m_bof;
+    int m_prima;
+};
+
+// The birth dates of the other rows of `rst` that carry the pupil's key, his own row at
+// `alunno.posizione` left out.
+QList<QDate> omonimiTra(const RigaMostrata &alunno, db::Recordset &rst)
+{
+    QList<QDate> date;
+    const RestaDovEra resta(rst);
+    for (int i = 0; i < rst.recordCount(); ++i) {
+        if (i == alunno.posizione)
+            continue;
+        rst.setAbsolutePosition(i);
+        if (rigaDellAlunno(alunno, rst)) {
+            try {
+                date << nascitaDellaRiga(rst);
+            } catch (const db::DbError &) {
+                date << QDate();
+            }
+        }
+    }
+    return date;
 }
 
 struct Ricerca {
@@ -82,16 +138,16 @@ bool righeDiAltroTermine(const RigaMostrata &alunno, db::Recordset &rst)
     return false;
 }
 
-// The pupil's row among those of `rst`, `rst` left where it stood. While his row's identity holds,
-// that row and no other, as long as it still carries his key: a namesake's row never answers for
-// his, whatever was removed, renamed or added since. Otherwise (no identity, or the files opened
-// again since) the row of his key that matches him best, when only one does.
+// The pupil's row among those of `rst`, `rst` left where it stood. While his row's identity holds
+// (the files stay open, or were opened again unchanged), that row and no other, as long as it still
+// carries his key: a namesake's row never answers for his, whatever was removed, renamed or added
+// since. Otherwise (no identity, or the files changed since) the row of his key that is his
+// (accordo), when only one is; where none is but nothing tells, he cannot be told from a namesake:
+// never, once a classmate shared his key, the one row left of that key.
 Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
 {
     Ricerca r;
-    const int n = rst.recordCount();
-    const bool bof = rst.bof();
-    const int prima = rst.absolutePosition();
+    const RestaDovEra resta(rst);
     if (alunno.segnalibro && rst.knows(*alunno.segnalibro)) {
         const int i = rst.positionOf(*alunno.segnalibro);
         if (i >= 0) {
@@ -100,35 +156,28 @@ Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
                 r.riga = i;
         }
     } else {
-        int migliore = -1;
-        int pari = 0; // rows that match him as well as the best
-        for (int i = 0; i < n; ++i) {
+        Accordo migliore = Accordo::Diversa;
+        int pari = 0; // rows that answer for him as well as the best
+        for (int i = 0; i < rst.recordCount(); ++i) {
             rst.setAbsolutePosition(i);
             if (!rigaDellAlunno(alunno, rst))
                 continue;
-            const int s = somiglianza(alunno, rst);
-            if (s > migliore) {
-                migliore = s;
+            const Accordo a = accordo(alunno, rst);
+            if (a == Accordo::Diversa)
+                continue;
+            if (a > migliore) {
+                migliore = a;
                 pari = 0;
                 r.riga = i;
             }
-            pari += s == migliore ? 1 : 0;
+            pari += a == migliore ? 1 : 0;
         }
-        if (pari > 1) {
+        if (pari > 1 || (migliore == Accordo::Incerta && !alunno.omonimi.isEmpty())) {
             r.riga.reset();
             r.omonimi = true;
         }
     }
     r.altroTermine = !r.riga && !r.omonimi && righeDiAltroTermine(alunno, rst);
-    if (prima >= 0) {
-        rst.setAbsolutePosition(prima);
-    } else if (n > 0 && bof) {
-        rst.moveFirst();
-        rst.movePrevious();
-    } else if (n > 0) {
-        rst.moveLast();
-        rst.moveNext();
-    }
     return r;
 }
 
@@ -192,13 +241,14 @@ QString nonDistinguibile(const RigaMostrata &alunno, const QString &esito)
 // `rst` found standing on the pupil: his row and place recorded, and what the register may have
 // changed of him since he was shown read again: his sex, and the birth date that tells him from a
 // namesake once the files are opened again.
-void ritrovato(RigaMostrata &alunno, const db::Recordset &rst)
+void ritrovato(RigaMostrata &alunno, db::Recordset &rst)
 {
     alunno.posizione = rst.absolutePosition();
     alunno.segnalibro = rst.bookmark();
     try {
         alunno.sesso = rst.text(QStringLiteral("sex"));
         alunno.nascita = nascitaDellaRiga(rst);
+        alunno.omonimi = omonimiTra(alunno, rst);
     } catch (const db::DbError &) {
     }
 }
@@ -239,20 +289,25 @@ bool LoStessoAlunno(Modscheda2 &m, const RigaMostrata &una, const RigaMostrata &
     return seconda && prima->bookmark() && prima->bookmark() == seconda->bookmark();
 }
 
-std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst)
+std::optional<RigaMostrata> RigaCorrente(const QString &tabella, db::Recordset *rst)
 {
     if (!rst || rst->bof() || rst->eof())
         return std::nullopt;
     try {
-        return RigaMostrata{tabella,
-                            rst->value(QStringLiteral("quadrimestre")).toInt(),
-                            rst->absolutePosition(),
-                            rst->text(QStringLiteral("codice")),
-                            rst->text(QStringLiteral("cognome")),
-                            rst->text(QStringLiteral("nome")),
-                            rst->text(QStringLiteral("sex")),
-                            nascitaDellaRiga(*rst),
-                            rst->bookmark()};
+        RigaMostrata riga{tabella,
+                          rst->value(QStringLiteral("quadrimestre")).toInt(),
+                          rst->absolutePosition(),
+                          rst->text(QStringLiteral("codice")),
+                          rst->text(QStringLiteral("cognome")),
+                          rst->text(QStringLiteral("nome")),
+                          rst->text(QStringLiteral("sex")),
+                          nascitaDellaRiga(*rst),
+                          rst->bookmark(),
+                          {}};
+        // A row being edited is not left: its namesakes are found at the next search.
+        if (rst->editMode() == db::Recordset::EditMode::None)
+            riga.omonimi = omonimiTra(riga, *rst);
+        return riga;
     } catch (const db::DbError &) {
         return std::nullopt;
     }

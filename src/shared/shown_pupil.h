@@ -33,6 +33,10 @@ struct RigaMostrata {
     QDate nascita;
     // His row's identity in the class table; nothing when it was read without one.
     std::optional<db::Bookmark> segnalibro;
+    // The birth dates (an invalid one where none is stored) of the classmates whose rows carried his
+    // term, code, surname and name when he was shown or last found: once the files were opened again,
+    // only a row that his birth date tells from theirs is his.
+    QList<QDate> omonimi;
 
     // "Cognome Nome", as the windows show him.
     QString nomeAlunno() const;
@@ -48,8 +52,9 @@ struct RigaMostrata {
 // for the pupil it showed (a text typed, a composed judgement) it keeps across a reopening by this.
 bool LoStessoAlunno(Modscheda2 &m, const RigaMostrata &una, const RigaMostrata &altra);
 
-// The row on which `rst` stands in class table `tabella`; nothing when it stands on no row.
-std::optional<RigaMostrata> RigaCorrente(const QString &tabella, const db::Recordset *rst);
+// The row on which `rst` stands in class table `tabella`, with the namesakes among its rows; nothing
+// when it stands on no row. `rst` is left where it stood.
+std::optional<RigaMostrata> RigaCorrente(const QString &tabella, db::Recordset *rst);
 
 // Whether `rst` (over class table `tabella`) stands on the row the window showed, in its place. A
 // row that has gone from the database counts as the same, and so does no row when the window
@@ -58,10 +63,12 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
                           const db::Recordset *rst);
 
 // After the databases were closed and opened again: `rst`, opened anew over the same class rows,
-// moved back onto the pupil shown, found by his key (an import may have put rows before him, and
-// gives every row another identity), whose row and place are recorded in `mostrata`. Of
-// namesakes, the one of his code, or born on his birth date: when nothing tells him from another,
-// he is not taken for either.
+// moved back onto the pupil shown, whose row and place are recorded in `mostrata`: his own row when
+// the files are the same files, otherwise (an import may have put rows before him, and gives every
+// row another identity) a row of his key whose code or birth date agrees with his. A row whose stored
+// birth date differs from his is not his; where a classmate shared his key when he was shown, only a
+// row born on his birth date, which the classmate's is not, is his. When nothing tells him from
+// another, he is not taken for either.
 // False, with `rst` on its first row, when he is no longer among them or cannot be told from a
 // namesake: the window then shows afresh the row `rst` stands on.
 bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst);

@@ -160,7 +160,9 @@ TEST_F(FAmmissioneTest, ExamWindowPrintShowsItsPupil)
     FAmmissione &f = m.finestra<FAmmissione>();
     Fesame &e = m.finestra<Fesame>();
     e.ApriRSTesami();
-    e.RSTesami->moveLast();
+    // Moved as the user moves it: the window shows the pupil its rows stand on.
+    e.CmdUlt->click();
+    ASSERT_EQ(e.Label2->text(), "Verdi Carla");
     e.CMDSTAMPA->click();
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(f.CmdTorna->isVisible());

@@ -8,6 +8,7 @@
 
 #include "classes/class_frames.h"
 #include "classes/open_class.h"
+#include "exam/fammissione.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
 #include "judgements/fschedarigid.h"
@@ -230,21 +231,48 @@ INSTANTIATE_TEST_SUITE_P(Finestre, IlTerrenoCambiaSottoLaFinestra, ::testing::Va
                          [](const ::testing::TestParamInfo<Caso> &info) { return NomeDelCaso(info.param); });
 
 // What happens while a window shows the second of two Rossi Marco: the register removes him, renames
-// him Mario or, neither birth date stored, adds a pupil who sorts before both; or the files are
-// closed and opened again by the previous-version import, which brings the class's rows in the other
-// order, with the birth dates that tell the two apart or without.
-enum class Omonimo { Tolto, Rinominato, AggiuntoPrima, RiapertiConDate, RiapertiSenzaDate };
+// him Mario or, neither birth date stored, adds a pupil who sorts before both; then the files may be
+// closed and opened again, by the backup (the same files) or by the previous-version import, which
+// brings the class's rows in the other order; with the birth dates that tell the two apart or
+// without.
+enum class Omonimo { Nessuno, Tolto, Rinominato, AggiuntoPrima };
+enum class Riapertura { Nessuna, Copia, Importazione };
+
+struct Via {
+    Omonimo omonimo;
+    Riapertura riapertura;
+    bool date;
+};
+
+const Via Vie[] = {
+    {Omonimo::Tolto, Riapertura::Nessuna, true},
+    {Omonimo::Rinominato, Riapertura::Nessuna, true},
+    {Omonimo::AggiuntoPrima, Riapertura::Nessuna, false},
+    {Omonimo::Nessuno, Riapertura::Importazione, true},
+    {Omonimo::Nessuno, Riapertura::Importazione, false},
+    {Omonimo::Nessuno, Riapertura::Copia, false},
+    {Omonimo::Tolto, Riapertura::Copia, true},
+    {Omonimo::Tolto, Riapertura::Copia, false},
+    {Omonimo::Rinominato, Riapertura::Copia, true},
+    {Omonimo::Rinominato, Riapertura::Copia, false},
+    {Omonimo::Tolto, Riapertura::Importazione, true},
+    {Omonimo::Tolto, Riapertura::Importazione, false},
+    {Omonimo::Rinominato, Riapertura::Importazione, true},
+    {Omonimo::Rinominato, Riapertura::Importazione, false},
+};
 
 struct CasoOmonimi {
     const Finestra *finestra;
-    Omonimo omonimo;
+    Via via;
     Pulsante pulsante;
 };
 
 std::string NomeDelCaso(const CasoOmonimi &c)
 {
-    static const char *modi[] = {"Tolto", "Rinominato", "AggiuntoPrima", "RiapertiConDate", "RiapertiSenzaDate"};
-    return std::string(c.finestra->nome) + modi[int(c.omonimo)] + c.pulsante.nome;
+    static const char *modi[] = {"", "Tolto", "Rinominato", "AggiuntoPrima"};
+    static const char *riaperture[] = {"", "Copia", "Importazione"};
+    return std::string(c.finestra->nome) + modi[int(c.via.omonimo)] + riaperture[int(c.via.riapertura)]
+           + (c.via.date ? "ConDate" : "SenzaDate") + c.pulsante.nome;
 }
 
 void PrintTo(const CasoOmonimi &c, std::ostream *os)
@@ -256,14 +284,13 @@ std::vector<CasoOmonimi> CasiOmonimi()
 {
     std::vector<CasoOmonimi> casi;
     for (const Finestra &f : Finestre)
-        for (Omonimo o : {Omonimo::Tolto, Omonimo::Rinominato, Omonimo::AggiuntoPrima, Omonimo::RiapertiConDate,
-                          Omonimo::RiapertiSenzaDate})
+        for (const Via &via : Vie)
             for (const Pulsante &p : f.pulsanti)
-                casi.push_back({&f, o, p});
+                casi.push_back({&f, via, p});
     return casi;
 }
 
-class OmonimiSottoLaFinestra : public ConIlRegistro, public ::testing::WithParamInterface<CasoOmonimi> {
+class OmonimiInClasse : public ConIlRegistro {
 protected:
     // The class becomes Bianchi Anna and two Rossi Marco without a code, born on 10/01/2015 and on
     // 20/02/2016 (with no birth date stored unless `date`), every grade "Sette" but maths: "Nove" for
@@ -318,12 +345,14 @@ protected:
     }
 };
 
+class OmonimiSottoLaFinestra : public OmonimiInClasse, public ::testing::WithParamInterface<CasoOmonimi> {};
+
 TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
 {
     const CasoOmonimi &caso = GetParam();
     const Finestra &f = *caso.finestra;
-    const Omonimo o = caso.omonimo;
-    preparaOmonimi(o == Omonimo::Tolto || o == Omonimo::Rinominato || o == Omonimo::RiapertiConDate);
+    const Omonimo o = caso.via.omonimo;
+    preparaOmonimi(caso.via.date);
     scegli(f.voce);
     PremiPulsante(*f.ultimo(*m));
     PremiPulsante(*f.ultimo(*m));
@@ -349,13 +378,15 @@ TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
         scegli("mnTabAlunni");
         PremiPulsante(*registro().CmdAggiungi);
         break;
-    case Omonimo::RiapertiConDate:
-    case Omonimo::RiapertiSenzaDate:
-        riapriAlContrario();
+    case Omonimo::Nessuno:
         break;
     }
     if (registro().isVisible())
         PremiPulsante(*registro().cmdmenu);
+    if (caso.via.riapertura == Riapertura::Copia)
+        riaperture::CopiaDiSicurezzaDalMenu(*m);
+    else if (caso.via.riapertura == Riapertura::Importazione)
+        riapriAlContrario();
     const QMap<QString, QString> prima = righe();
     ASSERT_EQ(prima.value("Rossi(Sei)/2.nome"),
               o == Omonimo::Rinominato ? "Mario" : o == Omonimo::Tolto ? "" : "Marco");
@@ -373,7 +404,11 @@ TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
         return valori;
     };
     EXPECT_EQ(altre(dopo), altre(prima)) << finestre.toStdString();
-    if (o == Omonimo::AggiuntoPrima || o == Omonimo::RiapertiConDate) {
+    // His row is found by its identity while the files stay open or are opened again as they were,
+    // or by his birth date, which is not the other's.
+    const bool suo = o == Omonimo::AggiuntoPrima
+                     || (o == Omonimo::Nessuno && (caso.via.riapertura == Riapertura::Copia || caso.via.date));
+    if (suo) {
         // His row is found as his, wherever it stands now.
         QMap<QString, QString> atteso = prima;
         if (salvaLasciandolo(f, caso.pulsante.tipo))
@@ -397,8 +432,13 @@ TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
         // the user is told why, with his name.
         EXPECT_EQ(dopo, prima) << finestre.toStdString();
         EXPECT_TRUE(pdf.isEmpty()) << stampato.toStdString();
-        const QString perche = o == Omonimo::RiapertiSenzaDate ? "Rossi Marco non si distingue più da un omonimo"
-                                                                : "Rossi Marco non è più tra gli alunni della classe";
+        // The exam window, over rows of its own, shows another pupil as soon as the files opened
+        // again do not have him, and gives back then what was typed for him.
+        const bool indistinto = caso.via.riapertura == Riapertura::Importazione && !caso.via.date;
+        const bool allaRiapertura = std::string(f.nome) == "Esame" && caso.via.riapertura != Riapertura::Nessuna;
+        const QString perche = indistinto       ? "Rossi Marco non si distingue più da un omonimo"
+                               : allaRiapertura ? "Rossi Marco non si trova più al suo posto"
+                                                : "Rossi Marco non è più tra gli alunni della classe";
         if (caso.pulsante.tipo != Tipo::Menu) {
             EXPECT_TRUE(finestre.contains(perche)) << finestre.toStdString();
         }
@@ -413,5 +453,56 @@ TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
 
 INSTANTIATE_TEST_SUITE_P(Finestre, OmonimiSottoLaFinestra, ::testing::ValuesIn(CasiOmonimi()),
                          [](const ::testing::TestParamInfo<CasoOmonimi> &info) { return NomeDelCaso(info.param); });
+
+// The exam window's "Stampa" on the second Rossi Marco, the files as they were or after the backup:
+// the admission window opens on him, not on his namesake.
+TEST_F(OmonimiInClasse, TheExamWindowsStampaOpensTheAdmissionWindowOnItsOwnPupil)
+{
+    for (const bool copia : {false, true}) {
+        SCOPED_TRACE(copia ? "after the backup" : "the files as they were");
+        preparaOmonimi(false);
+        scegli("mngiudizcolloqu");
+        PremiPulsante(*esame(*m).CmdUlt);
+        ASSERT_EQ(esame(*m).Label2->text(), "Rossi Marco");
+        ASSERT_EQ(esame(*m).RSTesami->text("mat"), "Sei");
+        if (copia)
+            riaperture::CopiaDiSicurezzaDalMenu(*m);
+        dialogs->clear();
+
+        PremiPulsante(*esame(*m).CMDSTAMPA);
+
+        FAmmissione &ammissione = m->finestra<FAmmissione>();
+        EXPECT_TRUE(ammissione.isVisible()) << dialogs->texts().join('\n').toStdString();
+        ASSERT_TRUE(ammissione.RstAmmissione);
+        EXPECT_EQ(ammissione.RstAmmissione->text("mat"), "Sei");
+        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+        PremiPulsante(*ammissione.cmdmenu);
+        PremiPulsante(*esame(*m).Command2);
+    }
+}
+
+// The exam window shows Verdi with a judgement typed and not saved; the register renames him
+// Verdoni; the backup closes and opens the files again: what was typed stays in the box for him or
+// comes back in a message naming him, and no row holds it.
+TEST_F(ConIlRegistro, TheExamWindowKeepsWhatWasTypedAcrossARenamingAndABackup)
+{
+    prepara(13);
+    scegli("giudizfinale");
+    PremiPulsante(*esame(*m).CmdUlt);
+    PremiPulsante(*esame(*m).CmdUlt);
+    ASSERT_EQ(esame(*m).Label2->text(), "Verdi Anna");
+    esame(*m).RTextB1->setPlainText("Giudizio scritto per Verdi.");
+    cambiaNelRegistro("Verdi", Modifica::Rinominato);
+    PremiPulsante(*registro().cmdmenu);
+    dialogs->clear();
+
+    riaperture::CopiaDiSicurezzaDalMenu(*m);
+
+    const QString finestre = dialogs->texts().join("\n");
+    EXPECT_TRUE(esame(*m).RTextB1->toPlainText() == "Giudizio scritto per Verdi."
+                || (finestre.contains("Giudizio scritto per Verdi.") && finestre.contains("Verdi Anna")))
+        << finestre.toStdString();
+    EXPECT_TRUE(righeCon("finaleesame", "Giudizio scritto per Verdi.").isEmpty());
+}
 
 } // namespace registro_sotto

@@ -318,12 +318,23 @@ TEST_F(SharedStateTest, ANamesakesRowNeverAnswersForThePupilShown)
              senzaDate();
          },
          nullptr, indistinto},
+        // One Rossi Marco left, and nothing tells whether he is the one shown: his classmate shared
+        // his name when he was shown.
         {"the files opened again, no birth date stored, the first gone", senzaDate,
          [&] {
              rifatte({bianchi, secondo});
              senzaDate();
          },
-         "del secondo", {}},
+         nullptr, indistinto},
+        {"the files opened again, no birth date stored, he is gone", senzaDate,
+         [&] {
+             rifatte({bianchi, primo});
+             senzaDate();
+         },
+         nullptr, indistinto},
+        // The one left was born on another day: not he.
+        {"the files opened again, the birth dates stored, he is gone", [] {}, [&] { rifatte({bianchi, primo}); },
+         nullptr, tolto},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);

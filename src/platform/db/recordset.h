@@ -13,8 +13,8 @@ namespace db {
 // Which row of which table a record stood on: any record set over the same table finds it again by
 // it, whatever rows were added, removed or reordered around it. It holds while the database stays
 // open and the table is not made anew: a table dropped and created again, or a database closed and
-// opened again (another file may stand there now), gives its rows other identities, and may give a
-// row's old one to another row.
+// opened again changed (another file may stand there now), gives its rows other identities, and may
+// give a row's old one to another row. A file opened again as it was left keeps them.
 struct Bookmark {
     quint64 table = 0; // the table as it was made, for this opening of the database
     qint64 row = 0;

@@ -3,6 +3,7 @@
 #include "platform/db/collation.h"
 #include "platform/db/identifiers.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -47,6 +48,33 @@ bool remakesTables(const QString &sql)
                                        QRegularExpression::CaseInsensitiveOption
                                            | QRegularExpression::DotMatchesEverythingOption);
     return re.match(sql).hasMatch();
+}
+
+// A database file as a connection left it when it closed, and the identities its tables had then.
+struct ClosedFile {
+    QByteArray fingerprint;
+    QHash<QString, quint64> tableIdentities;
+};
+
+// By the file's canonical path: opened again as it was left (a backup copy only reads it), a file
+// keeps its tables' identities, so that a row identity taken before finds the same row.
+QHash<QString, ClosedFile> &closedFiles()
+{
+    static QHash<QString, ClosedFile> files;
+    return files;
+}
+
+// The size and a digest of the file's bytes; empty when it cannot be read, or when a journal left
+// beside it will change it at the first read.
+QByteArray fingerprint(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo::exists(path + QStringLiteral("-journal")) || !file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (!digest.addData(&file))
+        return {};
+    return QByteArray::number(file.size()) + ':' + digest.result();
 }
 
 int &busyTimeout()
@@ -521,6 +549,11 @@ public:
             h.close();
         }
         QSqlDatabase::removeDatabase(m_conn->name);
+        const QString file = QFileInfo(m_conn->path).canonicalFilePath();
+        if (file.isEmpty() || m_conn->tableIdentities.isEmpty())
+            return;
+        if (QByteArray print = fingerprint(file); !print.isEmpty())
+            closedFiles().insert(file, {print, m_conn->tableIdentities});
     }
 
     // Listed again when the schema's version moved (another connection changed it) or this
@@ -744,6 +777,11 @@ DatabasePtr openSqliteDatabase(const QString &path, bool create)
         }
     }
     conn->open = true;
+    if (const QString file = QFileInfo(path).canonicalFilePath(); !file.isEmpty()) {
+        const ClosedFile closed = closedFiles().take(file);
+        if (!closed.fingerprint.isEmpty() && closed.fingerprint == fingerprint(file))
+            conn->tableIdentities = closed.tableIdentities;
+    }
     auto database = std::make_shared<SqliteDatabase>(conn);
     // A file that is not a database only shows itself at the first read.
     try {

@@ -462,8 +462,23 @@ TEST_F(DatabaseTest, ARowsIdentityFindsItInEverySetUntilTheTableIsMadeAnew)
              database->dropTable("alunni");
              database->rollback();
          }},
-        {"closed and opened again", [&] {
+        {"closed, changed by another program and opened again", [&] {
              database->close();
+             sqlite3 *altro = nullptr;
+             ASSERT_EQ(sqlite3_open(dir.filePath("Valutazioni.mdb").toUtf8().constData(), &altro), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(altro, "UPDATE alunni SET nome = 'Ugo'", nullptr, nullptr, nullptr), SQLITE_OK);
+             sqlite3_close(altro);
+             database = openDatabase(dir.filePath("Valutazioni.mdb"));
+         }},
+        {"closed, another file put in its place and opened again", [&] {
+             database->close();
+             const QString altro = dir.filePath("altro.mdb");
+             openDatabase(dir.filePath("Valutazioni.mdb"))->close();
+             QFile::remove(altro);
+             ASSERT_TRUE(QFile::copy(dir.filePath("Valutazioni.mdb"), altro));
+             openDatabase(altro)->execute("INSERT INTO alunni (cognome, nome) VALUES ('Zeta', 'Ugo')");
+             ASSERT_TRUE(QFile::remove(dir.filePath("Valutazioni.mdb")));
+             ASSERT_TRUE(QFile::rename(altro, dir.filePath("Valutazioni.mdb")));
              database = openDatabase(dir.filePath("Valutazioni.mdb"));
          }},
     };
@@ -478,6 +493,18 @@ TEST_F(DatabaseTest, ARowsIdentityFindsItInEverySetUntilTheTableIsMadeAnew)
         if (database->openRecordset("alunni")->recordCount() == 0)
             addPupil("Rossi", "Marco");
     }
+
+    // Closed and opened again as it was left (a backup copy only reads it): every identity holds.
+    auto prima = database->openRecordset("alunni");
+    prima->moveLast();
+    const std::optional<Bookmark> segno = prima->bookmark();
+    ASSERT_TRUE(segno);
+    prima.reset();
+    database->close();
+    database = openDatabase(dir.filePath("Valutazioni.mdb"));
+    auto dopo = database->openRecordset("alunni");
+    ASSERT_TRUE(dopo->knows(*segno));
+    EXPECT_EQ(dopo->positionOf(*segno), dopo->recordCount() - 1);
 }
 
 TEST_F(DatabaseTest, BoundParametersAreNeverSql)
