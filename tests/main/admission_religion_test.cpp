@@ -30,6 +30,7 @@
 // Named, so that its helpers clash with none of the other files compiled with it.
 namespace ammissione_religione {
 
+using finestre_classe::ammissione;
 using finestre_classe::Classe;
 using finestre_classe::ConIlRegistro;
 using finestre_classe::esame;
@@ -39,11 +40,6 @@ using finestre_classe::foglio;
 using finestre_classe::religione;
 using finestre_classe::rigida;
 using finestre_classe::stampa;
-
-FAmmissione &ammissione(Modscheda2 &m)
-{
-    return m.finestra<FAmmissione>();
-}
 
 // The window comes to the front, as when the user clicks on it.
 void attiva(QWidget &finestra)

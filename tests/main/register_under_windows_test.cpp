@@ -17,10 +17,13 @@
 #include "platform/ui/clickable_label.h"
 #include "shared/class_table.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 namespace registro_sotto {
 
+using finestre_classe::ammissione;
 using finestre_classe::rigida;
 using finestre_classe::flessibile;
 using finestre_classe::esame;
@@ -280,13 +283,27 @@ void PrintTo(const CasoOmonimi &c, std::ostream *os)
     *os << NomeDelCaso(c);
 }
 
+// The admission window, over rows of its own, with its save: a move or its "Menù" drops what was
+// typed and not saved, as the window always did.
+const Finestra Ammissione = {"Ammissione", "mnAmmissione", [](Modscheda2 &m) { return ammissione(m).CmdUlt; },
+                             [](Modscheda2 &m) -> QWidget & { return ammissione(m); },
+                             [](Modscheda2 &m) { return ammissione(m).Label3->text(); },
+                             [](Modscheda2 &m, const QString &t) { ammissione(m).Text1->setPlainText(t); },
+                             [](Modscheda2 &m) { return ammissione(m).Text1->toPlainText(); }, "ammissione",
+                             "Ammessa Verdi.", "Ammessa Verdi.", "Ammesso Rossi.", "Ammesso Rossi.",
+                             {{"Salva", [](Modscheda2 &m) { return ammissione(m).CmdSALVA; }, Tipo::Salva}}};
+
 std::vector<CasoOmonimi> CasiOmonimi()
 {
-    std::vector<CasoOmonimi> casi;
+    std::vector<const Finestra *> finestre;
     for (const Finestra &f : Finestre)
+        finestre.push_back(&f);
+    finestre.push_back(&Ammissione);
+    std::vector<CasoOmonimi> casi;
+    for (const Finestra *f : finestre)
         for (const Via &via : Vie)
-            for (const Pulsante &p : f.pulsanti)
-                casi.push_back({&f, via, p});
+            for (const Pulsante &p : f->pulsanti)
+                casi.push_back({f, via, p});
     return casi;
 }
 
@@ -322,15 +339,20 @@ protected:
     }
 
     // Every field the windows store, of every row of the class, by surname, maths grade (which tells
-    // the two Rossi apart) and term.
+    // the two Rossi apart) and term. The "*" the admission window stores in the empty fields of a
+    // candidate it shows reads as empty.
     QMap<QString, QString> righe()
     {
         QMap<QString, QString> valori;
         const Rst r = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe));
         for (; !r->eof(); r->moveNext())
-            for (const char *campo : {"nome", "sex", "giudizio", "finaleesame", "ita", "media", "mediacompensata"})
+            for (const char *campo :
+                 {"nome", "sex", "giudizio", "finaleesame", "ammissione", "ita", "media", "mediacompensata"})
+            {
+                const QString valore = r->text(QLatin1String(campo)).trimmed();
                 valori[r->text("cognome") + "(" + r->text("mat") + ")/" + r->text("quadrimestre") + "." + campo] =
-                    r->text(QLatin1String(campo)).trimmed();
+                    valore == "*" ? QString() : valore;
+            }
         return valori;
     }
 
@@ -357,8 +379,11 @@ TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
     PremiPulsante(*f.ultimo(*m));
     PremiPulsante(*f.ultimo(*m));
     ASSERT_EQ(f.mostrato(*m), "Rossi Marco");
-    // The second, by the row the window stands on (the exam window steps over rows of its own).
-    const db::Recordset &mostrata = std::string(f.nome) == "Esame" ? *esame(*m).RSTesami : *m->RstAlunni;
+    // The second, by the row the window stands on (the exam and admission windows step over rows of
+    // their own).
+    const db::Recordset &mostrata = std::string(f.nome) == "Esame"        ? *esame(*m).RSTesami
+                                    : std::string(f.nome) == "Ammissione" ? *ammissione(*m).RstAmmissione
+                                                                          : *m->RstAlunni;
     ASSERT_EQ(mostrata.text("mat"), "Sei");
     f.scrivi(*m, f.perRossi);
     dialogs->clear();
@@ -432,10 +457,11 @@ TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
         // the user is told why, with his name.
         EXPECT_EQ(dopo, prima) << finestre.toStdString();
         EXPECT_TRUE(pdf.isEmpty()) << stampato.toStdString();
-        // The exam window, over rows of its own, shows another pupil as soon as the files opened
-        // again do not have him, and gives back then what was typed for him.
+        // The exam and admission windows, over rows of their own, show another pupil as soon as the
+        // files opened again do not have him, and give back then what was typed for him.
         const bool indistinto = caso.via.riapertura == Riapertura::Importazione && !caso.via.date;
-        const bool allaRiapertura = std::string(f.nome) == "Esame" && caso.via.riapertura != Riapertura::Nessuna;
+        const bool allaRiapertura = (std::string(f.nome) == "Esame" || std::string(f.nome) == "Ammissione")
+                                    && caso.via.riapertura != Riapertura::Nessuna;
         const QString perche = indistinto       ? "Rossi Marco non si distingue più da un omonimo"
                                : allaRiapertura ? "Rossi Marco non si trova più al suo posto"
                                                 : "Rossi Marco non è più tra gli alunni della classe";
@@ -455,31 +481,52 @@ INSTANTIATE_TEST_SUITE_P(Finestre, OmonimiSottoLaFinestra, ::testing::ValuesIn(C
                          [](const ::testing::TestParamInfo<CasoOmonimi> &info) { return NomeDelCaso(info.param); });
 
 // The exam window's "Stampa" on the second Rossi Marco, the files as they were or after the backup:
-// the admission window opens on him, not on his namesake.
-TEST_F(OmonimiInClasse, TheExamWindowsStampaOpensTheAdmissionWindowOnItsOwnPupil)
+// the admission window opens on him, not on his namesake, and what the rigid window composed for
+// his admission, the admission window left with "Menù", is handed over to him.
+class StampaDellEsame : public OmonimiInClasse, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StampaDellEsame, OpensTheAdmissionWindowOnItsOwnPupil)
 {
-    for (const bool copia : {false, true}) {
-        SCOPED_TRACE(copia ? "after the backup" : "the files as they were");
-        preparaOmonimi(false);
-        scegli("mngiudizcolloqu");
-        PremiPulsante(*esame(*m).CmdUlt);
-        ASSERT_EQ(esame(*m).Label2->text(), "Rossi Marco");
-        ASSERT_EQ(esame(*m).RSTesami->text("mat"), "Sei");
-        if (copia)
-            riaperture::CopiaDiSicurezzaDalMenu(*m);
-        dialogs->clear();
+    const bool copia = GetParam();
+    preparaOmonimi(false);
+    scegli("mnAmmissione");
+    PremiPulsante(*ammissione(*m).CmdUlt);
+    ASSERT_EQ(ammissione(*m).RstAmmissione->text("mat"), "Sei");
+    ammissione(*m).Combo1->setCurrentIndex(0);
+    emit ammissione(*m).Combo1->activated(0);
+    PremiPulsante(*ammissione(*m).Command1);
+    ASSERT_TRUE(rigida(*m).ComponeAmmissione());
+    rigida(*m).RTextB1->setPlainText("Composto per il secondo.");
+    PremiPulsante(*ammissione(*m).cmdmenu);
+    scegli("mngiudizcolloqu");
+    PremiPulsante(*esame(*m).CmdUlt);
+    ASSERT_EQ(esame(*m).Label2->text(), "Rossi Marco");
+    ASSERT_EQ(esame(*m).RSTesami->text("mat"), "Sei");
+    if (copia)
+        riaperture::CopiaDiSicurezzaDalMenu(*m);
+    dialogs->clear();
 
-        PremiPulsante(*esame(*m).CMDSTAMPA);
+    PremiPulsante(*esame(*m).CMDSTAMPA);
 
-        FAmmissione &ammissione = m->finestra<FAmmissione>();
-        EXPECT_TRUE(ammissione.isVisible()) << dialogs->texts().join('\n').toStdString();
-        ASSERT_TRUE(ammissione.RstAmmissione);
-        EXPECT_EQ(ammissione.RstAmmissione->text("mat"), "Sei");
-        EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
-        PremiPulsante(*ammissione.cmdmenu);
-        PremiPulsante(*esame(*m).Command2);
-    }
+    FAmmissione &ammissione = m->finestra<FAmmissione>();
+    EXPECT_TRUE(ammissione.isVisible()) << dialogs->texts().join('\n').toStdString();
+    ASSERT_TRUE(ammissione.RstAmmissione);
+    EXPECT_EQ(ammissione.RstAmmissione->text("mat"), "Sei");
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(rigida(*m).RTextB1->toPlainText(), "Composto per il secondo.");
+    PremiPulsante(*rigida(*m).cmdmaiuscole);
+    PremiPulsante(*ammissione.CmdSALVA);
+    EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
+    for (const Rst righe = ApriRigheTermine(*m->DBValutazioni, Classe, 2); !righe->eof(); righe->moveNext())
+        EXPECT_EQ(righe->text("ammissione").contains("Composto per il secondo."),
+                  righe->text("cognome") == "Rossi" && righe->text("mat") == "Sei")
+            << righe->text("cognome").toStdString() << " " << righe->text("mat").toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Riaperture, StampaDellEsame, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "AfterTheBackup" : "TheFilesAsTheyWere";
+                         });
 
 // The exam window shows Verdi with a judgement typed and not saved; the register renames him
 // Verdoni; the backup closes and opens the files again: what was typed stays in the box for him or

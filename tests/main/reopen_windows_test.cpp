@@ -22,6 +22,7 @@
 
 namespace riaperture_finestre {
 
+using finestre_classe::ammissione;
 using finestre_classe::Classe;
 using finestre_classe::ConIlRegistro;
 using finestre_classe::esame;
@@ -106,7 +107,6 @@ void apriDalMenu(Modscheda2 &m, const char *voce)
 }
 
 frmAggiornaAlunni &registro(Modscheda2 &m) { return m.finestra<frmAggiornaAlunni>(); }
-FAmmissione &ammissione(Modscheda2 &m) { return m.finestra<FAmmissione>(); }
 FimpostaSTVoti &impostazione(Modscheda2 &m) { return m.finestra<FimpostaSTVoti>(); }
 FObiettivi &obiettivi(Modscheda2 &m) { return m.finestra<FObiettivi>(); }
 

@@ -15,13 +15,12 @@
 
 namespace caselle_archiviate {
 
+using finestre_classe::ammissione;
 using finestre_classe::Classe;
 using finestre_classe::FinestreSulloStessoArchivio;
 using finestre_classe::esame;
 using finestre_classe::rigida;
 using finestre_classe::stampa;
-
-FAmmissione &ammissione(Modscheda2 &m) { return m.finestra<FAmmissione>(); }
 
 // A window opened on Bianchi, its box over a stored text and the field it shows.
 struct Casella {

@@ -8,6 +8,7 @@
 #include "classes/frmaggiornaalunni.h"
 #include "documents/flibrone.h"
 #include "documents/freligione.h"
+#include "exam/fammissione.h"
 #include "grades/fstampafoglio.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
@@ -47,6 +48,7 @@ inline FStampaFoglio &foglio(Modscheda2 &m) { return m.finestra<FStampaFoglio>()
 inline FschedaRIGID &rigida(Modscheda2 &m) { return m.finestra<FschedaRIGID>(); }
 inline Fscheda2 &flessibile(Modscheda2 &m) { return m.finestra<Fscheda2>(); }
 inline Fesame &esame(Modscheda2 &m) { return m.finestra<Fesame>(); }
+inline FAmmissione &ammissione(Modscheda2 &m) { return m.finestra<FAmmissione>(); }
 
 inline std::function<void(Modscheda2 &)> premi(QPushButton *(*pulsante)(Modscheda2 &))
 {
