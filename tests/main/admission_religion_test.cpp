@@ -865,6 +865,14 @@ const ViaDelComposto VieDelComposto[] = {
      nelVerbale<verbaleDopoIlMenu, premiRigida<&FschedaRIGID::Command2>, menuAmmissione>, Composto::Restituito},
     {"MinutesItemOnTheFirstAfterTheMenuThenRigidClosedThenItsMenu", "Bianchi",
      nelVerbale<verbaleDopoIlMenu, chiudiRigida, menuAmmissione>, Composto::Restituito},
+    // The minutes mode holds across the files opened again by the backup.
+    {"MinutesItemOnHimThenBackupThenHandedOver", "Verdi",
+     [](UnGiudizioComposto &t) {
+         verbale(t);
+         riaperture::CopiaDiSicurezzaDalMenu(t.programma());
+         premiRigida<&FschedaRIGID::cmdmaiuscole>(t);
+     },
+     Composto::Restituito},
     // Handed over once: the rigid window's "Menù" after it hands nothing again.
     {"RigidMenuAfterTheHandOver", "Verdi",
      [](UnGiudizioComposto &t) {

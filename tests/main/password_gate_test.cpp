@@ -1853,6 +1853,15 @@ protected:
         return sedi;
     }
 
+    // The site picked in the site list, or named in the password frame where it lists the sites.
+    void chiediLaSede(const QString &alias)
+    {
+        if (menuUsabili())
+            sceltaConfermata("mnScegliSC", alias);
+        else if (f->Frame3->ComboSede->isVisibleTo(f))
+            SedeNominata(alias).fai(*this);
+    }
+
     // She enters each site in turn, as the frame and the site list let her (they never list the
     // reserved site): the shipped password and every other
     // site's are refused, its own opens it on its own class, which is the only one its lists offer.
@@ -1860,10 +1869,7 @@ protected:
     {
         for (const QString &alias : ordine) {
             SCOPED_TRACE(alias.toStdString());
-            if (menuUsabili())
-                sceltaConfermata("mnScegliSC", alias);
-            else if (f->Frame3->ComboSede->isVisibleTo(f))
-                SedeNominata(alias).fai(*this);
+            chiediLaSede(alias);
             ASSERT_TRUE(f->attesaPassword().has_value()) << dialogs->texts().join(" / ").toStdString();
             ASSERT_EQ(f->attesaPassword()->sede, alias);
             const QStringList altre = password.values() << "zuvoxa";
@@ -1943,10 +1949,7 @@ TEST_P(AvvioSuDatiDiPrima, EachPasswordOpensItsOwnSiteAndNothingIsLost)
         conosciute.insert(Sud, PasswordPredefinita(dati));
         if (const auto &attesa = f->attesaPassword(); attesa && !menuUsabili() && attesa->sede != Sud)
             digita(password.value(attesa->sede));
-        if (menuUsabili())
-            sceltaConfermata("mnScegliSC", Sud);
-        else if (f->Frame3->ComboSede->isVisibleTo(f))
-            SedeNominata(Sud).fai(*this);
+        chiediLaSede(Sud);
         digita(PasswordPredefinita(dati));
         ASSERT_TRUE(menuUsabili()) << dialogs->texts().join(" / ").toStdString();
         ASSERT_EQ(m->AliasSede, Sud);
