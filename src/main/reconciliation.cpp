@@ -59,12 +59,14 @@ struct Piano {
     QList<qint64> sediSenzaClassi;      // pass 3
     QList<qint64> stampaSenzaClassi;    // passes 4 and 5: at most one row each
     QList<qint64> stampaVotiSenzaClassi;
-    QList<RigaRegistro> sediMancanti;   // pass 6: the first register row of each missing alias
+    QList<RigaRegistro> sediMancanti;   // pass 6: one for each alias of a class of no site here
+    QList<RigaRegistro> registroDaScrivere; // register rows that do not name their class's site as it is spelt
 
     bool vuoto() const
     {
         return nuove.isEmpty() && registroSenzaTabella.isEmpty() && sediSenzaClassi.isEmpty() &&
-               stampaSenzaClassi.isEmpty() && stampaVotiSenzaClassi.isEmpty() && sediMancanti.isEmpty();
+               stampaSenzaClassi.isEmpty() && stampaVotiSenzaClassi.isEmpty() && sediMancanti.isEmpty() &&
+               registroDaScrivere.isEmpty();
     }
 };
 
@@ -77,6 +79,20 @@ QList<qint64> primaSenzaClassi(db::Database &scuola, const QString &tabella,
         if (senzaClassi(alias))
             return {rowid};
     return {};
+}
+
+// The alias of the site made for a class of no site here: the one its name carries among its rows'
+// aliases, else its first row's, else its name's.
+QString aliasDellaNuovaSede(const QString &classe, const QList<ClasseRegistrata> &righe)
+{
+    QStringList nominate;
+    for (const ClasseRegistrata &r : righe)
+        if (!r.alias.isEmpty() && SedeTra(nominate, r.alias).isEmpty())
+            nominate.append(r.alias);
+    if (nominate.isEmpty())
+        return AliasSedeDi(classe);
+    const QString delNome = SedeTra(nominate, AliasSedeDi(classe));
+    return delNome.isEmpty() ? nominate.first() : delNome;
 }
 
 Piano pianifica(db::Database &scuola, const QStringList &tabelle)
@@ -116,27 +132,38 @@ Piano pianifica(db::Database &scuola, const QStringList &tabelle)
     QList<ClasseRegistrata> righeRestanti;
     for (const RigaRegistro &r : restano)
         righeRestanti.append({r.classe, r.alias});
+    // Each class's site is settled here and stored in its register rows, spelt as the site's row, so
+    // that a site made later under the name a row or the class carries never takes it. A class of no
+    // site here gets one (an alias gets one site however many classes name it).
     QHash<QString, QString> sedeDellaClasse; // by the class's folded name
-    for (const auto &[classe, righe] : ClassiDelRegistro(righeRestanti))
-        sedeDellaClasse.insert(chiave(classe), SedeDellaClasse(sedi, classe, righe));
+    QStringList nuoveSedi;
+    for (const auto &[classe, righe] : ClassiDelRegistro(righeRestanti)) {
+        QString sede = SedeDellaClasse(sedi, classe, righe);
+        if (sede.isEmpty()) {
+            const QString alias = aliasDellaNuovaSede(classe, righe);
+            sede = SedeTra(nuoveSedi, alias);
+            if (sede.isEmpty() && !alias.isEmpty()) {
+                piano.sediMancanti.append({-1, classe, alias});
+                nuoveSedi.append(alias);
+                sede = alias;
+            }
+        }
+        sedeDellaClasse.insert(chiave(classe), sede);
+    }
+    for (RigaRegistro &r : piano.nuove)
+        r.alias = sedeDellaClasse.value(chiave(r.classe), r.alias);
     // Every site that a class's register row or name names (SediDelNome: as spelt, else every site
     // spelt so but for letter case) has a class: older data cannot tell a row spelt otherwise from
     // one a site that went left, nor which of two sites spelt alike but for letter case it means,
-    // and dropping a site would lose its password and its values. A class of no site here gets one (its register row's alias, else its name's),
-    // once for all spellings.
+    // and dropping a site would lose its password and its values.
     QSet<QString> conClassi;
-    QStringList nuoveSedi;
     for (const RigaRegistro &r : restano) {
         for (const QString &nome : {r.alias, AliasSedeDi(r.classe)})
             for (const QString &sede : SediDelNome(sedi, nome))
                 conClassi.insert(sede);
-        if (!sedeDellaClasse.value(chiave(r.classe)).isEmpty())
-            continue;
-        const QString alias = r.alias.isEmpty() ? AliasSedeDi(r.classe) : r.alias;
-        if (!alias.isEmpty() && SedeTra(nuoveSedi, alias).isEmpty()) {
-            piano.sediMancanti.append({r.rowid, r.classe, alias});
-            nuoveSedi.append(alias);
-        }
+        const QString sede = sedeDellaClasse.value(chiave(r.classe));
+        if (r.rowid >= 0 && !sede.isEmpty() && r.alias != sede)
+            piano.registroDaScrivere.append({r.rowid, r.classe, sede});
     }
     for (const auto &[rowid, alias] : righeSedi)
         if (!conClassi.contains(alias))
@@ -183,6 +210,8 @@ void esegui(Modscheda2 &m, const Piano &piano)
     db::Database &scuola = *m.DBScuola;
     for (const RigaRegistro &r : piano.nuove)
         scuola.execute(QStringLiteral("INSERT INTO TabClassi (classe, alias) VALUES (?, ?)"), {r.classe, r.alias});
+    for (const RigaRegistro &r : piano.registroDaScrivere)
+        scuola.execute(QStringLiteral("UPDATE TabClassi SET alias = ? WHERE rowid = ?"), {r.alias, r.rowid});
     for (const auto &[tabella, righe] : {std::pair{QStringLiteral("TabClassi"), &piano.registroSenzaTabella},
                                         std::pair{QStringLiteral("scuola"), &piano.sediSenzaClassi},
                                         std::pair{QStringLiteral("stampa"), &piano.stampaSenzaClassi},

@@ -15,7 +15,10 @@ class Database;
 // 3. site rows (scuola) without any class are deleted;
 // 4, 5. one Stampa row and one StampaVoti row of a site without classes are deleted;
 // 6. a class of no site here (SedeDellaClasse) gets a site row with default values, under its
-//    register row's alias, or its name's when the row has none.
+//    register row's alias, or its name's when the row has none;
+// 7. every register row of a class names the site the class is given now (SedeDellaClasse, or the
+//    site pass 6 made), spelt as that site's row: from then on the register alone says whose a
+//    class is, so that no site made later under the name a row or the class carries takes it.
 // A site has a class when a class's register row or name names it (SediDelNome: spelt so, else
 // every site so spelt in other letter case), so a site that has classes is never dropped however
 // older data spells its rows, "NORD" keeps its classes beside "Nord", and no site is made under the

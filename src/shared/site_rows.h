@@ -78,6 +78,8 @@ QStringList SediDelRegistro(const QStringList &sedi, const QString &classe, cons
 // two sites, or a row spelt as two sites are but for letter case), and alone when no row names a
 // site here (a Null or empty alias, a site gone), so that a site made later, whose alias the name
 // carries, never takes a class the register gives another site. "" when neither names a site here.
+// Every start stores the answer in the class's register rows (ConfrontaArchivi), so that from then on
+// they name its site as the site's row spells it, and a site made later takes none of them.
 QString SedeDellaClasse(const QStringList &sedi, const QString &classe, const QList<ClasseRegistrata> &registro);
 // The same, the register read from DBscuola.mdb.
 QString SedeDellaClasse(db::Database &dbScuola, const QStringList &sedi, const QString &classe);

@@ -52,12 +52,24 @@ int CopiaPerPosizione(db::Database &origine, const QString &classe, db::Database
     return scritte;
 }
 
+// The name a class of the archive takes here: the class of this installation it stands for, as its
+// register row spells it (else as its table does), so that a class replaced keeps its name and
+// its register row names its table; its own name when it is new.
+QString NomeQui(db::Database &scuola, db::Database &valutazioni, const QString &classe)
+{
+    if (const std::optional<ClasseRegistrata> registrata = RigaRegistroDellaClasse(scuola, classe))
+        return registrata->classe;
+    const QString tabella = valutazioni.tableName(classe);
+    return tabella.isEmpty() ? classe : tabella;
+}
+
 // The classes the exchange may not move: those of a site of this installation other than the one in
-// use whose password was not accepted in this run and is not typed now, asked once a site. A class
-// here is its register row's site's, and its name's site's too when that is another, and the site's
-// of the name of the table it stands for here: all must be given. They are taken out of `classi`
-// and returned. A class of a site this installation does not have yet is moved: it makes that site
-// here, under the shipped password.
+// use whose password was not accepted in this run and is not typed now, asked once a site. A class is
+// the site's it is registered under here (SedeDellaClasse of its name here, NomeQui): the site its
+// register rows name, whatever site the archive's name carries; where no row names one, the site its
+// name here carries, as the start and the import register it. They are taken out of `classi` and
+// returned. A class of a site this installation does not have yet is moved: it makes that site here,
+// under the shipped password.
 QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const QString &perche)
 {
     QStringList fuori;
@@ -74,13 +86,8 @@ QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const Q
     };
     for (qsizetype i = 0; i < classi.size();) {
         const QString c = classi.at(i);
-        bool ammessa = true;
-        const QString tabella = m.DBValutazioni->tableName(c);
-        for (const QString &sede : {SedeDellaClasse(*m.DBScuola, sedi, c), SedeTra(sedi, AliasSedeDi(c)),
-                                    tabella.isEmpty() ? QString() : SedeTra(sedi, AliasSedeDi(tabella))})
-            if (ammessa && !sede.isEmpty() && !StessaSede(sede, m.AliasSede))
-                ammessa = concessa(c, sede);
-        if (ammessa) {
+        const QString sede = SedeDellaClasse(*m.DBScuola, sedi, NomeQui(*m.DBScuola, *m.DBValutazioni, c));
+        if (sede.isEmpty() || StessaSede(sede, m.AliasSede) || concessa(c, sede)) {
             ++i;
         } else {
             fuori.append(c);
@@ -97,17 +104,6 @@ QString DettoDelleLasciateFuori(const QStringList &fuori)
         return {};
     return QStringLiteral("\n\nSenza la password della loro sede queste classi sono state lasciate fuori: %1.")
         .arg(fuori.join(QStringLiteral(", ")));
-}
-
-// The name a class of the archive takes here: the class of this installation it stands for, as its
-// register row spells it (else as its table does), so that a class replaced keeps its name and
-// its register row names its table; its own name when it is new.
-QString NomeQui(db::Database &scuola, db::Database &valutazioni, const QString &classe)
-{
-    if (const std::optional<ClasseRegistrata> registrata = RigaRegistroDellaClasse(scuola, classe))
-        return registrata->classe;
-    const QString tabella = valutazioni.tableName(classe);
-    return tabella.isEmpty() ? classe : tabella;
 }
 
 // The alias a class is registered under: its site's as the site's row spells it, so that a class

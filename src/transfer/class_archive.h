@@ -40,8 +40,8 @@ QStringList ClassiArchivio(const QString &cartella);
 // one transaction with a register row for each new class under its name's site (a class replaced
 // keeps its own, and its name: the archive's class spelt in another case of A to Z comes in under
 // the name this installation knows it by). A class of another site than the one in use moves only
-// behind that site's password: its register row's site's and its name's. True when the archive was
-// updated (message shown); false when it stopped, unchanged.
+// behind that site's password: the site its register row names when it is here, else the site its
+// name carries. True when the archive was updated (message shown); false when it stopped, unchanged.
 bool ImportaClassi(Modscheda2 &m, const QString &cartella, const QStringList &classi);
 
 // The descriptor and objective libraries copied to and from a folder.

@@ -1799,18 +1799,34 @@ void PrintTo(const DatiDiPrima &d, std::ostream *os)
     *os << d.nome;
 }
 
-class AvvioSuDatiDiPrima : public CancelloPassword, public ::testing::WithParamInterface<DatiDiPrima> {
-protected:
-    AvvioSuDatiDiPrima()
-    {
-        if (GetParam().ordine.contains(NordGrande))
-            password.insert(NordGrande, sede(NordGrande).password);
-    }
-
+// The user knows every site's password, the reserved site's too, and each site holds its own class
+// and the classes `classi` gives it.
+class SediConosciute : public CancelloPassword {
+public:
     QMap<QString, QString> password = {{Riserva, "riserva1"}, {Nord, "nord1234"}, {Sud, "sud56789"}};
+    // The classes each site holds, the one it opens on first; a site not named holds its own class.
+    QMap<QString, QStringList> classi;
 
-    // The classes the site holds.
-    QStringList classiDi(const QString &alias) { return QStringList{sede(alias).classe} + GetParam().altre.value(alias); }
+    QStringList classiDi(const QString &alias) { return classi.value(alias, {sede(alias).classe}); }
+
+    // The data every way starts from, the reserved site under a password of its own and each site's
+    // layout and certificate rows its own, changed by `cambia`; the program started on `ultima`.
+    void partiSuDatiDiPrima(const QString &ultima, const std::function<void(const QString &)> &cambia)
+    {
+        conosciute = password;
+        parti(ultima, false, [&](const QString &cartella) {
+            Esegui(archivi::Scuola, "UPDATE scuola SET camponullo = ? WHERE aliassede = ?",
+                   {HashPassword(password.value(Riserva)), Riserva})(cartella);
+            Modscheda2 s(cartella);
+            s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
+            for (const QString &alias : {Nord, Sud})
+                ScriviLayoutSede(*s.DBScuola, alias, {"Italiano di " + alias}, {"Storia di " + alias}, 2);
+            s.DBScuola->close();
+            Esegui(archivi::Indicatori, "UPDATE TabTrasvers SET trasvers1 = 'di ' || alias")(cartella);
+            if (cambia)
+                cambia(cartella);
+        });
+    }
 
     // What the files hold of each site: its row's values and password, its rows of Stampa, StampaVoti,
     // Medie and TabTrasvers however they spell it, and its class's pupils (showing one fills what his
@@ -1863,8 +1879,9 @@ protected:
     }
 
     // She enters each site in turn, as the frame and the site list let her (they never list the
-    // reserved site): the shipped password and every other
-    // site's are refused, its own opens it on its own class, which is the only one its lists offer.
+    // reserved site): the shipped password and every other site's are refused, its own opens it on
+    // its first class; the register gives it its classes alone, and the chooser offers those of the
+    // year open.
     void entraInOgnuna(const QStringList &ordine)
     {
         for (const QString &alias : ordine) {
@@ -1882,7 +1899,7 @@ protected:
             digita(password.value(alias));
             ASSERT_TRUE(menuUsabili()) << dialogs->texts().join(" / ").toStdString();
             EXPECT_EQ(m->AliasSede, alias);
-            EXPECT_EQ(m->NomeClasse, sede(alias).classe);
+            EXPECT_EQ(m->NomeClasse, classiDi(alias).first());
             // The register may spell a class in other capitals than its table.
             const QStringList registrate = ClassiRegistrateDellaSede(*m->DBScuola, alias);
             EXPECT_EQ(registrate.size(), classiDi(alias).size()) << registrate.join(' ').toStdString();
@@ -1894,30 +1911,32 @@ protected:
             QStringList offerte;
             for (int i = 0; i < scelta.ComboCLASSI->count(); ++i)
                 offerte << scelta.ComboCLASSI->itemText(i);
-            EXPECT_EQ(offerte, classiDi(alias));
+            QStringList dellAnno;
+            for (const QString &classe : classiDi(alias))
+                if (CodiceAnnoDi(classe) == CodiceAnnoDi(m->NomeClasse))
+                    dellAnno << classe;
+            EXPECT_EQ(offerte, dellAnno);
             PremiPulsante(*scelta.Command1);
         }
+    }
+};
+
+class AvvioSuDatiDiPrima : public SediConosciute, public ::testing::WithParamInterface<DatiDiPrima> {
+protected:
+    AvvioSuDatiDiPrima()
+    {
+        if (GetParam().ordine.contains(NordGrande))
+            password.insert(NordGrande, sede(NordGrande).password);
+        for (auto it = GetParam().altre.cbegin(); it != GetParam().altre.cend(); ++it)
+            classi.insert(it.key(), QStringList{sede(it.key()).classe} + it.value());
     }
 };
 
 TEST_P(AvvioSuDatiDiPrima, EachPasswordOpensItsOwnSiteAndNothingIsLost)
 {
     const DatiDiPrima &caso = GetParam();
-    conosciute = password;
-    QMap<QString, QString> prima;
-    parti(caso.ultima, false, [&](const QString &cartella) {
-        Esegui(archivi::Scuola, "UPDATE scuola SET camponullo = ? WHERE aliassede = ?",
-               {HashPassword(password.value(Riserva)), Riserva})(cartella);
-        Modscheda2 s(cartella);
-        s.DBScuola = db::openDatabase(s.percorsoDati(archivi::Scuola));
-        for (const QString &alias : {Nord, Sud})
-            ScriviLayoutSede(*s.DBScuola, alias, {"Italiano di " + alias}, {"Storia di " + alias}, 2);
-        s.DBScuola->close();
-        Esegui(archivi::Indicatori, "UPDATE TabTrasvers SET trasvers1 = 'di ' || alias")(cartella);
-        if (caso.cambia)
-            caso.cambia(cartella);
-    });
-    prima = fotografia();
+    partiSuDatiDiPrima(caso.ultima, caso.cambia);
+    QMap<QString, QString> prima = fotografia();
     ASSERT_EQ(prima.keys(), password.keys());
 
     entraInOgnuna(caso.ordine);
@@ -2005,6 +2024,228 @@ INSTANTIATE_TEST_SUITE_P(
         DatiDiPrima{"LastSiteNull", Sud, Esegui(archivi::Scuola, "UPDATE ultsede SET ultimasede = NULL")},
         DatiDiPrima{"LastSiteWithoutItsRow", Sud, Esegui(archivi::Scuola, "DELETE FROM ultsede")}),
     [](const ::testing::TestParamInfo<DatiDiPrima> &info) { return info.param.nome; });
+
+} // namespace cancello
+
+namespace cancello {
+
+// Sala's and Sarti's class 2C as older data or another program left it: its name (for Sud, or for a
+// site not here), the site its register row names (Null: none; a site gone; Sud in other capitals;
+// another site here), and the site that holds it by the register.
+struct ClasseDiPrima {
+    const char *nome;
+    QString classe;
+    QVariant registrata;
+    QString titolare;
+};
+
+const ClasseDiPrima ClassiDiPrima[] = {
+    {"RegisteredUnderItsNamesSite", "2C_2026_27_Sud", Sud, Sud},
+    {"NamedForSudRegisteredUnderNord", "2C_2026_27_Sud", Nord, Nord},
+    {"RegisteredUnderASiteThatWent", "2C_2026_27_Sud", Ovest, Sud},
+    {"RegisteredUnderNoSite", "2C_2026_27_Sud", QVariant(), Sud},
+    {"RegisteredInOtherCapitals", "2C_2026_27_Sud", "SUD", Sud},
+    {"NamedForNoSiteHere", "2C_2026_27_Ovest", Nord, Nord},
+};
+
+class ClasseDelRegistro;
+// What happens after the start, done as the menus let the user, who knows every site's password.
+struct Seguito {
+    const char *nome;
+    std::function<void(ClasseDelRegistro &)> fai;
+};
+
+class ClasseDelRegistro : public SediConosciute,
+                          public ::testing::WithParamInterface<std::tuple<ClasseDiPrima, Seguito>> {
+public:
+    const ClasseDiPrima &caso() const { return std::get<0>(GetParam()); }
+    // Nord or Sud, whichever does not hold the class.
+    QString altra() const { return caso().titolare == Nord ? Sud : Nord; }
+
+    // Back in a site with the menus usable, when a step left her at the frame.
+    void rientra(const QString &alias)
+    {
+        if (!menuUsabili() && f->attesaPassword() && password.contains(f->attesaPassword()->sede))
+            digita(password.value(f->attesaPassword()->sede));
+        ASSERT_TRUE(tornaNellaSua(alias)) << dialogs->texts().join(" / ").toStdString();
+    }
+
+    // The program left and started again in the site, no other entered in the new run.
+    void soloIn(const QString &alias)
+    {
+        rientra(alias);
+        esceERiparte();
+        ASSERT_TRUE(f->attesaPassword().has_value());
+        ASSERT_EQ(f->attesaPassword()->sede, alias);
+        digita(password.value(alias));
+        ASSERT_TRUE(menuUsabili()) << dialogs->texts().join(" / ").toStdString();
+    }
+
+    // A site Ovest, as "Nuova scuola" makes it with its first class, under the shipped password.
+    void ovestFatta()
+    {
+        NuovaSede(Ovest).fai(*this);
+        ASSERT_EQ(m->AliasSede, Ovest) << dialogs->texts().join(" / ").toStdString();
+        sedeNuova(Ovest, m->NomeClasse);
+    }
+
+    // A site made after the start, under the shipped password, holding that class.
+    void sedeNuova(const QString &alias, const QString &classe)
+    {
+        password.insert(alias, PasswordPredefinita(dati));
+        conosciute.insert(alias, password.value(alias));
+        classi.insert(alias, {classe});
+    }
+
+    // The password boxes shown since the last clear, by their title.
+    QStringList passwordChieste() const
+    {
+        QStringList titoli;
+        for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
+            if (s.kind == "password")
+                titoli << s.title;
+        return titoli;
+    }
+};
+
+void PrintTo(const std::tuple<ClasseDiPrima, Seguito> &p, std::ostream *os)
+{
+    *os << std::get<0>(p).nome << "_" << std::get<1>(p).nome;
+}
+
+const Seguito Seguiti[] = {
+    {"Nothing", [](ClasseDelRegistro &) {}},
+    {"SiteOfTheGoneNameMade", [](ClasseDelRegistro &t) { t.ovestFatta(); }},
+    {"SiteOfTheGoneNameBroughtIn",
+     [](ClasseDelRegistro &t) {
+         ArchivioCon(t.supporto(), {{"2B_2026_27_Ovest", "Spina"}});
+         ClassiImportate.fai(t);
+         t.esceERiparte();
+         t.sedeNuova(Ovest, "2B_2026_27_Ovest");
+     }},
+    {"SiteOfTheGoneNameMadeAndDeleted",
+     [](ClasseDelRegistro &t) {
+         t.ovestFatta();
+         SceltaConfermata("mnEliminaScuola", Ovest).fai(t);
+         t.digita(t.conosciute.value(Ovest));
+         t.password.remove(Ovest);
+         t.classi.remove(Ovest);
+         t.rientra(Nord);
+     }},
+    // The files as they were before the first start brought in again by "Importa classi OLD", then
+    // a site Ovest made.
+    {"OlderFilesRestoredThenSiteMade",
+     [](ClasseDelRegistro &t) {
+         t.ripristina();
+         t.rientra(Nord);
+         t.ovestFatta();
+     }},
+    {"OtherSiteDeleted",
+     [](ClasseDelRegistro &t) {
+         const QString altra = t.altra();
+         SceltaConfermata("mnEliminaScuola", altra).fai(t);
+         t.digita(t.password.value(altra));
+         t.password.remove(altra);
+         t.esceERiparte();
+     }},
+    // Exported, each time in a new run that entered only the site she exports from: by the site
+    // holding it with no password asked; by the other behind the password of the site holding it,
+    // and no other.
+    {"Exported",
+     [](ClasseDelRegistro &t) {
+         for (const QString &da : {t.caso().titolare, t.altra()}) {
+             SCOPED_TRACE(da.toStdString());
+             t.soloIn(da);
+             QDir(t.chiavetta()).removeRecursively();
+             t.dialogs->clear();
+             t.esporta({t.caso().classe});
+             EXPECT_EQ(t.passwordChieste(), da == t.caso().titolare
+                                                ? QStringList()
+                                                : QStringList({"Password della sede " + t.caso().titolare}));
+             EXPECT_EQ(t.esportate(), QStringList({t.caso().classe})) << t.dialogs->texts().join(" / ").toStdString();
+         }
+     }},
+    // Exported and its copy imported back, replacing it, by the site holding it in a run that entered
+    // only that site: no password asked.
+    {"ImportedBack",
+     [](ClasseDelRegistro &t) {
+         t.soloIn(t.caso().titolare);
+         t.dialogs->clear();
+         t.esporta({t.caso().classe});
+         FImportExport *w = t.scambioSu("mnIMPORT", t.chiavetta());
+         ASSERT_NE(w, nullptr);
+         ASSERT_EQ(w->List1->count(), 1);
+         w->List1_Click(0);
+         PremiPulsante(*w->CmdInArchivio);
+         EXPECT_EQ(t.passwordChieste(), QStringList());
+         EXPECT_TRUE(t.dialogs->texts().last().startsWith("OK: l'archivio PRINCIPALE è stato aggiornato."))
+             << t.dialogs->texts().join(" / ").toStdString();
+         PremiPulsante(*w->CmdMenu);
+     }},
+    // Promoted by the site holding it: the new class is registered under that site as its row spells
+    // it; then she goes back to her year.
+    {"Promoted",
+     [](ClasseDelRegistro &t) {
+         const QString titolare = t.caso().titolare;
+         t.rientra(titolare);
+         t.scegli("mnSpostaAlun");
+         FramePromozione &p = *t.f->Frame9;
+         ASSERT_TRUE(p.isVisibleTo(t.f));
+         for (const auto &[combo, testo] : {std::pair{p.Combo7, t.caso().classe}, {p.Combo9, QString("C")},
+                                            {p.Combo8, QString("2027_28")}}) {
+             combo->setCurrentIndex(combo->findText(testo));
+             emit combo->activated(combo->currentIndex());
+         }
+         PremiPulsante(*p.CmdTrasferClasse);
+         const QString promossa = "3C_2027_28_" + titolare;
+         const auto riga = RigaRegistroDellaClasse(*t.m->DBScuola, promossa);
+         ASSERT_TRUE(riga.has_value()) << t.dialogs->texts().join(" / ").toStdString();
+         EXPECT_EQ(riga->alias, titolare);
+         t.classi[titolare] << promossa;
+         AnnoIndicato("2026_27", sede(titolare).classe).fai(t);
+         ClasseConfermata.fai(t);
+     }},
+};
+
+// Whatever the data held of the class and whatever happens next, the class stays with the site its
+// register gave it at the start, which holds it alone: every site's rows, password and classes stay
+// as they were, and each password opens its own classes only.
+TEST_P(ClasseDelRegistro, StaysWithTheSiteItsRegisterGaveIt)
+{
+    const ClasseDiPrima &d = caso();
+    classi.insert(d.titolare, {sede(d.titolare).classe, d.classe});
+    partiSuDatiDiPrima(Sud, [&](const QString &cartella) {
+        ConClasse(Sud, d.classe, {"Sala", "Sarti"})(cartella);
+        Esegui(archivi::Scuola, "UPDATE TabClassi SET alias = ? WHERE classe = ?", {d.registrata, d.classe})(cartella);
+        QDir().mkpath(CartellaVersionePrecedente());
+        ASSERT_TRUE(CopiaDiSicurezza(cartella, CartellaVersionePrecedente()).riuscita());
+    });
+    const QMap<QString, QString> prima = fotografia();
+    entraInOgnuna({Sud, Nord});
+
+    std::get<1>(GetParam()).fai(*this);
+    if (HasFatalFailure())
+        return;
+
+    // What a step made is checked by the chooser below, not by the photograph.
+    const QMap<QString, QStringList> fatte = std::exchange(classi, {{d.titolare, {sede(d.titolare).classe, d.classe}}});
+    const QMap<QString, QString> dopo = fotografia();
+    classi = fatte;
+    for (auto it = prima.cbegin(); it != prima.cend(); ++it)
+        if (password.contains(it.key())) {
+            EXPECT_EQ(dopo.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    rientra(d.titolare);
+    QStringList sedi = password.keys();
+    sedi.removeAll(Riserva);
+    entraInOgnuna(sedi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Registro, ClasseDelRegistro,
+                         ::testing::Combine(::testing::ValuesIn(ClassiDiPrima), ::testing::ValuesIn(Seguiti)),
+                         [](const ::testing::TestParamInfo<std::tuple<ClasseDiPrima, Seguito>> &info) {
+                             return std::string(std::get<0>(info.param).nome) + "_" + std::get<1>(info.param).nome;
+                         });
 
 } // namespace cancello
 

@@ -53,7 +53,7 @@ TEST_F(ReconciliationTest, RegisterAndSitesFollowTheClassTables)
 
     EXPECT_EQ(colonna("SELECT classe FROM TabClassi"),
               QStringList({"1A_2026_27_ScuolaDiRiserva", "1A_2024_25_Sud", "2B_2025_26_Nord"}));
-    EXPECT_EQ(colonna("SELECT alias FROM TabClassi"), QStringList({"ScuolaDiRiserva", "Sud", "Nord"}));
+    EXPECT_EQ(colonna("SELECT alias FROM TabClassi"), QStringList({"ScuolaDiRiserva", "sud", "Nord"}));
     EXPECT_EQ(colonna("SELECT aliassede FROM scuola"), QStringList({"ScuolaDiRiserva", "sud", "Nord"}));
     EXPECT_EQ(colonna("SELECT nomesc FROM scuola WHERE aliassede = 'sud'"), QStringList({"SCUOLA SUD"}));
     EXPECT_EQ(colonna("SELECT aliasscuola FROM Stampa WHERE aliasscuola = 'Via'").size(), 1); // one per start
@@ -97,14 +97,17 @@ TEST_F(ReconciliationTest, SitesToldApartByLetterCaseEachKeepTheirOwn)
 }
 
 // Older data the reconciliation cannot tell from rows a site left behind: a register or print row
-// spelt in other capitals than its site, a register row with no alias or another site's, a class
-// registered under two sites, a class left by a site that went beside another spelt in other
-// capitals, a class named and registered in the capitals of neither of two sites told apart by
-// them. Every site that a class's register row or name names keeps its row and its print rows, no
-// site is made, and each class is the site's its register row names.
+// spelt in other capitals than its site, a register row with no alias, another site's or a site's
+// that went, a class registered under two sites, a class left by a site that went beside another
+// spelt in other capitals, a class named and registered in the capitals of neither of two sites told
+// apart by them. Every site that a class's register row or name names keeps its row and its print
+// rows, no site is made, and each class is the site's its register row names: the answer is written
+// into its register rows, spelt as the site's row, once, so that a site made later under any name a
+// row or the class carried takes no class.
 struct DatiVecchi {
     const char *nome;
     QStringList sql;
+    QStringList registro;                   // the register's aliases then, in its order
     QStringList diSud = {"1A_2025_26_Sud"}; // the classes Sud holds then
 };
 
@@ -115,17 +118,18 @@ void PrintTo(const DatiVecchi &d, std::ostream *os)
 
 class DatiPiuVecchi : public ReconciliationTest, public ::testing::WithParamInterface<DatiVecchi> {
 protected:
-    // Every row of the tables the reconciliation may change, every field.
+    // Every row of the tables the reconciliation may change, every field, but the register's aliases.
     QStringList tutto()
     {
         QStringList righe;
         for (const char *tabella : {"scuola", "Stampa", "StampaVoti", "TabClassi"}) {
-            const auto rs = m->DBScuola->openRecordset(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(tabella));
+            const QString campi = QLatin1String(tabella) == "TabClassi" ? "rowid, classe" : "*";
+            const auto rs = m->DBScuola->openRecordset(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(campi, tabella));
             for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-                QStringList campi{tabella};
+                QStringList valori{tabella};
                 for (int i = 0; i < rs->fieldCount(); ++i)
-                    campi << (rs->value(i).isNull() ? "Null" : rs->value(i).toString());
-                righe << campi.join('|');
+                    valori << (rs->value(i).isNull() ? "Null" : rs->value(i).toString());
+                righe << valori.join('|');
             }
         }
         return righe;
@@ -146,29 +150,55 @@ TEST_P(DatiPiuVecchi, CostNoSiteAndMakeNone)
     const QStringList prima = tutto();
 
     ConfrontaArchivi(*m);
-    ConfrontaArchivi(*m);
-
     EXPECT_EQ(tutto(), prima);
+    EXPECT_EQ(colonna("SELECT alias FROM TabClassi ORDER BY rowid"),
+              QStringList{ScuolaDiRiserva} + GetParam().registro);
+    // Settled once: the next start writes nothing.
+    m->DBScuola->setWriteGuard([] { throw std::runtime_error("written again"); });
+    EXPECT_NO_THROW(ConfrontaArchivi(*m));
+    m->DBScuola->setWriteGuard({});
+
+    // Sites made later under every name the rows or the classes carried take no class.
+    for (const char *alias : {"Ovest", "SUD", "nord"})
+        AggiungiSede(*m->DBScuola, {"*", "*", "*", "*", "*", "QUADRIMESTRE", "Scuola Primaria", alias}, {});
     EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Sud"), GetParam().diSud);
     EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, "Nord").value(0), "1A_2025_26_Nord");
+    for (const char *alias : {"Ovest", "SUD", "nord"})
+        EXPECT_EQ(ClassiRegistrateDellaSede(*m->DBScuola, alias), QStringList()) << alias;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, DatiPiuVecchi,
     ::testing::Values(
-        DatiVecchi{"RegisterRowInCapitals", {"UPDATE TabClassi SET alias = 'SUD' WHERE alias = 'Sud'"}},
+        DatiVecchi{"RegisterRowInCapitals",
+                   {"UPDATE TabClassi SET alias = 'SUD' WHERE alias = 'Sud'"},
+                   {"Nord", "Sud", "NORD"}},
         DatiVecchi{"PrintRowsInCapitals",
                    {"UPDATE Stampa SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'",
-                    "UPDATE StampaVoti SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'"}},
-        DatiVecchi{"RegisterRowWithoutAlias", {"UPDATE TabClassi SET alias = NULL WHERE alias = 'Sud'"}},
-        DatiVecchi{"RegisterRowWithAnEmptyAlias", {"UPDATE TabClassi SET alias = '' WHERE alias = 'Sud'"}},
-        DatiVecchi{"RegisterRowOfAnotherSite", {"UPDATE TabClassi SET alias = 'Nord' WHERE alias = 'Sud'"}, {}},
+                    "UPDATE StampaVoti SET aliasscuola = 'SUD' WHERE aliasscuola = 'Sud'"},
+                   {"Nord", "Sud", "NORD"}},
+        DatiVecchi{"RegisterRowWithoutAlias",
+                   {"UPDATE TabClassi SET alias = NULL WHERE alias = 'Sud'"},
+                   {"Nord", "Sud", "NORD"}},
+        DatiVecchi{"RegisterRowWithAnEmptyAlias",
+                   {"UPDATE TabClassi SET alias = '' WHERE alias = 'Sud'"},
+                   {"Nord", "Sud", "NORD"}},
+        DatiVecchi{"RegisterRowOfASiteThatWent",
+                   {"UPDATE TabClassi SET alias = 'Ovest' WHERE alias = 'Sud'"},
+                   {"Nord", "Sud", "NORD"}},
+        DatiVecchi{"RegisterRowOfAnotherSite",
+                   {"UPDATE TabClassi SET alias = 'Nord' WHERE alias = 'Sud'"},
+                   {"Nord", "Nord", "NORD"},
+                   {}},
         DatiVecchi{"ClassInTheCapitalsOfNeitherTwin",
-                   {"UPDATE TabClassi SET classe = '2B_2025_26_nord', alias = 'nord' WHERE alias = 'NORD' COLLATE BINARY"}},
+                   {"UPDATE TabClassi SET classe = '2B_2025_26_nord', alias = 'nord' WHERE alias = 'NORD' COLLATE BINARY"},
+                   {"Nord", "Sud", "Nord"}},
         DatiVecchi{"ClassRegisteredUnderTwoSites",
-                   {"INSERT INTO TabClassi (classe, alias) VALUES ('1A_2025_26_Nord', 'Sud')"}},
+                   {"INSERT INTO TabClassi (classe, alias) VALUES ('1A_2025_26_Nord', 'Sud')"},
+                   {"Nord", "Sud", "NORD", "Nord"}},
         DatiVecchi{"ClassOfASiteThatWentBesideItsTwin",
-                   {"DELETE FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY"}}),
+                   {"DELETE FROM scuola WHERE aliassede = 'NORD' COLLATE BINARY"},
+                   {"Nord", "Sud", "Nord"}}),
     [](const ::testing::TestParamInfo<DatiVecchi> &info) { return std::string(info.param.nome); });
 
 // Older data: a register row spelt otherwise than its class table in the capitals of A to Z is that
