@@ -101,7 +101,10 @@ bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
 
 void FschedaRIGID::Consegna(bool richiesta)
 {
-    if (!richiesta && m_consegnato == RTextB1->toPlainText())
+    // A passing step hands over only what was composed and not handed over yet: nothing composed
+    // adds no "*" to his judgement.
+    const QString testo = RTextB1->toPlainText();
+    if (!richiesta && (testo.trimmed().isEmpty() || testo == m_consegnato))
         return;
     // The endings follow his sex as the register holds it now, corrected since he was shown or not.
     if (const Rst riga = m_candidato ? RigaArchiviata(m, *m_candidato) : nullptr)

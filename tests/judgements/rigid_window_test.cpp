@@ -349,6 +349,19 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
     EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi chiudere l'applicazione?"});
 }
 
+// "Esco", "Menù" and a move before anything is composed add no "*" to his admission judgement.
+TEST_F(RigidWindow, NothingComposedIsHandedOverByNoPassingStep)
+{
+    FschedaRIGID &f = apri();
+    AmmissioneFinta ammissione;
+    f.ModoAmmissione(ammissione);
+    f.ComponiPer(RigaCorrente(m.NomeClasse, m.RstAlunni.get()), "Bianchi Luca");
+    f.CmdEsco->click();
+    EXPECT_EQ(ammissione.uscite, 1);
+    f.Command2->click();
+    EXPECT_TRUE(ammissione.consegne.isEmpty());
+}
+
 TEST_F(RigidWindow, MenuSavesAndShowsTheMainWindow)
 {
     PrincipaleFinta principale;
