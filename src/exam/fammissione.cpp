@@ -3,6 +3,7 @@
 #include "exam/exam_texts.h"
 #include "judgements/fesame.h"
 #include "judgements/fschedarigid.h"
+#include "judgements/judgement_text.h"
 #include "platform/db/database.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
@@ -85,9 +86,7 @@ FAmmissione::FAmmissione(Modscheda2 &m)
     setWindowTitle(QStringLiteral("Giudizio di ammissione"));
     costruisci();
 
-    FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
-    connect(&rigida, &FschedaRIGID::accodaAmmissione, this, &FAmmissione::Accoda);
-    connect(rigida.CmdAMMISS, &QPushButton::clicked, this, &FAmmissione::TornaDallaComposizione);
+    connect(m.finestra<FschedaRIGID>().CmdAMMISS, &QPushButton::clicked, this, &FAmmissione::TornaDallaComposizione);
     connect(&m.finestra<Fesame>(), &Fesame::stampaDocumentiEsame, this, &FAmmissione::MostraDaEsame);
 
     connect(Combo1, qOverload<int>(&QComboBox::activated), this, &FAmmissione::ScegliDescrittori);
@@ -369,10 +368,10 @@ void FAmmissione::Sposta(int verso)
     MuoviRST9();
 }
 
-void FAmmissione::Salva()
+bool FAmmissione::Salva()
 {
     if (!RstAmmissione || !ritrova(NienteSalvato) || !m_alunno)
-        return;
+        return false;
     db::Recordset &riga = *RstAmmissione;
     const QString candidato = m_alunno->nomeAlunno();
     ConfrontoArchivio confronto(m, candidato, Salvataggio::Richiesto);
@@ -408,8 +407,10 @@ void FAmmissione::Salva()
         m.Risposta = ui::MsgBox(QStringLiteral("Non è stato possibile salvare il giudizio di ") + candidato
                                     + QStringLiteral(": ") + e.message(),
                                 ui::Buttons::Ok, ui::Icon::Critical);
+        return false;
     }
     confronto.restituisci();
+    return true;
 }
 
 void FAmmissione::ScegliDescrittori(int indice)
@@ -439,7 +440,7 @@ void FAmmissione::VaiAlModulo()
         // it has said so and keeps the text.
         if (rigida.isVisible() && !rigida.SalvaGiudizio())
             return;
-        rigida.ModoAmmissione();
+        rigida.ModoAmmissione(*this);
         rigida.ComponiPer(m_alunno, Label3->text());
     }
     // It composes with the table chosen here, whatever table it last composed a global judgement with.
@@ -451,14 +452,28 @@ void FAmmissione::VaiAlModulo()
     rigida.raise();
 }
 
-void FAmmissione::Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo)
+void FAmmissione::Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo,
+                         const std::optional<QString> &consegnato, bool richiesta)
 {
     FschedaRIGID &rigida = m.finestra<FschedaRIGID>();
     if (const std::optional<QString> perche = mostraCandidato(candidato, ChiusaDalProgramma(rigida))) {
         rigida.RestituisciComposto(*perche);
         return;
     }
-    Text1->setPlainText(Text1->toPlainText() + testo);
+    if (const std::optional<QString> giudizio = giudizi::GiudizioConComposto(Text1->toPlainText(), consegnato, testo))
+        Text1->setPlainText(*giudizio);
+    else if (richiesta)
+        m.Risposta = ui::MsgBox(QStringLiteral("Il testo composto per ") + m_alunno->nomeAlunno()
+                                + QStringLiteral(" è già nel suo giudizio di ammissione: non è stato aggiunto "
+                                                 "di nuovo."));
+}
+
+bool FAmmissione::SalvaPerUscire(const std::optional<RigaMostrata> &candidato)
+{
+    // What could not be handed over here has been given back already.
+    if (!sulCandidato(candidato) || nonSalvabile())
+        return true;
+    return Salva();
 }
 
 void FAmmissione::TornaDallaComposizione()
@@ -478,11 +493,9 @@ void FAmmissione::TornaDallaComposizione()
 std::optional<QString> FAmmissione::mostraCandidato(const std::optional<RigaMostrata> &candidato,
                                                     const QString &chiusa)
 {
-    if (m_alunno && candidato && LoStessoAlunno(m, *m_alunno, *candidato)) {
-        // The minutes mode has no "SALVA": its next step would drop the text unsaid.
-        if (CmdSALVA->isHidden())
-            return QStringLiteral("La finestra «") + windowTitle()
-                   + QStringLiteral("» è aperta per stampare il verbale d'esame, dove il giudizio di %1 non si può salvare");
+    if (sulCandidato(candidato)) {
+        if (std::optional<QString> perche = nonSalvabile())
+            return perche;
         show();
         raise();
         return std::nullopt;
@@ -504,6 +517,21 @@ std::optional<QString> FAmmissione::mostraCandidato(const std::optional<RigaMost
     ModoAmmissione();
     Mostra();
     return std::nullopt;
+}
+
+bool FAmmissione::sulCandidato(const std::optional<RigaMostrata> &candidato)
+{
+    return m_alunno && candidato && LoStessoAlunno(m, *m_alunno, *candidato);
+}
+
+std::optional<QString> FAmmissione::nonSalvabile()
+{
+    // The minutes mode has no "SALVA": its next step would drop the text unsaid. Where its "SALVA"
+    // would refuse, the text would stay in a box that cannot store it.
+    if (CmdSALVA->isHidden())
+        return QStringLiteral("La finestra «") + windowTitle()
+               + QStringLiteral("» è aperta per stampare il verbale d'esame, dove il giudizio di %1 non si può salvare");
+    return AlunnoIrraggiungibile(m, *m_alunno);
 }
 
 void FAmmissione::ForPresidente()

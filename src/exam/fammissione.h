@@ -1,5 +1,6 @@
 #pragma once
 
+#include "judgements/admission_recipient.h"
 #include "shared/shown_pupil.h"
 #include "shared/state.h"
 #include "shared/stored_text_box.h"
@@ -31,7 +32,7 @@ Rst ApriRigheFinali(Modscheda2 &m);
 // store his advice: every step, save and print first reads the rows again and finds him by his key
 // (RitrovaAlunno); the two boxes hold copies of his stored fields (CasellaArchivio), so that a box
 // not typed in writes nothing and shows what is stored now.
-class FAmmissione : public QWidget {
+class FAmmissione : public QWidget, public DestinatarioAmmissione {
     Q_OBJECT
 public:
     explicit FAmmissione(Modscheda2 &m);
@@ -102,6 +103,13 @@ public:
     void CompletaVerbale2e3();
     void CompletaVerbaleRV();
 
+    // What the composition window composed for `candidato`: added to his admission judgement where
+    // this window shows him with "SALVA", or can show him again, and can save it for him; otherwise
+    // given back to the user, naming him.
+    void Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo,
+                const std::optional<QString> &consegnato, bool richiesta) override;
+    bool SalvaPerUscire(const std::optional<RigaMostrata> &candidato) override;
+
     // The written-test minutes, as one print job: on a duplex printer the whole model, otherwise
     // pages 1 and 4, the message to put the sheet back, then pages 2 and 3. Nothing for a class
     // without final-term rows.
@@ -113,15 +121,12 @@ public:
 private:
     void costruisci();
     void Sposta(int verso);
-    void Salva();
+    // "SALVA": false when the candidate's row could not be found or written (the user has been told).
+    bool Salva();
     void ScegliDescrittori(int indice);
     void VaiAlModulo();
     void Stampa();
     void TornaAlMenu();
-    // The composition window's text for `candidato`: appended to the admission judgement when the
-    // window shows him with "SALVA", or can show him again; otherwise given back to the user,
-    // naming him.
-    void Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo);
     // The composition window's "torna a Giudizi Ammissione": left with "Menù", the window opens
     // again on the candidate that window composes for.
     void TornaDallaComposizione();
@@ -131,6 +136,12 @@ private:
     // of a message ("%1" stands for him); `chiusa` is why the composition window is being closed by
     // the program, which opens nothing again.
     std::optional<QString> mostraCandidato(const std::optional<RigaMostrata> &candidato, const QString &chiusa);
+    // Whether the window shows `candidato`.
+    bool sulCandidato(const std::optional<RigaMostrata> &candidato);
+    // Why the window cannot save the admission judgement of the candidate it shows, as the opening of a
+    // message ("%1" stands for him): its minutes mode, another class or term chosen, his row gone or
+    // no longer told from a namesake's. Nothing when it can.
+    std::optional<QString> nonSalvabile();
     // Back to the values of a window just made ("Menù").
     void Azzera();
     // Before a step, save or print: RstAmmissione read again and on the candidate shown (true).

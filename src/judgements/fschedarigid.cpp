@@ -92,20 +92,26 @@ QString FschedaRIGID::TabellaAree() const
 bool FschedaRIGID::SalvaGiudizio(Salvataggio modo)
 {
     AbilitaFrasi(false);
-    // In admission mode the text goes to the admission window, for the candidate it is composed for.
     if (m_ammissione) {
-        // Handed over once: "Menù" or "Esco" after a hand-over hands nothing again.
-        if (m_consegnato == RTextB1->toPlainText())
-            return true;
-        // The endings follow his sex as the register holds it now, corrected since he was shown or not.
-        if (const Rst riga = m_candidato ? RigaArchiviata(m, *m_candidato) : nullptr)
-            IgnoraErrori([&] { m_candidato->sesso = riga->text(QStringLiteral("sex")); });
-        casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_candidato)));
-        emit accodaAmmissione(m_candidato, QLatin1Char(' ') + ValoreGiudizio(RTextB1->toPlainText()));
-        m_consegnato = RTextB1->toPlainText();
+        Consegna(modo == Salvataggio::Richiesto);
         return true;
     }
     return m_giudizio.salva(modo, InserisciDesinenze);
+}
+
+void FschedaRIGID::Consegna(bool richiesta)
+{
+    // A passing step hands over only what was composed and not handed over yet: nothing composed
+    // adds no "*" to his judgement.
+    const QString testo = RTextB1->toPlainText();
+    if (!richiesta && (testo.trimmed().isEmpty() || testo == m_consegnato))
+        return;
+    // The endings follow his sex as the register holds it now, corrected since he was shown or not.
+    if (const Rst riga = m_candidato ? RigaArchiviata(m, *m_candidato) : nullptr)
+        IgnoraErrori([&] { m_candidato->sesso = riga->text(QStringLiteral("sex")); });
+    casella().Trasforma(InserisciDesinenze(RTextB1->toPlainText(), SessoMostrato(m_candidato)));
+    m_destinatario->Accoda(m_candidato, RTextB1->toPlainText(), m_consegnato, richiesta);
+    m_consegnato = RTextB1->toPlainText();
 }
 
 void FschedaRIGID::MostraDalMenu()
@@ -123,6 +129,7 @@ void FschedaRIGID::MostraDalMenu()
 void FschedaRIGID::ModoNormale()
 {
     m_ammissione = false;
+    m_destinatario = nullptr;
     m_candidato.reset();
     print::AbilitaStampaScheda(m, *CMDSTAMPA);
     cmdStampaFoglio->setEnabled(true);
@@ -131,9 +138,10 @@ void FschedaRIGID::ModoNormale()
     CmdAMMISS->setVisible(false);
 }
 
-void FschedaRIGID::ModoAmmissione()
+void FschedaRIGID::ModoAmmissione(DestinatarioAmmissione &destinatario)
 {
     m_ammissione = true;
+    m_destinatario = &destinatario;
     CMDSTAMPA->setEnabled(false);
     Frame1->setEnabled(false);
     cmdStampaFoglio->setEnabled(false);
@@ -208,8 +216,13 @@ void FschedaRIGID::TornaAlMenu()
 
 void FschedaRIGID::Esci()
 {
-    if (SalvaGiudizio())
-        ChiudiProgramma(m);
+    if (!SalvaGiudizio())
+        return;
+    // Composing for the admission window, the text handed over is stored there too, as the other
+    // mode stores the global judgement, before the program ends.
+    if (m_ammissione && !m_destinatario->SalvaPerUscire(m_candidato))
+        return;
+    ChiudiProgramma(m);
 }
 
 void FschedaRIGID::MostraAlunnoRst()

@@ -2,6 +2,7 @@
 
 #include "shared/window_services.h"
 
+#include "judgements/admission_recipient.h"
 #include "judgements/area_window.h"
 #include "judgements/global_judgement.h"
 #include "shared/shown_pupil.h"
@@ -30,12 +31,12 @@ public:
 
     // Puts the gender endings into the text and saves it: into giudizio of the pupil shown, RstAlunni
     // brought back onto him (empty text as "*"), with his sex as his row holds it now, or in admission
-    // mode to the admission window, with the endings of its candidate. A text not typed or composed
-    // since the box showed the judgement writes nothing; one typed over a judgement another window
-    // stored since is asked about (`modo` Richiesto: the window's own save and print buttons) or
-    // given back (DiPassaggio: a move, "Menù", leaving the pupil). False when the row could not be
-    // written, or when the pupil shown is not among the rows of RstAlunni; the user has been told
-    // and the window stays on the pupil.
+    // mode hands it to the admission window (Consegna; `modo` Richiesto is "SALVO"). A text not
+    // typed or composed since the box showed the judgement writes nothing; one typed over a judgement
+    // another window stored since is asked about (`modo` Richiesto: the window's own save and print
+    // buttons) or given back (DiPassaggio: a move, "Menù", leaving the pupil). False when the row
+    // could not be written, or when the pupil shown is not among the rows of RstAlunni; the user has
+    // been told and the window stays on the pupil.
     bool SalvaGiudizio(Salvataggio modo = Salvataggio::DiPassaggio);
 
     // The main menu's item chosen while the window may be open: it shows the pupil RstAlunni stands
@@ -52,10 +53,10 @@ public:
     void MostraAlunnoCorrente(bool avanti);
 
     // The controls of the two modes: opened from the main menu (normal) or by the exam admission
-    // window (admission, where printing, moving by hand, the grade sheet and clearing are off). The
-    // window keeps its mode until one of them opens it again.
+    // window, `destinatario` (admission, where printing, moving by hand, the grade sheet and clearing
+    // are off). The window keeps its mode until one of them opens it again.
     void ModoNormale();
-    void ModoAmmissione();
+    void ModoAmmissione(DestinatarioAmmissione &destinatario);
     bool ComponeAmmissione() const { return m_ammissione; }
 
     // In admission mode: the candidate the admission window shows, the one the text is composed
@@ -72,24 +73,23 @@ public:
     // by `motivo` ("%1" stands for him); it then counts as handed over. Nothing for an empty box.
     void RestituisciComposto(const QString &motivo);
 
-signals:
-    // A save in admission mode: the text to append to the admission judgement of `candidato` (one
-    // blank and the composed text, "*" when empty). The admission window takes it only for him, or
-    // gives it back (RestituisciComposto).
-    void accodaAmmissione(const std::optional<RigaMostrata> &candidato, const QString &testo);
-
 protected:
     void ApriArea() override;
     QString TabellaAree() const override;
 
 private:
     void Muovi(Spostamento verso);
+    // In admission mode, the text to the admission window for the candidate it is composed for, with
+    // the endings of his sex as his row holds it now. A passing step (a move, "Menù", "Esco") hands
+    // nothing once the text was handed over or given back; "SALVO" (`richiesta`) always does.
+    void Consegna(bool richiesta);
     // In admission mode, whether the box holds what was composed for the candidate and not handed
     // over.
     bool daConsegnare() const;
     giudizi::GiudizioGlobale m_giudizio;
     bool m_ammissione = false;
-    std::optional<RigaMostrata> m_candidato; // in admission mode
+    DestinatarioAmmissione *m_destinatario = nullptr; // in admission mode
+    std::optional<RigaMostrata> m_candidato;          // in admission mode
     // The text last handed to the admission window, or given back; none since the box started
     // for the candidate.
     std::optional<QString> m_consegnato;

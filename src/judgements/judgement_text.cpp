@@ -46,6 +46,27 @@ QString ValoreGiudizio(const QString &testo)
     return testo.isEmpty() ? QStringLiteral("*") : testo;
 }
 
+std::optional<QString> GiudizioConComposto(const QString &giudizio, const std::optional<QString> &consegnato,
+                                           const QString &composto)
+{
+    const QString aggiunta = QLatin1Char(' ') + ValoreGiudizio(composto);
+    if (consegnato) {
+        const QString prima = QLatin1Char(' ') + ValoreGiudizio(*consegnato);
+        if (const qsizetype dove = giudizio.lastIndexOf(prima); dove >= 0) {
+            if (composto == *consegnato)
+                return std::nullopt;
+            return QString(giudizio).replace(dove, prima.size(), aggiunta);
+        }
+        // The box edited by hand since: a composition that goes on adds what follows alone.
+        if (composto.size() > consegnato->size() && composto.startsWith(*consegnato)) {
+            const QString seguito = composto.mid(consegnato->size());
+            const bool staccato = giudizio.endsWith(QLatin1Char(' ')) || seguito.startsWith(QLatin1Char(' '));
+            return giudizio + (staccato ? QString() : QStringLiteral(" ")) + seguito;
+        }
+    }
+    return giudizio + aggiunta;
+}
+
 QString AggiungiPunteggiatura(const QString &testo, const QString &segno)
 {
     return Rifila(testo) + segno + QLatin1Char(' ');

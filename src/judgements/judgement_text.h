@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 namespace giudizi {
 
@@ -19,6 +20,15 @@ QString InserisciMaiuscole(const QString &testo);
 
 // The value stored for a judgement: its text, or "*" (no judgement) when it is empty.
 QString ValoreGiudizio(const QString &testo);
+
+// The admission judgement `giudizio` (as the admission window's box holds it) with what the rigid
+// window composed for it, `composto`, so that the composition stands there once: it takes the place
+// of the last one handed over, `consegnato` (none when none was), where the box still holds that one;
+// where the box was edited by hand since, only what was composed after it is added; otherwise the
+// whole composition goes after one blank ("*" for an empty one). Nothing when the box holds it as it
+// is already.
+std::optional<QString> GiudizioConComposto(const QString &giudizio, const std::optional<QString> &consegnato,
+                                           const QString &composto);
 
 // A punctuation mark of the flexible model joins the last word: the text without its outer blanks,
 // the mark and one blank.

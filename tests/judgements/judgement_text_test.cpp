@@ -48,6 +48,40 @@ TEST(JudgementText, CapitalsAtTheStartAndTwoPlacesAfterEachFullStop)
     EXPECT_EQ(AggiungiPunteggiatura("", ","), ", ");
 }
 
+// What the admission box holds once a composition is handed over to it: the composition once.
+TEST(JudgementText, AComposedTextStandsOnceInTheAdmissionJudgement)
+{
+    struct Caso {
+        const char *come;
+        QString giudizio;
+        std::optional<QString> consegnato;
+        QString composto;
+        std::optional<QString> atteso;
+    };
+    const std::optional<QString> nessuno;
+    const Caso casi[] = {
+        {"first", "Ammesso.", nessuno, "Attento. ", "Ammesso. Attento. "},
+        {"first, empty box", "", nessuno, "Attento. ", " Attento. "},
+        {"first, nothing composed", "Ammesso.", nessuno, "", "Ammesso. *"},
+        {"one more phrase", "Ammesso. Attento. ", "Attento. ", "Attento. Ordinato. ", "Ammesso. Attento. Ordinato. "},
+        {"the last phrase undone and another clicked", "Ammesso. Attento. Ordinato. ", "Attento. Ordinato. ",
+         "Attento. Puntuale. ", "Ammesso. Attento. Puntuale. "},
+        {"typed after it", "Ammesso. Attento. Bravo!", "Attento. ", "Attento. Ordinato. ",
+         "Ammesso. Attento. Ordinato. Bravo!"},
+        {"nothing composed, then a phrase", "Ammesso. *", "", "Attento. ", "Ammesso. Attento. "},
+        {"nothing new", "Ammesso. Attento. ", "Attento. ", "Attento. ", nessuno},
+        {"stored with its text", "Ammesso. Attento. Attento. ", "Attento. ", "Attento. ", nessuno},
+        {"taken out by hand", "Ammesso.", "Attento. ", "Attento. ", "Ammesso. Attento. "},
+        {"taken out by hand, one more phrase", "Ammesso.", "Attento. ", "Attento. Ordinato. ", "Ammesso. Ordinato. "},
+        {"corrected by hand, one more phrase", "Ammesso. Attenta. ", "Attento. ", "Attento. Ordinato. ",
+         "Ammesso. Attenta. Ordinato. "},
+        {"corrected by hand, changed there too", "Ammesso. Attenta. ", "Attento. ", "Puntuale. ",
+         "Ammesso. Attenta.  Puntuale. "},
+    };
+    for (const Caso &c : casi)
+        EXPECT_EQ(GiudizioConComposto(c.giudizio, c.consegnato, c.composto), c.atteso) << c.come;
+}
+
 TEST(JudgementText, CandidateWording)
 {
     struct Caso {

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 
 using namespace giudizi;
@@ -281,11 +280,34 @@ TEST_F(RigidWindow, AFailedSaveIsReportedAndTheWindowStaysOnThePupil)
     m.registraFinestraPrincipale(nullptr);
 }
 
+// The admission window, as the rigid window sees it: what it is handed, and its answer to "Esco".
+struct AmmissioneFinta : DestinatarioAmmissione {
+    struct Consegna {
+        std::optional<RigaMostrata> candidato;
+        QString testo;
+        std::optional<QString> consegnato;
+        bool richiesta;
+    };
+    void Accoda(const std::optional<RigaMostrata> &candidato, const QString &testo,
+                const std::optional<QString> &consegnato, bool richiesta) override
+    {
+        consegne.append({candidato, testo, consegnato, richiesta});
+    }
+    bool SalvaPerUscire(const std::optional<RigaMostrata> &) override
+    {
+        ++uscite;
+        return salvato;
+    }
+    QList<Consegna> consegne;
+    int uscite = 0;
+    bool salvato = false;
+};
+
 TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
 {
     FschedaRIGID &f = apri();
-    QSignalSpy accodati(&f, &FschedaRIGID::accodaAmmissione);
-    f.ModoAmmissione();
+    AmmissioneFinta ammissione;
+    f.ModoAmmissione(ammissione);
     f.ComponiPer(RigaCorrente(m.NomeClasse, m.RstAlunni.get()), "Bianchi Luca");
     EXPECT_FALSE(f.Frame1->isEnabled());
     EXPECT_FALSE(f.cmdcancello->isEnabled());
@@ -293,17 +315,51 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
     EXPECT_TRUE(f.CmdAMMISS->isVisible());
     cliccaRiga(f.List1, 0);
     f.cmdmaiuscole->click();
+    // "SALVO" again hands it over again, with what the last hand-over gave; "Esco" hands nothing
+    // again, and the program goes on when the admission window could not store it.
+    f.cmdmaiuscole->click();
+    f.CmdEsco->click();
+    EXPECT_EQ(ammissione.uscite, 1);
+    EXPECT_TRUE(dialogs->shown().isEmpty());
     f.MostraGiudizio("");
     f.cmdmaiuscole->click();
-    ASSERT_EQ(accodati.size(), 2);
-    EXPECT_EQ(accodati[0][1].toString(), " L'alunno si è inserito bene. ");
-    EXPECT_EQ(accodati[1][1].toString(), " *");
-    // For the candidate it composes for, whom the admission window is to show.
-    const auto candidato = accodati[1][0].value<std::optional<RigaMostrata>>();
-    ASSERT_TRUE(candidato);
-    EXPECT_EQ(candidato->nomeAlunno(), "Bianchi Luca");
+    const QString composto = "L'alunno si è inserito bene. ";
+    ASSERT_EQ(ammissione.consegne.size(), 3);
+    const std::optional<QString> nessuno;
+    for (const auto &[i, testo, consegnato] : {std::tuple{0, composto, nessuno},
+                                               std::tuple{1, composto, std::optional(composto)},
+                                               std::tuple{2, QString(), std::optional(composto)}}) {
+        const AmmissioneFinta::Consegna &c = ammissione.consegne[i];
+        EXPECT_EQ(c.testo, testo) << i;
+        EXPECT_EQ(c.consegnato, consegnato) << i;
+        EXPECT_TRUE(c.richiesta) << i;
+        // For the candidate it composes for, whom the admission window is to show.
+        ASSERT_TRUE(c.candidato) << i;
+        EXPECT_EQ(c.candidato->nomeAlunno(), "Bianchi Luca");
+    }
     EXPECT_TRUE(f.ComponeAmmissione());
     EXPECT_EQ(valore("Bianchi", 1, "giudizio").toString(), "*");
+
+    // Stored there, the program asks whether to end.
+    ammissione.salvato = true;
+    dialogs->answer(ui::No);
+    f.CmdEsco->click();
+    EXPECT_EQ(ammissione.consegne.size(), 3);
+    EXPECT_EQ(ammissione.uscite, 2);
+    EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi chiudere l'applicazione?"});
+}
+
+// "Esco", "Menù" and a move before anything is composed add no "*" to his admission judgement.
+TEST_F(RigidWindow, NothingComposedIsHandedOverByNoPassingStep)
+{
+    FschedaRIGID &f = apri();
+    AmmissioneFinta ammissione;
+    f.ModoAmmissione(ammissione);
+    f.ComponiPer(RigaCorrente(m.NomeClasse, m.RstAlunni.get()), "Bianchi Luca");
+    f.CmdEsco->click();
+    EXPECT_EQ(ammissione.uscite, 1);
+    f.Command2->click();
+    EXPECT_TRUE(ammissione.consegne.isEmpty());
 }
 
 TEST_F(RigidWindow, MenuSavesAndShowsTheMainWindow)

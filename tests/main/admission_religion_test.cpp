@@ -3,6 +3,7 @@
 // pupil they show.
 
 #include "classes/frmaggiornaalunni.h"
+#include "classes/open_class.h"
 #include "documents/freligione.h"
 #include "exam/fammissione.h"
 #include "grades/fstampafoglio.h"
@@ -687,15 +688,17 @@ INSTANTIATE_TEST_SUITE_P(Voci, LaVoceDiUnaFinestraAperta, ::testing::ValuesIn(Ri
 // A judgement composed in the rigid window for a candidate of the admission window and not yet in
 // his box; then a way that leaves, opens again or moves the admission window, or hands the text over,
 // and the menu item chosen again. The text is still where she sees it, the rigid window composing for
-// him (Tenuto) or his box holding it after his stored judgement (NelRiquadro), or given back in one
-// message naming him (Restituito); it is never in another candidate's box or row.
+// him (Tenuto) or his box holding it once after his stored judgement (NelRiquadro), stored so in his
+// row before "Esco" ends the program (Salvato), or given back in one message naming him (Restituito);
+// it is never in another candidate's box or row.
 class UnGiudizioComposto;
-enum class Composto { Tenuto, NelRiquadro, Restituito };
+enum class Composto { Tenuto, NelRiquadro, Salvato, Restituito };
 struct ViaDelComposto {
     const char *nome;
     const char *candidato; // his surname: Verdi is a boy, Bianchi the first candidate
     void (*fai)(UnGiudizioComposto &);
     Composto esito;
+    const char *avviso = nullptr; // a message the way shows once beside, saying why nothing was added
 };
 
 void PrintTo(const ViaDelComposto &v, std::ostream *os)
@@ -712,18 +715,50 @@ public:
         cambiaNelRegistro(cognome, modifica);
         PremiPulsante(*registro().cmdmenu);
     }
+    // Term `termine` of class `classe` picked from the menus, as the class and term chooser opens it.
+    void sceltaDalMenu(const QString &classe, int termine)
+    {
+        m->NomeClasse = classe;
+        m->NrTriQua = qint16(termine);
+        ApriCLASSE(*m);
+    }
+    // A second class of the site, with one pupil in the final term.
+    void creaAltraClasse()
+    {
+        creaClasse(*m, AltraClasse, {{{"cognome", "Neri"}, {"nome", "Ugo"}, {"sex", "M"}, {"quadrimestre", 2}}});
+    }
+    // One more phrase clicked in the rigid window, after "Vai al modulo": what it adds to the
+    // composition is recorded.
+    void unaFraseInPiu()
+    {
+        PremiPulsante(*ammissione(*m).Command1);
+        FschedaRIGID &r = rigida(*m);
+        const QString prima = r.RTextB1->toPlainText();
+        emit r.List3->itemClicked(r.List3->item(0));
+        emit r.List1->itemClicked(r.List1->item(1));
+        ASSERT_TRUE(r.RTextB1->toPlainText().startsWith(prima));
+        aggiunto = r.RTextB1->toPlainText().mid(prima.size());
+        ASSERT_FALSE(aggiunto.isEmpty());
+    }
 
-protected:
-    // The admission judgements stored now, by surname.
-    QMap<QString, QString> ammissioni()
+    // A field of the final-term rows as the file holds it, by surname: read afresh, so also once
+    // "Esco" has closed the program's databases.
+    QMap<QString, QString> archiviati(const QString &campo)
     {
         QMap<QString, QString> valori;
-        const Rst righe = m->DBValutazioni->openRecordset("SELECT cognome, ammissione FROM "
-                                                          + db::quoteClassTable(Classe) + " WHERE quadrimestre = 2");
+        const db::DatabasePtr valutazioni = db::openDatabase(db::resolveFile(dati, archivi::Valutazioni));
+        const Rst righe = valutazioni->openRecordset("SELECT cognome, " + campo + " FROM "
+                                                     + db::quoteClassTable(Classe) + " WHERE quadrimestre = 2");
         for (; !righe->eof(); righe->moveNext())
-            valori[righe->text("cognome")] = righe->text("ammissione");
+            valori[righe->text("cognome")] = righe->text(campo);
         return valori;
     }
+
+    inline static const QString AltraClasse = QStringLiteral("2A_2026_27_ScuolaDiRiserva");
+    QString aggiunto; // what the way composed after the composition the test began
+
+protected:
+    QMap<QString, QString> ammissioni() { return archiviati("ammissione"); }
 };
 
 void menuAmmissione(UnGiudizioComposto &t)
@@ -769,6 +804,43 @@ void spostaVerbale(UnGiudizioComposto &t)
 {
     FAmmissione &a = ammissione(t.programma());
     PremiPulsante(a.Label3->text() == "Verdi Anna" ? *a.CmdPrec : *a.CmdSucc);
+}
+
+// The steps, one after the other.
+template <auto... fai> void passi(UnGiudizioComposto &t)
+{
+    (fai(t), ...);
+}
+
+constexpr auto salvo = &premiRigida<&FschedaRIGID::cmdmaiuscole>;
+constexpr auto esco = &premiRigida<&FschedaRIGID::CmdEsco>;
+
+void unaFrase(UnGiudizioComposto &t)
+{
+    t.unaFraseInPiu();
+}
+
+// Another term, or another class, picked from the menus; and the final term of his class picked again.
+void altroPeriodo(UnGiudizioComposto &t)
+{
+    t.sceltaDalMenu(Classe, 1);
+}
+
+void altraClasse(UnGiudizioComposto &t)
+{
+    t.creaAltraClasse();
+    t.sceltaDalMenu(UnGiudizioComposto::AltraClasse, 2);
+}
+
+void ilSuoPeriodo(UnGiudizioComposto &t)
+{
+    t.sceltaDalMenu(Classe, 2);
+}
+
+// She takes out of his admission box by hand what the hand-over added there.
+void togliDalRiquadro(UnGiudizioComposto &t)
+{
+    ammissione(t.programma()).Text1->setPlainText(t.archiviati("ammissione").value("Verdi"));
 }
 
 // The minutes window opened (`apri`), a hand-over from the rigid window or none (`consegna`), then a
@@ -903,6 +975,24 @@ const ViaDelComposto VieDelComposto[] = {
          PremiPulsante(*rigida(t.programma()).cmdmaiuscole);
      },
      Composto::NelRiquadro},
+    // "Esco", answered "Sì", stores his admission judgement with the composition, as "SALVA" would,
+    // before the program ends; what no admission window can store for him comes back naming him.
+    {"Esco", "Verdi", esco, Composto::Salvato},
+    {"EscoAfterTheHandOver", "Verdi", passi<salvo, esco>, Composto::Salvato},
+    {"EscoAfterTheMenu", "Verdi", menuPoiRigida<&FschedaRIGID::CmdEsco>, Composto::Salvato},
+    {"EscoAfterOneMorePhrase", "Verdi", passi<salvo, unaFrase, esco>, Composto::Salvato},
+    {"MinutesItemOnHimThenEsco", "Verdi", nelVerbale<verbale, esco, nulla>, Composto::Restituito},
+    {"AnotherClassPickedThenEsco", "Verdi", passi<altraClasse, esco>, Composto::Restituito},
+    // A hand-over adds only what was composed since the last one.
+    {"OneMorePhraseHandedOver", "Verdi", passi<salvo, unaFrase, salvo>, Composto::NelRiquadro},
+    // "SALVO" always acts: with nothing new it says so; once she took the text out of his box by
+    // hand, it hands it over again.
+    {"HandedOverTwice", "Verdi", passi<salvo, salvo>, Composto::NelRiquadro, "è già nel suo giudizio di ammissione"},
+    {"HandedOverAgainAfterTheBoxWasEditedByHand", "Verdi", passi<salvo, togliDalRiquadro, salvo>,
+     Composto::NelRiquadro},
+    // Another term picked from the menus while both windows stay on him: the admission window could
+    // not save it there, so it is given back.
+    {"AnotherTermPickedThenHandedOver", "Verdi", passi<altroPeriodo, salvo, ilSuoPeriodo>, Composto::Restituito},
 };
 
 TEST_P(UnGiudizioComposto, StaysForItsCandidateOrComesBackNamingHim)
@@ -931,28 +1021,53 @@ TEST_P(UnGiudizioComposto, StaysForItsCandidateOrComesBackNamingHim)
     dialogs->clear();
 
     via.fai(*this);
-    scegli("mnAmmissione");
+    // "Esco" answered "Sì" has closed the program's databases: only the files are left to look at.
+    const bool uscito = !m->DBValutazioni->isOpen();
+    if (!uscito)
+        scegli("mnAmmissione");
 
     const QString segno = "Composto per " + cognome;
     const QStringList detti = dialogs->texts().filter(segno);
     const auto tutti = [this] { return dialogs->texts().join('\n').toStdString(); };
+    // Where it is kept, it is his whole composition once, after his stored judgement, with the endings
+    // of his sex as the register holds it, and saved into his row alone.
+    const QString consegnato =
+        giudizi::InserisciDesinenze(composto + aggiunto, archiviati("sex").value(cognome));
+    QMap<QString, QString> salvate = prima;
+    salvate[cognome] += " " + consegnato;
+    // A row the register removed is not looked at.
+    const QMap<QString, QString> ora = ammissioni();
+    const QMap<QString, QString> &attese = via.esito == Composto::Salvato ? salvate : prima;
+    if (via.esito == Composto::Salvato) {
+        EXPECT_TRUE(ora.contains(cognome));
+    }
+    for (auto it = ora.cbegin(); it != ora.cend(); ++it)
+        EXPECT_EQ(it.value(), attese.value(it.key())) << it.key().toStdString();
+    if (via.avviso) {
+        EXPECT_EQ(dialogs->texts().filter(QString::fromUtf8(via.avviso)).size(), 1) << tutti();
+    }
+    if (via.esito == Composto::Restituito) {
+        ASSERT_EQ(detti.size(), 1) << tutti();
+        EXPECT_TRUE(detti[0].contains("per " + suo + " senza salvarlo")) << detti[0].toStdString();
+    } else {
+        EXPECT_TRUE(detti.isEmpty()) << tutti();
+    }
+    EXPECT_EQ(dialogs->texts().count("Vuoi chiudere l'applicazione?"), uscito ? 1 : 0) << tutti();
+    if (uscito)
+        return;
+
     EXPECT_TRUE(a.isVisible());
-    if (a.Label3->text() != suo) {
+    if (a.Label3->text() != suo || via.esito == Composto::Restituito) {
         EXPECT_FALSE(a.Text1->toPlainText().contains(segno)) << a.Label3->text().toStdString();
     }
     if (r.Label2->text() != suo) {
         EXPECT_FALSE(r.RTextB1->toPlainText().contains(segno)) << r.Label2->text().toStdString();
     }
-    const QMap<QString, QString> ora = ammissioni();
-    for (auto it = ora.cbegin(); it != ora.cend(); ++it)
-        EXPECT_EQ(it.value(), prima.value(it.key())) << it.key().toStdString();
     switch (via.esito) {
     case Composto::Restituito:
-        ASSERT_EQ(detti.size(), 1) << tutti();
-        EXPECT_TRUE(detti[0].contains("per " + suo + " senza salvarlo")) << detti[0].toStdString();
+    case Composto::Salvato:
         return;
     case Composto::Tenuto:
-        EXPECT_TRUE(detti.isEmpty()) << tutti();
         ASSERT_EQ(a.Label3->text(), suo);
         EXPECT_EQ(a.Text1->toPlainText(), prima.value(cognome));
         EXPECT_EQ(r.Label2->text(), suo);
@@ -960,17 +1075,11 @@ TEST_P(UnGiudizioComposto, StaysForItsCandidateOrComesBackNamingHim)
         PremiPulsante(*r.cmdmaiuscole);
         break;
     case Composto::NelRiquadro:
-        EXPECT_TRUE(detti.isEmpty()) << tutti();
         ASSERT_EQ(a.Label3->text(), suo);
         break;
     }
-    // In his box, after his stored judgement, with the endings of his sex as the register holds it,
-    // and saved into his row alone.
-    const QString consegnato = giudizi::InserisciDesinenze(composto, campo(cognome, "sex"));
     EXPECT_EQ(a.Text1->toPlainText(), prima.value(cognome) + " " + consegnato);
     PremiPulsante(*a.CmdSALVA);
-    QMap<QString, QString> salvate = prima;
-    salvate[cognome] += " " + consegnato;
     EXPECT_EQ(ammissioni(), salvate);
 }
 
