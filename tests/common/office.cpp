@@ -1,6 +1,8 @@
 #include "common/office.h"
 
 #include "common/programs.h"
+#include "print/spool/office_profile.h"
+#include "print/spool/process_group.h"
 #include "print/spool/warm_office.h"
 
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -18,6 +21,11 @@
 namespace {
 
 std::shared_ptr<print::WarmOffice> ufficio;
+
+class SenzaAttese : public print::ConversionProgress {
+public:
+    bool update(int, int) override { return true; }
+};
 
 } // namespace
 
@@ -46,6 +54,48 @@ bool UfficioInstallato()
         installato = false;
     }
     return installato;
+}
+
+QStringList ConvertitiDallUfficio(const QStringList &documenti, const QString &cartella)
+{
+    SenzaAttese avanzamento;
+    const std::optional<print::ConversionResult> pdf = UfficioDeiTest()->convert(documenti, cartella, avanzamento);
+    EXPECT_TRUE(pdf.has_value());
+    if (pdf) {
+        EXPECT_EQ(pdf->pdfs.size(), documenti.size()) << pdf->error.toStdString();
+    }
+    return pdf ? pdf->pdfs : QStringList();
+}
+
+QList<QByteArray> SalvatiDallUfficio(const QStringList &documenti, const QString &formato)
+{
+    QTemporaryDir cartella;
+    const QString programma = QStringLiteral("soffice");
+    const QString profilo = cartella.filePath(QStringLiteral("profilo"));
+    const QDir uscita(cartella.filePath(QStringLiteral("uscita")));
+    QProcess ufficio;
+    ufficio.setProcessChannelMode(QProcess::MergedChannels);
+    print::runOnProfile(ufficio, profilo, programma);
+    print::inOwnGroup(ufficio, true);
+    ufficio.start(programma, QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profilo).toString(),
+                                         QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                         QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
+                                         QStringLiteral("--nolockcheck"), QStringLiteral("--convert-to"), formato,
+                                         QStringLiteral("--outdir"), uscita.path()}
+                                 + documenti);
+    if (!ufficio.waitForFinished(120000)) {
+        ADD_FAILURE() << "the office did not save the documents in two minutes";
+        print::endGroup(ufficio);
+    }
+    QList<QByteArray> salvati;
+    for (const QString &documento : documenti) {
+        QFile file(uscita.filePath(QFileInfo(documento).completeBaseName() + QLatin1Char('.') + formato));
+        if (!file.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << "the office did not save " << documento.toStdString() << ": "
+                          << QString::fromLocal8Bit(ufficio.readAll()).toStdString();
+        salvati.append(file.readAll());
+    }
+    return salvati;
 }
 
 QByteArrayList RigaDiComando(qint64 pid)

@@ -20,6 +20,15 @@ std::shared_ptr<print::WarmOffice> UfficioDeiTest();
 // does not fail on PDFs that were never made.
 bool UfficioInstallato();
 
+// The PDFs the test's office makes of the documents, into `cartella`, in their order; "" where one
+// failed. Fails the test when the office cannot convert them all.
+QStringList ConvertitiDallUfficio(const QStringList &documenti, const QString &cartella);
+
+// The documents as the office saves them in the format `formato` ("rtf"), as a school's office suite
+// saves its edit: converted by one office started for them, headless, on a profile of its own. ""
+// (and the test fails) for one the office did not write.
+QList<QByteArray> SalvatiDallUfficio(const QStringList &documenti, const QString &formato);
+
 // The arguments a running process was started with.
 QByteArrayList RigaDiComando(qint64 pid);
 

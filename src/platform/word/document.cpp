@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 
 namespace word {
 
@@ -78,8 +79,11 @@ void Document::setBookmark(const QString &bookmark, const QVariant &value)
     if (filled == rtf::Filled::No)
         throw WordError(err::NoSuchBookmark,
                         QStringLiteral("Il modello %1 non contiene il segnalibro %2.").arg(m_name, bookmark));
-    if (filled == rtf::Filled::Partly && !m_filledPartly.contains(bookmark, Qt::CaseInsensitive))
-        m_filledPartly.append(bookmark);
+    const bool named = std::any_of(m_faults.cbegin(), m_faults.cend(), [&](const auto &fault) {
+        return fault.first.compare(bookmark, Qt::CaseInsensitive) == 0;
+    });
+    if (filled != rtf::Filled::Whole && !named)
+        m_faults.append({bookmark, filled});
     for (auto &written : m_written)
         if (written.first.compare(bookmark, Qt::CaseInsensitive) == 0) {
             written.second = text;
@@ -109,10 +113,14 @@ void Document::printOut(DocumentSink &sink)
 {
     checkOpen();
     sink.addDocument(m_rtf, m_name);
-    for (const QString &bookmark : m_filledPartly)
-        sink.note(m_name, QStringLiteral("il segnalibro «%1» finisce dentro un campo, una nota o una casella di "
-                                         "testo, che non si possono dividere: il valore è scritto prima e il loro "
-                                         "testo è rimasto; correggi il segnalibro nel modello e stampa di nuovo.")
+    for (const auto &[bookmark, filled] : m_faults)
+        sink.note(m_name, (filled == rtf::Filled::Unseen
+                               ? QStringLiteral("il segnalibro «%1» è in un testo nascosto o in una parte del modello "
+                                                "che non si stampa: il valore non si vede; correggi il segnalibro nel "
+                                                "modello e stampa di nuovo.")
+                               : QStringLiteral("il segnalibro «%1» finisce dentro un campo, una nota o una casella di "
+                                                "testo, che non si possono dividere: il valore è scritto prima e il loro "
+                                                "testo è rimasto; correggi il segnalibro nel modello e stampa di nuovo."))
                               .arg(bookmark));
     for (const QString &text : textsCut())
         sink.note(m_name, textCutNote(text));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/word/rtf.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPair>
@@ -61,12 +63,14 @@ public:
     Document(const QString &name, QByteArray rtf);
 
     // Replaces the bookmark's text with the value's text, keeping its formatting; "" clears it.
-    // A bookmark that ends inside a field, a note or a text box, which cannot be cut there, takes
-    // the value before that group and is named when the document is printed. A null value, a
-    // missing bookmark or a closed document throw WordError.
+    // Every copy of the bookmark is filled (the office writes a header twice). A bookmark that ends
+    // inside a field, a note or a text box, which cannot be cut there, takes the value before that
+    // group; one that no page shows (hidden text) takes it where it does not show either: each is
+    // named when the document is printed. A null value, a missing bookmark or a closed document
+    // throw WordError.
     void setBookmark(const QString &bookmark, const QVariant &value);
-    // Hands the document to the sink, with a note for each bookmark filled only in part and each
-    // box of fixed size (a cell of a row of exact height) where a written text does not fit,
+    // Hands the document to the sink, with a note for each bookmark filled only in part or where
+    // it does not show, and each box of fixed size (a cell of a row of exact height) where a written text does not fit,
     // as far as the text's layout can be foreseen: the office cuts it at the box's edge.
     void printOut(DocumentSink &sink);
     void close() { m_open = false; }
@@ -78,7 +82,7 @@ private:
     QString m_name;
     QByteArray m_rtf;
     QList<QPair<QString, QString>> m_written; // bookmark, text
-    QStringList m_filledPartly;                 // bookmarks whose template text was left in part
+    QList<QPair<QString, rtf::Filled>> m_faults; // bookmarks filled in part, or where they do not show
     bool m_open = true;
 };
 

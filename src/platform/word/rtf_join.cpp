@@ -91,11 +91,6 @@ unsigned kindOf(QByteArrayView w)
     return found == kinds.end() ? 0 : found->second;
 }
 
-bool isHeaderOrFooter(QByteArrayView w)
-{
-    return among(w, {"header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf"});
-}
-
 // What a destination of the document's opening is to a join.
 enum class Destination {
     None,     // not one: part of the text

@@ -136,12 +136,20 @@ QChar characterOf(const QByteArray &document, const Token &t)
 
 bool isHiddenDestination(QByteArrayView word)
 {
-    static const QSet<QByteArray> words = {
+    static const QSet<QByteArrayView> words = {
         "fonttbl", "colortbl", "stylesheet", "info", "pict", "listtable", "listoverridetable",
         "rsidtbl", "generator", "themedata", "colorschememapping", "latentstyles", "datastore",
         "xmlnstbl", "mmathPr", "header", "headerl", "headerr", "headerf", "footer", "footerl",
         "footerr", "footerf", "object", "nonshppict", "fldinst"};
-    return words.contains(word.toByteArray());
+    return words.contains(word);
+}
+
+bool isHeaderOrFooter(QByteArrayView word)
+{
+    for (const QByteArrayView w : {"header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf"})
+        if (word == w)
+            return true;
+    return false;
 }
 
 } // namespace word::rtf

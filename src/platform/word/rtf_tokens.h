@@ -40,4 +40,7 @@ QChar characterOf(const QByteArray &document, const Token &t);
 // by the control word that opens them.
 bool isHiddenDestination(QByteArrayView word);
 
+// Groups of a header or a footer, of any pages, by the control word that opens them.
+bool isHeaderOrFooter(QByteArrayView word);
+
 } // namespace word::rtf

@@ -3,7 +3,6 @@
 #include "platform/word/document.h"
 #include "platform/word/fixed_box.h"
 #include "platform/word/rtf.h"
-#include "print/spool/warm_office.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,11 +37,6 @@ public:
     void addDocument(const QByteArray &, const QString &) override {}
     void note(const QString &, const QString &text) override { testi.append(text); }
     QStringList testi;
-};
-
-class AvanzamentoMuto : public print::ConversionProgress {
-public:
-    bool update(int, int) override { return true; }
 };
 
 } // namespace
@@ -230,17 +224,14 @@ TEST(FixedBoxes, TheEstimateIsWhereTheOfficeCuts)
             documenti << uscita.fileName();
         }
     }
-    AvanzamentoMuto avanzamento;
-    const std::optional<print::ConversionResult> pdf =
-        UfficioDeiTest()->convert(documenti, cartella.filePath(QStringLiteral("pdf")), avanzamento);
-    ASSERT_TRUE(pdf.has_value());
-    ASSERT_EQ(pdf->pdfs.size(), documenti.size()) << pdf->error.toStdString();
+    const QStringList pdf = ConvertitiDallUfficio(documenti, cartella.filePath(QStringLiteral("pdf")));
+    ASSERT_EQ(pdf.size(), documenti.size());
     for (qsizetype i = 0; i < documenti.size(); ++i) {
         // How high the office's lines stand: from the top of the first to the top of the last,
         // and one line more.
         QList<double> righe;
         bool dentro = false;
-        for (const Parola &p : ::parole(pdf->pdfs[i])) {
+        for (const Parola &p : ::parole(pdf[i])) {
             dentro = dentro || p.testo == "INIZIO";
             if (dentro && !righe.contains(p.y))
                 righe << p.y;

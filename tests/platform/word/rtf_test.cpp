@@ -1,6 +1,12 @@
+#include "common/fixtures.h"
+#include "common/office.h"
+#include "common/pdf_words.h"
 #include "platform/word/rtf.h"
 #include "platform/word/rtf_tokens.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace word;
@@ -17,6 +23,21 @@ bool balanced(const QByteArray &document)
             return false;
     }
     return depth == 0;
+}
+
+// A value with what RTF escapes, a tab, a line break and a character outside the Basic Multilingual
+// Plane; and as it is written into a document. The tab ends its line, so that where the office puts
+// it moves no word of the printed page.
+const QString kSpeciale = QStringLiteral("Manzoni \\ {1} A\t\nB \U0001F600");
+const QByteArray kSpecialeRtf = "{\\uc1 Manzoni \\\\ \\{1\\} A\\tab \\par B \\u-10179?\\u-8704?}";
+
+// A header as the office writes it: once in the table of page styles, a group that readers skip,
+// then again in the section.
+QByteArray testata(const QByteArray &segnalibro)
+{
+    const QByteArray header = "{\\header\\pard\\plain \\s21\\ql{\\loch\nIntestazione }{\\loch\n" + segnalibro + "}\n\\par }";
+    return "{\\rtf1 {\\*\\pgdsctbl\n{\\pgdsc0\\pgdscuse451" + header + "\\pgdscnxt0 Default Page Style;}}\n\\sectd\\sbknone" +
+           header + "\\pard\\plain Corpo\\par }";
 }
 
 } // namespace
@@ -45,10 +66,10 @@ TEST(Rtf, EscapesSpecialCharactersNonAsciiAndLineBreaks)
 TEST(Rtf, ReplacesBookmarkTextKeepingItsFormatting)
 {
     struct Case {
-        const char *document;
+        QByteArray document;
         const char *name;
         QString value;
-        const char *result;
+        QByteArray result;
         rtf::Filled filled = rtf::Filled::Whole;
     };
     const Case cases[] = {
@@ -108,12 +129,48 @@ TEST(Rtf, ReplacesBookmarkTextKeepingItsFormatting)
          "{\\rtf1 {\\*\\bkmkstart g}{\\i Rossi Mario{\\field{\\*\\fldinst PAGE}{\\fldrslt 1{\\*\\bkmkend g}}} dopo}"
          "\\par Ultima riga}",
          rtf::Filled::Partly},
+        // Every copy of the name is filled, those that readers skip too: a header written twice, a
+        // name held twice.
+        {testata("{\\*\\bkmkstart Scuola}TESTA{\\*\\bkmkend Scuola}"), "scuola", kSpeciale,
+         testata("{\\*\\bkmkstart Scuola}" + kSpecialeRtf + "{\\*\\bkmkend Scuola}")},
+        {"{\\rtf1 {\\*\\bkmkstart a}uno{\\*\\bkmkend a}\\sect {\\*\\bkmkstart b}{\\*\\bkmkstart a}due{\\*\\bkmkend a}"
+         "{\\*\\bkmkend b}\\sect {\\b {\\*\\bkmkstart A}tre{\\*\\bkmkend A}}}",
+         "a", kSpeciale,
+         "{\\rtf1 {\\*\\bkmkstart a}" + kSpecialeRtf + "{\\*\\bkmkend a}\\sect {\\*\\bkmkstart b}{\\*\\bkmkstart a}" +
+             kSpecialeRtf + "{\\*\\bkmkend a}{\\*\\bkmkend b}\\sect {\\b {\\*\\bkmkstart A}" + kSpecialeRtf +
+             "{\\*\\bkmkend A}}}"},
+        // A bookmark that starts in hidden text: the value takes the place and the formatting of its
+        // first visible text, as the office writes it; with no visible text, the first place that
+        // shows, inside a group of formatting when there is one; hidden text inside goes.
+        {"{\\rtf1 Nato il {\\loch\\v\\loch\nnascosto }{\\loch\\v\\loch\n{\\*\\bkmkstart Nasc}celato }{\\loch\nDATA}"
+         "{\\loch\n{\\*\\bkmkend Nasc} fine}\\par }",
+         "Nasc", kSpeciale,
+         "{\\rtf1 Nato il {\\loch\\v\\loch\nnascosto }{\\loch\\v\\loch\n{\\*\\bkmkstart Nasc}}{\\loch\n" + kSpecialeRtf +
+             "}{\\loch\n{\\*\\bkmkend Nasc} fine}\\par }"},
+        {"{\\rtf1 {\\v {\\*\\bkmkstart x}celato }{\\*\\bkmkend x} dopo}", "x", QStringLiteral("3"),
+         "{\\rtf1 {\\v {\\*\\bkmkstart x}}3{\\*\\bkmkend x} dopo}"},
+        {"{\\rtf1 {\\*\\bkmkstart x}{\\v celato}{\\i }{\\*\\bkmkend x} dopo}", "x", QStringLiteral("3"),
+         "{\\rtf1 {\\*\\bkmkstart x}{\\v }{\\i 3}{\\*\\bkmkend x} dopo}"},
+        {"{\\rtf1 {\\*\\bkmkstart x}\\v celato{\\*\\bkmkend x} dopo}", "x", QStringLiteral("3"),
+         "{\\rtf1 {\\*\\bkmkstart x}3\\v {\\*\\bkmkend x} dopo}"},
+        {"{\\rtf1 \\v {\\*\\bkmkstart x}celato \\plain\\b vecchio{\\*\\bkmkend x} dopo}", "x", QStringLiteral("3"),
+         "{\\rtf1 \\v {\\*\\bkmkstart x}\\plain\\b 3{\\*\\bkmkend x} dopo}"},
+        // A field's instruction is read by no reader: its result shows.
+        {"{\\rtf1 {\\field{\\*\\fldinst {\\*\\bkmkstart f}SEQ}{\\fldrslt 1}}{\\*\\bkmkend f} dopo}", "f", QStringLiteral("3"),
+         "{\\rtf1 {\\field{\\*\\fldinst {\\*\\bkmkstart f}}{\\fldrslt 3}}{\\*\\bkmkend f} dopo}"},
+        // Where no page shows the bookmark, the value goes where its first text was, and the bookmark is
+        // named: all of it hidden, or in a group that readers skip.
+        {"{\\rtf1 {\\v nascosto {\\*\\bkmkstart x}{\\b celato}{\\*\\bkmkend x}}\\par dopo}", "x", QStringLiteral("3"),
+         "{\\rtf1 {\\v nascosto {\\*\\bkmkstart x}{\\b 3}{\\*\\bkmkend x}}\\par dopo}", rtf::Filled::Unseen},
+        {"{\\rtf1 {\\*\\pgdsctbl{\\pgdsc0{\\header {\\*\\bkmkstart x}TESTA{\\*\\bkmkend x}\\par}}}Corpo\\par }", "x",
+         QStringLiteral("3"), "{\\rtf1 {\\*\\pgdsctbl{\\pgdsc0{\\header {\\*\\bkmkstart x}3{\\*\\bkmkend x}\\par}}}Corpo\\par }",
+         rtf::Filled::Unseen},
     };
     for (const Case &c : cases) {
         QByteArray doc(c.document);
-        EXPECT_EQ(rtf::replaceBookmarkText(doc, QString::fromLatin1(c.name), c.value), c.filled) << c.document;
-        EXPECT_EQ(doc, QByteArray(c.result)) << c.document;
-        EXPECT_TRUE(balanced(doc)) << c.document;
+        EXPECT_EQ(rtf::replaceBookmarkText(doc, QString::fromLatin1(c.name), c.value), c.filled) << c.document.toStdString();
+        EXPECT_EQ(doc, c.result) << c.document.toStdString();
+        EXPECT_TRUE(balanced(doc)) << c.document.toStdString();
     }
 }
 
@@ -139,4 +196,106 @@ TEST(Rtf, MissingBookmarkIsReported)
     EXPECT_EQ(rtf::replaceBookmarkText(doc, QStringLiteral("open"), QStringLiteral("v")), rtf::Filled::No);
     EXPECT_EQ(doc, before);
     EXPECT_EQ(rtf::bookmarks(doc), QStringList{QStringLiteral("a")});
+}
+
+namespace {
+
+// A text document as the office keeps it, whose page style "Standard" has a header and a footer
+// that hold a bookmark each; a page of the style "Altra" between two of "Standard" makes the office
+// write them again for the third.
+QByteArray testoUfficio(const QByteArray &corpo)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.text">
+<office:automatic-styles>
+ <style:style style:name="Nascosto" style:family="text"><style:text-properties text:display="none"/></style:style>
+ <style:style style:name="PaginaAltra" style:family="paragraph" style:master-page-name="Altra"/>
+ <style:style style:name="PaginaStandard" style:family="paragraph" style:master-page-name="Standard"/>
+ <style:page-layout style:name="A4"><style:page-layout-properties fo:page-width="21cm" fo:page-height="29.7cm"
+  fo:margin-top="2cm" fo:margin-bottom="2cm" fo:margin-left="2cm" fo:margin-right="2cm"/>
+  <style:header-style/><style:footer-style/></style:page-layout>
+</office:automatic-styles>
+<office:master-styles>
+ <style:master-page style:name="Standard" style:page-layout-name="A4">
+  <style:header><text:p>Intestazione <text:bookmark-start text:name="Scuola"/>TESTA<text:bookmark-end text:name="Scuola"/></text:p></style:header>
+  <style:footer><text:p>Piede <text:bookmark-start text:name="Anno"/>PIEDE<text:bookmark-end text:name="Anno"/></text:p></style:footer>
+ </style:master-page>
+ <style:master-page style:name="Altra" style:page-layout-name="A4"/>
+</office:master-styles>
+<office:body><office:text>)" + corpo + "</office:text></office:body></office:document>\n";
+}
+
+} // namespace
+
+// Templates that the office itself saved as RTF, as a school's edit is saved: the value shows on the
+// page wherever the page shows its bookmark, in a header or a footer (which the office writes twice,
+// and again for a later section of the same page style), in a bookmark that starts in hidden text.
+TEST(Rtf, OfficeSavedBookmarksShowTheirValueOnThePage)
+{
+    if (!UfficioInstallato())
+        return;
+    const QByteArray unaPagina = "<text:p>Corpo della pagina</text:p>";
+    const QByteArray trePagine = "<text:p>Pagina uno</text:p><text:p text:style-name=\"PaginaAltra\">Pagina due</text:p>"
+                                 "<text:p text:style-name=\"PaginaStandard\">Pagina tre</text:p>";
+    const QByteArray nascosto = "<text:p>Nato il <text:span text:style-name=\"Nascosto\">nascosto <text:bookmark-start "
+                                "text:name=\"Nasc\"/>celato </text:span>DATA<text:bookmark-end text:name=\"Nasc\"/> fine</text:p>"
+                                "<text:p>Ultima riga</text:p>";
+    struct Caso {
+        const char *cosa;
+        QByteArray corpo;
+        const char *segnalibro;
+        QString valore;
+        QStringList pagine; // the words of each page, "@" where the value's stand
+    };
+    const QList<Caso> casi = {
+        {"a header", unaPagina, "Scuola", QStringLiteral("Scuola Manzoni"),
+         {QStringLiteral("Intestazione @ Corpo della pagina Piede PIEDE")}},
+        {"a footer", unaPagina, "Anno", QStringLiteral("Anno 2026/27"),
+         {QStringLiteral("Intestazione TESTA Corpo della pagina Piede @")}},
+        {"a header written again for a later section", trePagine, "Scuola", QStringLiteral("Scuola Manzoni"),
+         {QStringLiteral("Intestazione @ Pagina uno Piede PIEDE"), QStringLiteral("Intestazione @ Pagina due Piede PIEDE"),
+          QStringLiteral("Intestazione @ Pagina tre Piede PIEDE")}},
+        {"a start in hidden text", nascosto, "Nasc", QStringLiteral("12/03/2015"),
+         {QStringLiteral("Intestazione TESTA Nato il @ fine Ultima riga Piede PIEDE")}},
+    };
+    QTemporaryDir cartella;
+    QStringList sorgenti;
+    for (const Caso &c : casi) {
+        QFile file(cartella.filePath(QStringLiteral("modello%1.fodt").arg(sorgenti.size())));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testoUfficio(c.corpo));
+        sorgenti << file.fileName();
+    }
+    const QList<QByteArray> modelli = SalvatiDallUfficio(sorgenti, QStringLiteral("rtf"));
+    ASSERT_EQ(modelli.size(), casi.size());
+    QStringList riempiti;
+    QList<std::pair<const Caso *, QString>> prove;
+    for (qsizetype i = 0; i < casi.size(); ++i) {
+        for (const QString &valore : {casi[i].valore, kSpeciale}) {
+            QByteArray rtf = modelli[i];
+            EXPECT_EQ(rtf::replaceBookmarkText(rtf, QString::fromLatin1(casi[i].segnalibro), valore), rtf::Filled::Whole)
+                << casi[i].cosa;
+            EXPECT_TRUE(balanced(rtf)) << casi[i].cosa;
+            QFile file(cartella.filePath(QStringLiteral("riempito%1.rtf").arg(riempiti.size())));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(rtf);
+            riempiti << file.fileName();
+            prove.append({&casi[i], valore});
+        }
+    }
+    const QStringList pdf = ConvertitiDallUfficio(riempiti, cartella.filePath(QStringLiteral("pdf")));
+    ASSERT_EQ(pdf.size(), riempiti.size());
+    ConservaPdf(pdf);
+    for (qsizetype i = 0; i < pdf.size(); ++i) {
+        const auto &[caso, valore] = prove[i];
+        QStringList attese;
+        for (const QString &pagina : caso->pagine)
+            attese << QString(pagina).replace(QLatin1Char('@'), valore.simplified());
+        EXPECT_EQ(ParolePagine(pdf[i]).join(QStringLiteral(" | ")).toStdString(), attese.join(QStringLiteral(" | ")).toStdString())
+            << caso->cosa;
+    }
 }

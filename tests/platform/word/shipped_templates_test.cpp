@@ -5,7 +5,6 @@
 #include "platform/word/rtf.h"
 #include "platform/word/rtf_markers.h"
 #include "platform/word/template_source.h"
-#include "print/spool/warm_office.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,24 +50,6 @@ QList<Fatto> ModelliDescritti()
     return out;
 }
 
-class SenzaAttese : public print::ConversionProgress {
-public:
-    bool update(int, int) override { return true; }
-};
-
-// The documents converted by the test's office into the folder, in their order; "" where one failed.
-QStringList Converti(const QStringList &documenti, const QTemporaryDir &cartella)
-{
-    SenzaAttese avanzamento;
-    const std::optional<print::ConversionResult> pdf =
-        UfficioDeiTest()->convert(documenti, cartella.filePath(QStringLiteral("pdf")), avanzamento);
-    EXPECT_TRUE(pdf.has_value());
-    if (pdf) {
-        EXPECT_EQ(pdf->pdfs.size(), documenti.size()) << pdf->error.toStdString();
-    }
-    return pdf ? pdf->pdfs : QStringList();
-}
-
 // Every template its description makes, and the PDF the office makes of it alone: converted once
 // for the test program, as the tests that lay them out share it.
 struct Soli {
@@ -91,7 +72,7 @@ const Soli &ConvertitiDaSoli()
         file.write(f.modello.rtf);
         documenti << file.fileName();
     }
-    soli->pdf = Converti(documenti, cartella);
+    soli->pdf = ConvertitiDallUfficio(documenti, cartella.filePath(QStringLiteral("pdf")));
     return *soli;
 }
 
@@ -195,7 +176,7 @@ TEST(ShippedTemplates, PrintAsAloneWhenJoined)
         file.write(unito.document());
         documenti << file.fileName();
     }
-    const QStringList pdf = Converti(documenti, cartella);
+    const QStringList pdf = ConvertitiDallUfficio(documenti, cartella.filePath(QStringLiteral("pdf")));
     ASSERT_EQ(pdf.size(), documenti.size());
     ConservaPdf(pdf);
     const QList<QList<PaginaPdf>> letti = PagineLette(pdf);
