@@ -349,7 +349,7 @@ TEST_F(RigidWindow, AdmissionModeHandsTheTextToTheAdmissionWindow)
     EXPECT_EQ(dialogs->texts(), QStringList{"Vuoi chiudere l'applicazione?"});
 }
 
-// "Esco", "Menù" and a move before anything is composed add no "*" to his admission judgement.
+// "Esco" and "Menù" before anything is composed add no "*" to his admission judgement.
 TEST_F(RigidWindow, NothingComposedIsHandedOverByNoPassingStep)
 {
     FschedaRIGID &f = apri();
