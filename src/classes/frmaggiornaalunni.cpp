@@ -347,19 +347,16 @@ void frmAggiornaAlunni::rileggi()
 
 std::optional<RigaMostrata> frmAggiornaAlunni::alunnoDellaRiga(int riga) const
 {
-    if (!m_righe || riga < 0 || riga >= m_modello->rowCount())
+    if (!m_righe || riga < 0 || riga >= m_righe->recordCount())
         return std::nullopt;
-    const auto campo = [&](const char *nome) {
-        const int i = m_righe->fieldIndex(QLatin1String(nome));
-        return i >= 0 ? TestoDelValore(m_modello->valore(riga, i)) : QString();
-    };
-    const int nascita = m_righe->fieldIndex(QStringLiteral("data_nascita"));
-    // Read from the grid, without the row's identity: the register reads its rows again after every
-    // change it makes, and looks for its pupil only in the files opened again, by his key.
-    return RigaMostrata{m_registro.classe, m_registro.termine, riga, campo("codice"), campo("cognome"),
-                        campo("nome"), campo("sex"),
-                        nascita >= 0 ? m_modello->valore(riga, nascita).toDate() : QDate(), std::nullopt,
-                        {}};
+    // With his row's identity, which the same files opened again keep, and his namesakes, so that
+    // the files opened again find him by the search every window uses.
+    try {
+        m_righe->setAbsolutePosition(riga);
+    } catch (const db::DbError &) {
+        return std::nullopt;
+    }
+    return RigaCorrente(m_registro.classe, m_righe.get());
 }
 
 int frmAggiornaAlunni::rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const

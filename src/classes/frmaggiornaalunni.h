@@ -133,7 +133,8 @@ private:
     void evidenziaSelezione();
     // Forgets a selected cell whose column the grid no longer shows.
     void lasciaSelezioneNascosta();
-    // The pupil of grid row `riga` (from 0), as the key the rows read again find him by.
+    // The pupil of grid row `riga` (from 0), recorded as every window records the pupil it shows
+    // (RigaCorrente); the rows are left on his.
     std::optional<RigaMostrata> alunnoDellaRiga(int riga) const;
     // The grid row of that pupil in the rows read again; -1 when he is not among them.
     int rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const;

@@ -101,26 +101,30 @@ bool GiudizioGlobale::daMostrareDalMenu(const std::function<bool()> &salva)
 void GiudizioGlobale::chiusura(bool delGiudizio)
 {
     m_prima.reset();
-    if (!delGiudizio || !m_alunno || !StaSullaRigaMostrata(m_alunno, m.NomeClasse, m.RstAlunni.get()))
+    if (!delGiudizio || !m_alunno)
         return;
     m_prima = PrimaDellaChiusura{*m_alunno, m_archivio.allaChiusura()};
 }
 
-bool GiudizioGlobale::riapertura()
+void GiudizioGlobale::riapertura()
 {
     const std::optional<PrimaDellaChiusura> prima = std::exchange(m_prima, std::nullopt);
-    if (!prima || !StaSullaRigaMostrata(prima->riga, m.NomeClasse, m.RstAlunni.get()))
-        return false;
+    if (!prima)
+        return;
+    // His row as every window finds it, never the one RstAlunni was put back on: the main window,
+    // not finding its own pupil, stands on the first row, which may carry his place and name.
+    const Rst riga = RigaArchiviata(m, prima->riga);
+    if (!riga)
+        return;
     try {
-        const QString salvato = aperto(m.RstAlunni).text(CampoGiudizioGlobale);
+        const QString salvato = riga->text(CampoGiudizioGlobale);
         m_casella.MostraDiNuovo([&] {
             m_archivio.mostra(salvato);
             m_archivio.rimetti(prima->scritto);
         });
     } catch (const db::DbError &) {
     }
-    m_alunno = RigaCorrente(m.NomeClasse, m.RstAlunni.get());
-    return true;
+    m_alunno = RigaCorrente(prima->riga.tabella, riga.get());
 }
 
 } // namespace giudizi

@@ -57,14 +57,15 @@ public:
     // (`salva`) when the user said so, or given back to him.
     bool daMostrareDalMenu(const std::function<bool()> &salva);
 
-    // The databases closing, and opened again: while RstAlunni stands again on the pupil shown, his
-    // box shows his judgement as the files now hold it, or keeps what was typed and not saved, typed
-    // over the judgement it was typed over (true then); otherwise the window is left as it is, its
-    // save refusing and keeping the text.
+    // The databases closing, and opened again: the pupil shown found again as every window finds
+    // him (RigaArchiviata), whatever row RstAlunni stands on, his box shows his judgement as the
+    // files now hold it, or keeps what was typed and not saved, typed over the judgement it was typed
+    // over; when he cannot be found, the window is left as it is, its save refusing and keeping the
+    // text.
     // `delGiudizio` false: the box holds no judgement of his now (it composes another text), and is
     // left alone.
     void chiusura(bool delGiudizio);
-    bool riapertura();
+    void riapertura();
 
 private:
     Modscheda2 &m;

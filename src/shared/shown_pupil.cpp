@@ -51,7 +51,8 @@ QDate nascitaDellaRiga(const db::Recordset &rst)
 // How a row of the pupil's key answers for him once the files were opened again: not his when its
 // stored birth date differs from his; his when his code or birth date agrees with it and, where a
 // classmate shared his key when he was shown, his birth date is not the classmate's; otherwise
-// nothing tells. A row whose birth date or his is not stored neither agrees nor differs.
+// nothing tells. A birth date not stored, on either side, neither agrees nor differs: two rows
+// without one are not thereby the same pupil's.
 enum class Accordo { Diversa, Incerta, Sua };
 
 Accordo accordo(const RigaMostrata &alunno, const db::Recordset &rst)
@@ -68,7 +69,8 @@ Accordo accordo(const RigaMostrata &alunno, const db::Recordset &rst)
         return alunno.nascita.isValid() && nascita == alunno.nascita && !alunno.omonimi.contains(alunno.nascita)
                    ? Accordo::Sua
                    : Accordo::Incerta;
-    return !alunno.codice.isEmpty() || nascita == alunno.nascita ? Accordo::Sua : Accordo::Incerta;
+    const bool stessaNascita = alunno.nascita.isValid() && nascita == alunno.nascita;
+    return !alunno.codice.isEmpty() || stessaNascita ? Accordo::Sua : Accordo::Incerta;
 }
 
 // Puts `rst` back where it stood when made, off the ends included.
@@ -142,8 +144,9 @@ bool righeDiAltroTermine(const RigaMostrata &alunno, db::Recordset &rst)
 // (the files stay open, or were opened again unchanged), that row and no other, as long as it still
 // carries his key: a namesake's row never answers for his, whatever was removed, renamed or added
 // since. Otherwise (no identity, or the files changed since) the row of his key that is his
-// (accordo), when only one is; where none is but nothing tells, he cannot be told from a namesake:
-// never, once a classmate shared his key, the one row left of that key.
+// (accordo), when only one is; where none is but nothing tells, the one row of his key that could be
+// no one else's; with two such, or once a classmate shared his key (the one row left may be the
+// classmate's), he cannot be told from a namesake.
 Ricerca cercaAlunno(const RigaMostrata &alunno, db::Recordset &rst)
 {
     Ricerca r;
@@ -270,7 +273,7 @@ bool RigaMostrata::stessoAlunno(const RigaMostrata &altra) const
     if (!stessaChiave(*this, altra))
         return false;
     if (!segnalibro && !altra.segnalibro)
-        return nascita == altra.nascita;
+        return nascita.isValid() && nascita == altra.nascita;
     // Rows read before and after the files were opened again may be the same pupil's or namesakes':
     // nothing is kept for him on a guess.
     return segnalibro && altra.segnalibro && *segnalibro == *altra.segnalibro;

@@ -42,7 +42,8 @@ struct RigaMostrata {
     QString nomeAlunno() const;
     // Whether `altra` is the row of the same pupil: same class table, term, code, surname and name,
     // and the same row. Rows whose identities are not of the same opening of the files are not
-    // known to be the same; rows read without identities are told apart by the birth date.
+    // known to be the same; rows read without identities are the same only where a birth date stored
+    // for both agrees.
     bool stessoAlunno(const RigaMostrata &altra) const;
 };
 
@@ -65,10 +66,11 @@ bool StaSullaRigaMostrata(const std::optional<RigaMostrata> &mostrata, const QSt
 // After the databases were closed and opened again: `rst`, opened anew over the same class rows,
 // moved back onto the pupil shown, whose row and place are recorded in `mostrata`: his own row when
 // the files are the same files, otherwise (an import may have put rows before him, and gives every
-// row another identity) a row of his key whose code or birth date agrees with his. A row whose stored
-// birth date differs from his is not his; where a classmate shared his key when he was shown, only a
-// row born on his birth date, which the classmate's is not, is his. When nothing tells him from
-// another, he is not taken for either.
+// row another identity) a row of his key whose code or birth date agrees with his; a birth date not
+// stored, his or the row's, neither agrees nor differs. A row whose stored birth date differs from
+// his is not his; where a classmate shared his key when he was shown, only a row born on his birth
+// date, which the classmate's is not, is his. With nothing stored to tell, the one row of his key is
+// his only where no classmate shared it when he was shown; he is never taken for one of two.
 // False, with `rst` on its first row, when he is no longer among them or cannot be told from a
 // namesake: the window then shows afresh the row `rst` stands on.
 bool TornaSullaRigaMostrata(RigaMostrata &mostrata, db::Recordset &rst);

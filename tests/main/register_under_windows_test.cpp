@@ -4,10 +4,11 @@
 // window's buttons: the program goes on, and the button acts on Verdi as his row is now, or says why
 // it cannot and stores nothing. "Menù" always leaves the window, giving back what it could not save.
 // The same windows over two pupils of the same name: the other one's row never answers for the one
-// shown.
+// shown, while the files stay open or when they come back, changed or not.
 
 #include "classes/class_frames.h"
 #include "classes/open_class.h"
+#include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
 #include "judgements/fesame.h"
 #include "judgements/fscheda2.h"
@@ -31,6 +32,7 @@ using finestre_classe::Classe;
 using finestre_classe::ConIlRegistro;
 using finestre_classe::foglio;
 using finestre_classe::Modifica;
+using finestre_classe::religione;
 using finestre_classe::stampa;
 
 
@@ -309,25 +311,27 @@ std::vector<CasoOmonimi> CasiOmonimi()
 
 class OmonimiInClasse : public ConIlRegistro {
 protected:
-    // The class becomes Bianchi Anna and two Rossi Marco without a code, born on 10/01/2015 and on
-    // 20/02/2016 (with no birth date stored unless `date`), every grade "Sette" but maths: "Nove" for
-    // the first, "Sei" for the second.
-    void preparaOmonimi(bool date)
+    // The pupils `chi` (Rossi and Verdi: after Bianchi Anna; Bianchi and Rossi: the class's first,
+    // before Verdi Anna) become two Rossi Marco without a code, born on 10/01/2015 and on 20/02/2016
+    // (with no birth date stored unless `date`); every grade "Sette" but maths: "Nove" for the first,
+    // "Sei" for the second.
+    void preparaOmonimi(bool date, const QString &chi = QStringLiteral("'Rossi', 'Verdi'"))
     {
         prepara(13);
         m->DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe)
                                   + " SET nome = 'Marco', sex = 'M', cognome = 'Rossi', giudizio = 'Globale di Rossi' "
-                                    "WHERE cognome IN ('Rossi', 'Verdi')");
+                                    "WHERE cognome IN ("
+                                  + chi + ")");
         m->DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe) + " SET codice = NULL, data_nascita = NULL");
         for (int termine : {1, 2, 3}) {
             const Rst righe = ApriRigheTermine(*m->DBValutazioni, Classe, termine);
-            for (; !righe->eof(); righe->moveNext()) {
+            for (int omonimi = 0; !righe->eof(); righe->moveNext()) {
                 righe->edit();
                 for (const char *materia :
                      {"ita", "sto", "geo", "mat", "sci", "ing", "ear", "ete", "info", "efi", "emu"})
                     righe->setValue(QLatin1String(materia), "Sette");
-                if (righe->absolutePosition() > 0) {
-                    const bool primo = righe->absolutePosition() == 1;
+                if (righe->text("nome") == "Marco") {
+                    const bool primo = omonimi++ == 0;
                     righe->setValue("mat", primo ? "Nove" : "Sei");
                     if (date)
                         righe->setValue("data_nascita", primo ? QDate(2015, 1, 10) : QDate(2016, 2, 20));
@@ -346,8 +350,8 @@ protected:
         QMap<QString, QString> valori;
         const Rst r = m->DBValutazioni->openRecordset("SELECT * FROM " + db::quoteClassTable(Classe));
         for (; !r->eof(); r->moveNext())
-            for (const char *campo :
-                 {"nome", "sex", "giudizio", "finaleesame", "ammissione", "ita", "media", "mediacompensata"})
+            for (const char *campo : {"nome", "sex", "giudizio", "finaleesame", "ammissione", "ita", "media",
+                                      "mediacompensata", "rel", "ambiti", "residenza"})
             {
                 const QString valore = r->text(QLatin1String(campo)).trimmed();
                 valori[r->text("cognome") + "(" + r->text("mat") + ")/" + r->text("quadrimestre") + "." + campo] =
@@ -479,6 +483,369 @@ TEST_P(OmonimiSottoLaFinestra, TheOtherOnesRowNeverAnswersForThePupilShown)
 
 INSTANTIATE_TEST_SUITE_P(Finestre, OmonimiSottoLaFinestra, ::testing::ValuesIn(CasiOmonimi()),
                          [](const ::testing::TestParamInfo<CasoOmonimi> &info) { return NomeDelCaso(info.param); });
+
+// The same two Rossi Marco, the first pupils of the class, when the files come back after something
+// changed for the one a window shows: every window finds him by the one search, his own row or none,
+// whatever row RstAlunni or the window's own rows stand on. Built from three lists, pairs rather than
+// the whole product: every window meets every change, and every way back meets every change.
+
+// How the files come back: the same files (the backup; a library copied in, which leaves the class
+// file open), the change then made in the register first; or another copy of the class, which holds
+// the change (the previous-version import; the class exchange's import, while another class is open,
+// of the class entered in the other order, the class opened again afterwards).
+enum class Ritorno { Copia, VersionePrecedente, ImportaClasse, Libreria };
+const char *const NomiRitorni[] = {"Copia", "VersionePrecedente", "ImportaClasse", "Libreria"};
+
+void PrintTo(Ritorno r, std::ostream *os)
+{
+    *os << NomiRitorni[int(r)];
+}
+
+// What changed for him, "lui", and his namesake.
+enum class Variazione { AlContrario, DataInserita, DataCorretta, NuovoConData, NuovoSenzaData, Tolto, Rinominato };
+struct DatiVariazione {
+    Variazione variazione;
+    const char *nome;
+    bool date; // both born on days stored
+    bool codiceAllAltro; // his namesake has a code: he was alone of his name when shown
+    bool suoDopoUnImportazione; // once the rows have other identities, what is stored proves one row his
+};
+const DatiVariazione Variazioni[] = {
+    // The namesakes entered in the other order (in the register: the other removed and entered again).
+    {Variazione::AlContrario, "AlContrario", false, false, false},
+    // His birth date filled in, and a newcomer of his name entered after him with none yet.
+    {Variazione::DataInserita, "DataInserita", false, true, false},
+    {Variazione::DataCorretta, "DataCorretta", true, false, false},
+    // A newcomer of his name, born on a day stored; he has none.
+    {Variazione::NuovoConData, "NuovoConData", false, true, false},
+    // A newcomer of his name with no birth date; he and his namesake have theirs.
+    {Variazione::NuovoSenzaData, "NuovoSenzaData", true, false, true},
+    {Variazione::Tolto, "Tolto", true, false, false},
+    {Variazione::Rinominato, "Rinominato", false, false, false},
+};
+
+// A window on one of the two: the first, who is also the program's current pupil, or the second, made
+// the current pupil before the window is opened from its menu; its first button acts.
+struct SullOmonimo {
+    const char *finestra; // of Finestre, Ammissione or the three below
+    int lui; // 0 the first Rossi Marco, 1 the second
+    void (*alSecondo)(Modscheda2 &); // a window that opens on the class's first pupil steps to the second
+    const db::Recordset *(*righe)(Modscheda2 &); // the rows it stands on, nothing for the register
+};
+
+FCertificazione &certificazione(Modscheda2 &m) { return m.finestra<FCertificazione>(); }
+frmAggiornaAlunni &registroDi(Modscheda2 &m) { return m.finestra<frmAggiornaAlunni>(); }
+
+const Finestra Religione = {"Religione", "mnValRel", nullptr, [](Modscheda2 &m) -> QWidget & { return religione(m); },
+                            [](Modscheda2 &m) { return religione(m).LabAlun->text(); },
+                            [](Modscheda2 &m, const QString &t) { religione(m).Text1->setText(t); },
+                            [](Modscheda2 &m) { return religione(m).Text1->text(); }, "rel", nullptr, nullptr,
+                            "Ottimo", "Ottimo",
+                            {{"Salva", [](Modscheda2 &m) { return religione(m).Command1; }, Tipo::Salva}}};
+const Finestra Certificazione = {
+    "Certificazione", "mncertificazione", nullptr, [](Modscheda2 &m) -> QWidget & { return certificazione(m); },
+    [](Modscheda2 &m) { return certificazione(m).LabAlun->text(); },
+    [](Modscheda2 &m, const QString &t) { certificazione(m).Text1->setText(t); },
+    [](Modscheda2 &m) { return certificazione(m).Text1->text(); }, "ambiti", nullptr, nullptr, "Storia e Rossi",
+    "Storia e Rossi", {{"Salva", [](Modscheda2 &m) { return certificazione(m).Command2; }, Tipo::Salva}}};
+const Finestra Registro = {
+    "Registro", "mnTabAlunni", nullptr, [](Modscheda2 &m) -> QWidget & { return registroDi(m); },
+    [](Modscheda2 &m) { return registroDi(m).TxtNome->text() + " " + registroDi(m).TxtNom2->text(); },
+    [](Modscheda2 &m, const QString &t) { registroDi(m).TxtResidenza->setText(t); },
+    [](Modscheda2 &m) { return registroDi(m).TxtResidenza->text(); }, "residenza", nullptr, nullptr, "Pisa", "Pisa",
+    {{"Visualizza", [](Modscheda2 &m) { return registroDi(m).Cmdvisualizza; }, Tipo::Salva}}};
+
+const Finestra &FinestraDi(const std::string &nome)
+{
+    std::vector<const Finestra *> finestre = {&Ammissione, &Religione, &Certificazione, &Registro};
+    for (const Finestra &f : Finestre)
+        finestre.push_back(&f);
+    for (const Finestra *f : finestre)
+        if (nome == f->nome)
+            return *f;
+    throw std::logic_error("no window " + nome);
+}
+
+const db::Recordset *RigheAlunni(Modscheda2 &m) { return m.RstAlunni.get(); }
+
+const SullOmonimo SugliOmonimi[] = {
+    {"Flessibile", 0, nullptr, RigheAlunni},
+    {"Rigida", 0, nullptr, RigheAlunni},
+    {"Foglio", 1, nullptr, RigheAlunni},
+    {"Esame", 1, [](Modscheda2 &m) { PremiPulsante(*esame(m).CmdSucc); },
+     [](Modscheda2 &m) -> const db::Recordset * { return esame(m).RSTesami.get(); }},
+    {"Ammissione", 1, [](Modscheda2 &m) { PremiPulsante(*ammissione(m).CmdSucc); },
+     [](Modscheda2 &m) -> const db::Recordset * { return ammissione(m).RstAmmissione.get(); }},
+    {"Religione", 1, [](Modscheda2 &m) { PremiPulsante(*religione(m).CmdSucc); }, RigheAlunni},
+    {"Certificazione", 1, [](Modscheda2 &m) { PremiPulsante(*certificazione(m).CmdSucc); },
+     [](Modscheda2 &m) -> const db::Recordset * { return m.RstCertificazione.get(); }},
+    {"Stampa", 1, nullptr, RigheAlunni},
+    {"Registro", 1, [](Modscheda2 &m) { registroDi(m).selezionaCella(2, 2); }, nullptr},
+};
+
+struct CasoAlRitorno {
+    const SullOmonimo *finestra;
+    const DatiVariazione *variazione;
+    Ritorno ritorno;
+};
+
+std::string NomeDelCaso(const CasoAlRitorno &c)
+{
+    return std::string(c.finestra->finestra) + (c.finestra->lui == 0 ? "SulPrimo" : "") + c.variazione->nome
+           + NomiRitorni[int(c.ritorno)];
+}
+
+void PrintTo(const CasoAlRitorno &c, std::ostream *os)
+{
+    *os << NomeDelCaso(c);
+}
+
+// Each change meets every window, the n-th window coming back the (n + change)-th way, so that the
+// nine windows bring each change back each of the four ways at least twice. Through the same files
+// the change is made in the register, which as the window shown would lose what was typed for him
+// to the change itself: the register comes back by the previous-version import instead.
+std::vector<CasoAlRitorno> CasiAlRitorno()
+{
+    std::vector<CasoAlRitorno> casi;
+    for (int v = 0; v < int(std::size(Variazioni)); ++v)
+        for (int f = 0; f < int(std::size(SugliOmonimi)); ++f) {
+            Ritorno r = Ritorno((f + v) % 4);
+            if (std::string(SugliOmonimi[f].finestra) == "Registro" && (r == Ritorno::Copia || r == Ritorno::Libreria))
+                r = Ritorno::VersionePrecedente;
+            casi.push_back({&SugliOmonimi[f], &Variazioni[v], r});
+        }
+    return casi;
+}
+
+class OmonimiAlRitorno : public OmonimiInClasse, public ::testing::WithParamInterface<CasoAlRitorno> {
+protected:
+    // His maths grade, which tells his row from every other.
+    static QString voto(int lui) { return lui == 0 ? "Nove" : "Sei"; }
+
+    // The two Rossi Marco the first pupils of the class, before Verdi Anna, with their birth dates
+    // stored or not and the other one's code as the change wants them.
+    void preparaInTesta(const DatiVariazione &v, int lui)
+    {
+        preparaOmonimi(v.date, "'Bianchi', 'Rossi'");
+        if (v.codiceAllAltro)
+            m->DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe) + " SET codice = '77' WHERE mat = '"
+                                      + voto(1 - lui) + "'");
+        // Hours stored, so that the certificate's save goes as far as the areas.
+        m->DBValutazioni->execute("UPDATE " + db::quoteClassTable(Classe) + " SET oresett = 30");
+        ApriCLASSE(*m);
+    }
+
+    // The pupil at `posizione` made the current one in the chooser, as the user picks him.
+    void scegliAlunno(int posizione)
+    {
+        scegli("mnListaAlunni");
+        QComboBox *alunni = principale->Frame12->ComboALUNNI;
+        alunni->setCurrentIndex(posizione);
+        emit alunni->activated(posizione);
+        PremiPulsante(*principale->Frame12->CmdAlunnoScelto);
+    }
+
+    // A box of the register typed in and left.
+    static void scrivi(QLineEdit *casella, const QString &testo)
+    {
+        casella->setText(testo);
+        emit casella->editingFinished();
+    }
+
+    // A newcomer entered in the register after the two, as Rossi Marco, born on `nascita` if given.
+    void nuovoNelRegistro(const QString &nascita)
+    {
+        scegli("mnTabAlunni");
+        PremiPulsante(*registro().CmdAggiungi);
+        scrivi(registro().TxtNome, "Rossi");
+        scrivi(registro().TxtNom2, "Marco");
+        if (!nascita.isEmpty())
+            scrivi(registro().TxtNascita, nascita);
+    }
+
+    // The change made by the user in the register, the files staying open.
+    void nelRegistro(Variazione v, int lui)
+    {
+        const auto suLui = [&](int chi) { selezionaNelRegistro("Rossi", chi + 1); };
+        switch (v) {
+        case Variazione::AlContrario:
+            suLui(1 - lui);
+            dialogs->answer(ui::Yes);
+            PremiPulsante(*registro().CmdElimina);
+            nuovoNelRegistro({});
+            break;
+        case Variazione::DataInserita:
+            suLui(lui);
+            scrivi(registro().TxtNascita, "10/01/2015");
+            nuovoNelRegistro({});
+            break;
+        case Variazione::DataCorretta:
+            suLui(lui);
+            scrivi(registro().TxtNascita, "10/03/2015");
+            break;
+        case Variazione::NuovoConData:
+            nuovoNelRegistro("05/05/2017");
+            break;
+        case Variazione::NuovoSenzaData:
+            nuovoNelRegistro({});
+            break;
+        case Variazione::Tolto:
+            suLui(lui);
+            dialogs->answer(ui::Yes);
+            PremiPulsante(*registro().CmdElimina);
+            break;
+        case Variazione::Rinominato:
+            suLui(lui);
+            scrivi(registro().TxtNom2, "Mario");
+            break;
+        }
+        PremiPulsante(*registro().cmdmenu);
+    }
+
+    // The same change in table `tabella` of a copy the files are to come back from; the order is the
+    // import's business.
+    static void nellArchivio(db::Database &archivio, const QString &tabella, Variazione v, int lui)
+    {
+        const QString t = db::quoteClassTable(tabella), suo = " WHERE nome = 'Marco' AND mat = '" + voto(lui) + "'";
+        // One row for each term the class has.
+        const auto nuovo = [&](const char *nascita) {
+            archivio.execute("INSERT INTO " + t + " (cognome, nome, sex, quadrimestre, data_nascita) SELECT 'Rossi', "
+                             "'Marco', 'M', quadrimestre, " + nascita + " FROM " + t + " WHERE cognome = 'Verdi'");
+        };
+        switch (v) {
+        case Variazione::AlContrario:
+            break;
+        case Variazione::DataInserita:
+            archivio.execute("UPDATE " + t + " SET data_nascita = '2015-01-10'" + suo);
+            nuovo("NULL");
+            break;
+        case Variazione::DataCorretta:
+            archivio.execute("UPDATE " + t + " SET data_nascita = '2015-03-10'" + suo);
+            break;
+        case Variazione::NuovoConData:
+            nuovo("'2017-05-05'");
+            break;
+        case Variazione::NuovoSenzaData:
+            nuovo("NULL");
+            break;
+        case Variazione::Tolto:
+            archivio.execute("DELETE FROM " + t + suo);
+            break;
+        case Variazione::Rinominato:
+            archivio.execute("UPDATE " + t + " SET nome = 'Mario'" + suo);
+            break;
+        }
+    }
+
+    void torna(Ritorno r, Variazione v, int lui)
+    {
+        switch (r) {
+        case Ritorno::Copia:
+            nelRegistro(v, lui);
+            riaperture::CopiaDiSicurezzaDalMenu(*m);
+            break;
+        case Ritorno::Libreria:
+            nelRegistro(v, lui);
+            riaperture::CopiaObiettivi(*m, radice.filePath("supporto"), [](db::Database &) {});
+            break;
+        case Ritorno::VersionePrecedente:
+            riaperture::ImportaVersionePrecedente(*m, dati, [&](const QString &vecchia) {
+                const db::DatabasePtr archivio = db::openDatabase(db::resolveFile(vecchia, archivi::Valutazioni));
+                if (v == Variazione::AlContrario)
+                    riaperture::RiscriviAlContrario(*archivio, Classe);
+                nellArchivio(*archivio, Classe, v, lui);
+            });
+            break;
+        case Ritorno::ImportaClasse:
+            apriAltraClasse();
+            ASSERT_TRUE(riaperture::ImportaClasse(*m, radice.filePath("supporto"), Classe, [&](db::Database &a) {
+                nellArchivio(a, Classe, v, lui);
+            })) << dialogs->texts().join('\n').toStdString();
+            scegliClasse(Classe);
+            break;
+        }
+    }
+};
+
+TEST_P(OmonimiAlRitorno, HisOwnRowOrARefusalNamingHim)
+{
+    const CasoAlRitorno &caso = GetParam();
+    const SullOmonimo &s = *caso.finestra;
+    const Finestra &f = FinestraDi(s.finestra);
+    const DatiVariazione &v = *caso.variazione;
+    preparaInTesta(v, s.lui);
+    scegliAlunno(s.lui);
+    scegli(f.voce);
+    if (s.alSecondo && s.lui == 1)
+        s.alSecondo(*m);
+    ASSERT_EQ(f.mostrato(*m), "Rossi Marco");
+    if (s.righe) {
+        ASSERT_EQ(s.righe(*m)->text("mat"), voto(s.lui));
+    }
+    f.scrivi(*m, f.perRossi);
+    dialogs->clear();
+    torna(caso.ritorno, v.variazione, s.lui);
+    const QMap<QString, QString> prima = righe();
+    const int giaStampati = m->Stampa().spool().delivered().size();
+
+    const Pulsante &p = f.pulsanti.front();
+    PremiPulsante(*p.pulsante(*m));
+
+    const QString finestre = dialogs->texts().join("\n");
+    const QStringList pdf = stampatiDa(giaStampati);
+    const QString stampato = testi(pdf);
+    const QMap<QString, QString> dopo = righe();
+    const QString suo = "Rossi(" + voto(s.lui) + ")/2.";
+    const auto altre = [&](QMap<QString, QString> valori) {
+        valori.removeIf([&](const auto &riga) { return riga.key().startsWith(suo); });
+        return valori;
+    };
+    EXPECT_EQ(altre(dopo), altre(prima)) << finestre.toStdString();
+    const bool stessiArchivi = caso.ritorno == Ritorno::Copia || caso.ritorno == Ritorno::Libreria;
+    if (stessiArchivi ? v.variazione != Variazione::Tolto && v.variazione != Variazione::Rinominato
+                      : v.suoDopoUnImportazione) {
+        if (p.tipo == Tipo::Stampa) {
+            EXPECT_TRUE(stampato.contains(QRegularExpression("\\b" + voto(s.lui) + "\\b"))) << stampato.toStdString();
+            EXPECT_FALSE(stampato.contains(QRegularExpression("\\b" + voto(1 - s.lui) + "\\b")))
+                << stampato.toStdString();
+        } else {
+            EXPECT_EQ(dopo.value(suo + f.campo), f.salvatoPerRossi) << finestre.toStdString();
+        }
+        EXPECT_FALSE(finestre.contains("Rossi Marco non")) << finestre.toStdString();
+    } else {
+        EXPECT_EQ(dopo, prima) << finestre.toStdString();
+        EXPECT_TRUE(pdf.isEmpty()) << stampato.toStdString();
+        EXPECT_TRUE(finestre.contains("Rossi Marco non")) << finestre.toStdString();
+        EXPECT_TRUE(finestre.contains(f.perRossi) || f.casella(*m) == f.perRossi) << finestre.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Finestre, OmonimiAlRitorno, ::testing::ValuesIn(CasiAlRitorno()),
+                         [](const ::testing::TestParamInfo<CasoAlRitorno> &info) { return NomeDelCaso(info.param); });
+
+// The register on the first of the two, neither birth date stored, a residence typed and not stored;
+// the files come back as they were (the table above makes its changes in the register itself): it
+// finds his own row by its identity, and leaving the box stores the residence there.
+class IlRegistroSulPrimo : public OmonimiInClasse, public ::testing::WithParamInterface<Ritorno> {};
+
+TEST_P(IlRegistroSulPrimo, FindsHisOwnRowWithNoBirthDateStored)
+{
+    preparaOmonimi(false, "'Bianchi', 'Rossi'");
+    selezionaNelRegistro("Rossi");
+    registro().TxtResidenza->setText("Pisa");
+    dialogs->clear();
+    if (GetParam() == Ritorno::Copia)
+        riaperture::CopiaDiSicurezzaDalMenu(*m);
+    else
+        riaperture::CopiaObiettivi(*m, radice.filePath("supporto"), [](db::Database &) {});
+    emit registro().TxtResidenza->editingFinished();
+    EXPECT_EQ(righe().value("Rossi(Nove)/2.residenza"), "Pisa") << dialogs->texts().join('\n').toStdString();
+    EXPECT_EQ(righe().value("Rossi(Sei)/2.residenza"), "Firenze");
+    EXPECT_FALSE(dialogs->texts().join('\n').contains("Rossi Marco non")) << dialogs->texts().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Riaperture, IlRegistroSulPrimo, ::testing::Values(Ritorno::Copia, Ritorno::Libreria),
+                         [](const ::testing::TestParamInfo<Ritorno> &info) { return NomiRitorni[int(info.param)]; });
 
 // The exam window's "Stampa" on the second Rossi Marco, the files as they were or after the backup:
 // the admission window opens on him, not on his namesake, and what the rigid window composed for

@@ -4,7 +4,6 @@
 // row, nothing typed is lost without being given back, and nothing an import brought is written
 // over with an older value.
 
-#include "classes/class_frames.h"
 #include "documents/fcertificazione.h"
 #include "exam/fammissione.h"
 #include "grades/fgrigliavoti.h"
@@ -15,7 +14,6 @@
 #include "main/windows_fixture.h"
 #include "platform/ui/clickable_label.h"
 #include "print/fimpostastvoti.h"
-#include "shared/class_table.h"
 #include "upgrade/aggiorna_archivi.h"
 
 #include <QPlainTextEdit>
@@ -30,8 +28,6 @@ using finestre_classe::flessibile;
 using finestre_classe::foglio;
 using finestre_classe::rigida;
 using finestre_classe::stampa;
-
-const QString ClasseB = QStringLiteral("1B_2026_27_ScuolaDiRiserva");
 
 // VersioneSulPosto: the previous-version import bringing the same values with every pupil in his place.
 enum class Riapertura { CopiaDiSicurezza, VersionePrecedente, ImportaClasse, Libreria, Aggiornamento, VersioneSulPosto };
@@ -247,19 +243,6 @@ protected:
         return valori;
     }
 
-    // A second class of the site, which the menus open before its class is imported.
-    void altraClasse()
-    {
-        const QString corrente = m->NomeClasse;
-        m->NomeClasse = ClasseB;
-        CreaTabellaClasse(*m);
-        m->NomeClasse = corrente;
-        RegistraClasse(*m->DBScuola, ClasseB, "ScuolaDiRiserva");
-        m->DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(ClasseB)
-                                  + " (cognome, nome, sex, quadrimestre) VALUES ('Neri', 'Ugo', 'M', 2)");
-        principale->ListaClassi();
-    }
-
     void riapri(Riapertura r)
     {
         const QMap<QString, QString> portati = Portati(r);
@@ -280,11 +263,7 @@ protected:
             break;
         case Riapertura::ImportaClasse:
             // The class open in the menus cannot be replaced: the user opens another first.
-            altraClasse();
-            scegli("mnScegliClasse");
-            principale->Frame8->ComboCLASSI->setCurrentText(ClasseB);
-            PremiPulsante(*principale->Frame8->CmdClasse);
-            ASSERT_EQ(m->NomeClasse, ClasseB);
+            apriAltraClasse();
             ASSERT_TRUE(riaperture::ImportaClasse(*m, radice.filePath("supporto"), Classe, [&](db::Database &a) {
                 Scrivi(a, archivi::Valutazioni, portati);
             })) << dialogs->texts().join('\n').toStdString();

@@ -5,6 +5,7 @@
 
 #include "common/fixtures.h"
 #include "common/pdf_words.h"
+#include "classes/class_frames.h"
 #include "classes/frmaggiornaalunni.h"
 #include "documents/flibrone.h"
 #include "documents/freligione.h"
@@ -20,6 +21,7 @@
 #include "platform/db/recordset.h"
 #include "print/fimpostastampa.h"
 #include "print/stampanti.h"
+#include "shared/class_table.h"
 #include "shared/print_layout.h"
 #include "shared/window_services.h"
 
@@ -205,10 +207,37 @@ protected:
 // What the register does to a pupil a window shows: removes him, renames him Verdoni, makes her a girl.
 enum class Modifica { Tolto, Rinominato, Sesso };
 
+// A second class of the site, which the menus open before the first is imported: the class open
+// cannot be replaced.
+inline const QString ClasseB = QStringLiteral("1B_2026_27_ScuolaDiRiserva");
+
 // The register window, open beside the others.
 class ConIlRegistro : public FinestreSulloStessoArchivio {
 protected:
     frmAggiornaAlunni &registro() { return m->finestra<frmAggiornaAlunni>(); }
+
+    // The class opened from "Scegli la classe".
+    void scegliClasse(const QString &classe)
+    {
+        scegli("mnScegliClasse");
+        principale->Frame8->ComboCLASSI->setCurrentText(classe);
+        PremiPulsante(*principale->Frame8->CmdClasse);
+        ASSERT_EQ(m->NomeClasse, classe);
+    }
+
+    // ClasseB, with a pupil of its own, made and opened.
+    void apriAltraClasse()
+    {
+        const QString corrente = m->NomeClasse;
+        m->NomeClasse = ClasseB;
+        CreaTabellaClasse(*m);
+        m->NomeClasse = corrente;
+        RegistraClasse(*m->DBScuola, ClasseB, "ScuolaDiRiserva");
+        m->DBValutazioni->execute("INSERT INTO " + db::quoteClassTable(ClasseB)
+                                  + " (cognome, nome, sex, quadrimestre) VALUES ('Neri', 'Ugo', 'M', 2)");
+        principale->ListaClassi();
+        scegliClasse(ClasseB);
+    }
 
     // The register opened from the menu, its row of pupil `cognome` selected (of namesakes, the
     // `volta`-th).

@@ -262,7 +262,8 @@ TEST_F(SharedStateTest, NamesakesWithoutACodeAreToldApartByTheirBirthDate)
 
 // Bianchi Anna and two Rossi Marco without a code, born on 10/01/2015 and 20/02/2016; a window showed
 // the second. Whatever was done since, the first one's row never answers for him: his own row is
-// found where it stands now, or nothing is done and one message names him.
+// found where it stands now, or nothing is done and one message names him. The same when the first
+// had a code, so that he was alone of his name, and a newcomer of his name came with the files.
 TEST_F(SharedStateTest, ANamesakesRowNeverAnswersForThePupilShown)
 {
     const QString classe = QStringLiteral("2C_2008_09_Nord");
@@ -282,6 +283,19 @@ TEST_F(SharedStateTest, ANamesakesRowNeverAnswersForThePupilShown)
                                               "mostrava la finestra): non è stato salvato nulla. Riapri la finestra "
                                               "dal menù.");
     const auto senzaDate = [&] { m.DBValutazioni->execute("UPDATE " + tabella + " SET data_nascita = NULL"); };
+    // Alone of his name when shown: his classmate of the same name has a code, which tells them apart.
+    const auto soloSenzaDate = [&] {
+        m.DBValutazioni->execute("UPDATE " + tabella + " SET codice = '77' WHERE giudizio = 'del primo'");
+        senzaDate();
+    };
+    const auto senzaData = [](QVariantMap riga) {
+        riga.remove("data_nascita");
+        return riga;
+    };
+    QVariantMap primoConCodice = senzaData(primo);
+    primoConCodice.insert("codice", "77");
+    // A newcomer of his name, entered after him.
+    const QVariantMap nuovo = alunno("Rossi", "Marco", QDate(2017, 5, 5), "del nuovo");
     // The rows made anew, in the other order, as an import brings them.
     const auto rifatte = [&](const QList<QVariantMap> &righe) {
         m.DBValutazioni->dropTable(classe);
@@ -335,6 +349,15 @@ TEST_F(SharedStateTest, ANamesakesRowNeverAnswersForThePupilShown)
         // The one left was born on another day: not he.
         {"the files opened again, the birth dates stored, he is gone", [] {}, [&] { rifatte({bianchi, primo}); },
          nullptr, tolto},
+        // A birth date stored on one side only neither agrees nor differs: with a newcomer of his name,
+        // nothing tells which row is his, whichever of the two has one.
+        {"the files opened again, his birth date filled in, a newcomer with none", soloSenzaDate,
+         [&] { rifatte({bianchi, primoConCodice, secondo, senzaData(nuovo)}); }, nullptr, indistinto},
+        {"the files opened again, a newcomer born on a day stored", soloSenzaDate,
+         [&] { rifatte({bianchi, primoConCodice, senzaData(secondo), nuovo}); }, nullptr, indistinto},
+        // The only row of his name could be no one else's.
+        {"the files opened again, no birth date stored, alone of his name", soloSenzaDate,
+         [&] { rifatte({bianchi, primoConCodice, senzaData(secondo)}); }, "del secondo", {}},
     };
     for (const Caso &c : casi) {
         SCOPED_TRACE(c.nome);
@@ -405,6 +428,13 @@ TEST_F(SharedStateTest, NamesakesAreNeverTheSamePupil)
     EXPECT_FALSE(secondo.stessoAlunno(primo));
     EXPECT_TRUE(secondo.stessoAlunno(letto("giudizio DESC", "del secondo")));
     EXPECT_FALSE(primo.stessoAlunno(letto("giudizio DESC", "del secondo")));
+    // Rows read without identities: a birth date stored for both, and only that, tells they are one.
+    RigaMostrata senza = secondo, altro = secondo;
+    senza.segnalibro.reset();
+    altro.segnalibro.reset();
+    EXPECT_FALSE(senza.stessoAlunno(altro));
+    senza.nascita = altro.nascita = QDate(2015, 1, 10);
+    EXPECT_TRUE(senza.stessoAlunno(altro));
 
     m.DBValutazioni->dropTable(classe);
     creaClasse(m, classe, {alunno("del primo"), alunno("del secondo")});
