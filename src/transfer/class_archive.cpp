@@ -76,6 +76,7 @@ QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const Q
     QHash<QString, bool> risposte; // by the site's alias as its row spells it
     FinestraPrincipale *cancello = m.finestraPrincipale();
     const QStringList sedi = AliasSedi(*m.DBScuola);
+    const QList<ClasseRegistrata> registro = RegistroClassi(*m.DBScuola);
     const auto concessa = [&](const QString &classe, const QString &sede) {
         if (!risposte.contains(sede))
             risposte.insert(sede, cancello && cancello->chiediPassword(
@@ -86,7 +87,7 @@ QStringList LasciaFuoriSenzaPassword(Modscheda2 &m, QStringList &classi, const Q
     };
     for (qsizetype i = 0; i < classi.size();) {
         const QString c = classi.at(i);
-        const QString sede = SedeDellaClasse(*m.DBScuola, sedi, NomeQui(*m.DBScuola, *m.DBValutazioni, c));
+        const QString sede = SedeDellaClasse(sedi, NomeQui(*m.DBScuola, *m.DBValutazioni, c), registro);
         if (sede.isEmpty() || StessaSede(sede, m.AliasSede) || concessa(c, sede)) {
             ++i;
         } else {

@@ -394,6 +394,16 @@ public:
         riparti();
     }
 
+    // The password boxes shown since the last clear, by their title.
+    QStringList passwordChieste() const
+    {
+        QStringList titoli;
+        for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
+            if (s.kind == "password")
+                titoli << s.title;
+        return titoli;
+    }
+
     // The user gets back into her own site as the program lets her: the password she knows in the
     // frame that asks for it, her site named in the frame that lets her name it, the program left
     // and started again when the frame asks for another, her site picked from the list. Whether she
@@ -2062,11 +2072,9 @@ public:
     // Nord or Sud, whichever does not hold the class.
     QString altra() const { return caso().titolare == Nord ? Sud : Nord; }
 
-    // Back in a site with the menus usable, when a step left her at the frame.
+    // In the site with the menus usable, wherever a step left her.
     void rientra(const QString &alias)
     {
-        if (!menuUsabili() && f->attesaPassword() && password.contains(f->attesaPassword()->sede))
-            digita(password.value(f->attesaPassword()->sede));
         ASSERT_TRUE(tornaNellaSua(alias)) << dialogs->texts().join(" / ").toStdString();
     }
 
@@ -2097,15 +2105,6 @@ public:
         classi.insert(alias, {classe});
     }
 
-    // The password boxes shown since the last clear, by their title.
-    QStringList passwordChieste() const
-    {
-        QStringList titoli;
-        for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
-            if (s.kind == "password")
-                titoli << s.title;
-        return titoli;
-    }
 };
 
 void PrintTo(const std::tuple<ClasseDiPrima, Seguito> &p, std::ostream *os)
@@ -2256,11 +2255,7 @@ TEST_F(CancelloPassword, TheExchangeAsksForTheClassOfSudsNameThePasswordOfNordTh
 {
     parti(Sud, true, ClasseDiSudRegistrataANord);
     esporta({ClasseDiSudANord});
-    QStringList chieste;
-    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
-        if (s.kind == "password")
-            chieste << s.title;
-    EXPECT_EQ(chieste, QStringList({"Password della sede Nord"}));
+    EXPECT_EQ(passwordChieste(), QStringList({"Password della sede Nord"}));
     EXPECT_EQ(esportate(), QStringList());
 
     conosciute.insert(Nord, sede(Nord).password);
@@ -2277,11 +2272,7 @@ TEST_F(CancelloPassword, TheExchangeAsksOnceASiteAndMovesWhatItsPasswordOpens)
     dialogs->type("nord1234");
     esporta({sede(Nord).classe, sede(Riserva).classe, sede(Sud).classe});
 
-    QStringList chieste;
-    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
-        if (s.kind == "password")
-            chieste << s.title;
-    EXPECT_EQ(chieste, QStringList({"Password della sede Nord", "Password della sede ScuolaDiRiserva"}));
+    EXPECT_EQ(passwordChieste(), QStringList({"Password della sede Nord", "Password della sede ScuolaDiRiserva"}));
     QStringList uscite = esportate();
     uscite.sort();
     EXPECT_EQ(uscite, QStringList({sede(Nord).classe, sede(Sud).classe}));
@@ -2379,11 +2370,7 @@ TEST_F(CancelloPassword, AReplacedClassStaysRegisteredUnderItsOwnSite)
     ArchivioCon(supporto(), {{ClasseStrana, "Nesi"}});
     ClassiImportate.fai(*this);
 
-    QStringList chieste;
-    for (const ui::ScriptedDialogs::Shown &s : dialogs->shown())
-        if (s.kind == "password")
-            chieste << s.title;
-    EXPECT_EQ(chieste, QStringList({"Password della sede Nord"}));
+    EXPECT_EQ(passwordChieste(), QStringList({"Password della sede Nord"}));
     const Rst registro = m->DBScuola->openRecordset("SELECT alias FROM TabClassi WHERE classe = ?", {ClasseStrana});
     ASSERT_EQ(registro->recordCount(), 1);
     EXPECT_EQ(registro->text("alias"), Nord);

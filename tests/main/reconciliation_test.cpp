@@ -148,11 +148,21 @@ TEST_P(DatiPiuVecchi, CostNoSiteAndMakeNone)
     for (const QString &sql : GetParam().sql)
         m->DBScuola->execute(sql);
     const QStringList prima = tutto();
+    const QStringList registroPrima = colonna("SELECT alias FROM TabClassi ORDER BY rowid");
+    const QStringList registroDopo = QStringList{ScuolaDiRiserva} + GetParam().registro;
+
+    // Files not known sound take none of the register's writes: the check comes before the first.
+    m->DBScuola->setWriteGuard([] { throw std::runtime_error("not known sound"); });
+    if (registroPrima == registroDopo)
+        EXPECT_NO_THROW(ConfrontaArchivi(*m));
+    else
+        EXPECT_THROW(ConfrontaArchivi(*m), std::runtime_error);
+    m->DBScuola->setWriteGuard({});
+    EXPECT_EQ(colonna("SELECT alias FROM TabClassi ORDER BY rowid"), registroPrima);
 
     ConfrontaArchivi(*m);
     EXPECT_EQ(tutto(), prima);
-    EXPECT_EQ(colonna("SELECT alias FROM TabClassi ORDER BY rowid"),
-              QStringList{ScuolaDiRiserva} + GetParam().registro);
+    EXPECT_EQ(colonna("SELECT alias FROM TabClassi ORDER BY rowid"), registroDopo);
     // Settled once: the next start writes nothing.
     m->DBScuola->setWriteGuard([] { throw std::runtime_error("written again"); });
     EXPECT_NO_THROW(ConfrontaArchivi(*m));
