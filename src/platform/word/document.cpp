@@ -36,6 +36,28 @@ QString textCutNote(const QString &text)
     return QStringLiteral("il testo «%1» non entra nel suo riquadro: accorcialo e stampa di nuovo.").arg(start);
 }
 
+namespace {
+
+// What the user is told of a bookmark filled otherwise than whole; %1 is its name.
+QString faultNote(rtf::Filled filled)
+{
+    switch (filled) {
+    case rtf::Filled::Unseen:
+        return QStringLiteral("il segnalibro «%1» è in un testo nascosto o in una parte del modello che non si "
+                              "stampa: il valore non si vede; correggi il segnalibro nel modello e stampa di nuovo.");
+    case rtf::Filled::Once:
+        return QStringLiteral("il segnalibro «%1» è ripetuto nello stesso punto del modello, con in mezzo solo testo "
+                              "nascosto o parti che non si stampano: il valore è scritto una volta sola; se deve "
+                              "comparire più volte, correggi il segnalibro nel modello e stampa di nuovo.");
+    default:
+        return QStringLiteral("il segnalibro «%1» finisce dentro un campo, una nota o una casella di testo, che non si "
+                              "possono dividere: il valore è scritto prima e il loro testo è rimasto; correggi il "
+                              "segnalibro nel modello e stampa di nuovo.");
+    }
+}
+
+} // namespace
+
 QString valueText(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -60,7 +82,7 @@ QString valueText(const QVariant &value)
     }
 }
 
-Document::Document(const QString &name, QByteArray rtf) : m_name(name), m_rtf(std::move(rtf)) {}
+Document::Document(const QString &name, QByteArray rtf) : m_name(name), m_rtf(std::move(rtf)), m_places(m_rtf) {}
 
 void Document::checkOpen() const
 {
@@ -75,7 +97,7 @@ void Document::setBookmark(const QString &bookmark, const QVariant &value)
         throw WordError(err::InvalidUseOfNull,
                         QStringLiteral("Manca il valore per il segnalibro %1.").arg(bookmark));
     const QString text = valueText(value);
-    const rtf::Filled filled = rtf::replaceBookmarkText(m_rtf, bookmark, text);
+    const rtf::Filled filled = rtf::replaceBookmarkText(m_rtf, bookmark, text, &m_places);
     if (filled == rtf::Filled::No)
         throw WordError(err::NoSuchBookmark,
                         QStringLiteral("Il modello %1 non contiene il segnalibro %2.").arg(m_name, bookmark));
@@ -114,14 +136,7 @@ void Document::printOut(DocumentSink &sink)
     checkOpen();
     sink.addDocument(m_rtf, m_name);
     for (const auto &[bookmark, filled] : m_faults)
-        sink.note(m_name, (filled == rtf::Filled::Unseen
-                               ? QStringLiteral("il segnalibro «%1» è in un testo nascosto o in una parte del modello "
-                                                "che non si stampa: il valore non si vede; correggi il segnalibro nel "
-                                                "modello e stampa di nuovo.")
-                               : QStringLiteral("il segnalibro «%1» finisce dentro un campo, una nota o una casella di "
-                                                "testo, che non si possono dividere: il valore è scritto prima e il loro "
-                                                "testo è rimasto; correggi il segnalibro nel modello e stampa di nuovo."))
-                              .arg(bookmark));
+        sink.note(m_name, faultNote(filled).arg(bookmark));
     for (const QString &text : textsCut())
         sink.note(m_name, textCutNote(text));
 }

@@ -63,14 +63,15 @@ public:
     Document(const QString &name, QByteArray rtf);
 
     // Replaces the bookmark's text with the value's text, keeping its formatting; "" clears it.
-    // Every copy of the bookmark is filled (the office writes a header twice). A bookmark that ends
-    // inside a field, a note or a text box, which cannot be cut there, takes the value before that
-    // group; one that no page shows (hidden text) takes it where it does not show either: each is
-    // named when the document is printed. A null value, a missing bookmark or a closed document
-    // throw WordError.
+    // The value stands once in each place the bookmark stands (the office writes a header twice, and
+    // a bookmark without text twice where it stands). A bookmark that ends inside a field, a note or
+    // a text box, which cannot be cut there, takes the value before that group; one that no page
+    // shows (hidden text) takes it where it does not show either; copies that may be one place or
+    // two take it once: each is named when the document is printed. A null value, a missing
+    // bookmark or a closed document throw WordError.
     void setBookmark(const QString &bookmark, const QVariant &value);
-    // Hands the document to the sink, with a note for each bookmark filled only in part or where
-    // it does not show, and each box of fixed size (a cell of a row of exact height) where a written text does not fit,
+    // Hands the document to the sink, with a note for each bookmark filled only in part, where it
+    // does not show or once for copies that may be two places, and each box of fixed size (a cell of a row of exact height) where a written text does not fit,
     // as far as the text's layout can be foreseen: the office cuts it at the box's edge.
     void printOut(DocumentSink &sink);
     void close() { m_open = false; }
@@ -81,8 +82,9 @@ private:
 
     QString m_name;
     QByteArray m_rtf;
+    rtf::BookmarkPlaces m_places; // where the template's bookmarks stand, before any value was written
     QList<QPair<QString, QString>> m_written; // bookmark, text
-    QList<QPair<QString, rtf::Filled>> m_faults; // bookmarks filled in part, or where they do not show
+    QList<QPair<QString, rtf::Filled>> m_faults; // bookmarks filled otherwise than whole
     bool m_open = true;
 };
 

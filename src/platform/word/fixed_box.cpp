@@ -200,18 +200,27 @@ private:
         } else if (w == "trrh") {
             m_row.height = t.number;
         } else if (w == "trpaddl") {
-            m_row.padLeft = t.number;
+            m_row.pad.left = t.number;
         } else if (w == "trpaddr") {
-            m_row.padRight = t.number;
+            m_row.pad.right = t.number;
         } else if (w == "trpaddt") {
-            m_row.padTop = t.number;
+            m_row.pad.top = t.number;
         } else if (w == "trpaddb") {
-            m_row.padBottom = t.number;
+            m_row.pad.bottom = t.number;
+        } else if (w == "clpadt") { // a cell's left padding: Word swaps its names for left and top,
+            m_row.next.left = t.number; // and the office writes and reads them as Word does
+        } else if (w == "clpadl") {
+            m_row.next.top = t.number;
+        } else if (w == "clpadr") {
+            m_row.next.right = t.number;
+        } else if (w == "clpadb") {
+            m_row.next.bottom = t.number;
         } else if (w == "clvmgf" || w == "clvmrg" || w == "clmgf" || w == "clmrg") {
             m_row.merging = true;
         } else if (w == "cellx") {
             m_row.rights.append(t.number);
             m_row.merged.append(std::exchange(m_row.merging, false));
+            m_row.padding.append(std::exchange(m_row.next, Padding{}));
         }
     }
 
@@ -296,12 +305,15 @@ private:
         if (m_row.height < 0 && !m_bookmarks.isEmpty() && !m_nested && m_cell < m_row.rights.size()
             && !m_row.merged[m_cell]) {
             const int left = m_cell == 0 ? m_row.left : m_row.rights[m_cell - 1];
-            const int padLeft = m_row.padLeft >= 0 ? m_row.padLeft : m_row.gap;
-            const int padRight = m_row.padRight >= 0 ? m_row.padRight : m_row.gap;
+            // The cell's own padding, else the row's, else half the gap between cells at each side.
+            const Padding &own = m_row.padding[m_cell];
+            const auto pad = [](int cell, int row, int otherwise) { return cell >= 0 ? cell : row >= 0 ? row : otherwise; };
             FixedBox box;
             // In doubles: a template's numbers may be any int, and their sums would wrap around.
-            box.width = (double(m_row.rights[m_cell]) - left - padLeft - padRight) * MmPerTwip;
-            box.height = (-double(m_row.height) - m_row.padTop - m_row.padBottom) * MmPerTwip;
+            box.width = (double(m_row.rights[m_cell]) - left - pad(own.left, m_row.pad.left, m_row.gap)
+                         - pad(own.right, m_row.pad.right, m_row.gap)) * MmPerTwip;
+            box.height = (-double(m_row.height) - pad(own.top, m_row.pad.top, 0) - pad(own.bottom, m_row.pad.bottom, 0))
+                         * MmPerTwip;
             box.paragraphs = m_paragraphs;
             box.bookmarks = m_bookmarks;
             m_boxes.append(box);
@@ -318,12 +330,17 @@ private:
         m_nested = false;
     }
 
+    struct Padding {
+        int left = -1, right = -1, top = -1, bottom = -1; // twips; -1 where none is given
+    };
     struct Row {
         int gap = 0, left = 0, height = 0; // twips; a negative height is exact
-        int padLeft = -1, padRight = -1, padTop = 0, padBottom = 0;
+        Padding pad;          // of every cell that gives none of its own
         QList<int> rights;
         QList<bool> merged;   // by cell: merged with others
+        QList<Padding> padding; // by cell: its own
         bool merging = false; // the next cell is
+        Padding next;         // the next cell's own
     };
 
     const QByteArray &m_doc;

@@ -157,13 +157,14 @@ TEST_F(DocumentEngine, MissingOrUnreadableTemplateIsNamedOnceAndNothingPrints)
 // A bookmark that a school's word processor ended inside a field's result is written at its start;
 // one it hid is written where it does not show. The page prints whole, and the run's report names
 // each bookmark and its template, once.
-TEST_F(DocumentEngine, BookmarksFilledInPartOrHiddenAreNamedWithTheirTemplate)
+TEST_F(DocumentEngine, BookmarksFilledInPartHiddenOrOnceForCopiesThatMayBeTwoAreNamedWithTheirTemplate)
 {
     QFile f(QDir(dir.path()).filePath(QStringLiteral("Attestato.doc")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("{\\rtf1\\ansi Nome: {\\*\\bkmkstart Nome}{\\field{\\*\\fldinst DATE}{\\fldrslt 16/12/2026{\\*\\bkmkend Nome}}}"
             "\\par {\\*\\bkmkstart luogo}luogo{\\*\\bkmkend luogo}\\par Voto: {\\v {\\*\\bkmkstart voto}8{\\*\\bkmkend voto}}"
-            "\\par Ultima riga}");
+            "\\par Classe {\\*\\bkmkstart classe}{\\*\\bkmkend classe}{\\v nascosto}{\\*\\bkmkstart classe}"
+            "{\\*\\bkmkend classe}\\par Ultima riga}");
     f.close();
     Application app(sink, dir.path());
     {
@@ -174,6 +175,7 @@ TEST_F(DocumentEngine, BookmarksFilledInPartOrHiddenAreNamedWithTheirTemplate)
         EXPECT_TRUE(run.write(QStringLiteral("luogo"), QStringLiteral("Roma")));
         EXPECT_TRUE(run.write(QStringLiteral("voto"), QStringLiteral("9")));
         EXPECT_TRUE(run.write(QStringLiteral("VOTO"), QStringLiteral("10")));
+        EXPECT_TRUE(run.write(QStringLiteral("classe"), QStringLiteral("3A")));
         EXPECT_TRUE(run.print());
     }
     ASSERT_EQ(sink.printed.size(), 1);
@@ -181,12 +183,15 @@ TEST_F(DocumentEngine, BookmarksFilledInPartOrHiddenAreNamedWithTheirTemplate)
     EXPECT_TRUE(out.contains("{\\*\\bkmkstart Nome}Rossi Maria{\\field")) << out.toStdString();
     EXPECT_EQ(at(out, "luogo"), QByteArray("Roma"));
     EXPECT_EQ(at(out, "voto"), QByteArray("10"));
+    EXPECT_EQ(out.count("3A"), 1) << out.toStdString();
     EXPECT_TRUE(out.endsWith("\\par Ultima riga}")) << out.toStdString();
-    ASSERT_EQ(sink.notes.size(), 2);
+    ASSERT_EQ(sink.notes.size(), 3);
     EXPECT_EQ(sink.notes[0].first, QStringLiteral("Attestato.doc"));
     EXPECT_TRUE(sink.notes[0].second.contains(QStringLiteral("«nome» finisce dentro un campo")))
         << sink.notes[0].second.toStdString();
     EXPECT_EQ(sink.notes[1].first, QStringLiteral("Attestato.doc"));
     EXPECT_TRUE(sink.notes[1].second.contains(QStringLiteral("«voto» è in un testo nascosto")))
         << sink.notes[1].second.toStdString();
+    EXPECT_TRUE(sink.notes[2].second.contains(QStringLiteral("«classe» è ripetuto nello stesso punto")))
+        << sink.notes[2].second.toStdString();
 }

@@ -59,6 +59,13 @@ TEST(FixedBoxes, AreTheCellsOfRowsOfExactHeightThatHoldABookmark)
                    "\\cellx5562\\pard\\plain\\intbl\\f1\\fs20 uno {\\*\\bkmkstart C}c{\\*\\bkmkend C}\\cell"
                    "\\pard\\plain\\intbl{\\trowd\\trgaph108\\trleft-108\\trrh-1134\\cellx5562\\row}\n"),
          {{96.2, 19, {}, {"C"}}}},
+        {"as the office saves it: padding on each cell, under Word's swapped names for left and top; a cell with "
+         "none of its own takes the row's",
+         documento("\\trowd\\trql\\trleft-57\\trrh-1134\\trpaddft3\\trpaddt0\\trpaddfl3\\trpaddl0\\trpaddfb3\\trpaddb0"
+                   "\\trpaddfr3\\trpaddr0\\clpadfl3\\clpadl57\\clpadft3\\clpadt113\\clpadfr3\\clpadr57\\cellx9580\\cellx11000"
+                   "\\pard\\plain\\intbl\\f0 {\\*\\bkmkstart J}{\\*\\bkmkend J}{\\*\\bkmkstart J}{\\*\\bkmkend J}\\cell"
+                   "\\pard\\plain\\intbl\\f0 {\\*\\bkmkstart K}{\\*\\bkmkend K}\\cell\\row\\pard\\par\n"),
+         {{167, 19, {}, {"J", "J"}}, {25.05, 20, {}, {"K"}}}},
         {"a row at least as high grows with its text",
          documento("\\trowd\\trgaph57\\trrh567\\cellx9638\\pard\\intbl {\\*\\bkmkstart D}d{\\*\\bkmkend D}\\cell\\row\n"), {}},
         {"a row of no given height grows too",
@@ -165,9 +172,10 @@ TEST(FixedBoxes, ABoxWithoutRoomForTextIsNamed)
 }
 
 // The estimate against the office: in the judgement box of the shipped back page (78 mm, Times New
-// Roman 11, justified) and in the certificate's (26 mm, 10 points), the longest text the estimate
-// lets fit and the next word more are laid out by the office in a row let grow; the first stands
-// within the box, the second does not.
+// Roman 11, justified) and in the certificate's (26 mm, 10 points), as shipped and as the office
+// saves them again (its own padding on each cell, other fonts where the box is empty), the longest
+// text the estimate lets fit and the next word more are laid out by the office in a row let grow;
+// the first stands within the box, the second does not.
 TEST(FixedBoxes, TheEstimateIsWhereTheOfficeCuts)
 {
     if (!UfficioInstallato())
@@ -184,15 +192,24 @@ TEST(FixedBoxes, TheEstimateIsWhereTheOfficeCuts)
     };
     struct Caso {
         QString modello, segnalibro;
+        QByteArray rtf;
     };
-    const Caso casi[] = {{"Pag4QMEDIE.doc", "D1"}, {"MOdattestato.doc", "aa54"}};
+    QList<Caso> casi = {{"Pag4QMEDIE.doc", "D1", {}}, {"MOdattestato.doc", "aa54", {}}};
+    QStringList spediti;
+    for (Caso &c : casi) {
+        spediti << QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/") + c.modello;
+        QFile f(spediti.last());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        c.rtf = f.readAll();
+    }
+    const QList<QByteArray> salvati = SalvatiDallUfficio(spediti, QStringLiteral("rtf"));
+    ASSERT_EQ(salvati.size(), 2);
+    casi += {{"Pag4QMEDIE.doc", "D1", salvati[0]}, {"MOdattestato.doc", "aa54", salvati[1]}};
     QTemporaryDir cartella;
     QStringList documenti;
     QList<double> altezze;
     for (const Caso &c : casi) {
-        QFile f(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/") + c.modello);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray modello = f.readAll();
+        const QByteArray &modello = c.rtf;
         const auto riempito = [&](int n) {
             QByteArray rtf = modello;
             EXPECT_EQ(rtf::replaceBookmarkText(rtf, c.segnalibro, testo(n)), rtf::Filled::Whole);
@@ -218,7 +235,7 @@ TEST(FixedBoxes, TheEstimateIsWhereTheOfficeCuts)
             // The same row at least as high: the office shows every line.
             const qsizetype riga = rtf.lastIndexOf("\\trrh-", rtf.indexOf("bkmkstart " + c.segnalibro.toLatin1()));
             rtf.remove(riga + 5, 1);
-            QFile uscita(cartella.filePath(QStringLiteral("%1_%2.rtf").arg(c.segnalibro).arg(n)));
+            QFile uscita(cartella.filePath(QStringLiteral("%1_%2_%3.rtf").arg(documenti.size()).arg(c.segnalibro).arg(n)));
             ASSERT_TRUE(uscita.open(QIODevice::WriteOnly));
             uscita.write(rtf);
             documenti << uscita.fileName();

@@ -139,6 +139,39 @@ TEST(Rtf, ReplacesBookmarkTextKeepingItsFormatting)
          "{\\rtf1 {\\*\\bkmkstart a}" + kSpecialeRtf + "{\\*\\bkmkend a}\\sect {\\*\\bkmkstart b}{\\*\\bkmkstart a}" +
              kSpecialeRtf + "{\\*\\bkmkend a}{\\*\\bkmkend b}\\sect {\\b {\\*\\bkmkstart A}" + kSpecialeRtf +
              "{\\*\\bkmkend A}}}"},
+        // Copies at one place are one: the office writes a bookmark without text twice where it
+        // stands, with nothing between or only formatting and other bookmarks' marks; the first that
+        // shows takes the value, the others are emptied.
+        {"{\\rtf1 \\intbl{\\*\\bkmkstart a}{\\*\\bkmkend a}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\cell\\row}", "a",
+         QStringLiteral("Sei"), "{\\rtf1 \\intbl{\\*\\bkmkstart a}Sei{\\*\\bkmkend a}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\cell\\row}"},
+        {"{\\rtf1 {\\b {\\*\\bkmkstart a}{\\*\\bkmkend a}}\\loch\n{\\*\\bkmkstart b}{\\*\\bkmkend b}{\\*\\bkmkstart a}vecchio"
+         "{\\*\\bkmkend a}{\\*\\bkmkstart A}{\\*\\bkmkend A}\\par}",
+         "a", QStringLiteral("Sei"),
+         "{\\rtf1 {\\b {\\*\\bkmkstart a}Sei{\\*\\bkmkend a}}\\loch\n{\\*\\bkmkstart b}{\\*\\bkmkend b}{\\*\\bkmkstart a}"
+         "{\\*\\bkmkend a}{\\*\\bkmkstart A}{\\*\\bkmkend A}\\par}"},
+        {"{\\rtf1 {\\v {\\*\\bkmkstart a}{\\*\\bkmkend a}}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\par}", "a", QStringLiteral("Sei"),
+         "{\\rtf1 {\\v {\\*\\bkmkstart a}{\\*\\bkmkend a}}{\\*\\bkmkstart a}Sei{\\*\\bkmkend a}\\par}"},
+        // Copies apart each take it: text, a blank, the end of a cell or a paragraph, a tab, a field or
+        // a picture between them; a header and the body.
+        {"{\\rtf1 {\\*\\bkmkstart a}{\\*\\bkmkend a}x{\\*\\bkmkstart a}{\\*\\bkmkend a} {\\*\\bkmkstart a}{\\*\\bkmkend a}\\cell "
+         "{\\*\\bkmkstart a}{\\*\\bkmkend a}\\par{\\*\\bkmkstart a}{\\*\\bkmkend a}\\tab{\\*\\bkmkstart a}{\\*\\bkmkend a}"
+         "{\\field{\\*\\fldinst PAGE}{\\fldrslt }}{\\*\\bkmkstart a}{\\*\\bkmkend a}{\\*\\shppict{\\pict\\pngblip 00}}"
+         "{\\*\\bkmkstart a}{\\*\\bkmkend a}}",
+         "a", QStringLiteral("6"),
+         "{\\rtf1 {\\*\\bkmkstart a}6{\\*\\bkmkend a}x{\\*\\bkmkstart a}6{\\*\\bkmkend a} {\\*\\bkmkstart a}6{\\*\\bkmkend a}\\cell "
+         "{\\*\\bkmkstart a}6{\\*\\bkmkend a}\\par{\\*\\bkmkstart a}6{\\*\\bkmkend a}\\tab{\\*\\bkmkstart a}6{\\*\\bkmkend a}"
+         "{\\field{\\*\\fldinst PAGE}{\\fldrslt }}{\\*\\bkmkstart a}6{\\*\\bkmkend a}{\\*\\shppict{\\pict\\pngblip 00}}"
+         "{\\*\\bkmkstart a}6{\\*\\bkmkend a}}"},
+        {"{\\rtf1 {\\header {\\*\\bkmkstart a}{\\*\\bkmkend a}}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\par}", "a", QStringLiteral("6"),
+         "{\\rtf1 {\\header {\\*\\bkmkstart a}6{\\*\\bkmkend a}}{\\*\\bkmkstart a}6{\\*\\bkmkend a}\\par}"},
+        // Only hidden text or a group that readers skip between them: it may show, or not; written
+        // once, and named.
+        {"{\\rtf1 {\\*\\bkmkstart a}{\\*\\bkmkend a}{\\v x}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\par}", "a", QStringLiteral("6"),
+         "{\\rtf1 {\\*\\bkmkstart a}6{\\*\\bkmkend a}{\\v x}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\par}", rtf::Filled::Once},
+        {"{\\rtf1 {\\*\\bkmkstart a}{\\*\\bkmkend a}{\\*\\atnid x}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\par}", "a",
+         QStringLiteral("6"),
+         "{\\rtf1 {\\*\\bkmkstart a}6{\\*\\bkmkend a}{\\*\\atnid x}{\\*\\bkmkstart a}{\\*\\bkmkend a}\\par}",
+         rtf::Filled::Once},
         // A bookmark that starts in hidden text: the value takes the place and the formatting of its
         // first visible text, as the office writes it; with no visible text, the first place that
         // shows, inside a group of formatting when there is one; hidden text inside goes.
@@ -171,6 +204,24 @@ TEST(Rtf, ReplacesBookmarkTextKeepingItsFormatting)
         EXPECT_EQ(rtf::replaceBookmarkText(doc, QString::fromLatin1(c.name), c.value), c.filled) << c.document.toStdString();
         EXPECT_EQ(doc, c.result) << c.document.toStdString();
         EXPECT_TRUE(balanced(doc)) << c.document.toStdString();
+    }
+}
+
+// Which copies are one place is read from the template, before any value is written: the office
+// writes two bookmarks without text at one point with their marks interleaved, twice, so that the
+// value written into one stands between the other's copies.
+TEST(Rtf, PlacesAreReadFromTheTemplateBeforeAnyValueIsWritten)
+{
+    const QByteArray modello = "{\\rtf1 \\intbl{\\*\\bkmkstart pl33}{\\*\\bkmkstart Xhh}{\\*\\bkmkend pl33}{\\*\\bkmkend Xhh}"
+                               "{\\*\\bkmkstart pl33}{\\*\\bkmkstart Xhh}{\\*\\bkmkend pl33}{\\*\\bkmkend Xhh}\\cell\\row}";
+    const rtf::BookmarkPlaces posti(modello);
+    for (const QStringList &ordine : {QStringList{"Xhh", "pl33"}, QStringList{"pl33", "Xhh"}}) {
+        QByteArray doc = modello;
+        for (const QString &segnalibro : ordine)
+            EXPECT_EQ(rtf::replaceBookmarkText(doc, segnalibro, QStringLiteral("Valore") + segnalibro, &posti),
+                      rtf::Filled::Whole);
+        EXPECT_EQ(doc.count("ValoreXhh"), 1) << doc.toStdString();
+        EXPECT_EQ(doc.count("Valorepl33"), 1) << doc.toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -144,6 +145,79 @@ TEST(ShippedTemplates, FillTheirPages)
     for (qsizetype i = 0; i < soli.fatti.size(); ++i)
         EXPECT_EQ(PagineScritte(soli.pdf[i]), soli.fatti[i].modello.pages)
             << soli.fatti[i].modello.fileName.toStdString() << " of " << soli.fatti[i].descrizione.toStdString();
+}
+
+// Saved again by the office, with nothing changed, as a school saves a template it opened, every
+// shipped template prints each value on the pages, and as many times, as the template shipped: the
+// office writes a bookmark without text twice where it stands, which is still one place.
+TEST(ShippedTemplates, SavedAgainByTheOfficePrintEachValueAsShipped)
+{
+    if (!UfficioInstallato())
+        return;
+    const QDir dati(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
+    QStringList spediti;
+    for (const QString &nome : dati.entryList({QStringLiteral("*.doc"), QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+        spediti << dati.filePath(nome);
+    const QList<QByteArray> salvati = SalvatiDallUfficio(spediti, QStringLiteral("rtf"));
+    ASSERT_EQ(salvati.size(), spediti.size());
+    // A word of its own for each bookmark, which no template holds.
+    const auto valore = [](qsizetype i) {
+        const auto lettera = [](qsizetype n) { return QLatin1Char(char('a' + n % 26)); };
+        return QStringLiteral("Zq") + lettera(i / 676) + lettera(i / 26) + lettera(i);
+    };
+    QTemporaryDir cartella;
+    QStringList documenti;
+    QList<QStringList> valori; // by template
+    for (qsizetype k = 0; k < spediti.size(); ++k) {
+        QFile file(spediti[k]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray spedito = file.readAll();
+        QByteArray salvato = salvati[k];
+        const QStringList segnalibri = word::rtf::bookmarks(spedito);
+        const std::string nome = QFileInfo(spediti[k]).fileName().toStdString();
+        QStringList tutti = word::rtf::bookmarks(salvato);
+        tutti.sort();
+        QStringList attesi = segnalibri;
+        attesi.sort();
+        EXPECT_EQ(tutti, attesi) << nome;
+        valori.append(QStringList());
+        const word::rtf::BookmarkPlaces postiSpedito(spedito), postiSalvato(salvato);
+        for (qsizetype i = 0; i < segnalibri.size(); ++i) {
+            valori.last() << valore(i);
+            EXPECT_EQ(word::rtf::replaceBookmarkText(salvato, segnalibri[i], valore(i), &postiSalvato),
+                      word::rtf::replaceBookmarkText(spedito, segnalibri[i], valore(i), &postiSpedito))
+                << nome << ", " << segnalibri[i].toStdString();
+        }
+        for (const QByteArray &rtf : {spedito, salvato}) {
+            QFile riempito(cartella.filePath(QStringLiteral("%1.rtf").arg(documenti.size())));
+            ASSERT_TRUE(riempito.open(QIODevice::WriteOnly));
+            riempito.write(rtf);
+            documenti << riempito.fileName();
+        }
+    }
+    const QStringList pdf = ConvertitiDallUfficio(documenti, cartella.filePath(QStringLiteral("pdf")));
+    ASSERT_EQ(pdf.size(), documenti.size());
+    const QList<QList<PaginaPdf>> letti = PagineLette(pdf);
+    // The pages each value stands on, once for each time it stands there; two values with nothing
+    // between them are one word.
+    const auto pagine = [](const QList<PaginaPdf> &documento, const QString &v) {
+        QList<int> dove;
+        for (qsizetype p = 0; p < documento.size(); ++p)
+            for (const Parola &w : documento[p].parole)
+                for (qsizetype n = w.testo.count(v); n > 0; --n)
+                    dove << int(p + 1);
+        return dove;
+    };
+    for (qsizetype k = 0; k < spediti.size(); ++k) {
+        const std::string nome = QFileInfo(spediti[k]).fileName().toStdString();
+        int visti = 0;
+        for (qsizetype i = 0; i < valori[k].size(); ++i) {
+            const QList<int> attese = pagine(letti[2 * k], valori[k][i]);
+            visti += !attese.isEmpty();
+            EXPECT_EQ(pagine(letti[2 * k + 1], valori[k][i]), attese) << nome << ", the value of bookmark " << i + 1;
+        }
+        EXPECT_TRUE(valori[k].isEmpty() || visti > 0) << nome << " shows none of its values";
+    }
 }
 
 // Joined, every template prints page for page what it prints alone: after itself, and before the
