@@ -483,6 +483,9 @@ QByteArray Writer::inlineText(const QString &text)
                 continue;
             }
             out += "{\\*\\bkmkstart " + bookmark + "}";
+            // A bookmark without text of its own holds a blank: the office, opening the template,
+            // keeps the formatting of text only, and would write the value in its default font.
+            const QByteArray held = rtf::escape(value.isEmpty() ? QStringLiteral(" ") : value);
             if (head.size() > 1 || m_blank) {
                 CharFormat f;
                 options(head, 1, f, nullptr);
@@ -499,9 +502,9 @@ QByteArray Writer::inlineText(const QString &text)
                     format += "\\f" + QByteArray::number(fontIndex(f.font));
                 if (m_blank)
                     format += "\\cf0";
-                out += "{" + format + " " + rtf::escape(value) + "}";
+                out += "{" + format + " " + held + "}";
             } else {
-                out += rtf::escape(value);
+                out += held;
             }
             out += "{\\*\\bkmkend " + bookmark + "}";
             i = close;

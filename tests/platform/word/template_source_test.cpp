@@ -55,7 +55,10 @@ TEST(TemplateSource, BlankCopyKeepsItsBookmarksAndWhitensTheRest)
     EXPECT_EQ(rtf::bookmarks(blank), QStringList({"giudizio"}));
     EXPECT_TRUE(blank.contains("{\\colortbl;\\red255\\green255\\blue255;}"));
     EXPECT_TRUE(blank.contains("\\b\\cf1 Candidato .....\\par")) << blank.constData();
-    EXPECT_TRUE(blank.contains("{\\*\\bkmkstart giudizio}{\\cf0 }{\\*\\bkmkend giudizio}"));
+    // A bookmark without text holds a blank, whose formatting the office keeps.
+    EXPECT_TRUE(blank.contains("{\\*\\bkmkstart giudizio}{\\cf0  }{\\*\\bkmkend giudizio}"));
+    EXPECT_TRUE(made[0].rtf.contains("\\fs24 {\\*\\bkmkstart giudizio} {\\*\\bkmkend giudizio}\\cell"))
+        << made[0].rtf.constData();
     EXPECT_TRUE(blank.contains("\\trrh-2268"));
     EXPECT_TRUE(blank.contains("\\clbrdrt\\brdrs\\brdrw10\\brdrcf1"));
     EXPECT_THROW(buildTemplates(QStringLiteral("template A.doc blank B.doc\npar | x\n")), TemplateSourceError);
