@@ -41,6 +41,7 @@ using finestre_classe::foglio;
 using finestre_classe::religione;
 using finestre_classe::rigida;
 using finestre_classe::stampa;
+using finestre_classe::verbaleConIGiudizi;
 
 // The window comes to the front, as when the user clicks on it.
 void attiva(QWidget &finestra)
@@ -57,15 +58,6 @@ QLineEdit *votoReligioneDelFoglio(Modscheda2 &m)
         if (f.Label7[i]->text().startsWith("Religione"))
             return f.Text1[i];
     return nullptr;
-}
-
-// The minutes print what the admission window's boxes hold, once the president is named.
-void verbaleConIGiudizi(Modscheda2 &m)
-{
-    FAmmissione &a = ammissione(m);
-    a.SceltaVerbale = 1;
-    a.RectoVersoVerbale = 4;
-    a.PresidenteCommissione = "Prof. Neri";
 }
 
 // A window with a box over a stored field of its pupil: the menu item that opens it on Bianchi,

@@ -57,6 +57,15 @@ inline std::function<void(Modscheda2 &)> premi(QPushButton *(*pulsante)(Modsched
     return [pulsante](Modscheda2 &m) { PremiPulsante(*pulsante(m)); };
 }
 
+// The minutes print what the admission window's boxes hold, once the president is named.
+inline void verbaleConIGiudizi(Modscheda2 &m)
+{
+    FAmmissione &a = ammissione(m);
+    a.SceltaVerbale = 1;
+    a.RectoVersoVerbale = 4;
+    a.PresidenteCommissione = "Prof. Neri";
+}
+
 inline const QStringList Uno = {"Bianchi"};
 inline const QStringList Tutti = {"Bianchi", "Rossi", "Verdi"};
 
