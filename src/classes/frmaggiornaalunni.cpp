@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
@@ -37,6 +38,8 @@ const QMap<int, int> LarghezzeRegistro = {{2, 1400},  {3, 1400},  {4, 1200},  {5
                                           {13, 1400}, {29, 1000}, {30, 1100}, {32, 1100}, {34, 1100},
                                           {47, 1100}, {59, 2400}, {60, 1600}};
 const QMap<int, int> LarghezzeSoloNomi = {{2, 1400}, {3, 1400}, {6, 500}};
+constexpr int ColonnaCognome = 2;
+constexpr int ColonnaNome = 3;
 constexpr int ColonnaNomeOpz4 = 36;
 constexpr int LarghezzaFissa = 300;
 
@@ -97,7 +100,13 @@ frmAggiornaAlunni::frmAggiornaAlunni(Modscheda2 &m)
     connect(&m.avvisiArchivi(), &AvvisiArchivi::riapertura, this, &frmAggiornaAlunni::archiviRiaperti);
 }
 
-frmAggiornaAlunni::~frmAggiornaAlunni() = default;
+// No handler runs on a window being destroyed: a box that loses the focus as the children go would
+// store into what is gone already.
+frmAggiornaAlunni::~frmAggiornaAlunni()
+{
+    for (QObject *figlio : findChildren<QObject *>())
+        figlio->disconnect(this);
+}
 
 void frmAggiornaAlunni::creaControlli()
 {
@@ -122,8 +131,18 @@ void frmAggiornaAlunni::creaControlli()
     MSFlexGrid1->setModel(m_modello);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Only the user selects a cell: a grid reached by the tab key would pick its first cell itself.
-    MSFlexGrid1->setFocusPolicy(Qt::ClickFocus);
+    // The grid takes no focus by itself: a grid reached by the tab key would pick its first cell, and
+    // one given the focus by a press would let the box that loses it store first, reading the rows
+    // again in their new order before the press is mapped to a row. A press is handled here instead
+    // (eventFilter, and the left border's): its pupil is known first, then the grid takes the focus.
+    MSFlexGrid1->setFocusPolicy(Qt::NoFocus);
+    MSFlexGrid1->viewport()->installEventFilter(this);
+    // The left border chooses its row's pupil, in the column selected (the surname's when none is).
+    connect(MSFlexGrid1->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int riga) {
+        ui::EseguiComando(MSFlexGrid1, [&] {
+            premuta(riga, m_colonnaSelezionata > 0 ? m_colonnaSelezionata : ColonnaCognome);
+        });
+    });
     MSFlexGrid1->verticalHeader()->setFixedWidth(qRound(LarghezzaFissa * logicalDpiX() / 1440.0));
     // One line of text a row, so that a whole class fits on a small screen.
     MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
@@ -132,8 +151,8 @@ void frmAggiornaAlunni::creaControlli()
                 if (!m_aggiornando && corrente.isValid())
                     ui::EseguiComando(MSFlexGrid1, [&] { selezionaCella(corrente.row() + 1, corrente.column() + 1); });
             });
-    // A click highlights the cell it lands on after the move it makes was handled: a move refused
-    // leaves the highlight where the buttons act.
+    // A key highlights the cell it moves to before the move is handled: a move refused leaves the
+    // highlight where the buttons act.
     connect(MSFlexGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_aggiornando)
             evidenziaSelezione();
@@ -299,23 +318,24 @@ void frmAggiornaAlunni::collega(QPushButton *pulsante, void (frmAggiornaAlunni::
             [this, pulsante, gestore] { ui::EseguiComando(pulsante, [this, gestore] { (this->*gestore)(); }); });
 }
 
-void frmAggiornaAlunni::leggiRighe(const std::optional<QVector<QVariant>> &resta)
+void frmAggiornaAlunni::leggiRighe(const std::optional<db::Bookmark> &resta)
 {
-    const bool selezioneSulCorrente = m_rigaSelezionata && m_corrente >= 0 && *m_rigaSelezionata == m_corrente + 1;
+    const std::optional<AlunnoDellaGriglia> selezionato =
+        m_rigaSelezionata ? alunnoDellaGriglia(*m_rigaSelezionata - 1) : std::nullopt;
     m_aggiornando = true;
     m_righe = ApriRigheRegistro(m, m_registro);
     m_modello->leggi(m_righe.get());
     const int righe = m_modello->rowCount();
-    m_corrente = righe > 0 ? 0 : -1;
-    if (resta) {
-        if (const int riga = m_modello->trova(*resta); riga >= 0)
-            m_corrente = riga;
-    } else if (m_rigaSelezionata && *m_rigaSelezionata >= 1 && *m_rigaSelezionata <= righe) {
-        // The boxes show the pupil the grid shows selected.
-        m_corrente = *m_rigaSelezionata - 1;
+    if (selezionato) {
+        const int riga = m_righe->positionOf(selezionato->identita);
+        m_rigaSelezionata = riga >= 0 ? std::optional<int>(riga + 1) : std::nullopt;
     }
-    if (selezioneSulCorrente && resta)
-        m_rigaSelezionata = m_corrente + 1;
+    m_corrente = resta ? m_righe->positionOf(*resta) : -1;
+    // Otherwise the boxes show the pupil the grid shows selected.
+    if (m_corrente < 0 && m_rigaSelezionata && *m_rigaSelezionata >= 1 && *m_rigaSelezionata <= righe)
+        m_corrente = *m_rigaSelezionata - 1;
+    if (m_corrente < 0 && righe > 0)
+        m_corrente = 0;
     for (const Legame &legame : m_legami)
         if (auto *testo = qobject_cast<QLineEdit *>(legame.controllo)) {
             const int campo = m_righe->fieldIndex(legame.campo);
@@ -331,32 +351,27 @@ void frmAggiornaAlunni::leggiRighe(const std::optional<QVector<QVariant>> &resta
 
 void frmAggiornaAlunni::rileggi()
 {
-    std::optional<QVector<QVariant>> resta;
-    if (m_righe && m_corrente >= 0) {
-        try {
-            m_righe->setAbsolutePosition(m_corrente);
-            QVector<QVariant> valori(m_righe->fieldCount());
-            for (int i = 0; i < valori.size(); ++i)
-                valori[i] = m_righe->value(i);
-            resta = valori;
-        } catch (const db::DbError &) {
-        }
+    const std::optional<AlunnoDellaGriglia> corrente = alunnoDellaGriglia(m_corrente);
+    leggiRighe(corrente ? std::optional(corrente->identita) : std::nullopt);
+}
+
+bool frmAggiornaAlunni::righeSu(int riga) const
+{
+    if (!m_righe || riga < 0 || riga >= m_righe->recordCount())
+        return false;
+    try {
+        m_righe->setAbsolutePosition(riga);
+    } catch (const db::DbError &) {
+        return false;
     }
-    leggiRighe(resta);
+    return true;
 }
 
 std::optional<RigaMostrata> frmAggiornaAlunni::alunnoDellaRiga(int riga) const
 {
-    if (!m_righe || riga < 0 || riga >= m_righe->recordCount())
-        return std::nullopt;
     // With his row's identity, which the same files opened again keep, and his namesakes, so that
     // the files opened again find him by the search every window uses.
-    try {
-        m_righe->setAbsolutePosition(riga);
-    } catch (const db::DbError &) {
-        return std::nullopt;
-    }
-    return RigaCorrente(m_registro.classe, m_righe.get());
+    return righeSu(riga) ? RigaCorrente(m_registro.classe, m_righe.get()) : std::nullopt;
 }
 
 int frmAggiornaAlunni::rigaDellAlunno(const std::optional<RigaMostrata> &alunno) const
@@ -503,14 +518,69 @@ bool frmAggiornaAlunni::registraInSospeso(Salvataggio modo)
 
 void frmAggiornaAlunni::selezionaCella(int riga, int colonna)
 {
-    // The grid has moved already: refused or failed, the move puts the highlight back on the cell
-    // the buttons act on.
+    scegli(alunnoDellaGriglia(riga - 1), colonna);
+}
+
+bool frmAggiornaAlunni::eventFilter(QObject *oggetto, QEvent *evento)
+{
+    if (oggetto != MSFlexGrid1->viewport())
+        return QWidget::eventFilter(oggetto, evento);
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const QModelIndex cella = MSFlexGrid1->indexAt(static_cast<QMouseEvent *>(evento)->position().toPoint());
+        ui::EseguiComando(MSFlexGrid1, [&] { premuta(cella.row(), cella.column() + 1); });
+        return true;
+    }
+    case QEvent::MouseMove:
+        // A drag would choose the cells it crosses in the rows as the press's store read them again.
+        return static_cast<QMouseEvent *>(evento)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
+}
+
+std::optional<frmAggiornaAlunni::AlunnoDellaGriglia> frmAggiornaAlunni::alunnoDellaGriglia(int riga) const
+{
+    if (!righeSu(riga))
+        return std::nullopt;
+    const std::optional<db::Bookmark> identita = m_righe->bookmark();
+    if (!identita)
+        return std::nullopt;
+    return AlunnoDellaGriglia{*identita, nomeNellaGriglia(riga)};
+}
+
+QString frmAggiornaAlunni::nomeNellaGriglia(int riga) const
+{
+    return m_modello->index(riga, ColonnaCognome - 1).data().toString() + QLatin1Char(' ')
+           + m_modello->index(riga, ColonnaNome - 1).data().toString();
+}
+
+// The pupil under the mouse is taken before the grid takes the focus: the box that loses it stores
+// what it holds, and the rows it reads again may put another pupil under the mouse.
+void frmAggiornaAlunni::premuta(int riga, int colonna)
+{
+    const std::optional<AlunnoDellaGriglia> alunno = alunnoDellaGriglia(riga);
+    MSFlexGrid1->setFocus(Qt::MouseFocusReason);
+    if (riga >= 0)
+        scegli(alunno, colonna);
+}
+
+void frmAggiornaAlunni::scegli(const std::optional<AlunnoDellaGriglia> &alunno, int colonna)
+{
+    // Refused or failed, the move leaves the highlight on the cell the buttons act on.
     const auto mostrata = qScopeGuard([this] { mostraSelezione(); });
-    if (!registraInSospeso(Salvataggio::DiPassaggio))
+    if (!alunno || !registraInSospeso(Salvataggio::DiPassaggio))
         return;
-    m_rigaSelezionata = riga;
+    const int riga = m_righe ? m_righe->positionOf(alunno->identita) : -1;
+    if (riga < 0) {
+        m.Risposta = ui::MsgBox(NonPiuNellaClasse.arg(alunno->nome)
+                                + QStringLiteral(": nessun alunno è stato selezionato al suo posto."));
+        return;
+    }
+    m_rigaSelezionata = riga + 1;
     m_colonnaSelezionata = qint16(colonna);
-    vaiA(riga - 1);
+    vaiA(riga);
 }
 
 QModelIndex frmAggiornaAlunni::cellaSelezionata() const
@@ -662,10 +732,8 @@ void frmAggiornaAlunni::CmdElimina_Click()
         return;
     }
     const int riga = *m_rigaSelezionata - 1;
-    const QString cognome = m_modello->index(riga, 1).data().toString();
-    const QString nome = m_modello->index(riga, 2).data().toString();
-    m.Risposta = ui::MsgBox(QStringLiteral("Vuoi definitivamente togliere dalla classe ") + cognome +
-                                QLatin1Char(' ') + nome + QStringLiteral(" ?"),
+    m.Risposta = ui::MsgBox(QStringLiteral("Vuoi definitivamente togliere dalla classe ") + nomeNellaGriglia(riga) +
+                                QStringLiteral(" ?"),
                             ui::Buttons::YesNo);
     if (m.Risposta != ui::Yes)
         return;

@@ -23,13 +23,15 @@ class QToolButton;
 // the current pupil. It stays on that class and term while the menus open others (its label names
 // the class); a class deleted meanwhile is refused with a message.
 // A change typed into a control is stored when the control is left (or a list entry is chosen);
-// the rows are then read again and the same pupil stays current. When the databases are closed and
-// opened again (a backup, an import, the class imported anew), it reads its rows again and finds
-// the pupil of its boxes and the one selected in the grid by key, keeping what was typed and not
-// stored; typed over a field the reopening changed, leaving the box asks whether to replace it,
-// and a move or "Menù" keeps it and gives the text back (CasellaArchivio, ConfrontoArchivio). It
-// also carries the panel that makes the rows of the later terms (Frame2). One instance per state
-// (Modscheda2::finestra).
+// the rows are then read again, in their order, and the pupil current and the one selected stay so,
+// found by their rows' identities. A click on a cell or on the left border chooses the pupil the
+// grid showed there when the mouse was pressed, whatever the store it sets off reorders. When the
+// databases are closed and opened again (a backup, an import, the class imported anew), it reads
+// its rows again and finds the pupil of its boxes and the one selected in the grid by key, keeping
+// what was typed and not stored; typed over a field the reopening changed, leaving the box asks
+// whether to replace it, and a move or "Menù" keeps it and gives the text back (CasellaArchivio,
+// ConfrontoArchivio). It also carries the panel that makes the rows of the later terms (Frame2).
+// One instance per state (Modscheda2::finestra).
 class frmAggiornaAlunni : public QWidget {
     Q_OBJECT
 public:
@@ -59,7 +61,8 @@ public:
     void Command1_Click();
 
     // A cell selected in the grid, numbered as the grid numbers it (pupil rows from 1, the field
-    // columns from 1): it becomes the selected cell and its pupil the current one.
+    // columns from 1): its pupil, once what the boxes hold is stored, becomes the current one and
+    // his cell in that column the selected one.
     void selezionaCella(int riga, int colonna);
     // The pupil the controls show, counted from 0 among the rows of the grid; -1 for none.
     int rigaCorrente() const { return m_corrente; }
@@ -84,6 +87,9 @@ public:
     QLabel *Label2;
     QPushButton *Cmdvisualizza, *CmdAggiungi, *CmdElimina, *CmdCopiaCol, *Cmdaiuto, *cmdmenu, *cmsESCO;
 
+protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
+
 private:
     struct Legame {
         QWidget *controllo;
@@ -93,9 +99,10 @@ private:
     void collega(QPushButton *pulsante, void (frmAggiornaAlunni::*gestore)());
     void creaControlli();
 
-    // Data1: reads the rows again; the pupil of `resta` stays current when it is still there;
-    // without one, the pupil of the selected row, or else the first pupil.
-    void leggiRighe(const std::optional<QVector<QVariant>> &resta = std::nullopt);
+    // Data1: reads the rows again; the pupil of the row `resta` identifies stays current when he is
+    // still there; otherwise the pupil of the selected row, or else the first pupil. The selected row
+    // is found again by its identity too; gone, nothing is selected.
+    void leggiRighe(const std::optional<db::Bookmark> &resta = std::nullopt);
     // Reads the rows again staying on the current pupil.
     void rileggi();
     void vaiA(int riga);
@@ -129,10 +136,29 @@ private:
     QModelIndex cellaSelezionata() const;
     // The grid's current cell and highlight on that cell.
     void mostraSelezione();
-    // The highlight alone on it: a click's highlight comes after the move the click makes.
+    // The highlight alone on it: the grid highlights the cell a key moves to before the move is
+    // handled.
     void evidenziaSelezione();
     // Forgets a selected cell whose column the grid no longer shows.
     void lasciaSelezioneNascosta();
+    // The rows put on grid row `riga` (from 0); false past them.
+    bool righeSu(int riga) const;
+    // A pupil of the grid as the user saw him: his row's identity, which no store changes, and his
+    // name as the grid showed it.
+    struct AlunnoDellaGriglia {
+        db::Bookmark identita;
+        QString nome;
+    };
+    // The pupil of grid row `riga` (from 0); nothing past the rows.
+    std::optional<AlunnoDellaGriglia> alunnoDellaGriglia(int riga) const;
+    // "Cognome Nome" as grid row `riga` (from 0) shows them.
+    QString nomeNellaGriglia(int riga) const;
+    // A press on grid row `riga` (from 0; -1 below the rows), in grid column `colonna`.
+    void premuta(int riga, int colonna);
+    // The pupil pressed on or moved to becomes the current one and his cell in grid column `colonna`
+    // the selected one, once what the boxes hold is stored: found by his row's identity in the rows
+    // the store read again. Not found, nobody is chosen in his place, and the user is told.
+    void scegli(const std::optional<AlunnoDellaGriglia> &alunno, int colonna);
     // The pupil of grid row `riga` (from 0), recorded as every window records the pupil it shows
     // (RigaCorrente); the rows are left on his.
     std::optional<RigaMostrata> alunnoDellaRiga(int riga) const;

@@ -46,11 +46,3 @@ QVariant ModelloRegistro::headerData(int section, Qt::Orientation orientation, i
         return section < m_campi.size() ? m_campi[section].name : QString();
     return QString();
 }
-
-int ModelloRegistro::trova(const QVector<QVariant> &valori) const
-{
-    for (int r = 0; r < m_righe.size(); ++r)
-        if (m_righe[r] == valori)
-            return r;
-    return -1;
-}

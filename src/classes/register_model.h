@@ -27,9 +27,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     const QVariant &valore(int riga, int campo) const { return m_righe[riga][campo]; }
-    const QVector<QVariant> &riga(int riga) const { return m_righe[riga]; }
-    // The first row holding exactly these values; -1 when there is none.
-    int trova(const QVector<QVariant> &valori) const;
 
 private:
     QList<db::FieldDef> m_campi;

@@ -127,6 +127,23 @@ TEST_F(RegistroTest, ASurnameTypedAndLeftIsStoredAndTheSamePupilStaysCurrent)
     EXPECT_EQ(r.TxtDove->text(), "Bari");
 }
 
+// The program's state taken down while a register box holds a correction and the focus: no handler
+// runs on the window as it goes, and the correction is not stored.
+TEST_F(RegistroTest, AWindowBeingDestroyedRunsNoHandler)
+{
+    Favvio &f = avvia("Nord");
+    frmAggiornaAlunni &r = apri(f);
+    clic(r, 1, 2);
+    r.TxtNome->setFocus();
+    QTest::keyClicks(r.TxtNome, "Zeta");
+    const QString valutazioni = m.percorsoDati(archivi::Valutazioni);
+    stato.reset();
+    const db::DatabasePtr archivio = db::openDatabase(valutazioni);
+    const Rst righe =
+        archivio->openRecordset("SELECT cognome FROM [2A_2026_27_Nord] WHERE quadrimestre = 1 ORDER BY cognome");
+    EXPECT_EQ(righe->text("cognome"), "Alunno01");
+}
+
 TEST_F(RegistroTest, AddingAndRemovingPupils)
 {
     Favvio &f = avvia("Nord");

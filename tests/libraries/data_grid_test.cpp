@@ -1,3 +1,4 @@
+#include "common/desktop_clicks.h"
 #include "common/fixtures.h"
 #include "common/write_failures.h"
 #include "libraries/data_grid.h"
@@ -78,6 +79,26 @@ TEST_F(DataGridTest, AnEditIsStoredOnLeavingTheCellAndOnlyInItsRow)
     // Emptied cells are stored as Null.
     scrivi(1, "area", "", 1, "tipo");
     EXPECT_TRUE(m.DBIndicatori->openRecordset("SELECT area FROM frasi WHERE indicatore = 'uno'")->value(0).isNull());
+}
+
+// A click that leaves a cell whose new value would move its row in the view's order: the value is
+// written as the focus leaves the cell, before the grid sees the press, and the row keeps its place,
+// so the click lands on the row that was under the mouse.
+TEST_F(DataGridTest, AClickAfterAnEditThatWouldReorderLandsOnTheRowUnderTheMouse)
+{
+    griglia.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&griglia));
+    griglia.vaiACella(0, "ordine");
+    griglia.edit(griglia.currentIndex());
+    ASSERT_NE(editorAperto(griglia), nullptr);
+    editorAperto(griglia)->selectAll();
+    QTest::keyClicks(editorAperto(griglia), "9");
+    const QModelIndex cella = modello->index(1, modello->colonna("indicatore"));
+    ClicComeSulDesktop(*griglia.viewport(), griglia.visualRect(cella).center());
+    EXPECT_EQ(tabella()[2], "1 9 A uno");
+    EXPECT_EQ(colonna("indicatore"), QStringList({"uno", "uno bis", "due", "uguale", "uguale", ""}));
+    EXPECT_EQ(griglia.currentIndex(), cella);
+    EXPECT_EQ(griglia.currentIndex().data().toString(), "uno bis");
 }
 
 TEST_F(DataGridTest, AValueThatDoesNotFitItsFieldIsRefusedWithAMessage)
