@@ -78,6 +78,21 @@ std::pair<qsizetype, qsizetype> ParagrafoConSegnalibro(const QByteArray &rtf)
     return {-1, -1};
 }
 
+// The document with every match of the expression replaced by what `nuovo` makes of it.
+QByteArray Sostituito(const QByteArray &rtf, const QString &espressione,
+                      const std::function<QString(const QRegularExpressionMatch &)> &nuovo)
+{
+    const QString testo = QString::fromLatin1(rtf);
+    QString fatto;
+    qsizetype da = 0;
+    for (auto it = QRegularExpression(espressione).globalMatch(testo); it.hasNext();) {
+        const QRegularExpressionMatch trovato = it.next();
+        fatto += testo.mid(da, trovato.capturedStart() - da) + nuovo(trovato);
+        da = trovato.capturedEnd();
+    }
+    return (fatto + testo.mid(da)).toLatin1();
+}
+
 // The template with the edit typed into it, before the office saves it.
 QByteArray Ritoccato(QByteArray rtf, Ritocco r)
 {
@@ -103,20 +118,11 @@ QByteArray Ritoccato(QByteArray rtf, Ritocco r)
                    "{\\header\\pard\\plain\\qc " + Immagine() + "\\par}\n");
         break;
     }
-    case Ritocco::Caratteri: {
-        static const QRegularExpression dimensione(QStringLiteral("\\\\fs(\\d+)"));
-        QString testo = QString::fromLatin1(rtf);
-        QString fatto;
-        qsizetype da = 0;
-        for (auto it = dimensione.globalMatch(testo); it.hasNext();) {
-            const QRegularExpressionMatch d = it.next();
-            fatto += testo.mid(da, d.capturedStart() - da)
-                     + QStringLiteral("\\fs%1").arg(qMax(2, d.captured(1).toInt() * 8 / 10 / 2 * 2));
-            da = d.capturedEnd();
-        }
-        rtf = (fatto + testo.mid(da)).toLatin1();
+    case Ritocco::Caratteri:
+        rtf = Sostituito(rtf, QStringLiteral("\\\\fs(\\d+)"), [](const QRegularExpressionMatch &d) {
+            return QStringLiteral("\\fs%1").arg(qMax(2, d.captured(1).toInt() * 8 / 10 / 2 * 2));
+        });
         break;
-    }
     case Ritocco::Tabella: {
         const auto [inizio, dopo] = ParagrafoConSegnalibro(rtf);
         QByteArray riga = rtf.mid(inizio, dopo - inizio);
@@ -127,23 +133,16 @@ QByteArray Ritoccato(QByteArray rtf, Ritocco r)
                         + "\\cell\\row\n");
         break;
     }
-    case Ritocco::Orizzontale: {
-        static const QRegularExpression pagina(QStringLiteral("\\\\(paperw|pgwsxn)(\\d+)\\\\(paperh|pghsxn)(\\d+)"));
-        QString testo = QString::fromLatin1(rtf);
-        QString fatto;
-        qsizetype da = 0;
-        for (auto it = pagina.globalMatch(testo); it.hasNext();) {
-            const QRegularExpressionMatch p = it.next();
-            const bool sezione = p.captured(1) == QLatin1String("pgwsxn");
-            fatto += testo.mid(da, p.capturedStart() - da)
-                     + QStringLiteral("\\%1%2\\%3%4%5")
-                           .arg(p.captured(1), p.captured(4), p.captured(3), p.captured(2),
-                                sezione ? QStringLiteral("\\lndscpsxn") : QStringLiteral("\\landscape"));
-            da = p.capturedEnd();
-        }
-        rtf = (fatto + testo.mid(da)).toLatin1();
+    case Ritocco::Orizzontale:
+        // The paper's sides swapped, in the document's settings and each section's.
+        rtf = Sostituito(rtf, QStringLiteral("\\\\(paperw|pgwsxn)(\\d+)\\\\(paperh|pghsxn)(\\d+)"),
+                         [](const QRegularExpressionMatch &p) {
+                             return QStringLiteral("\\%1%2\\%3%4%5")
+                                 .arg(p.captured(1), p.captured(4), p.captured(3), p.captured(2),
+                                      p.captured(1) == QLatin1String("pgwsxn") ? QStringLiteral("\\lndscpsxn")
+                                                                              : QStringLiteral("\\landscape"));
+                         });
         break;
-    }
     case Ritocco::SecondaSezione:
         rtf.insert(fine, "\\sect\\sectd{\\header\\pard\\plain Kintestazione\\par}\\pard\\plain Ksezione\\par\n");
         break;
