@@ -695,7 +695,7 @@ int JoinedDocument::parts() const
     return m->parts;
 }
 
-bool JoinedDocument::add(const QByteArray &document)
+bool JoinedDocument::add(const QByteArray &document, const QByteArray &mark)
 {
     std::optional<Part> read = word::rtf::read(document);
     if (!read)
@@ -796,6 +796,8 @@ bool JoinedDocument::add(const QByteArray &document)
     text += "\\sect\\sectd" + page + "\\pgnrestart\\pard\\plain" + word("uc", p.uc) + ' ';
     if (p.startsWithTable)
         text += HiddenParagraph;
+    if (!mark.isEmpty())
+        text += "{\\*\\bkmkstart " + mark + "}{\\*\\bkmkend " + mark + "}";
     bool firstSection = true;
     for (qsizetype i = p.body; i < p.close; ++i) {
         const Token &tok = p.t[i];

@@ -26,7 +26,9 @@ public:
     JoinedDocument &operator=(const JoinedDocument &) = delete;
 
     // Adds the document after the others; false, leaving the join as it was, when it cannot join.
-    bool add(const QByteArray &document);
+    // A part after the first may carry `mark`, an empty bookmark of that name at its start, where
+    // the office's PDF names the page the part begins on (a named destination).
+    bool add(const QByteArray &document, const QByteArray &mark = {});
     int parts() const;
     // The joined document: the first part unchanged when it is the only one.
     QByteArray document() const;

@@ -15,6 +15,10 @@ namespace print {
 
 namespace {
 
+// Bookmarks named in the PDF tell where each part of a joined document begins.
+const QString PdfExport =
+    QStringLiteral(R"(pdf:writer_pdf_Export:{"ExportBookmarksToPDFDestination":{"type":"boolean","value":"true"}})");
+
 QString pdfOf(const QDir &out, const QString &document)
 {
     return out.filePath(QFileInfo(document).completeBaseName() + QStringLiteral(".pdf"));
@@ -68,7 +72,7 @@ ConversionResult OfficeConverter::convert(const QStringList &documents, const QS
         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_profile.path()).toString(),
         QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
         QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-        QStringLiteral("--convert-to"), QStringLiteral("pdf:writer_pdf_Export"),
+        QStringLiteral("--convert-to"), PdfExport,
         QStringLiteral("--outdir"), outputFolder};
     args += documents;
 

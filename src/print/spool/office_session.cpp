@@ -188,8 +188,11 @@ OfficeSession::Outcome OfficeSession::convertOnce(const QString &document, const
     Outcome outcome = Outcome::Converted;
     try {
         const Reference<css::frame::XStorable> storable(component, css::uno::UNO_QUERY_THROW);
-        const css::uno::Sequence<css::beans::PropertyValue> store =
-            property("FilterName", css::uno::Any(OUString("writer_pdf_Export")));
+        // Bookmarks named in the PDF tell where each part of a joined document begins.
+        css::uno::Sequence<css::beans::PropertyValue> store(2);
+        store.getArray()[0] = property("FilterName", css::uno::Any(OUString("writer_pdf_Export")))[0];
+        store.getArray()[1] =
+            property("FilterData", css::uno::Any(property("ExportBookmarksToPDFDestination", css::uno::Any(true))))[0];
         storable->storeToURL(toOU(QUrl::fromLocalFile(pdf).toString()), store);
     } catch (const css::uno::RuntimeException &e) {
         error = fromOU(e.Message);

@@ -12,8 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
@@ -43,35 +41,10 @@ QString fileNamePart(const QString &text)
     return out;
 }
 
-struct Run {
-    bool ok = false;
-    QString output;
-};
-
-Run run(const QString &program, const QStringList &args, bool cLocale = false)
+// The bookmark that marks where the document of item `i` begins in a joined document.
+QByteArray partMark(qsizetype i)
 {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    if (cLocale) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        process.setProcessEnvironment(env);
-    }
-    inOwnGroup(process);
-    process.start(program, args);
-    Run r;
-    if (!process.waitForStarted()) {
-        r.output = QStringLiteral("%1 non si avvia: %2").arg(program, process.errorString());
-        return r;
-    }
-    if (!process.waitForFinished(60000)) {
-        endGroup(process);
-        r.output = QStringLiteral("%1 non ha risposto in tempo").arg(program);
-        return r;
-    }
-    r.output = QString::fromLocal8Bit(process.readAll()).trimmed();
-    r.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return r;
+    return "SchedeParte" + QByteArray::number(i);
 }
 
 // The temporary folder of the program `pid`: named so that a later start knows whose it was.
@@ -178,6 +151,7 @@ void PrintSpool::endJob()
 void PrintSpool::setPupil(const QString &pupil)
 {
     m_pupil = pupil;
+    ++m_part;
 }
 
 void PrintSpool::addNote(const QString &pupil, const QString &document, const QString &text)
@@ -213,7 +187,7 @@ void PrintSpool::add(const Item &item)
 
 void PrintSpool::addPdf(const QString &path)
 {
-    add({Item::Kind::Drawn, path, QString(), m_pupil});
+    add({Item::Kind::Drawn, path, QString(), m_pupil, m_part});
 }
 
 void PrintSpool::addDocument(const QByteArray &rtf, const QString &templateName)
@@ -223,17 +197,17 @@ void PrintSpool::addDocument(const QByteArray &rtf, const QString &templateName)
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
         file.remove();
         m_report.failure(QStringLiteral("Non è stato possibile preparare la stampa del documento %1.").arg(templateName));
-        add({Item::Kind::Failed, QString(), templateName, m_pupil});
+        add({Item::Kind::Failed, QString(), templateName, m_pupil, m_part});
         return;
     }
     file.close();
-    add({Item::Kind::Document, path, templateName, m_pupil});
+    add({Item::Kind::Document, path, templateName, m_pupil, m_part});
 }
 
 void PrintSpool::templateFailed(const QString &templateName, const QString &message)
 {
     m_report.failure(message);
-    add({Item::Kind::Failed, QString(), templateName, m_pupil});
+    add({Item::Kind::Failed, QString(), templateName, m_pupil, m_part});
 }
 
 QString PrintSpool::outputName(const QString &fallback) const
@@ -255,14 +229,14 @@ QString PrintSpool::outputName(const QString &fallback) const
 
 PrintSpool::Sent PrintSpool::sendToPrinter(const QString &pdf, const QString &title, QString &failure)
 {
-    const Run lpstat = run(m_settings.lpstatProgram, {QStringLiteral("-d")}, true);
+    const ProgramRun lpstat = runProgram(m_settings.lpstatProgram, {QStringLiteral("-d")}, true);
     if (!lpstat.ok || !lpstat.output.contains(QLatin1String("system default destination:"))
         || lpstat.output.startsWith(QLatin1String("no ")))
         return Sent::NoPrinter;
     QStringList args = {QStringLiteral("-t"), title};
     for (const QString &option : m_printerOptions)
         args << QStringLiteral("-o") << option;
-    const Run lp = run(m_settings.lpProgram, args << QStringLiteral("--") << pdf);
+    const ProgramRun lp = runProgram(m_settings.lpProgram, args << QStringLiteral("--") << pdf);
     failure = lp.ok ? QString() : lp.output;
     return lp.ok ? Sent::ToPrinter : Sent::Failed;
 }
@@ -314,8 +288,10 @@ ConversionResult PrintSpool::convert(const QList<Unit> &units, const QString &fo
 
 // The documents (of the items) as the office is to convert them: each run of them joined into one as
 // far as they join, at most `atMost`. Anything printed between two documents ends a run (drawn pages,
-// documents converted already), so that the pages keep their order.
-QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost)
+// documents converted already), so that the pages keep their order. With `markParts` each document
+// after a joined one's first is marked where it begins (partMark), for its pages to be told.
+QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost,
+                                          bool markParts)
 {
     QList<Unit> units;
     auto join = std::make_unique<word::rtf::JoinedDocument>();
@@ -349,7 +325,7 @@ QList<PrintSpool::Unit> PrintSpool::units(const QList<Item> &items, const QList<
         // Not read when nothing is to be joined: "" joins nothing.
         QFile file(items[i].path);
         const QByteArray rtf = atMost > 1 && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        if (run.size() >= atMost || (!run.isEmpty() && !join->add(rtf)))
+        if (run.size() >= atMost || (!run.isEmpty() && !join->add(rtf, markParts ? partMark(i) : QByteArray())))
             endRun();
         if (run.isEmpty() && !join->add(rtf)) {
             units.append({items[i].path, {i}});
@@ -396,16 +372,17 @@ std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items
             waiting.append(i);
     }
     const int total = int(waiting.size());
-    QHash<qsizetype, QString> pdfFrom; // a converted piece's PDF, by its first item
+    QHash<qsizetype, QString> pdfFrom; // a converted piece's PDF, by each of its items
     QSet<qsizetype> out;               // the items in those PDFs
     QHash<qsizetype, int> failedAlone; // how often the office failed under an item converted alone
+    Converted result;
     int atMost = m_settings.joinAtMost;
     int lostInARow = 0;
     ProgressDialog shown;
     if (!waiting.isEmpty())
         QDir().mkpath(folder);
     while (!waiting.isEmpty()) {
-        const QList<Unit> pieces = units(items, waiting, atMost);
+        const QList<Unit> pieces = units(items, waiting, atMost, twoSided());
         const ConversionResult converted = convert(pieces, folder, shown, total - int(waiting.size()), total);
         for (const Unit &u : pieces) {
             if (u.items.size() > 1)
@@ -424,11 +401,17 @@ std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items
             m_report.failure(converted.error);
         for (qsizetype k = 0; k < (failed ? converted.failedAt : pieces.size()); ++k) {
             const Unit &u = pieces[k];
-            const QString pdf = converted.pdfs.value(k);
+            QString pdf = converted.pdfs.value(k);
+            // A joined document whose parts cannot be told apart goes again as one that did not join.
+            if (!pdf.isEmpty() && twoSided() && u.items.size() > 1 && !tellParts(u, pdf, result.pages)) {
+                QFile::remove(pdf);
+                pdf.clear();
+            }
             if (!pdf.isEmpty()) {
-                pdfFrom.insert(u.items.first(), pdf);
-                for (const qsizetype i : u.items)
+                for (const qsizetype i : u.items) {
+                    pdfFrom.insert(i, pdf);
                     out.insert(i);
+                }
                 drop(u);
                 lostInARow = 0;
             } else if (u.items.size() > 1 && !gaveUp) {
@@ -452,13 +435,13 @@ std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items
         if (++lostInARow == 2)
             waiting.clear();
     }
-    Converted result;
     for (qsizetype i = 0; i < items.size(); ++i) {
         const Item &item = items[i];
-        if (item.kind == Item::Kind::Drawn)
-            result.pdfs.append(item.path);
-        else if (pdfFrom.contains(i))
-            result.pdfs.append(pdfFrom.value(i));
+        const QString pdf = item.kind == Item::Kind::Drawn ? item.path : pdfFrom.value(i);
+        // The items of a joined document are in its one PDF.
+        if (!pdf.isEmpty() && (result.pdfs.isEmpty() || result.pdfs.last() != pdf))
+            result.pdfs.append(pdf);
+        result.itemPdfs.append(pdf);
         result.out.append(item.kind == Item::Kind::Drawn || out.contains(i));
     }
     return result;
@@ -470,11 +453,113 @@ QString PrintSpool::unite(const QStringList &pdfs)
     if (pdfs.size() <= 1)
         return pdfs.value(0);
     const QString united = tempFile(QStringLiteral("j.pdf"));
-    const Run unite = run(m_settings.pdfuniteProgram, QStringList(pdfs) << united);
+    const ProgramRun unite = runProgram(m_settings.pdfuniteProgram, QStringList(pdfs) << united);
     if (unite.ok)
         return united;
     QFile::remove(united);
     m_report.failure(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(unite.output));
+    return QString();
+}
+
+bool PrintSpool::twoSided() const
+{
+    return std::any_of(m_printerOptions.begin(), m_printerOptions.end(),
+                       [](const QString &o) { return o.startsWith(QLatin1String("sides=two-sided")); });
+}
+
+// Reads from the PDF of a joined document the pages of each of its parts, by the marks they begin
+// with; false, telling nothing, when a mark is missing or out of order.
+bool PrintSpool::tellParts(const Unit &unit, const QString &pdf, QHash<qsizetype, PageRange> &pages)
+{
+    QString why;
+    const std::optional<PdfPages> read = readPdfPages(m_settings.pdfinfoProgram, pdf, true, why);
+    if (!read)
+        return false;
+    QList<int> firsts = {1};
+    for (qsizetype k = 1; k < unit.items.size(); ++k) {
+        const int first = read->destinations.value(QString::fromLatin1(partMark(unit.items[k])), 0);
+        if (first <= firsts.last())
+            return false;
+        firsts.append(first);
+    }
+    const int total = int(read->sizes.size());
+    if (firsts.last() > total)
+        return false;
+    firsts.append(total + 1);
+    for (qsizetype k = 0; k < unit.items.size(); ++k)
+        pages.insert(unit.items[k], {pdf, firsts[k], firsts[k + 1] - firsts[k]});
+    return true;
+}
+
+// The delivery's pages for a printer that prints both sides of the sheet, in a temporary file: each
+// pupil's part begins on the front of a sheet, a blank page after an odd number of pages; a part
+// longer than the sheet is named in the report. "" when the pages cannot be laid out so.
+QString PrintSpool::sheets(const QList<Item> &items, const Converted &converted)
+{
+    QHash<QString, PdfPages> read;
+    const auto pagesOf = [&](const QString &pdf) -> const PdfPages * {
+        if (!read.contains(pdf)) {
+            QString why;
+            std::optional<PdfPages> p = readPdfPages(m_settings.pdfinfoProgram, pdf, false, why);
+            if (!p) {
+                m_report.failure(QStringLiteral("Non è stato possibile contare le pagine da stampare: %1").arg(why));
+                return nullptr;
+            }
+            read.insert(pdf, *p);
+        }
+        return &read[pdf];
+    };
+    QList<PageRange> ranges;
+    QHash<QString, QString> blanks; // a blank page's PDF by its size
+    qsizetype i = 0;
+    while (i < items.size()) {
+        const int part = items[i].part;
+        int count = 0;
+        QSizeF last;
+        QString document;
+        for (; i < items.size() && items[i].part == part; ++i) {
+            const QString &pdf = converted.itemPdfs[i];
+            if (pdf.isEmpty())
+                continue;
+            const PdfPages *p = pagesOf(pdf);
+            if (!p)
+                return QString();
+            const PageRange range = converted.pages.value(i, {pdf, 1, int(p->sizes.size())});
+            if (range.count == 0)
+                continue;
+            ranges.append(range);
+            count += range.count;
+            last = p->sizes.value(range.first + range.count - 2);
+            if (document.isEmpty())
+                document = items[i].name;
+        }
+        if (count > 2)
+            m_report.note(QString(), QString(),
+                          QStringLiteral("La stampa di %1 occupa %2 pagine invece di 2: il modello %3 è più lungo del foglio, "
+                                         "e le pagine in più sono state stampate su un altro foglio. Accorciare il modello "
+                                         "(meno righe, caratteri più piccoli) perché stia sulle due facciate.")
+                              .arg(items[i - 1].pupil, QString::number(count), document));
+        if (count % 2 == 0)
+            continue;
+        const QString key = QStringLiteral("%1x%2").arg(last.width()).arg(last.height());
+        if (!blanks.contains(key)) {
+            const QString blank = tempFile(QStringLiteral("b.pdf"));
+            if (!writeBlankPage(blank, last)) {
+                m_report.failure(QStringLiteral("Non è stato possibile preparare le pagine bianche tra un alunno e l'altro."));
+                return QString();
+            }
+            blanks.insert(key, blank);
+        }
+        ranges.append({blanks.value(key), 1, 1});
+    }
+    const QString united = tempFile(QStringLiteral("j.pdf"));
+    const ProgramRun laid = runProgram(m_settings.qpdfProgram, qpdfPagesArguments(ranges, united));
+    for (const QString &blank : blanks)
+        QFile::remove(blank);
+    if (laid.ok)
+        return united;
+    QFile::remove(united);
+    m_report.failure(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(laid.output));
     return QString();
 }
 
@@ -580,7 +665,7 @@ void PrintSpool::deliver()
     const Item &first = items.first();
     const QString fallbackName = first.kind == Item::Kind::Drawn ? QStringLiteral("Stampa")
                                                                  : QFileInfo(first.name).completeBaseName();
-    const QString united = unite(ready);
+    const QString united = twoSided() ? sheets(items, *pdfs) : unite(ready);
     const bool out = !united.isEmpty() && send(united, fallbackName);
     if (out)
         ++m_runDeliveries;
@@ -592,7 +677,7 @@ void PrintSpool::deliver()
     }
 
     removeFiles(items);
-    if (ready.size() > 1)
+    if (!ready.contains(united))
         QFile::remove(united);
     QDir(convertFolder).removeRecursively();
     m_delivering = false;

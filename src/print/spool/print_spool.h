@@ -3,8 +3,10 @@
 #include "platform/printer/pdf_device.h"
 #include "platform/word/document.h"
 #include "print/spool/office_converter.h"
+#include "print/spool/pdf_pages.h"
 #include "print/spool/run_report.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,9 @@ struct SpoolSettings {
     // one for all the states of a test program).
     std::shared_ptr<WarmOffice> office;
     QString pdfuniteProgram = QStringLiteral("pdfunite");
+    // What a run printed on both sides of the sheet counts and lays its pages out with.
+    QString pdfinfoProgram = QStringLiteral("pdfinfo");
+    QString qpdfProgram = QStringLiteral("qpdf");
     QString lpProgram = QStringLiteral("lp");
     QString lpstatProgram = QStringLiteral("lpstat");
 };
@@ -40,7 +45,9 @@ struct SpoolSettings {
 // delivers what it holds, so that the sheets are out when the message says they are; the rest goes
 // when the run ends. Something printed outside a run is delivered at once. What the user must know
 // of a run (what did not come out and why, by pupil, the notes the print paths add, where the PDF
-// is when no printer got it) is told in one message when the run ends. A delivery that takes more
+// is when no printer got it) is told in one message when the run ends. In a run printed on both sides
+// of the sheet, each pupil's pages begin on the front of a sheet: a blank page follows an odd number
+// of them, and pages past a sheet's two are named in the report. A delivery that takes more
 // than a moment shows its progress; cancelled, nothing more of the run is printed. The temporary
 // files, which hold pupils' data, go as soon as they are delivered.
 class PrintSpool : public printer::DocumentSink, public word::DocumentSink {
@@ -72,7 +79,8 @@ public:
 
     // Whom what is added from now on is for (a pupil's name), until another is named or the run
     // ends: a run that prints pupil after pupil names each as it starts, and the run's report then
-    // names the pupils whose pages did not come out.
+    // names the pupils whose pages did not come out. Each call starts a part of its own, which a run
+    // printed on both sides begins on a sheet of its own.
     void setPupil(const QString &pupil);
     // A line for the run's report about a pupil's document ("" for either when it is about none),
     // shown with the rest when the run ends, at once outside a run.
@@ -100,6 +108,7 @@ private:
         QString path;  // "" for a document that could not be prepared
         QString name;  // the template's name; "" for drawn pages
         QString pupil;
+        int part = 0; // whose pages they are: one pupil's, from one setPupil to the next
     };
     // A piece of a delivery that the office converts as one document: one of the items' or several
     // joined into one.
@@ -111,13 +120,19 @@ private:
     struct Converted {
         QStringList pdfs;
         QList<bool> out;
+        QStringList itemPdfs; // by item: the PDF its pages are in, "" when none came out
+        // The pages of each item of a joined document, where they had to be told (two-sided runs).
+        QHash<qsizetype, PageRange> pages;
     };
     void add(const Item &item);
     QString tempFile(const QString &suffix);
     QString outputName(const QString &fallback) const;
     enum class Sent { ToPrinter, NoPrinter, Failed };
     Sent sendToPrinter(const QString &pdf, const QString &title, QString &failure);
-    QList<Unit> units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost);
+    QList<Unit> units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost, bool markParts);
+    bool twoSided() const;
+    bool tellParts(const Unit &unit, const QString &pdf, QHash<qsizetype, PageRange> &pages);
+    QString sheets(const QList<Item> &items, const Converted &converted);
     ConversionResult convert(const QList<Unit> &units, const QString &folder, ConversionProgress &shown, int finished,
                              int total);
     std::optional<Converted> pdfsOf(const QList<Item> &items, const QString &folder);
@@ -136,6 +151,7 @@ private:
     QStringList m_delivered;
     RunReport m_report;
     QString m_pupil;
+    int m_part = 0;
     int m_runDeliveries = 0;
     bool m_runCancelled = false;
     QString m_document;

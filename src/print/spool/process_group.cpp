@@ -1,6 +1,7 @@
 #include "print/spool/process_group.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -72,6 +73,32 @@ qint64 groupProcessorMs(qint64 group)
     }
     ::closedir(proc);
     return ticks * 1000 / ticksPerSecond;
+}
+
+ProgramRun runProgram(const QString &program, const QStringList &args, bool cLocale)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (cLocale) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        process.setProcessEnvironment(env);
+    }
+    inOwnGroup(process);
+    process.start(program, args);
+    ProgramRun r;
+    if (!process.waitForStarted()) {
+        r.output = QStringLiteral("%1 non si avvia: %2").arg(program, process.errorString());
+        return r;
+    }
+    if (!process.waitForFinished(60000)) {
+        endGroup(process);
+        r.output = QStringLiteral("%1 non ha risposto in tempo").arg(program);
+        return r;
+    }
+    r.output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    r.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return r;
 }
 
 } // namespace print

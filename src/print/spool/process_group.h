@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QProcess;
@@ -22,5 +24,14 @@ void endGroup(QProcess &process);
 // ended, as the kernel tells it (/proc/<pid>/stat). The group of a process started with inOwnGroup is
 // its process id. A stopped process, or one that waits, uses none.
 qint64 groupProcessorMs(qint64 group);
+
+// A small program run to its end (pdfunite, lp, ...): whether it ended well, and what it wrote, or
+// why it could not run. One that takes over a minute is ended. `cLocale` runs it in the C locale, for
+// output that is parsed.
+struct ProgramRun {
+    bool ok = false;
+    QString output;
+};
+ProgramRun runProgram(const QString &program, const QStringList &args, bool cLocale = false);
 
 } // namespace print
