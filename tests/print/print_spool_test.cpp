@@ -640,9 +640,11 @@ TEST_F(Spool, AOneShotConverterThatHangsIsEndedWithWhatItStartedAndTheRestIsName
     ASSERT_TRUE(pids.open(QIODevice::ReadOnly));
     const QList<QByteArray> started = pids.readAll().split('\n');
     ASSERT_GE(started.size(), 2);
+    // Killed, the child left to init goes when the kernel gets to it, which on a busy machine may
+    // be a moment after the spool is done.
     for (const QByteArray &pid : started) {
         if (!pid.trimmed().isEmpty()) {
-            EXPECT_FALSE(ProcessoInVita(pid.trimmed().toLongLong())) << pid.toStdString();
+            EXPECT_TRUE(FinisceEntro(pid.trimmed().toLongLong(), 5000)) << pid.toStdString();
         }
     }
 }

@@ -85,16 +85,40 @@ QStringList pipesOf(qint64 pid)
     return pipes;
 }
 
+// The shared temporary folder (TMPDIR, for the test program and the offices it starts) made one of
+// the case's own while it lives, for tracesOf to look through: the system's may hold other programs'
+// mounts, and one that does not answer hangs the look.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() { qputenv("TMPDIR", QFile::encodeName(m_dir.path())); }
+    ~OwnTemporaryFolder()
+    {
+        if (m_had)
+            qputenv("TMPDIR", m_before);
+        else
+            qunsetenv("TMPDIR");
+    }
+    OwnTemporaryFolder(const OwnTemporaryFolder &) = delete;
+    OwnTemporaryFolder &operator=(const OwnTemporaryFolder &) = delete;
+
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir; // first: made in the system's temporary folder, before TMPDIR names it
+    bool m_had = qEnvironmentVariableIsSet("TMPDIR");
+    QByteArray m_before = qgetenv("TMPDIR");
+};
+
 // What an office that has gone left: its pipes and the temporary folders it names by its process
-// ("lu" and the number), in the shared temporary folder or in its profile's.
-QStringList tracesOf(qint64 pid, const QStringList &pipes)
+// ("lu" and the number), in the shared temporary folder `shared` or in its profile's.
+QStringList tracesOf(qint64 pid, const QStringList &pipes, const OwnTemporaryFolder &shared)
 {
     QStringList traces;
     for (const QString &pipe : pipes) {
         if (QFileInfo::exists(pipe))
             traces.append(pipe);
     }
-    const QStringList folders = {QDir::tempPath(), profiles()};
+    const QStringList folders = {shared.path(), profiles()};
     for (const QString &folder : folders) {
         QDirIterator it(folder, {QStringLiteral("lu%1*.tmp").arg(pid)}, QDir::Dirs, QDirIterator::Subdirectories);
         while (it.hasNext())
@@ -355,6 +379,7 @@ TEST_F(WarmSpool, AnOfficeKilledUnderTheJoinedClassCostsNoCard)
 // the limits the program has. The offices ended left nothing behind, and the next print works.
 TEST_F(WarmSpool, AnOfficeThatDiesOrHangsUnderOneCardCostsThatCardAloneAndTheNextPrintWorks)
 {
+    const OwnTemporaryFolder temporary;
     struct Case {
         int signal;
         QString cause;
@@ -394,7 +419,7 @@ TEST_F(WarmSpool, AnOfficeThatDiesOrHangsUnderOneCardCostsThatCardAloneAndTheNex
         for (const Breaker::Broken &office : broken) {
             EXPECT_TRUE(FinisceEntro(office.office, 5000));
             EXPECT_FALSE(office.pipes.isEmpty());
-            QStringList left = tracesOf(office.office, office.pipes);
+            QStringList left = tracesOf(office.office, office.pipes, temporary);
             for (const QString &pipe : running)
                 left.removeAll(pipe);
             EXPECT_EQ(left, QStringList()) << office.office;
@@ -570,6 +595,7 @@ TEST_F(WarmSpool, ADocumentTheOfficeCannotLoadIsNamedAndTheOthersComeOut)
 
 TEST_F(WarmSpool, OfficeSessionsLeaveNoPipeOrTemporaryFolderBehind)
 {
+    const OwnTemporaryFolder temporary;
     for (int session = 1; session <= 3; ++session) {
         auto spool = std::make_unique<PrintSpool>(settings);
         spool->addDocument(rtf(QStringLiteral("SESSIONE")), QStringLiteral("Pag1.doc"));
@@ -585,7 +611,7 @@ TEST_F(WarmSpool, OfficeSessionsLeaveNoPipeOrTemporaryFolderBehind)
             spool->addDocument(rtf(QStringLiteral("SESSIONE")), QStringLiteral("Pag1.doc"));
             const qint64 next = spool->officeProcessId();
             const QStringList nextPipes = pipesOf(next);
-            QStringList left = tracesOf(office, pipes);
+            QStringList left = tracesOf(office, pipes, temporary);
             for (const QString &pipe : nextPipes)
                 left.removeAll(pipe);
             EXPECT_EQ(left, QStringList());
@@ -596,7 +622,7 @@ TEST_F(WarmSpool, OfficeSessionsLeaveNoPipeOrTemporaryFolderBehind)
         EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
         spool.reset();
         EXPECT_FALSE(ProcessoInVita(office));
-        EXPECT_EQ(tracesOf(office, pipes), QStringList()) << session << " " << pipes.join(' ').toStdString();
+        EXPECT_EQ(tracesOf(office, pipes, temporary), QStringList()) << session << " " << pipes.join(' ').toStdString();
     }
 }
 
