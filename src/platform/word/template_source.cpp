@@ -285,12 +285,6 @@ struct ParFormat {
     char valign = 't';
 };
 
-// An empty paragraph MM high.
-QByteArray space(double mm)
-{
-    return "\\pard\\plain\\sl-" + QByteArray::number(twips(mm)) + "\\slmult0\\sb0\\sa0\\fs2\\par\n";
-}
-
 class Writer {
 public:
     // A blank copy: the fixed text and the rules are written in white and only the bookmarks in
@@ -321,22 +315,45 @@ private:
     QByteArray charFormat(const CharFormat &f);
     void options(const QStringList &w, qsizetype from, CharFormat &c, ParFormat *p);
     QByteArray inlineText(const QString &text);
+    QByteArray pard();
+    QByteArray space(double mm);
     QByteArray paragraph(const QString &rest, bool inTable, ParFormat *cellFormat = nullptr);
     void directive(const QString &text);
     void flushRow();
     QByteArray document() const;
 
-    // A part of the document with its own paper, margins and columns; each after the first begins
-    // a new page.
+    // A part of the document with its own paper, margins and columns, begun by `section` on a new
+    // page.
     struct Section {
+        int line = 0; // of its `section`
         bool a3 = false;
         bool landscape = false;
         double margins[4] = {20, 20, 20, 20};
         int columns = 1;
         double columnGap = 10;
-        QByteArray body;
     };
-    Section &section() { return m_sections.last(); }
+    // A page setup as RTF writes it, in twips.
+    struct PageSetup {
+        bool landscape = false;
+        int width = 0;
+        int height = 0;
+        int margins[4] = {};
+        int columns = 1;
+        int gap = 0;
+        // Where the office puts column c: its left and right edge from the paper's left edge.
+        std::pair<double, double> column(int c) const
+        {
+            const double w = double(width - margins[0] - margins[1] - (columns - 1) * gap) / columns;
+            const double left = margins[0] + c * (w + gap);
+            return {left, left + w};
+        }
+    };
+    // How far a section's column lies inside the shared column, on its left and on its right.
+    struct Inset {
+        int left = 0;
+        int right = 0;
+    };
+    Section &section() { return m_sections[m_side]; }
     // The paper's width and height in millimetres, as it lies.
     static std::pair<double, double> paper(const Section &s)
     {
@@ -344,7 +361,15 @@ private:
         const double longSide = s.a3 ? 420 : 297;
         return s.landscape ? std::pair{longSide, shortSide} : std::pair{shortSide, longSide};
     }
-    static QByteArray sectionFormat(const Section &s);
+    static PageSetup pageSetup(const Section &s);
+    void pageLine(const QStringList &w);
+    void columnsLine(const QStringList &w);
+    void readSections(const QList<Line> &lines);
+    void refuseOtherSetup(const Section &s) const;
+    PageSetup sharedSetup() const;
+    void shareOnePageSetup();
+    Inset inset() const { return m_insets[m_side][m_column]; }
+    static QByteArray sectionFormat(const PageSetup &s);
     // The width a line of text has in the current section: that of one column.
     double textWidth() const;
     void newPage()
@@ -354,7 +379,12 @@ private:
     }
 
     int m_line = 0;
-    QList<Section> m_sections = {Section()};
+    QList<Section> m_sections;
+    qsizetype m_side = 0; // the section being written
+    PageSetup m_setup;
+    QList<QList<Inset>> m_insets; // by section, by column
+    QByteArray m_body;
+    bool m_pageBreakBefore = false; // the next paragraph begins a section
     CharFormat m_default{QStringLiteral("Times New Roman"), 12};
     QStringList m_fonts;
     bool m_inTable = false;
@@ -374,7 +404,7 @@ private:
 
 double Writer::textWidth() const
 {
-    const Section &s = m_sections.last();
+    const Section &s = m_sections[m_side];
     return (paper(s).first - s.margins[0] - s.margins[1] - (s.columns - 1) * s.columnGap) / s.columns;
 }
 
@@ -518,6 +548,18 @@ QByteArray Writer::inlineText(const QString &text)
     return out;
 }
 
+// A paragraph's start: the first of a section holds the page break the section begins with.
+QByteArray Writer::pard()
+{
+    return std::exchange(m_pageBreakBefore, false) ? "\\pard\\plain\\pagebb" : "\\pard\\plain";
+}
+
+// An empty paragraph MM high.
+QByteArray Writer::space(double mm)
+{
+    return pard() + "\\sl-" + QByteArray::number(twips(mm)) + "\\slmult0\\sb0\\sa0\\fs2\\par\n";
+}
+
 QByteArray Writer::paragraph(const QString &rest, bool inTable, ParFormat *cellFormat)
 {
     const qsizetype bar = rest.indexOf(QLatin1Char('|'));
@@ -528,15 +570,19 @@ QByteArray Writer::paragraph(const QString &rest, bool inTable, ParFormat *cellF
     options(words(rest.left(bar), m_line), 0, c, &p);
     if (cellFormat)
         *cellFormat = p;
-    QByteArray out = "\\pard\\plain";
+    QByteArray out = pard();
     if (inTable)
         out += "\\intbl";
     out += "\\q" + QByteArray(1, p.align);
     out += "\\sb" + QByteArray::number(twips(p.before)) + "\\sa" + QByteArray::number(twips(p.after));
-    if (p.indent != 0)
-        out += "\\li" + QByteArray::number(twips(p.indent));
+    // A cell's paragraph moves with its row; any other is set in to its section's own column.
+    const Inset in = inTable ? Inset() : inset();
+    if (const int li = twips(p.indent) + in.left; li != 0)
+        out += "\\li" + QByteArray::number(li);
+    if (in.right != 0)
+        out += "\\ri" + QByteArray::number(in.right);
     for (double t : p.tabs)
-        out += "\\tx" + QByteArray::number(twips(t));
+        out += "\\tx" + QByteArray::number(twips(t) + in.left);
     out += charFormat(c) + " " + inlineText(rest.mid(bar + 1).trimmed());
     return out;
 }
@@ -547,7 +593,8 @@ void Writer::flushRow()
         return;
     if (m_cells.size() != m_widths.size())
         fail(QStringLiteral("la riga ha %1 celle, la tabella %2 colonne").arg(m_cells.size()).arg(m_widths.size()));
-    QByteArray row = "\\trowd\\trgaph57\\trleft" + QByteArray::number(twips(m_tableIndent));
+    const int left = inset().left;
+    QByteArray row = "\\trowd\\trgaph57\\trleft" + QByteArray::number(twips(m_tableIndent) + left);
     if (m_rowHeight > 0)
         row += "\\trrh" + QByteArray::number((m_rowExact ? -1 : 1) * twips(m_rowHeight));
     double right = m_tableIndent;
@@ -561,13 +608,13 @@ void Writer::flushRow()
             row += "\\clbrdrt" + line + "\\clbrdrl" + line + "\\clbrdrb" + line + "\\clbrdrr" + line;
         }
         right += m_widths[i];
-        row += "\\cellx" + QByteArray::number(twips(right));
+        row += "\\cellx" + QByteArray::number(twips(right) + left);
     }
     row += "\n";
     for (const QByteArray &cell : m_cells)
         row += cell + "\\cell\n";
     row += "\\row\n";
-    section().body += row;
+    m_body += row;
     m_cells.clear();
     m_cellAlign.clear();
     m_inRow = false;
@@ -584,46 +631,41 @@ void Writer::directive(const QString &text)
         fail(m_inTable ? QStringLiteral("in una tabella si scrivono solo row, cell ed end")
                        : QStringLiteral("%1 fuori da una tabella").arg(d));
 
-    if (d == QLatin1String("page")) {
-        for (qsizetype i = 1; i < w.size(); ++i) {
-            if (w[i] == QLatin1String("A4") || w[i] == QLatin1String("A3")) {
-                section().a3 = w[i] == QLatin1String("A3");
-            } else if (w[i] == QLatin1String("portrait") || w[i] == QLatin1String("landscape")) {
-                section().landscape = w[i] == QLatin1String("landscape");
-            } else if (w[i] == QLatin1String("margins") && i + 4 < w.size()) {
-                for (int k = 0; k < 4; ++k)
-                    section().margins[k] = number(w[++i]);
-            } else {
-                fail(QStringLiteral("si scrive: page A4|A3 portrait|landscape margins SIN DES ALTO BASSO"));
-            }
-        }
+    if (d == QLatin1String("page") || d == QLatin1String("columns")) {
+        // Read with the sections before any text is written (readSections).
     } else if (d == QLatin1String("font")) {
         if (w.size() != 3)
             fail(QStringLiteral("si scrive: font \"Nome\" DIMENSIONE"));
         m_default.font = w[1];
         m_default.size = number(w[2]);
-    } else if (d == QLatin1String("columns")) {
-        section().columns = int(number(w.value(1)));
-        if (w.size() == 4 && w[2] == QLatin1String("gap"))
-            section().columnGap = number(w[3]);
     } else if (d == QLatin1String("columnbreak")) {
-        section().body += "\\column\n";
+        // Saving the document again, the office writes a column break right after a table after
+        // the paragraph that follows, which then ends the column instead of opening the next: a
+        // thin paragraph ends the column. Only where there are several sections, whose every box
+        // must stay where it is when saved again; the others keep the layout they shipped with.
+        if (m_sections.size() > 1 && m_body.endsWith("\\row\n"))
+            m_body += space(1);
+        m_body += "\\column\n";
         if (++m_column == section().columns)
             newPage();
     } else if (d == QLatin1String("pagebreak")) {
-        section().body += "\\page\n";
+        m_body += "\\page\n";
         newPage();
     } else if (d == QLatin1String("section")) {
+        // A page break, not a section break: all sections share one page setup. The break is a
+        // property of the section's first paragraph (\pagebb): a \page before it, the office
+        // breaks before the paragraph after it, or gives it the line spacing of the one before.
         // A break right after a table's last row is lost by some word processors, which then run
         // the two sections together: a thin paragraph ends the section.
-        if (section().body.endsWith("\\row\n"))
-            section().body += space(1);
-        m_sections.append(Section());
+        if (m_body.endsWith("\\row\n"))
+            m_body += space(1);
+        m_pageBreakBefore = true;
+        ++m_side;
         newPage();
     } else if (d == QLatin1String("space")) {
-        section().body += space(number(w.value(1)));
+        m_body += space(number(w.value(1)));
     } else if (d == QLatin1String("par")) {
-        section().body += paragraph(rest, false) + "\\par\n";
+        m_body += paragraph(rest, false) + "\\par\n";
     } else if (d == QLatin1String("table")) {
         m_inTable = true;
         m_widths.clear();
@@ -672,25 +714,150 @@ void Writer::directive(const QString &text)
     }
 }
 
-QByteArray Writer::sectionFormat(const Section &s)
+void Writer::pageLine(const QStringList &w)
 {
-    const int width = twips(paper(s).first);
-    const int height = twips(paper(s).second);
-    QByteArray out = "\\sectd" + QByteArray(s.landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(width)
-        + "\\pghsxn" + QByteArray::number(height) + "\\marglsxn" + QByteArray::number(twips(s.margins[0]))
-        + "\\margrsxn" + QByteArray::number(twips(s.margins[1])) + "\\margtsxn"
-        + QByteArray::number(twips(s.margins[2])) + "\\margbsxn" + QByteArray::number(twips(s.margins[3]));
+    for (qsizetype i = 1; i < w.size(); ++i) {
+        if (w[i] == QLatin1String("A4") || w[i] == QLatin1String("A3")) {
+            section().a3 = w[i] == QLatin1String("A3");
+        } else if (w[i] == QLatin1String("portrait") || w[i] == QLatin1String("landscape")) {
+            section().landscape = w[i] == QLatin1String("landscape");
+        } else if (w[i] == QLatin1String("margins") && i + 4 < w.size()) {
+            for (int k = 0; k < 4; ++k)
+                section().margins[k] = number(w[++i]);
+        } else {
+            fail(QStringLiteral("si scrive: page A4|A3 portrait|landscape margins SIN DES ALTO BASSO"));
+        }
+    }
+}
+
+void Writer::columnsLine(const QStringList &w)
+{
+    section().columns = int(number(w.value(1)));
+    if (w.size() == 4 && w[2] == QLatin1String("gap"))
+        section().columnGap = number(w[3]);
+}
+
+// The paper, margins and columns of every section, read before any text is written: the page
+// setup they share depends on them all.
+void Writer::readSections(const QList<Line> &lines)
+{
+    m_sections = {Section()};
+    m_side = 0;
+    for (const Line &l : lines) {
+        m_line = l.number;
+        const qsizetype bar = l.text.indexOf(QLatin1Char('|'));
+        const QStringList w = words(bar < 0 ? l.text : l.text.left(bar), m_line);
+        const QString d = w.value(0);
+        if (d == QLatin1String("section")) {
+            m_sections.append(Section());
+            m_side = m_sections.size() - 1;
+            section().line = m_line;
+        } else if (d == QLatin1String("page")) {
+            pageLine(w);
+        } else if (d == QLatin1String("columns")) {
+            columnsLine(w);
+        }
+    }
+    m_side = 0;
+    shareOnePageSetup();
+}
+
+Writer::PageSetup Writer::pageSetup(const Section &s)
+{
+    PageSetup p;
+    p.landscape = s.landscape;
+    p.width = twips(paper(s).first);
+    p.height = twips(paper(s).second);
+    for (int k = 0; k < 4; ++k)
+        p.margins[k] = twips(s.margins[k]);
+    p.columns = s.columns;
+    p.gap = twips(s.columnGap);
+    return p;
+}
+
+// A section the shared page setup cannot hold: other paper, other columns, another top margin.
+void Writer::refuseOtherSetup(const Section &s) const
+{
+    const Section &first = m_sections.first();
+    if (s.a3 != first.a3 || s.landscape != first.landscape)
+        fail(QStringLiteral("la sezione ha carta diversa dalla prima"));
+    if (s.columns != first.columns)
+        fail(QStringLiteral("la sezione ha %1 colonne, la prima %2").arg(s.columns).arg(first.columns));
+    if (twips(s.margins[2]) != twips(first.margins[2]))
+        fail(QStringLiteral("la sezione ha il margine alto di %1 mm, la prima di %2 mm")
+                 .arg(s.margins[2])
+                 .arg(first.margins[2]));
+}
+
+// The page setup whose every column spans that column of every section, with the smallest bottom
+// margin; RTF gives all columns one width and one gap, so the spans must have them.
+Writer::PageSetup Writer::sharedSetup() const
+{
+    PageSetup shared = pageSetup(m_sections.first());
+    QList<std::pair<double, double>> spans;
+    for (int c = 0; c < shared.columns; ++c)
+        spans.append(shared.column(c));
+    for (const Section &s : std::as_const(m_sections)) {
+        const PageSetup own = pageSetup(s);
+        shared.margins[3] = qMin(shared.margins[3], own.margins[3]);
+        for (int c = 0; c < own.columns; ++c)
+            spans[c] = {qMin(spans[c].first, own.column(c).first), qMax(spans[c].second, own.column(c).second)};
+    }
+    const auto mm = [](double t) { return t * 25.4 / 1440; };
+    const auto width = [&spans](int c) { return spans[c].second - spans[c].first; };
+    const auto gap = [&spans](int c) { return spans[c].first - spans[c - 1].second; };
+    for (int c = 1; c < shared.columns; ++c) {
+        if (qAbs(width(c) - width(0)) > 1)
+            fail(QStringLiteral("le colonne comuni alle sezioni sarebbero larghe %1 e %2 mm")
+                     .arg(mm(width(0)), 0, 'f', 1)
+                     .arg(mm(width(c)), 0, 'f', 1));
+        if (qAbs(gap(c) - gap(1)) > 1)
+            fail(QStringLiteral("le colonne comuni alle sezioni sarebbero distanti %1 e %2 mm")
+                     .arg(mm(gap(1)), 0, 'f', 1)
+                     .arg(mm(gap(c)), 0, 'f', 1));
+    }
+    shared.margins[0] = qRound(spans.first().first);
+    shared.margins[1] = shared.width - qRound(spans.last().second);
+    shared.gap = shared.columns > 1 ? qRound(gap(1)) : 0;
+    return shared;
+}
+
+// The sections are written in one page setup, since a word processor that saves the document again
+// keeps the first section's margins and columns for all and runs the rest on from where the first
+// ends. A section's text is set in from the shared columns to its own columns' edges.
+void Writer::shareOnePageSetup()
+{
+    for (const Section &s : std::as_const(m_sections)) {
+        m_line = s.line;
+        refuseOtherSetup(s);
+    }
+    m_setup = sharedSetup();
+    m_insets.clear();
+    for (const Section &s : std::as_const(m_sections)) {
+        QList<Inset> columns;
+        for (int c = 0; c < s.columns; ++c) {
+            const auto [left, right] = pageSetup(s).column(c);
+            const auto [sharedLeft, sharedRight] = m_setup.column(c);
+            columns.append({qRound(left - sharedLeft), qRound(sharedRight - right)});
+        }
+        m_insets.append(columns);
+    }
+}
+
+QByteArray Writer::sectionFormat(const PageSetup &s)
+{
+    QByteArray out = "\\sectd" + QByteArray(s.landscape ? "\\lndscpsxn" : "") + "\\pgwsxn" + QByteArray::number(s.width)
+        + "\\pghsxn" + QByteArray::number(s.height) + "\\marglsxn" + QByteArray::number(s.margins[0])
+        + "\\margrsxn" + QByteArray::number(s.margins[1]) + "\\margtsxn" + QByteArray::number(s.margins[2])
+        + "\\margbsxn" + QByteArray::number(s.margins[3]);
     if (s.columns > 1)
-        out += "\\cols" + QByteArray::number(s.columns) + "\\colsx" + QByteArray::number(twips(s.columnGap));
+        out += "\\cols" + QByteArray::number(s.columns) + "\\colsx" + QByteArray::number(s.gap);
     return out + "\n";
 }
 
 QByteArray Writer::document() const
 {
-    // The document's own paper is that of its first section.
-    const Section &first = m_sections.first();
-    const int width = twips(paper(first).first);
-    const int height = twips(paper(first).second);
+    const PageSetup &s = m_setup;
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040\\uc1\n{\\fonttbl";
     for (qsizetype i = 0; i < m_fonts.size(); ++i) {
         const QString &f = m_fonts[i];
@@ -704,15 +871,11 @@ QByteArray Writer::document() const
     if (m_blank)
         out += "{\\colortbl;\\red255\\green255\\blue255;}\n";
     out += "{\\*\\generator Schede di valutazione;}\n";
-    QByteArray page = "\\paperw" + QByteArray::number(width) + "\\paperh" + QByteArray::number(height)
-        + "\\margl" + QByteArray::number(twips(first.margins[0])) + "\\margr" + QByteArray::number(twips(first.margins[1]))
-        + "\\margt" + QByteArray::number(twips(first.margins[2])) + "\\margb" + QByteArray::number(twips(first.margins[3]));
-    out += page + (first.landscape ? "\\landscape" : "") + "\\widowctrl\n";
-    for (qsizetype i = 0; i < m_sections.size(); ++i) {
-        if (i > 0)
-            out += "\\sect\n";
-        out += sectionFormat(m_sections[i]) + m_sections[i].body;
-    }
+    QByteArray page = "\\paperw" + QByteArray::number(s.width) + "\\paperh" + QByteArray::number(s.height)
+        + "\\margl" + QByteArray::number(s.margins[0]) + "\\margr" + QByteArray::number(s.margins[1])
+        + "\\margt" + QByteArray::number(s.margins[2]) + "\\margb" + QByteArray::number(s.margins[3]);
+    out += page + (s.landscape ? "\\landscape" : "") + "\\widowctrl\n";
+    out += sectionFormat(s) + m_body;
     out += "}\n";
     return out;
 }
@@ -721,12 +884,15 @@ QByteArray Writer::run(const QList<Line> &lines)
 {
     m_fonts.clear();
     fontIndex(m_default.font);
+    readSections(lines);
     for (const Line &l : lines) {
         m_line = l.number;
         directive(l.text);
     }
     if (m_inTable)
         fail(QStringLiteral("tabella senza end"));
+    if (m_pageBreakBefore)
+        m_body += pard() + "\\par\n"; // a section with nothing in it still has its page
     return document();
 }
 

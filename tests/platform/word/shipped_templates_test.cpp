@@ -9,13 +9,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QDir Sorgenti(QStringLiteral(SCHEDE_SOURCE_DIR "/tools/templates"));
+const QDir Spediti(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
+// The two-sided templates as they were shipped when each side was a section of its own: the names
+// of the templates of two sides.
+const QDir DueSezioni(QStringLiteral(SCHEDE_TESTDATA_DIR "/rtf/due_sezioni"));
 
 // A template as its description makes it, with the description's name.
 struct Fatto {
@@ -111,6 +117,74 @@ bool StampaComeDaSola(const QList<PaginaPdf> &sola, const QList<PaginaPdf> &unit
     return true;
 }
 
+// A word of its own for the i-th bookmark of a template, which no template holds.
+QString ValoreDistinto(qsizetype i)
+{
+    const auto lettera = [](qsizetype n) { return QLatin1Char(char('a' + n % 26)); };
+    return QStringLiteral("Zq") + lettera(i / 676) + lettera(i / 26) + lettera(i);
+}
+
+bool EUnValore(const QString &parola)
+{
+    return parola.contains(QLatin1String("Zq"));
+}
+
+// The template with each of its bookmarks filled with its own word; fails the test, naming it, when
+// a bookmark is not filled.
+QByteArray Riempito(QByteArray rtf, const std::string &nome)
+{
+    const QStringList segnalibri = word::rtf::bookmarks(rtf);
+    const word::rtf::BookmarkPlaces posti(rtf);
+    for (qsizetype i = 0; i < segnalibri.size(); ++i)
+        EXPECT_EQ(word::rtf::replaceBookmarkText(rtf, segnalibri[i], ValoreDistinto(i), &posti), word::rtf::Filled::Whole)
+            << nome << ", " << segnalibri[i].toStdString();
+    return rtf;
+}
+
+// The words of a document in their order, each named by its text and its count among equal words
+// before it.
+QList<std::pair<QString, Parola>> ParoleContate(const QList<PaginaPdf> &pagine)
+{
+    QList<std::pair<QString, Parola>> out;
+    QHash<QString, int> contate;
+    for (const PaginaPdf &p : pagine)
+        for (const Parola &w : p.parole)
+            out.append({QStringLiteral("%1#%2").arg(w.testo).arg(contate[w.testo]++), w});
+    return out;
+}
+
+// What document `b` prints otherwise than `a`: another number of pages, and each word missing, more,
+// on another page or, for the words `misurata` picks, farther than `mm` across or down from where
+// `a` prints it; "" when nothing. One line, with the first few.
+std::string Scarti(const QList<PaginaPdf> &a, const QList<PaginaPdf> &b, double mm,
+                   const std::function<bool(const QString &)> &misurata)
+{
+    QStringList scarti;
+    if (a.size() != b.size())
+        scarti << QStringLiteral("%1 pages instead of %2").arg(b.size()).arg(a.size());
+    const auto dove = [](const Parola &w) {
+        return QStringLiteral("page %1 at %2, %3 mm").arg(w.pagina).arg(w.x, 0, 'f', 2).arg(w.y, 0, 'f', 2);
+    };
+    QHash<QString, Parola> inB;
+    for (const auto &[chiave, w] : ParoleContate(b))
+        inB.insert(chiave, w);
+    for (const auto &[chiave, w] : ParoleContate(a)) {
+        if (!inB.contains(chiave)) {
+            scarti << QStringLiteral("\"%1\" is missing").arg(w.testo);
+            continue;
+        }
+        const Parola v = inB.take(chiave);
+        if (v.pagina != w.pagina || (misurata(w.testo) && qMax(qAbs(v.x - w.x), qAbs(v.y - w.y)) > mm))
+            scarti << QStringLiteral("\"%1\" on %2 instead of %3").arg(w.testo, dove(v), dove(w));
+    }
+    for (const Parola &v : std::as_const(inB))
+        scarti << QStringLiteral("\"%1\" is more, on %2").arg(v.testo, dove(v));
+    if (scarti.isEmpty())
+        return {};
+    const QString primi = scarti.mid(0, 4).join(QLatin1String("; "));
+    return QStringLiteral("%1 out of place: %2").arg(scarti.size()).arg(primi).toStdString();
+}
+
 } // namespace
 
 // The shipped templates are made from their descriptions in tools/templates. This test keeps the
@@ -149,22 +223,18 @@ TEST(ShippedTemplates, FillTheirPages)
 
 // Saved again by the office, with nothing changed, as a school saves a template it opened, every
 // shipped template prints each value on the pages, and as many times, as the template shipped: the
-// office writes a bookmark without text twice where it stands, which is still one place.
+// office writes a bookmark without text twice where it stands, which is still one place. It prints
+// as many pages, each word on its page, and a template of two sides each value within a millimetre
+// of where the template shipped prints it: the office keeps the one page setup of its sides.
 TEST(ShippedTemplates, SavedAgainByTheOfficePrintEachValueAsShipped)
 {
     if (!UfficioInstallato())
         return;
-    const QDir dati(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
     QStringList spediti;
-    for (const QString &nome : dati.entryList({QStringLiteral("*.doc"), QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
-        spediti << dati.filePath(nome);
+    for (const QString &nome : Spediti.entryList({QStringLiteral("*.doc"), QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+        spediti << Spediti.filePath(nome);
     const QList<QByteArray> salvati = SalvatiDallUfficio(spediti, QStringLiteral("rtf"));
     ASSERT_EQ(salvati.size(), spediti.size());
-    // A word of its own for each bookmark, which no template holds.
-    const auto valore = [](qsizetype i) {
-        const auto lettera = [](qsizetype n) { return QLatin1Char(char('a' + n % 26)); };
-        return QStringLiteral("Zq") + lettera(i / 676) + lettera(i / 26) + lettera(i);
-    };
     QTemporaryDir cartella;
     QStringList documenti;
     QList<QStringList> valori; // by template
@@ -183,9 +253,9 @@ TEST(ShippedTemplates, SavedAgainByTheOfficePrintEachValueAsShipped)
         valori.append(QStringList());
         const word::rtf::BookmarkPlaces postiSpedito(spedito), postiSalvato(salvato);
         for (qsizetype i = 0; i < segnalibri.size(); ++i) {
-            valori.last() << valore(i);
-            EXPECT_EQ(word::rtf::replaceBookmarkText(salvato, segnalibri[i], valore(i), &postiSalvato),
-                      word::rtf::replaceBookmarkText(spedito, segnalibri[i], valore(i), &postiSpedito))
+            valori.last() << ValoreDistinto(i);
+            EXPECT_EQ(word::rtf::replaceBookmarkText(salvato, segnalibri[i], ValoreDistinto(i), &postiSalvato),
+                      word::rtf::replaceBookmarkText(spedito, segnalibri[i], ValoreDistinto(i), &postiSpedito))
                 << nome << ", " << segnalibri[i].toStdString();
         }
         for (const QByteArray &rtf : {spedito, salvato}) {
@@ -217,7 +287,46 @@ TEST(ShippedTemplates, SavedAgainByTheOfficePrintEachValueAsShipped)
             EXPECT_EQ(pagine(letti[2 * k + 1], valori[k][i]), attese) << nome << ", the value of bookmark " << i + 1;
         }
         EXPECT_TRUE(valori[k].isEmpty() || visti > 0) << nome << " shows none of its values";
+        const bool dueLati = DueSezioni.exists(QFileInfo(spediti[k]).fileName());
+        const auto misurata = [dueLati](const QString &parola) { return dueLati && EUnValore(parola); };
+        EXPECT_EQ(Scarti(letti[2 * k], letti[2 * k + 1], 1.0, misurata), "") << nome << " saved again by the office";
     }
+}
+
+// Schools complete sheets printed earlier with the two-sided templates (the second quadrimester on
+// a card, the judgements on the minutes): every word and every value of each template of two sides
+// prints within half a millimetre of where the template shipped before, each side a section of its
+// own, printed it, on the same page.
+TEST(ShippedTemplates, TwoSidedPrintWhereTheirSectionsDid)
+{
+    if (!UfficioInstallato())
+        return;
+    const QStringList nomi = DueSezioni.entryList({QStringLiteral("*.doc")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(nomi.size(), 23); // twenty cards, three minutes
+    QTemporaryDir cartella;
+    QStringList documenti;
+    for (const QString &nome : nomi) {
+        QList<QByteArray> coppia; // before, now
+        for (const QDir &dove : {DueSezioni, Spediti}) {
+            QFile file(dove.filePath(nome));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            coppia << file.readAll();
+        }
+        // The same bookmarks in the same order take the same values.
+        EXPECT_EQ(word::rtf::bookmarks(coppia[1]), word::rtf::bookmarks(coppia[0])) << nome.toStdString();
+        for (const QByteArray &rtf : coppia) {
+            QFile riempito(cartella.filePath(QStringLiteral("%1.rtf").arg(documenti.size())));
+            ASSERT_TRUE(riempito.open(QIODevice::WriteOnly));
+            riempito.write(Riempito(rtf, nome.toStdString()));
+            documenti << riempito.fileName();
+        }
+    }
+    const QStringList pdf = ConvertitiDallUfficio(documenti, cartella.filePath(QStringLiteral("pdf")));
+    ASSERT_EQ(pdf.size(), documenti.size());
+    const QList<QList<PaginaPdf>> letti = PagineLette(pdf);
+    for (qsizetype k = 0; k < nomi.size(); ++k)
+        EXPECT_EQ(Scarti(letti[2 * k], letti[2 * k + 1], 0.5, [](const QString &) { return true; }), "")
+            << nomi[k].toStdString() << " against the template shipped before";
 }
 
 // Joined, every template prints page for page what it prints alone: after itself, and before the

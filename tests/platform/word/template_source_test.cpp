@@ -122,13 +122,13 @@ TEST(TemplateSource, APairIsOneDescriptionWithItsOwnValuesBranchesAndIncludedPie
     EXPECT_THROW(buildTemplates(QStringLiteral("template A.doc\ninclude righe.tpi\n")), TemplateSourceError);
 }
 
-// A two-page document made of two descriptions: each keeps its own paper, margins and columns, and
-// the family's variable reaches the included lines.
+// A two-page document made of two descriptions: each keeps its own margins and columns within the
+// page setup they share, and the family's variable reaches the included lines.
 TEST(TemplateSource, IncludedDescriptionsMakeTheSectionsOfOneDocument)
 {
     const QHash<QString, QString> altre = {
         {"Fuori.tpl", "template Fuori.doc\npage A3 landscape margins 20 20 12 8\ncolumns 2 gap 40\npar | [D1:Giudizio]\n"},
-        {"Dentro.tpl", "template Dentro_{N}.doc for N 6 10\npage A3 landscape margins 15 15 12 3\n"
+        {"Dentro.tpl", "template Dentro_{N}.doc for N 6 10\npage A3 landscape margins 15 15 12 3\ncolumns 2 gap 30\n"
                        "table 50 border\nfor r 0 N-1\nrow height 20 exact\ncell | [B{r+1}]\nendfor\nend\n"},
         {"Rotta.tpl", "template Rotta.doc\npar | {M}\n"},
     };
@@ -147,12 +147,12 @@ TEST(TemplateSource, IncludedDescriptionsMakeTheSectionsOfOneDocument)
     EXPECT_EQ(rtf::bookmarks(made[2].rtf), sette);
     EXPECT_EQ(rtf::bookmarks(made[3].rtf), sette); // the blank copy keeps every bookmark
     const QByteArray &rtf = made[2].rtf;
-    EXPECT_EQ(rtf.count("\\sectd"), 2);
-    const qsizetype taglio = rtf.indexOf("\\sect\n");
+    EXPECT_EQ(made[2].pages, 2);
+    EXPECT_EQ(rtf.count("\\sectd"), 1);
+    EXPECT_TRUE(rtf.contains("\\marglsxn850\\margrsxn850\\margtsxn680\\margbsxn170\\cols2\\colsx1701\n")) << rtf.constData();
+    const qsizetype taglio = rtf.indexOf("\\pagebb");
     ASSERT_GT(taglio, rtf.indexOf("bkmkend D1"));
-    EXPECT_TRUE(rtf.left(taglio).contains("\\marglsxn1134\\margrsxn1134\\margtsxn680\\margbsxn454\\cols2\\colsx2268"));
-    EXPECT_TRUE(rtf.mid(taglio).contains("\\marglsxn850\\margrsxn850\\margtsxn680\\margbsxn170\n"))
-        << rtf.mid(taglio).constData();
+    EXPECT_TRUE(rtf.left(taglio).contains("\\li284\\ri284")); // the outer side within its own margins
     EXPECT_TRUE(rtf.mid(taglio).contains("bkmkstart B1"));
 
     struct Caso {
@@ -170,6 +170,61 @@ TEST(TemplateSource, IncludedDescriptionsMakeTheSectionsOfOneDocument)
             ADD_FAILURE() << "accepted: " << c.source;
         } catch (const TemplateSourceError &e) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QString::fromUtf8(c.inizio))) << e.what();
+        }
+    }
+}
+
+// The office, saving a document again, keeps one page setup for all its pages: the sections share
+// one, whose columns span each section's, and each section's text is set in to its own columns, so
+// that it prints where a section of its own would print it.
+TEST(TemplateSource, SectionsShareOnePageSetupEachSetInToItsOwnColumns)
+{
+    const auto made = buildTemplates(QStringLiteral("template Carta.doc\n"
+                                                    "page A3 landscape margins 20 20 12 8\n"
+                                                    "columns 2 gap 40\n"
+                                                    "par indent 5 tab 30 | a\\tb\n"
+                                                    "columnbreak\n"
+                                                    "table 170\nrow\ncell | c\nend\n"
+                                                    "section\n"
+                                                    "page A3 landscape margins 13 24 12 3\n"
+                                                    "columns 2 gap 37\n"
+                                                    "par | d\n"
+                                                    "columnbreak\n"
+                                                    "par center | e\n"));
+    ASSERT_EQ(made.size(), 1);
+    const QByteArray &rtf = made[0].rtf;
+    EXPECT_EQ(made[0].pages, 2);
+    // Columns [13, 190] and [223, 400] mm: the first side's from 20, the second's to 186 and 396.
+    EXPECT_EQ(rtf.count("\\sectd"), 1);
+    EXPECT_FALSE(rtf.contains("\\sect\n"));
+    EXPECT_TRUE(rtf.contains("\\margl737\\margr1134\\margt680\\margb170\\landscape"));
+    EXPECT_TRUE(rtf.contains("\\marglsxn737\\margrsxn1134\\margtsxn680\\margbsxn170\\cols2\\colsx1871\n"));
+    // Set in by 7 mm (397 twips) on the left of each column; tab stops count from the column's edge.
+    EXPECT_TRUE(rtf.contains("\\li680\\tx2098\\f0\\fs24 a\\tab b\\par")) << rtf.constData();
+    EXPECT_TRUE(rtf.contains("\\trleft397\\cellx10035\n"));
+    // By 4 mm (227 twips) on the right; the second side begins on a page of its own, after a thin
+    // paragraph that ends the table.
+    EXPECT_TRUE(rtf.contains("\\row\n\\pard\\plain\\sl-57\\slmult0\\sb0\\sa0\\fs2\\par\n"
+                             "\\pard\\plain\\pagebb\\ql\\sb0\\sa0\\ri227\\f0\\fs24 d\\par"));
+    EXPECT_TRUE(rtf.contains("\\column\n\\pard\\plain\\qc\\sb0\\sa0\\ri227\\f0\\fs24 e\\par"));
+
+    // A second section on other paper, with other columns or another top margin, or whose columns
+    // would span unequal widths, is refused at its line.
+    const char *prima = "template A.doc\npage A3 landscape margins 20 20 12 8\ncolumns 2 gap 40\npar | a\nsection\n";
+    const char *seconde[] = {
+        "page A4 landscape margins 20 20 12 8\ncolumns 2 gap 40\n",
+        "page A3 portrait margins 20 20 12 8\ncolumns 2 gap 40\n",
+        "page A3 landscape margins 20 20 12 8\n",
+        "page A3 landscape margins 20 20 15 8\ncolumns 2 gap 40\n",
+        "page A3 landscape margins 10 20 12 8\ncolumns 2 gap 50\n", // [10, 190] and [230, 400]
+    };
+    for (const char *seconda : seconde) {
+        const QString source = QString::fromUtf8(prima) + QString::fromUtf8(seconda) + QStringLiteral("par | b\n");
+        try {
+            buildTemplates(source);
+            ADD_FAILURE() << "accepted: " << seconda;
+        } catch (const TemplateSourceError &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).startsWith(QStringLiteral("riga 5:"))) << seconda << " -> " << e.what();
         }
     }
 }
