@@ -1,11 +1,7 @@
-#include "common/office.h"
-#include "common/pdf_words.h"
 #include "platform/word/rtf_join.h"
-#include "print/spool/pdf_pages.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using word::rtf::JoinedDocument;
@@ -242,47 +238,4 @@ TEST(RtfJoin, EveryShippedTemplateJoinsTheOthers)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(join.add(file.readAll())) << name.toStdString();
     }
-}
-
-// A marked part's first page is named in the office's PDF, whatever the part starts with (a table,
-// a thin paragraph) and however many pages the parts before it take, so that a run printed on both
-// sides can tell whose each page is.
-TEST(RtfJoin, EachMarkNamesThePageItsPartBeginsOnInTheOfficesPdf)
-{
-    if (!UfficioInstallato())
-        return;
-    const QDir data(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
-    const QStringList names = {"libronecompleto.doc", "TabelloneA4.doc", "Pag1423_8Q.doc", "CertificazioneCompetenze.doc",
-                               "verbale_esameRV2.doc", "ReligioneQ.doc", "MOdattestatofronteretro.doc"};
-    QTemporaryDir folder;
-    QStringList documents;
-    JoinedDocument join;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        QFile file(data.filePath(names[i]));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray rtf = file.readAll();
-        EXPECT_TRUE(join.add(rtf, i == 0 ? QByteArray() : "Parte" + QByteArray::number(i))) << names[i].toStdString();
-        documents << folder.filePath(names[i]);
-        QFile alone(documents.last());
-        ASSERT_TRUE(alone.open(QIODevice::WriteOnly));
-        alone.write(rtf);
-    }
-    documents << folder.filePath(QStringLiteral("uniti.rtf"));
-    QFile joinedFile(documents.last());
-    ASSERT_TRUE(joinedFile.open(QIODevice::WriteOnly));
-    joinedFile.write(join.document());
-    joinedFile.close();
-    const QStringList pdf = ConvertitiDallUfficio(documents, folder.filePath(QStringLiteral("pdf")));
-    ASSERT_EQ(pdf.size(), documents.size());
-    QString why;
-    const std::optional<print::PdfPages> pages = print::readPdfPages(QStringLiteral("pdfinfo"), pdf.last(), true, why);
-    ASSERT_TRUE(pages) << why.toStdString();
-    int first = 1;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            EXPECT_EQ(pages->destinations.value(QStringLiteral("Parte%1").arg(i)), first) << names[i].toStdString();
-        }
-        first += PagineScritte(pdf[i]);
-    }
-    EXPECT_EQ(pages->sizes.size(), first - 1);
 }

@@ -5,6 +5,7 @@
 #include "platform/word/rtf.h"
 #include "platform/word/rtf_markers.h"
 #include "platform/word/template_source.h"
+#include "print/spool/pdf_pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -185,6 +186,12 @@ std::string Scarti(const QList<PaginaPdf> &a, const QList<PaginaPdf> &b, double 
     return QStringLiteral("%1 out of place: %2").arg(scarti.size()).arg(primi).toStdString();
 }
 
+// The mark of a joined document's part `k`.
+QByteArray Inizio(qsizetype k)
+{
+    return "InizioParte" + QByteArray::number(k);
+}
+
 } // namespace
 
 // The shipped templates are made from their descriptions in tools/templates. This test keeps the
@@ -330,7 +337,8 @@ TEST(ShippedTemplates, TwoSidedPrintWhereTheirSectionsDid)
 }
 
 // Joined, every template prints page for page what it prints alone: after itself, and before the
-// next template of another paper (an A4 certificate after an A3 board, ...). Each joined document
+// next template of another paper (an A4 certificate after an A3 board, ...); each part after the
+// first, marked at its start as a two-sided run marks it, has the PDF name the page it begins on. Each joined document
 // starts with the template: the office runs a section that starts with a table onto the page before
 // in a document that starts with one, where the page has room for its first rows.
 TEST(ShippedTemplates, PrintAsAloneWhenJoined)
@@ -352,8 +360,9 @@ TEST(ShippedTemplates, PrintAsAloneWhenJoined)
             altra = (altra + 1) % soli.fatti.size();
         parti.append({i, i, altra});
         word::rtf::JoinedDocument unito;
-        for (const qsizetype k : parti.last())
-            EXPECT_TRUE(unito.add(soli.fatti[k].modello.rtf)) << soli.fatti[k].modello.fileName.toStdString();
+        for (qsizetype k = 0; k < parti.last().size(); ++k)
+            EXPECT_TRUE(unito.add(soli.fatti[parti.last()[k]].modello.rtf, k == 0 ? QByteArray() : Inizio(k)))
+                << soli.fatti[parti.last()[k]].modello.fileName.toStdString();
         QFile file(cartella.filePath(QStringLiteral("%1_uniti.rtf").arg(i)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(unito.document());
@@ -367,10 +376,17 @@ TEST(ShippedTemplates, PrintAsAloneWhenJoined)
         const QList<PaginaPdf> &unite = letti[d];
         qsizetype pagina = 0;
         bool uguali = true;
+        QString perche;
+        const std::optional<print::PdfPages> segnati = print::readPdfPages(QStringLiteral("pdfinfo"), pdf[d], true, perche);
+        ASSERT_TRUE(segnati) << perche.toStdString();
         for (qsizetype k = 0; uguali && k < parti[d].size(); ++k) {
             const QString &nome = soli.fatti[parti[d][k]].modello.fileName;
             const std::string quale = soli.fatti[d].modello.fileName.toStdString() + " joined, part " +
                                       std::to_string(k + 1) + " (" + nome.toStdString() + ")";
+            if (k > 0) {
+                EXPECT_EQ(segnati->destinations.value(QString::fromLatin1(Inizio(k))), pagina + 1)
+                    << quale << ": the page its mark names";
+            }
             uguali = StampaComeDaSola(sole[parti[d][k]], unite, pagina, quale);
             pagina += sole[parti[d][k]].size();
         }
