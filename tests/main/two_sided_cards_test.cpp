@@ -281,6 +281,7 @@ TEST_P(SchedeFronteRetro, EachCardBeginsOnASheetOfItsOwnAndOneLongerThanTheSheet
     }
     const auto [pdf, detto] = stampaLaClasse();
     ASSERT_EQ(pdf.size(), 1) << detto.join('\n').toStdString();
+    ConservaPdf(pdf);
     const QString messaggio = detto.join('\n');
     const QList<Facciata> facciate = Facciate(pdf[0]);
 
