@@ -403,7 +403,7 @@ std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items
             const Unit &u = pieces[k];
             QString pdf = converted.pdfs.value(k);
             // A joined document whose parts cannot be told apart goes again as one that did not join.
-            if (!pdf.isEmpty() && twoSided() && u.items.size() > 1 && !tellParts(u, pdf, result.pages)) {
+            if (!pdf.isEmpty() && twoSided() && u.items.size() > 1 && !tellParts(u, pdf, result)) {
                 QFile::remove(pdf);
                 pdf.clear();
             }
@@ -469,7 +469,7 @@ bool PrintSpool::twoSided() const
 
 // Reads from the PDF of a joined document the pages of each of its parts, by the marks they begin
 // with; false, telling nothing, when a mark is missing or out of order.
-bool PrintSpool::tellParts(const Unit &unit, const QString &pdf, QHash<qsizetype, PageRange> &pages)
+bool PrintSpool::tellParts(const Unit &unit, const QString &pdf, Converted &converted)
 {
     QString why;
     const std::optional<PdfPages> read = readPdfPages(m_settings.pdfinfoProgram, pdf, true, why);
@@ -487,7 +487,8 @@ bool PrintSpool::tellParts(const Unit &unit, const QString &pdf, QHash<qsizetype
         return false;
     firsts.append(total + 1);
     for (qsizetype k = 0; k < unit.items.size(); ++k)
-        pages.insert(unit.items[k], {pdf, firsts[k], firsts[k + 1] - firsts[k]});
+        converted.pages.insert(unit.items[k], {pdf, firsts[k], firsts[k + 1] - firsts[k]});
+    converted.read.insert(pdf, *read);
     return true;
 }
 
@@ -496,7 +497,7 @@ bool PrintSpool::tellParts(const Unit &unit, const QString &pdf, QHash<qsizetype
 // longer than the sheet is named in the report. "" when the pages cannot be laid out so.
 QString PrintSpool::sheets(const QList<Item> &items, const Converted &converted)
 {
-    QHash<QString, PdfPages> read;
+    QHash<QString, PdfPages> read = converted.read;
     const auto pagesOf = [&](const QString &pdf) -> const PdfPages * {
         if (!read.contains(pdf)) {
             QString why;

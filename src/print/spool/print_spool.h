@@ -121,8 +121,10 @@ private:
         QStringList pdfs;
         QList<bool> out;
         QStringList itemPdfs; // by item: the PDF its pages are in, "" when none came out
-        // The pages of each item of a joined document, where they had to be told (two-sided runs).
+        // The pages of each item of a joined document, where they had to be told (two-sided runs),
+        // and what was read of those documents' PDFs.
         QHash<qsizetype, PageRange> pages;
+        QHash<QString, PdfPages> read;
     };
     void add(const Item &item);
     QString tempFile(const QString &suffix);
@@ -131,7 +133,7 @@ private:
     Sent sendToPrinter(const QString &pdf, const QString &title, QString &failure);
     QList<Unit> units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost, bool markParts);
     bool twoSided() const;
-    bool tellParts(const Unit &unit, const QString &pdf, QHash<qsizetype, PageRange> &pages);
+    bool tellParts(const Unit &unit, const QString &pdf, Converted &converted);
     QString sheets(const QList<Item> &items, const Converted &converted);
     ConversionResult convert(const QList<Unit> &units, const QString &folder, ConversionProgress &shown, int finished,
                              int total);
