@@ -8,9 +8,9 @@ class QProcess;
 
 namespace print {
 
-// The programs the spool starts (the office, lp, pdfunite) each run in a process group of their
-// own: the office's launcher starts the office as its child, and a program that hangs is ended
-// with all it started, not only the process we started.
+// The programs the spool starts (the office, lp, pdfunite, pdfinfo, qpdf) each run in a process
+// group of their own: the office's launcher starts the office as its child, and a program that
+// hangs is ended with all it started, not only the process we started.
 //
 // Sets `process` to start as the leader of a new group; with `endsWithProgram` the kernel also
 // ends it when this program dies, however it dies.
