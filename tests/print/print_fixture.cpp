@@ -148,3 +148,15 @@ void PrintFixture::obiettivi(const QString &tabella, const QVariantMap &colonne)
         rs->setValue(it.key(), it.value());
     rs->update();
 }
+
+QString fakeProgram(const QString &folder, const QString &name, const QString &output, int exitCode)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1.args\"\necho '%2'\nexit %3\n")
+                .arg(path, output).arg(exitCode).toUtf8());
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    return path;
+}

@@ -21,6 +21,9 @@ public:
     QString program;
 };
 
+// A program in the test's folder that writes its arguments to `<program>.args` and prints `output`.
+QString fakeProgram(const QString &folder, const QString &name, const QString &output, int exitCode);
+
 // What a filler wrote in a bookmark, or NonScritto when it left the bookmark alone.
 inline const QString NonScritto = QStringLiteral("<non scritto>");
 inline QVariant ValoreScritto(const print::Segnalibri &s, const QString &nome)

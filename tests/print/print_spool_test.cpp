@@ -49,19 +49,6 @@ private:
     QString m_folder;
 };
 
-// A program in the test's folder that writes its arguments to a file and prints a text.
-QString fakeProgram(const QString &folder, const QString &name, const QString &output, int exitCode)
-{
-    const QString path = QDir(folder).filePath(name);
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1.args\"\necho '%2'\nexit %3\n")
-                .arg(path, output).arg(exitCode).toUtf8());
-    f.close();
-    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    return path;
-}
-
 class Spool : public ::testing::Test {
 protected:
     void SetUp() override

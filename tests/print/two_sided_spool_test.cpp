@@ -157,3 +157,35 @@ TEST_F(FronteRetro, ADocumentWhosePartsCannotBeToldApartGoesAgainEachAlone)
     EXPECT_EQ(ParolePagine(pdf()), QStringList({"DOCUMENTO DOC-A", "", "DOCUMENTO DOC-B", ""}));
     EXPECT_EQ(messaggio(), QString());
 }
+
+// Pages that cannot be counted or laid out for both sides are not printed one after another, where
+// a sheet would carry two pupils: the run says why, and that nothing came out.
+TEST_F(FronteRetro, PagesThatCannotBeLaidOutForBothSidesAreNotPrintedAndTheRunSaysSo)
+{
+    const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A"), QStringLiteral("DOC-B")});
+    settings.officeProgram = converter.program;
+    const struct {
+        const char *program;
+        const char *said;
+    } casi[] = {
+        {"pdfinfo", "Non è stato possibile contare le pagine da stampare: pdfinfo: errore"},
+        {"qpdf", "Non è stato possibile unire le pagine da stampare: qpdf: errore"},
+    };
+    for (const auto &c : casi) {
+        const QString program = QString::fromLatin1(c.program);
+        SpoolSettings s = settings;
+        (program == QLatin1String("qpdf") ? s.qpdfProgram : s.pdfinfoProgram) =
+            fakeProgram(dir.path(), program, program + QStringLiteral(": errore"), 1);
+        dialogs->clear();
+        {
+            PrintSpool spool(s);
+            PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), DueFacciate);
+            spool.setPupil(QStringLiteral("Aldo Rossi"));
+            spool.addDocument("{\\rtf1\\ansi DOC-A\\par}", QStringLiteral("a.doc"));
+            spool.setPupil(QStringLiteral("Bice Rossi"));
+            spool.addDocument("{\\rtf1\\ansi DOC-B\\par}", QStringLiteral("b.doc"));
+        }
+        EXPECT_TRUE(QDir(settings.outputFolder).entryList(QDir::Files).isEmpty()) << c.program;
+        EXPECT_EQ(messaggio(), QString::fromUtf8(c.said) + QStringLiteral("\nNon è stato stampato nulla."));
+    }
+}

@@ -553,6 +553,8 @@ QString PrintSpool::sheets(const QList<Item> &items, const Converted &converted)
         }
         ranges.append({blanks.value(key), 1, 1});
     }
+    if (ranges.isEmpty())
+        return QString(); // nothing came out, as the report says
     const QString united = tempFile(QStringLiteral("j.pdf"));
     const ProgramRun laid = runProgram(m_settings.qpdfProgram, qpdfPagesArguments(ranges, united));
     for (const QString &blank : blanks)
@@ -678,7 +680,7 @@ void PrintSpool::deliver()
     }
 
     removeFiles(items);
-    if (!ready.contains(united))
+    if (!united.isEmpty() && !ready.contains(united))
         QFile::remove(united);
     QDir(convertFolder).removeRecursively();
     m_delivering = false;
