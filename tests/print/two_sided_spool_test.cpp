@@ -57,6 +57,17 @@ QStringList Chi(const QString &pdf)
     return out;
 }
 
+// A two-sided run of two pupils, a one-page document each, which the stand-in converter knows.
+void DueAlunniFronteRetro(const SpoolSettings &settings)
+{
+    PrintSpool spool(settings);
+    PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), DueFacciate);
+    spool.setPupil(QStringLiteral("Aldo Rossi"));
+    spool.addDocument("{\\rtf1\\ansi DOC-A\\par}", QStringLiteral("a.doc"));
+    spool.setPupil(QStringLiteral("Bice Rossi"));
+    spool.addDocument("{\\rtf1\\ansi DOC-B\\par}", QStringLiteral("b.doc"));
+}
+
 class FronteRetro : public ::testing::Test {
 protected:
     void SetUp() override
@@ -146,14 +157,7 @@ TEST_F(FronteRetro, ADocumentWhosePartsCannotBeToldApartGoesAgainEachAlone)
 {
     const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A"), QStringLiteral("DOC-B")});
     settings.officeProgram = converter.program;
-    {
-        PrintSpool spool(settings);
-        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), DueFacciate);
-        spool.setPupil(QStringLiteral("Aldo Rossi"));
-        spool.addDocument("{\\rtf1\\ansi DOC-A\\par}", QStringLiteral("a.doc"));
-        spool.setPupil(QStringLiteral("Bice Rossi"));
-        spool.addDocument("{\\rtf1\\ansi DOC-B\\par}", QStringLiteral("b.doc"));
-    }
+    DueAlunniFronteRetro(settings);
     EXPECT_EQ(ParolePagine(pdf()), QStringList({"DOCUMENTO DOC-A", "", "DOCUMENTO DOC-B", ""}));
     EXPECT_EQ(messaggio(), QString());
 }
@@ -177,14 +181,7 @@ TEST_F(FronteRetro, PagesThatCannotBeLaidOutForBothSidesAreNotPrintedAndTheRunSa
         (program == QLatin1String("qpdf") ? s.qpdfProgram : s.pdfinfoProgram) =
             fakeProgram(dir.path(), program, program + QStringLiteral(": errore"), 1);
         dialogs->clear();
-        {
-            PrintSpool spool(s);
-            PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), DueFacciate);
-            spool.setPupil(QStringLiteral("Aldo Rossi"));
-            spool.addDocument("{\\rtf1\\ansi DOC-A\\par}", QStringLiteral("a.doc"));
-            spool.setPupil(QStringLiteral("Bice Rossi"));
-            spool.addDocument("{\\rtf1\\ansi DOC-B\\par}", QStringLiteral("b.doc"));
-        }
+        DueAlunniFronteRetro(s);
         EXPECT_TRUE(QDir(settings.outputFolder).entryList(QDir::Files).isEmpty()) << c.program;
         EXPECT_EQ(messaggio(), QString::fromUtf8(c.said) + QStringLiteral("\nNon è stato stampato nulla."));
     }
