@@ -6,8 +6,10 @@
 #include "main/startup.h"
 #include "shared/print_layout.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 #include <map>
 #include "platform/db/database.h"
@@ -177,4 +179,17 @@ void ConservaPdf(const QStringList &file)
                               .replace(QLatin1Char('/'), QLatin1Char('_'));
     for (int i = 0; i < file.size(); ++i)
         QFile::copy(file[i], QDir(cartella).filePath(QStringLiteral("%1_%2.pdf").arg(prova).arg(i + 1)));
+}
+
+QByteArray ImmagineRtf(int larghezza, int altezza, Qt::GlobalColor colore)
+{
+    // About a dot every half millimetre.
+    QImage immagine(qMax(1, larghezza / 28), qMax(1, altezza / 28), QImage::Format_RGB32);
+    immagine.fill(colore);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    immagine.save(&png, "PNG");
+    return "{\\pict\\pngblip\\picw" + QByteArray::number(immagine.width()) + "\\pich"
+         + QByteArray::number(immagine.height()) + "\\picwgoal" + QByteArray::number(larghezza) + "\\pichgoal"
+         + QByteArray::number(altezza) + " " + png.data().toHex() + "}";
 }

@@ -60,6 +60,10 @@ void CopiaModelliSpediti(const QString &cartella);
 bool ScriviModelloCambiato(const QString &cartella, const QString &descrizione,
                            const QList<std::pair<QRegularExpression, QString>> &cambi);
 
+// A plain picture of that colour as RTF holds it, shown `larghezza` by `altezza` twips: what a school
+// puts into a template, a logo or a signature.
+QByteArray ImmagineRtf(int larghezza, int altezza, Qt::GlobalColor colore);
+
 // With SCHEDE_PDF naming a folder, keeps the PDFs a test printed there, named after the test, to be
 // looked at.
 void ConservaPdf(const QStringList &file);

@@ -98,6 +98,19 @@ QList<QByteArray> SalvatiDallUfficio(const QStringList &documenti, const QString
     return salvati;
 }
 
+QList<QByteArray> SalvatiDallUfficio(const QByteArrayList &testi, const QString &formato)
+{
+    QTemporaryDir cartella;
+    QStringList documenti;
+    for (qsizetype i = 0; i < testi.size(); ++i) {
+        QFile file(cartella.filePath(QStringLiteral("%1.rtf").arg(i)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(testi[i]);
+        documenti << file.fileName();
+    }
+    return SalvatiDallUfficio(documenti, formato);
+}
+
 QByteArrayList RigaDiComando(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));

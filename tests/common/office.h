@@ -28,6 +28,8 @@ QStringList ConvertitiDallUfficio(const QStringList &documenti, const QString &c
 // saves its edit: converted by one office started for them, headless, on a profile of its own. ""
 // (and the test fails) for one the office did not write.
 QList<QByteArray> SalvatiDallUfficio(const QStringList &documenti, const QString &formato);
+// The same for documents given by their text, as a test has changed them.
+QList<QByteArray> SalvatiDallUfficio(const QByteArrayList &testi, const QString &formato);
 
 // The arguments a running process was started with.
 QByteArrayList RigaDiComando(qint64 pid);

@@ -10,9 +10,6 @@
 #include "platform/db/identifiers.h"
 #include "platform/word/rtf_markers.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QTemporaryDir>
 #include <algorithm>
 
 // Named, so that its helpers clash with none of the other files compiled with it.
@@ -56,12 +53,7 @@ QStringList ParoleDel(Ritocco r)
 // A small picture as RTF holds it.
 QByteArray Immagine()
 {
-    QImage immagine(16, 16, QImage::Format_RGB32);
-    immagine.fill(Qt::darkBlue);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    immagine.save(&png, "PNG");
-    return "{\\pict\\pngblip\\picw16\\pich16\\picwgoal850\\pichgoal425 " + png.data().toHex() + "}";
+    return ImmagineRtf(850, 425, Qt::darkBlue);
 }
 
 // The first paragraph outside tables that holds a bookmark: from its \pard to its \par.
@@ -201,22 +193,18 @@ const QMap<std::pair<Ritocco, QString>, QByteArray> &SalvatiRitoccati()
     if (salvati)
         return *salvati;
     salvati.emplace();
-    static QTemporaryDir cartella;
     QList<std::pair<Ritocco, QString>> chiavi;
-    QStringList documenti;
+    QByteArrayList ritoccati;
     for (const Riga &r : Righe)
         for (const QString &nome : Spediti.entryList(r.modelli, QDir::Files, QDir::Name)) {
             if (chiavi.contains(std::pair(r.ritocco, nome)))
                 continue;
             QFile spedito(Spediti.filePath(nome));
             EXPECT_TRUE(spedito.open(QIODevice::ReadOnly)) << nome.toStdString();
-            QFile ritoccato(cartella.filePath(QStringLiteral("%1_%2").arg(int(r.ritocco)).arg(nome)));
-            EXPECT_TRUE(ritoccato.open(QIODevice::WriteOnly));
-            ritoccato.write(Ritoccato(spedito.readAll(), r.ritocco));
+            ritoccati << Ritoccato(spedito.readAll(), r.ritocco);
             chiavi.append({r.ritocco, nome});
-            documenti << ritoccato.fileName();
         }
-    const QList<QByteArray> rtf = SalvatiDallUfficio(documenti, QStringLiteral("rtf"));
+    const QList<QByteArray> rtf = SalvatiDallUfficio(ritoccati, QStringLiteral("rtf"));
     for (qsizetype i = 0; i < rtf.size() && i < chiavi.size(); ++i)
         salvati->insert(chiavi[i], rtf[i]);
     return *salvati;

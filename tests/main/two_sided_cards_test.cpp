@@ -7,9 +7,6 @@
 #include "common/office.h"
 #include "main/windows_fixture.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <sstream>
 
@@ -96,12 +93,7 @@ const Riga Righe[] = {
 // A logo as RTF holds it: 3 cm wide, 2 cm high.
 QByteArray Logo()
 {
-    QImage immagine(60, 40, QImage::Format_RGB32);
-    immagine.fill(Qt::darkGreen);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    immagine.save(&png, "PNG");
-    return "{\\pict\\pngblip\\picw60\\pich40\\picwgoal1701\\pichgoal1134 " + png.data().toHex() + "}";
+    return ImmagineRtf(1701, 1134, Qt::darkGreen);
 }
 
 // The template with the school's change typed into it, before the office saves it.
@@ -135,22 +127,18 @@ const QMap<std::pair<Modello, QString>, QByteArray> &SalvatiDallaScuola()
     if (salvati)
         return *salvati;
     salvati.emplace();
-    static QTemporaryDir cartella;
     QList<std::pair<Modello, QString>> chiavi;
-    QStringList documenti;
+    QByteArrayList cambiati;
     for (const Riga &r : Righe) {
         const std::pair chiave(r.modello, NomeModello(r));
         if (r.modello == Modello::Spedito || chiavi.contains(chiave))
             continue;
         QFile spedito(Spediti.filePath(chiave.second));
         EXPECT_TRUE(spedito.open(QIODevice::ReadOnly)) << chiave.second.toStdString();
-        QFile cambiato(cartella.filePath(QStringLiteral("%1_%2").arg(int(r.modello)).arg(chiave.second)));
-        EXPECT_TRUE(cambiato.open(QIODevice::WriteOnly));
-        cambiato.write(Cambiato(spedito.readAll(), r.modello));
+        cambiati << Cambiato(spedito.readAll(), r.modello);
         chiavi.append(chiave);
-        documenti << cambiato.fileName();
     }
-    const QList<QByteArray> rtf = SalvatiDallUfficio(documenti, QStringLiteral("rtf"));
+    const QList<QByteArray> rtf = SalvatiDallUfficio(cambiati, QStringLiteral("rtf"));
     for (qsizetype i = 0; i < rtf.size() && i < chiavi.size(); ++i)
         salvati->insert(chiavi[i], rtf[i]);
     return *salvati;

@@ -835,8 +835,9 @@ void Writer::shareOnePageSetup()
     m_insets.clear();
     for (const Section &s : std::as_const(m_sections)) {
         QList<Inset> columns;
+        const PageSetup own = pageSetup(s);
         for (int c = 0; c < s.columns; ++c) {
-            const auto [left, right] = pageSetup(s).column(c);
+            const auto [left, right] = own.column(c);
             const auto [sharedLeft, sharedRight] = m_setup.column(c);
             columns.append({qRound(left - sharedLeft), qRound(sharedRight - right)});
         }

@@ -447,6 +447,11 @@ std::optional<PrintSpool::Converted> PrintSpool::pdfsOf(const QList<Item> &items
     return result;
 }
 
+void PrintSpool::unitingFailed(const QString &why)
+{
+    m_report.failure(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(why));
+}
+
 // The PDFs as one, in a temporary file unless there is only one; "" when they cannot be joined.
 QString PrintSpool::unite(const QStringList &pdfs)
 {
@@ -457,7 +462,7 @@ QString PrintSpool::unite(const QStringList &pdfs)
     if (unite.ok)
         return united;
     QFile::remove(united);
-    m_report.failure(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(unite.output));
+    unitingFailed(unite.output);
     return QString();
 }
 
@@ -562,7 +567,7 @@ QString PrintSpool::sheets(const QList<Item> &items, const Converted &converted)
     if (laid.ok)
         return united;
     QFile::remove(united);
-    m_report.failure(QStringLiteral("Non è stato possibile unire le pagine da stampare: %1").arg(laid.output));
+    unitingFailed(laid.output);
     return QString();
 }
 

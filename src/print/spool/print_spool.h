@@ -139,6 +139,7 @@ private:
                              int total);
     std::optional<Converted> pdfsOf(const QList<Item> &items, const QString &folder);
     QString unite(const QStringList &pdfs);
+    void unitingFailed(const QString &why);
     QString keep(const QString &pdf, const QString &fallbackName, QString &why);
     bool send(const QString &pdf, const QString &fallbackName);
     static void removeFiles(const QList<Item> &items);
