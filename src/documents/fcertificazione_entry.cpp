@@ -20,6 +20,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// The A3 certificate for a printer that prints both sides goes on both sides of the sheet.
+print::Sides latiCertificato(const FCertificazione &f)
+{
+    return !f.ModelloA4 && f.LatiCertificato == A3Duplex ? print::Sides::TwoSided : print::Sides::OneSided;
+}
+
+} // namespace
+
 using namespace certificato;
 using namespace competenze;
 
@@ -142,7 +152,8 @@ void FCertificazione::CMDSTAMPA_Click()
     ScriviAlunno(conflitti, true);
     conflitti.restituisci();
 
-    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella);
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella,
+                           latiCertificato(*this));
     m.Stampa().spool().setPupil(LabAlun->text());
     const auto interrotta = [this] {
         m.StampaTuttaClasse = false;
@@ -178,7 +189,8 @@ void FCertificazione::Command4_Click()
 {
     if (!m_alunno)
         return;
-    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella);
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella,
+                           latiCertificato(*this));
     m.StampaTuttaClasse = true;
     PremiPulsante(*CMDSTAMPA);
 }

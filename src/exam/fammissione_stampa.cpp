@@ -77,6 +77,7 @@ void FAmmissione::Stampa()
     }
     confronto.restituisci();
     const bool fronteRetro = RectoVersoVerbale == 4;
+    const print::Sides lati = fronteRetro ? print::Sides::TwoSided : print::Sides::OneSided;
     if (SceltaVerbale == esame::IntegraAmmissione || SceltaVerbale == esame::IntegraEsame) {
         const QString manca = esame::ControlloCompletamento(
             SceltaVerbale, RstAmmissione->value(QStringLiteral("nomeopz5")),
@@ -85,7 +86,8 @@ void FAmmissione::Stampa()
             m.Risposta = ui::MsgBox(manca);
             return;
         }
-        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Verbale esame"), m.NomeClasse);
+        print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Verbale esame"), m.NomeClasse, lati);
+        m.Stampa().spool().setPupil(m_alunno->nomeAlunno());
         if (fronteRetro) {
             CompletaVerbaleRV();
         } else if (SceltaVerbale == esame::IntegraAmmissione) {
@@ -102,7 +104,8 @@ void FAmmissione::Stampa()
             "Non hai indicato il nome del Presidente. (Pulsante in basso a sinistra). Stampa interrotta...."));
         return;
     }
-    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Verbale esame"), m.NomeClasse);
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Verbale esame"), m.NomeClasse, lati);
+    m.Stampa().spool().setPupil(m_alunno->nomeAlunno());
     if (fronteRetro) {
         StampaModVerbalerectoverso();
     } else {
@@ -229,7 +232,8 @@ void FAmmissione::StampaVerbaleProveScritte(bool fronteRetro)
                           righe->value(QStringLiteral("ammesso"))});
     const esame::ElencoCandidati elenco = esame::CandidatiProveScritte(candidati, PostiProveScritte);
 
-    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Verbale prove scritte"), m.NomeClasse);
+    print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Verbale prove scritte"), m.NomeClasse,
+                           fronteRetro ? print::Sides::TwoSided : print::Sides::OneSided);
     {
         word::StampaModelloWord run(m.Stampa().word());
         if (run.open(fronteRetro ? QStringLiteral("Verbale_prove_scritteRV2.doc")

@@ -348,7 +348,7 @@ void FimpostaSTAMPA::stampaScheda()
     }
     {
         print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Scheda"), m.NomeClasse,
-                               print::OpzioniStampanteScheda(m));
+                               print::LatiStampaScheda(m));
         stampaCorsa();
     }
     PosizioniNonStampate.avvisa(m);

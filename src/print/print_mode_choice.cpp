@@ -1,7 +1,8 @@
 #include "print/print_mode_choice.h"
 
+#include "platform/printer/print_system.h"
+
 #include <QPageSize>
-#include <QPrinterInfo>
 
 namespace print {
 
@@ -196,16 +197,9 @@ bool MostraStampaTuttaClasse(int modalita, const QString &trimQuad, int rectoVer
 
 bool StampantePredefinitaSenzaA3()
 {
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (predefinita.isNull())
-        return false;
-    const QList<QPageSize> formati = predefinita.supportedPageSizes();
-    if (formati.isEmpty())
-        return false; // the printer does not say
-    for (const QPageSize &formato : formati)
-        if (formato.id() == QPageSize::A3)
-            return false;
-    return true;
+    printer::PrintSystem stampanti;
+    return stampanti.findDefaultPrinter() == printer::PrintSystem::Reply::Ok
+           && stampanti.takesMedia(QStringLiteral("iso_a3_297x420mm")) == false;
 }
 
 } // namespace print

@@ -1,3 +1,4 @@
+#include "common/cups_server.h"
 #include "common/program_process.h"
 #include "main/password.h"
 #include "platform/ui/application.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    SenzaSistemaDiStampa();
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ui::Applicazione app(argc, argv);
     ui::CaricaTraduzioneItaliana(app);
@@ -17,5 +19,7 @@ int main(int argc, char **argv)
     // Password hashing at its real cost is checked by its own test; elsewhere it only slows.
     ImpostaCostoHash(CostoHash::Minimo);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int esito = RUN_ALL_TESTS();
+    ChiudiStampantiDiProva();
+    return esito;
 }

@@ -1,5 +1,6 @@
 #include "print_fixture.h"
 
+#include "common/cups_server.h"
 #include "common/programs.h"
 #include "platform/db/database.h"
 #include "platform/db/fielddef.h"
@@ -254,20 +255,12 @@ TEST_F(CartaA3, ShippedCardsHoldTheirBookmarks)
 }
 
 // Mode 4 on a duplex printer, a class of three: one PDF of six A3 landscape pages, each pupil's
-// outer side then inner side, sent to the printer two-sided on A3 without scaling.
+// outer side then inner side, which the printer takes on A3, both sides, turned on the short edge.
 TEST_F(CartaA3, ModeFourPrintsTheClassOnTwoSidedSheets)
 {
-    const auto programma = [this](const QString &nome, const QString &corpo) {
-        QFile f(dati.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(("#!/bin/sh\n" + corpo + "\n").toUtf8());
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-        return f.fileName();
-    };
+    StampantiDiProva stampanti;
+    ASSERT_TRUE(stampanti.pronte());
     m.ImpostazioniSpool.sendToPrinter = true;
-    m.ImpostazioniSpool.lpstatProgram = programma("lpstat", "echo 'system default destination: Aula'");
-    m.ImpostazioniSpool.lpProgram = programma("lp", "echo \"$@\" >> \"$0.args\"");
     stampaClasseModo4({"Bianchi", "Neri", "Verdi"});
     EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
     ASSERT_EQ(pdf().size(), 1);
@@ -310,11 +303,7 @@ TEST_F(CartaA3, ModeFourPrintsTheClassOnTwoSidedSheets)
         EXPECT_TRUE(secondo.isEmpty()) << secondo.join(' ').toStdString();
         ++n;
     }
-    QFile argomenti(m.ImpostazioniSpool.lpProgram + ".args");
-    ASSERT_TRUE(argomenti.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(argomenti.readAll()).trimmed(),
-              QStringLiteral("-t %1 -o media=A3 -o sides=two-sided-short-edge -o print-scaling=none -- %2")
-                  .arg(QFileInfo(file).completeBaseName(), file));
+    EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio), QStringList{"A3 2 lati corto x6"});
 }
 
 // A print run of each second-term card on a duplex printer: mode 11 (the second quadrimester onto a

@@ -1,3 +1,4 @@
+#include "common/cups_server.h"
 #include "common/programs.h"
 #include "print_fixture.h"
 #include "platform/printer/pdf_device.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -131,26 +133,21 @@ TEST_F(Spool, WhatIsPrintedOutsideAJobIsDeliveredAtOnce)
 
 TEST_F(Spool, SendsToTheDefaultPrinterOnlyWhenThereIsOneAndSaysWhereThePdfIsOtherwise)
 {
-    struct Case {
-        const char *lpstat; // nullptr: no lpstat at all
-        int lpExit;
-        bool sent;
-        bool reported;      // the failure of lp
-        bool toldWhere;     // "Il documento è stato salvato in …"
-    };
-    const Case cases[] = {
-        {"system default destination: Aula", 0, true, false, false},
-        {"no system default destination", 0, false, false, true},
-        {nullptr, 0, false, false, true},
-        {"system default destination: Aula", 1, true, true, false},
-    };
-    for (const Case &c : cases) {
+    enum class Stampanti { Predefinita, NessunaPredefinita, NessunSistema, Rifiuta };
+    for (const Stampanti c : {Stampanti::Predefinita, Stampanti::NessunaPredefinita, Stampanti::NessunSistema,
+                              Stampanti::Rifiuta}) {
+        SCOPED_TRACE(int(c));
         dialogs->clear();
         settings.sendToPrinter = true;
-        settings.lpstatProgram = c.lpstat ? fakeProgram(dir.path(), QStringLiteral("lpstat"), QString::fromLatin1(c.lpstat), 0)
-                                          : QDir(dir.path()).filePath(QStringLiteral("manca-lpstat"));
-        settings.lpProgram = fakeProgram(dir.path(), QStringLiteral("lp"), QStringLiteral("lp: errore"), c.lpExit);
-        QFile::remove(settings.lpProgram + QStringLiteral(".args"));
+        std::optional<StampantiDiProva> stampanti;
+        if (c != Stampanti::NessunSistema) {
+            stampanti.emplace();
+            ASSERT_TRUE(stampanti->pronte());
+        }
+        if (c == Stampanti::NessunaPredefinita)
+            stampanti->nessunaPredefinita();
+        if (c == Stampanti::Rifiuta)
+            stampanti->rifiuta(StampantiDiProva::Ufficio);
         PrintSpool spool(settings);
         printer::PdfDevice device(spool);
         printer::Printer p(device);
@@ -159,23 +156,23 @@ TEST_F(Spool, SendsToTheDefaultPrinterOnlyWhenThereIsOneAndSaysWhereThePdfIsOthe
             PrintJob job(spool, QStringLiteral("Scheda"));
             drawPage(p, QStringLiteral("x"));
             spool.deliver();
-            EXPECT_TRUE(dialogs->shown().isEmpty()) << c.lpstat;
+            EXPECT_TRUE(dialogs->shown().isEmpty());
             drawPage(p, QStringLiteral("y"));
         }
         ASSERT_EQ(spool.delivered().size(), 2);
-        QFile args(settings.lpProgram + QStringLiteral(".args"));
-        EXPECT_EQ(args.exists(), c.sent) << c.lpstat;
-        if (c.sent) {
-            args.open(QIODevice::ReadOnly);
-            EXPECT_TRUE(QString::fromUtf8(args.readAll()).endsWith(QStringLiteral("--\n") + spool.delivered()[1] + QLatin1Char('\n')));
+        if (stampanti) {
+            EXPECT_EQ(stampanti->lavori(StampantiDiProva::Ufficio),
+                      c == Stampanti::Predefinita ? QStringList({"A4 1 lato x1", "A4 1 lato x1"}) : QStringList());
         }
-        ASSERT_EQ(dialogs->shown().size(), c.reported || c.toldWhere ? 1 : 0) << c.lpstat;
-        if (c.reported) {
+        ASSERT_EQ(dialogs->shown().size(), c == Stampanti::Predefinita ? 0 : 1);
+        if (c == Stampanti::Rifiuta) {
+            // In the print system's words, for each PDF.
+            EXPECT_EQ(dialogs->texts()[0].count(QStringLiteral("ma non è stato possibile inviarla alla stampante: ")), 2);
             EXPECT_TRUE(dialogs->texts()[0].contains(spool.delivered()[0]));
             EXPECT_TRUE(dialogs->texts()[0].contains(spool.delivered()[1]));
-            EXPECT_TRUE(dialogs->texts()[0].contains(QStringLiteral("lp: errore")));
+            EXPECT_TRUE(dialogs->texts()[0].contains(StampantiDiProva::Ufficio)) << dialogs->texts()[0].toStdString();
         }
-        if (c.toldWhere) {
+        if (c == Stampanti::NessunaPredefinita || c == Stampanti::NessunSistema) {
             EXPECT_EQ(dialogs->texts().last(), QStringLiteral("Il documento è stato salvato in %1,\n%2.")
                                                    .arg(spool.delivered()[0], spool.delivered()[1]));
             EXPECT_EQ(dialogs->shown().last().icon, ui::Icon::Information);
@@ -481,20 +478,6 @@ TEST(RunReport, SaysWhatCameOutInTheUsersWords)
 
 namespace {
 
-// An lp that keeps the file it was given beside itself, with its arguments.
-QString keepingLp(const QString &folder)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("lp"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nfor a; do last=\"$a\"; done\n"
-                           "cp \"$last\" \"$0.pdf\"\n")
-                .toUtf8());
-    f.close();
-    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    return path;
-}
-
 // While it lasts, rights stop this thread's writes even as root, as they stop a user's: root's
 // capability to override them is dropped from the thread's effective set.
 class RightsHold {
@@ -527,7 +510,8 @@ private:
 TEST_F(Spool, AnOutputFolderThatCannotKeepThePdfStillLetsThePrinterPrint)
 {
     settings.sendToPrinter = true;
-    settings.lpProgram = keepingLp(dir.path());
+    StampantiDiProva stampanti;
+    ASSERT_TRUE(stampanti.pronte());
     struct Case {
         QString name;
         std::function<void(const QString &)> make;
@@ -555,14 +539,14 @@ TEST_F(Spool, AnOutputFolderThatCannotKeepThePdfStillLetsThePrinterPrint)
         for (const Case &c : cases) {
             SCOPED_TRACE(c.name.toStdString() + (printer ? ", with a printer" : ", without a printer"));
             dialogs->clear();
-            QFile::remove(settings.lpProgram + QStringLiteral(".pdf"));
             QFile::remove(out);
             QDir(out).removeRecursively();
             c.make(out);
-            settings.lpstatProgram = fakeProgram(dir.path(), QStringLiteral("lpstat"),
-                                                 printer ? QStringLiteral("system default destination: Aula")
-                                                         : QStringLiteral("no system default destination"),
-                                                 0);
+            if (printer)
+                stampanti.predefinita(StampantiDiProva::Ufficio);
+            else
+                stampanti.nessunaPredefinita();
+            const qsizetype primaDi = stampanti.lavori(StampantiDiProva::Ufficio).size();
             PrintSpool spool(settings);
             printer::PdfDevice device(spool);
             printer::Printer p(device);
@@ -572,11 +556,8 @@ TEST_F(Spool, AnOutputFolderThatCannotKeepThePdfStillLetsThePrinterPrint)
                 drawPage(p, QStringLiteral("PER LA STAMPANTE"));
             }
             EXPECT_TRUE(spool.delivered().isEmpty());
-            EXPECT_EQ(QFile::exists(settings.lpProgram + QStringLiteral(".pdf")), printer);
-            if (printer) {
-                EXPECT_EQ(TestoPdf(settings.lpProgram + QStringLiteral(".pdf")).simplified(),
-                          QStringLiteral("PER LA STAMPANTE"));
-            }
+            EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio).mid(primaDi),
+                      printer ? QStringList{QStringLiteral("A4 1 lato x1")} : QStringList());
             EXPECT_EQ(dialogs->texts(),
                       QStringList{printer ? QStringLiteral("La stampa è stata inviata alla stampante, ma non è stato "
                                                            "possibile conservarne il PDF nella cartella %1: %2.")

@@ -294,6 +294,9 @@ TEST_F(WarmSpool, TwoProgramsKeepAnOfficeEachAndAKilledOneTakesItsOwnAlong)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("SCHEDE_SPOOL_FIGLIO"), dir.path());
     env.insert(QStringLiteral("SCHEDE_SPOOL_PROFILI"), profiles());
+    // The child runs its one test whichever shard of the program this one is.
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=WarmOfficeChild.*")});

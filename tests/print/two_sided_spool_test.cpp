@@ -17,8 +17,6 @@ using namespace print;
 
 namespace fronte_retro {
 
-const QStringList DueFacciate = {QStringLiteral("media=A3"), QStringLiteral("sides=two-sided-short-edge")};
-
 // A document of `pages` pages, each saying whose it is and which page it is.
 QByteArray documento(const QString &chi, int pages)
 {
@@ -61,7 +59,7 @@ QStringList Chi(const QString &pdf)
 void DueAlunniFronteRetro(const SpoolSettings &settings)
 {
     PrintSpool spool(settings);
-    PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), DueFacciate);
+    PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), Sides::TwoSided);
     spool.setPupil(QStringLiteral("Aldo Rossi"));
     spool.addDocument("{\\rtf1\\ansi DOC-A\\par}", QStringLiteral("a.doc"));
     spool.setPupil(QStringLiteral("Bice Rossi"));
@@ -126,7 +124,8 @@ TEST_F(FronteRetro, EachPupilBeginsOnTheFrontOfASheetAndALongerDocumentIsNamedOn
         dialogs->clear();
         {
             PrintSpool spool(settings);
-            PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), c.dueFacciate ? DueFacciate : QStringList());
+            PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"),
+                         c.dueFacciate ? Sides::TwoSided : Sides::OneSided);
             const std::pair<const char *, int> alunni[] = {{"Aldo", 1}, {"Bice", 2}, {"Ciro", 3}, {"Dina", 2}};
             for (const auto &[nome, pagine] : alunni) {
                 spool.setPupil(QString::fromLatin1(nome) + QStringLiteral(" Rossi"));

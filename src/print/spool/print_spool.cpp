@@ -122,12 +122,12 @@ QString PrintSpool::defaultOutputFolder()
     return QDir::home().filePath(QStringLiteral("Stampe"));
 }
 
-void PrintSpool::beginJob(const QString &document, const QString &className, const QStringList &printerOptions)
+void PrintSpool::beginJob(const QString &document, const QString &className, Sides sides)
 {
     if (m_depth++ == 0) {
         m_document = document;
         m_class = className;
-        m_printerOptions = printerOptions;
+        m_sides = sides;
         m_runDeliveries = 0;
         m_runCancelled = false;
     }
@@ -141,7 +141,7 @@ void PrintSpool::endJob()
         deliver();
         m_document.clear();
         m_class.clear();
-        m_printerOptions.clear();
+        m_sides = Sides::OneSided;
         m_pupil.clear();
         m_runCancelled = false;
         tellReport();
@@ -227,18 +227,59 @@ QString PrintSpool::outputName(const QString &fallback) const
     return out.filePath(name);
 }
 
-PrintSpool::Sent PrintSpool::sendToPrinter(const QString &pdf, const QString &title, QString &failure)
+// Sends the PDF to the default printer as jobs of one paper each, once the printer said it can print
+// them as asked; a print system that does not answer is asked no more in the run, so that nothing
+// reaches the printer later than the user was told.
+PrintSpool::Printed PrintSpool::sendToPrinter(const QString &pdf, const QString &title)
 {
-    const ProgramRun lpstat = runProgram(m_settings.lpstatProgram, {QStringLiteral("-d")}, true);
-    if (!lpstat.ok || !lpstat.output.contains(QLatin1String("system default destination:"))
-        || lpstat.output.startsWith(QLatin1String("no ")))
-        return Sent::NoPrinter;
-    QStringList args = {QStringLiteral("-t"), title};
-    for (const QString &option : m_printerOptions)
-        args << QStringLiteral("-o") << option;
-    const ProgramRun lp = runProgram(m_settings.lpProgram, args << QStringLiteral("--") << pdf);
-    failure = lp.ok ? QString() : lp.output;
-    return lp.ok ? Sent::ToPrinter : Sent::Failed;
+    const QString silent = QStringLiteral("il sistema di stampa non risponde.");
+    if (m_printSystemSilent)
+        return {Printed::Kind::Failed, silent, {}};
+    printer::PrintSystem cups;
+    switch (cups.findDefaultPrinter()) {
+    case printer::PrintSystem::Reply::Ok:
+        break;
+    case printer::PrintSystem::Reply::NoAnswer:
+        m_printSystemSilent = true;
+        return {Printed::Kind::Failed, silent, {}};
+    default:
+        return {Printed::Kind::NoPrinter, {}, {}};
+    }
+    QString why;
+    const std::optional<PdfPages> pages = readPdfPages(m_settings.pdfinfoProgram, pdf, false, why);
+    if (!pages)
+        return {Printed::Kind::Failed, QStringLiteral("non è stato possibile contarne le pagine: %1").arg(why), {}};
+    const QList<PrinterJob> jobs = printerJobs(pages->sizes, m_sides);
+    if (const QString lacks = lacking(cups, jobs); !lacks.isEmpty())
+        return {Printed::Kind::Failed, lacks, {}};
+    for (const PrinterJob &job : jobs) {
+        QString part = pdf;
+        if (jobs.size() > 1) {
+            part = tempFile(QStringLiteral("s.pdf"));
+            const ProgramRun parted = runProgram(m_settings.qpdfProgram,
+                                                 qpdfPagesArguments({{pdf, job.first, job.count}}, part));
+            if (!parted.ok) {
+                QFile::remove(part);
+                return {Printed::Kind::Failed,
+                        QStringLiteral("non è stato possibile dividerla per formato di carta: %1").arg(parted.output), {}};
+            }
+        }
+        const printer::PrintSystem::Reply reply = cups.send(part, title, job.ticket);
+        if (part != pdf)
+            QFile::remove(part);
+        if (reply == printer::PrintSystem::Reply::Ok)
+            continue;
+        m_printSystemSilent = reply == printer::PrintSystem::Reply::NoAnswer;
+        why = m_printSystemSilent ? silent : cups.why();
+        if (job.first > 1)
+            why += QStringLiteral(" Le pagine dalla %1 in poi non sono state inviate.").arg(job.first);
+        return {Printed::Kind::Failed, why, {}};
+    }
+    const QString reason = cups.holdingReason();
+    return {Printed::Kind::ToPrinter, QString(),
+            reason.isEmpty() ? QString() : QStringLiteral("La stampa è stata inviata alla stampante %1, che però la "
+                                                          "trattiene (%2): non è ancora uscito nulla.")
+                                               .arg(cups.printerName(), reason)};
 }
 
 namespace {
@@ -468,8 +509,7 @@ QString PrintSpool::unite(const QStringList &pdfs)
 
 bool PrintSpool::twoSided() const
 {
-    return std::any_of(m_printerOptions.begin(), m_printerOptions.end(),
-                       [](const QString &o) { return o.startsWith(QLatin1String("sides=two-sided")); });
+    return m_sides == Sides::TwoSided;
 }
 
 // Reads from the PDF of a joined document the pages of each of its parts, by the marks they begin
@@ -539,12 +579,15 @@ QString PrintSpool::sheets(const QList<Item> &items, const Converted &converted)
             if (document.isEmpty())
                 document = items[i].name;
         }
-        if (count > 2)
+        if (count > 2) {
+            const QString &pupil = items[i - 1].pupil;
             m_report.note(QString(), QString(),
-                          QStringLiteral("La stampa di %1 occupa %2 pagine invece di 2: il modello %3 è più lungo del foglio, "
+                          QStringLiteral("La stampa %1occupa %2 pagine invece di 2: il modello %3 è più lungo del foglio, "
                                          "e le pagine in più sono state stampate su un altro foglio. Accorciare il modello "
                                          "(meno righe, caratteri più piccoli) perché stia sulle due facciate.")
-                              .arg(items[i - 1].pupil, QString::number(count), document));
+                              .arg(pupil.isEmpty() ? QString() : QStringLiteral("di %1 ").arg(pupil),
+                                   QString::number(count), document));
+        }
         if (count % 2 == 0)
             continue;
         const QString key = QStringLiteral("%1x%2").arg(last.width()).arg(last.height());
@@ -614,37 +657,40 @@ bool PrintSpool::send(const QString &pdf, const QString &fallbackName)
     const QString kept = keep(pdf, fallbackName, why);
     if (!kept.isEmpty())
         m_delivered.append(kept);
-    Sent sent = Sent::NoPrinter;
-    QString failure;
+    Printed printed{Printed::Kind::NoPrinter, {}, {}};
     if (m_settings.sendToPrinter)
-        sent = sendToPrinter(kept.isEmpty() ? pdf : kept,
-                             QFileInfo(kept.isEmpty() ? outputName(fallbackName) : kept).completeBaseName(), failure);
+        printed = sendToPrinter(kept.isEmpty() ? pdf : kept,
+                                QFileInfo(kept.isEmpty() ? outputName(fallbackName) : kept).completeBaseName());
+    if (!printed.held.isEmpty())
+        m_report.failure(kept.isEmpty() ? printed.held
+                                        : QStringLiteral("%1 Il documento è stato salvato in %2.")
+                                              .arg(printed.held, QDir::toNativeSeparators(kept)));
     if (kept.isEmpty()) {
-        switch (sent) {
-        case Sent::ToPrinter:
+        switch (printed.kind) {
+        case Printed::Kind::ToPrinter:
             m_report.failure(QStringLiteral("La stampa è stata inviata alla stampante, ma non è stato possibile "
                                             "conservarne il PDF nella cartella %1: %2.")
                                  .arg(folder, why));
             break;
-        case Sent::NoPrinter:
+        case Printed::Kind::NoPrinter:
             m_report.failure(QStringLiteral("Non è stato possibile salvare la stampa nella cartella %1: %2; non c'è "
                                             "una stampante a cui inviarla.")
                                  .arg(folder, why));
             break;
-        case Sent::Failed:
+        case Printed::Kind::Failed:
             m_report.failure(QStringLiteral("Non è stato possibile né salvare la stampa nella cartella %1 (%2), né "
                                             "inviarla alla stampante: %3")
-                                 .arg(folder, why, failure));
+                                 .arg(folder, why, printed.why));
             break;
         }
-        return sent == Sent::ToPrinter;
+        return printed.kind == Printed::Kind::ToPrinter;
     }
-    if (sent == Sent::NoPrinter && m_settings.sendToPrinter)
+    if (printed.kind == Printed::Kind::NoPrinter && m_settings.sendToPrinter)
         m_report.savedOnly(kept);
-    if (sent == Sent::Failed)
+    if (printed.kind == Printed::Kind::Failed)
         m_report.failure(QStringLiteral("La stampa è stata salvata in %1, ma non è stato possibile inviarla alla "
                                         "stampante: %2")
-                             .arg(QDir::toNativeSeparators(kept), failure));
+                             .arg(QDir::toNativeSeparators(kept), printed.why));
     return true;
 }
 
@@ -689,8 +735,10 @@ void PrintSpool::deliver()
         QFile::remove(united);
     QDir(convertFolder).removeRecursively();
     m_delivering = false;
-    if (!inJob())
+    if (!inJob()) {
+        m_printSystemSilent = false; // the run is over: the next asks again
         tellReport();
+    }
 }
 
 } // namespace print

@@ -4,6 +4,7 @@
 #include "platform/word/document.h"
 #include "print/spool/office_converter.h"
 #include "print/spool/pdf_pages.h"
+#include "print/spool/printer_jobs.h"
 #include "print/spool/run_report.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ class WarmOffice;
 
 struct SpoolSettings {
     QString outputFolder;        // where each delivery's PDF is kept: ~/Stampe in the program
-    bool sendToPrinter = false;  // also send it with lp to CUPS's default printer; without one, say where it is
+    bool sendToPrinter = false;  // also send it to CUPS's default printer; without one, say where it is
     QString officeProgram = QStringLiteral("soffice"); // the one-shot converter
     bool warmOffice = false;     // keep one office running for the documents (the program does)
     QString warmOfficeProgram;   // "": soffice.bin of the office the program was built against
@@ -33,23 +34,24 @@ struct SpoolSettings {
     // one for all the states of a test program).
     std::shared_ptr<WarmOffice> office;
     QString pdfuniteProgram = QStringLiteral("pdfunite");
-    // What a run printed on both sides of the sheet counts and lays its pages out with.
+    // What counts the pages and lays them out (a run printed on both sides of the sheet) or parts them
+    // (a printer's jobs of one paper each).
     QString pdfinfoProgram = QStringLiteral("pdfinfo");
     QString qpdfProgram = QStringLiteral("qpdf");
-    QString lpProgram = QStringLiteral("lp");
-    QString lpstatProgram = QStringLiteral("lpstat");
 };
 
 // Collects what one print run prints, drawn pages and filled documents in order, and delivers it
-// as one PDF in the output folder (and to the default printer). Before every message box it
+// as one PDF in the output folder and to the default printer, asking the printer for the paper of
+// the pages and the run's sides once it said it can print them. Before every message box it
 // delivers what it holds, so that the sheets are out when the message says they are; the rest goes
 // when the run ends. Something printed outside a run is delivered at once. What the user must know
 // of a run (what did not come out and why, by pupil, the notes the print paths add, where the PDF
-// is when no printer got it) is told in one message when the run ends. In a run printed on both sides
-// of the sheet, each pupil's pages begin on the front of a sheet: a blank page follows an odd number
-// of them, and pages past a sheet's two are named in the report. A delivery that takes more
-// than a moment shows its progress; cancelled, nothing more of the run is printed. The temporary
-// files, which hold pupils' data, go as soon as they are delivered.
+// is when no printer got it, why the printer did not take it or holds it) is told in one message
+// when the run ends; a print system that did not answer is not asked again in the run. In a run
+// printed on both sides of the sheet, each pupil's pages begin on the front of a sheet: a blank page
+// follows an odd number of them, and pages past a sheet's two are named in the report. A delivery
+// that takes more than a moment shows its progress; cancelled, nothing more of the run is printed.
+// The temporary files, which hold pupils' data, go as soon as they are delivered.
 class PrintSpool : public printer::DocumentSink, public word::DocumentSink {
 public:
     explicit PrintSpool(const SpoolSettings &settings);
@@ -69,11 +71,10 @@ public:
     // The memory it holds (MB), 0 when none runs.
     qint64 officeMemoryMb() const;
 
-    // A print run, named by the document and the class it prints, with the lp options its sheets
-    // need ("sides=two-sided-short-edge", ...). Runs may nest: the outermost names the job and
-    // gives the options, and its end delivers and tells the run's report.
-    void beginJob(const QString &document, const QString &className = QString(),
-                  const QStringList &printerOptions = {});
+    // A print run, named by the document and the class it prints, with the sides it is printed on.
+    // Runs may nest: the outermost names the job and gives the sides, and its end delivers and tells
+    // the run's report.
+    void beginJob(const QString &document, const QString &className = QString(), Sides sides = Sides::OneSided);
     void endJob();
     bool inJob() const { return m_depth > 0; }
 
@@ -129,8 +130,13 @@ private:
     void add(const Item &item);
     QString tempFile(const QString &suffix);
     QString outputName(const QString &fallback) const;
-    enum class Sent { ToPrinter, NoPrinter, Failed };
-    Sent sendToPrinter(const QString &pdf, const QString &title, QString &failure);
+    // What became of a delivery at the printer.
+    struct Printed {
+        enum class Kind { ToPrinter, NoPrinter, Failed } kind;
+        QString why;  // Failed: why, as the end of a sentence
+        QString held; // ToPrinter: the printer, and why it holds the job, when it does
+    };
+    Printed sendToPrinter(const QString &pdf, const QString &title);
     QList<Unit> units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost, bool markParts);
     bool twoSided() const;
     bool tellParts(const Unit &unit, const QString &pdf, Converted &converted);
@@ -159,7 +165,8 @@ private:
     bool m_runCancelled = false;
     QString m_document;
     QString m_class;
-    QStringList m_printerOptions;
+    Sides m_sides = Sides::OneSided;
+    bool m_printSystemSilent = false; // it did not answer in this run
     int m_depth = 0;
     int m_counter = 0;
     int m_listener = 0;
@@ -170,10 +177,10 @@ private:
 class PrintJob {
 public:
     PrintJob(PrintSpool &spool, const QString &document, const QString &className = QString(),
-             const QStringList &printerOptions = {})
+             Sides sides = Sides::OneSided)
         : m_spool(spool)
     {
-        m_spool.beginJob(document, className, printerOptions);
+        m_spool.beginJob(document, className, sides);
     }
     ~PrintJob() { m_spool.endJob(); }
     PrintJob(const PrintJob &) = delete;

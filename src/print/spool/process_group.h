@@ -8,7 +8,7 @@ class QProcess;
 
 namespace print {
 
-// The programs the spool starts (the office, lp, pdfunite, pdfinfo, qpdf) each run in a process
+// The programs the spool starts (the office, pdfunite, pdfinfo, qpdf) each run in a process
 // group of their own: the office's launcher starts the office as its child, and a program that
 // hangs is ended with all it started, not only the process we started.
 //
@@ -25,7 +25,7 @@ void endGroup(QProcess &process);
 // its process id. A stopped process, or one that waits, uses none.
 qint64 groupProcessorMs(qint64 group);
 
-// A small program run to its end (pdfunite, lp, ...): whether it ended well, and what it wrote, or
+// A small program run to its end (pdfunite, qpdf, ...): whether it ended well, and what it wrote, or
 // why it could not run. One that takes over a minute is ended. `cLocale` runs it in the C locale, for
 // output that is parsed.
 struct ProgramRun {

@@ -9,6 +9,7 @@
 #include "print/word_pages/righe_voti.h"
 #include "shared/state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace print {
@@ -239,14 +240,12 @@ void WPag2e3_Q2(Modscheda2 &m)
     scheda(m, SchedaA3::Pag2e3Q2);
 }
 
-QStringList OpzioniStampanteScheda(const Modscheda2 &m)
+Sides LatiStampaScheda(const Modscheda2 &m)
 {
     const QStringList pagine = SequenzaModalita(m.ModalitaStampa, m.RectoVerso, m.TrimQuad, m.NrTriQua).pagine();
-    for (const QString &p : pagine)
-        if (p.startsWith(QLatin1String("WA3RectoVerso_")))
-            return {QStringLiteral("media=A3"), QStringLiteral("sides=two-sided-short-edge"),
-                    QStringLiteral("print-scaling=none")};
-    return {};
+    const bool fronteRetro = std::any_of(pagine.begin(), pagine.end(),
+                                         [](const QString &p) { return p.startsWith(QLatin1String("WA3RectoVerso_")); });
+    return fronteRetro ? Sides::TwoSided : Sides::OneSided;
 }
 
 void RegistraSchedeA3(PagineStampa &pagine, Modscheda2 &m)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/spool/printer_jobs.h"
 #include "print/word_pages/segnalibri.h"
 
 #include <QStringList>
@@ -41,9 +42,8 @@ QString ModelloA3(const Modscheda2 &m, SchedaA3 scheda, int righe);
 // rows of page 2 and page 3 as the site's layout splits them (the objectives looked up row by row).
 Segnalibri SegnalibriA3(Modscheda2 &m, SchedaA3 scheda);
 
-// The lp options of a report-card print run: an A3 sheet, unscaled, printed on both sides turning
-// on the short edge, when the print mode runs the two-sided card; none otherwise.
-QStringList OpzioniStampanteScheda(const Modscheda2 &m);
+// The sides of a report-card print run: both, when the print mode runs the two-sided card.
+Sides LatiStampaScheda(const Modscheda2 &m);
 
 // Registers the cards with the print window's dispatcher.
 void RegistraSchedeA3(PagineStampa &pagine, Modscheda2 &m);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A print system of the tests' own: a CUPS scheduler started once for the test program, on a socket
+// in a temporary folder, never the machine's. Its queues are made from CUPS's generic PostScript
+// driver and print each job into a file of its own, which is read back as the printer takes it
+// (ghostscript): each page's paper, and whether the job asked for both sides and to turn on the
+// short edge. Outside a StampantiDiProva the program finds no print system at all.
+//
+// A machine without the scheduler, the driver or ghostscript fails the test that needs them, saying
+// which is missing (scripts/setup installs them), never passes it.
+class StampantiDiProva {
+public:
+    // Office printers, as schools have them.
+    static const QString Ufficio;    // A4 by default, A3 too, with its duplexer installed
+    static const QString Aula;       // A4 only, one side only
+    static const QString Segreteria; // A4 and A3, set to print both sides unless a job says otherwise
+
+    // Every queue enabled and accepting, Ufficio the default, no job left; the program's print
+    // system pointed at the scheduler for as long as this lives.
+    StampantiDiProva();
+    ~StampantiDiProva();
+    StampantiDiProva(const StampantiDiProva &) = delete;
+    StampantiDiProva &operator=(const StampantiDiProva &) = delete;
+
+    // Whether the scheduler runs; the test has failed saying why when it does not.
+    bool pronte() const;
+    // The queues as at the start again.
+    void azzera();
+
+    void predefinita(const QString &coda);
+    // The print system runs, but no printer is its default.
+    void nessunaPredefinita();
+    // As CUPS leaves a queue after a printer's error: it takes jobs and holds them.
+    void ferma(const QString &coda, const QString &motivo = QString());
+    // It takes no job.
+    void rifiuta(const QString &coda);
+    // The scheduler stops answering (its process stopped) and answers again.
+    void sospendi();
+    void riprendi();
+
+    // What the queue printed since this began, one line a job, once it printed everything it took:
+    // its pages as "<paper> <sides> x<pages>" ("A3 2 lati corto x6", "A4 1 lato x1"), groups of
+    // like pages in order, joined by ", ".
+    QStringList lavori(const QString &coda);
+    // The jobs the queue holds without printing.
+    int trattenuti(const QString &coda);
+};
+
+// The tests' main, first: the program finds no print system, the machine's never, but the one a test
+// gives it. Last: the scheduler, if one was started, is stopped and its folder removed.
+void SenzaSistemaDiStampa();
+void ChiudiStampantiDiProva();
