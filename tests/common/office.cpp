@@ -111,6 +111,33 @@ QList<QByteArray> SalvatiDallUfficio(const QByteArrayList &testi, const QString 
     return SalvatiDallUfficio(documenti, formato);
 }
 
+QByteArray ModificatoNellUfficio(const QString &modello, const QStringList &modifiche)
+{
+    // The system's Python, which has the office's UNO bridge (python3-uno), whatever python3 is first
+    // on the path.
+    const QString python = QStringLiteral("/usr/bin/python3");
+    QTemporaryDir cartella;
+    const QString uscita = cartella.filePath(QStringLiteral("modificato.rtf"));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    print::inOwnGroup(p, true);
+    p.start(python, QStringList{QStringLiteral(SCHEDE_SOURCE_DIR "/tests/common/modifica_nell_ufficio.py"),
+                                cartella.filePath(QStringLiteral("profilo")),
+                                QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/") + modello, uscita}
+                        + modifiche);
+    if (!p.waitForFinished(180000)) {
+        ADD_FAILURE() << "the office did not edit " << modello.toStdString() << " in three minutes";
+        print::endGroup(p);
+    }
+    QFile file(uscita);
+    if (p.exitCode() != 0 || !file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "the office did not edit " << modello.toStdString()
+                      << " (scripts/setup installs python3-uno): " << QString::fromLocal8Bit(p.readAll()).toStdString();
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
 QByteArrayList RigaDiComando(qint64 pid)
 {
     QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));

@@ -31,6 +31,12 @@ QList<QByteArray> SalvatiDallUfficio(const QStringList &documenti, const QString
 // The same for documents given by their text, as a test has changed them.
 QList<QByteArray> SalvatiDallUfficio(const QByteArrayList &testi, const QString &formato);
 
+// A shipped template (data/perschedafine) edited in the office, headless, as a school's secretary
+// edits it, and saved as RTF under its own name: each edit "riga:B29" deletes the table row the
+// bookmark stands in, "segnalibro:D3" deletes the bookmark from the document's list. "" (and the test
+// fails, naming what is missing) when the office cannot be driven.
+QByteArray ModificatoNellUfficio(const QString &modello, const QStringList &modifiche);
+
 // The arguments a running process was started with.
 QByteArrayList RigaDiComando(qint64 pid);
 

@@ -72,7 +72,8 @@ TEST_F(BoardTest, FortyPupilsOnA3ComeOnTwoPagesInOneRun)
 
 // 34 pupils on A4: the further copy numbers its rows on from the first (33, 34) and leaves its
 // empty rows without a number, the shipped template carrying its row numbers as bookmarks; a
-// template that does not (a school's own) keeps its printed numbers and the board still prints whole.
+// template that does not (a school's own) keeps its printed numbers, the board still prints whole and
+// the run names the numbers that template has no place for.
 TEST_F(BoardTest, AFurtherCopyNumbersOn)
 {
     sede(Primaria, "QUADRIMESTRE");
@@ -103,7 +104,11 @@ TEST_F(BoardTest, AFurtherCopyNumbersOn)
 
     ASSERT_TRUE(ScriviModelloCambiato(dati.path(), "TabelloneA4.tpl", {{QRegularExpression("\\[NR\\d+:(\\d+)\\]"), "\\1"}}));
     documenti::StampaTabellone(m);
-    EXPECT_TRUE(dialogs->texts().isEmpty()) << qPrintable(dialogs->texts().join('|'));
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{"Nel modello TabelloneA4.doc mancano i segnalibri NR1 e NR2, e quello che vi andava non è stato "
+                          "stampato: quello che va in NR1, per esempio «33»; quello che va in NR2, per esempio «34». Il "
+                          "resto è stato stampato. Rimettere i segnalibri nel modello, oppure riprendere il modello "
+                          "dall'installazione del programma."});
     ASSERT_EQ(m.Stampa().spool().delivered().size(), 2);
     EXPECT_EQ(PaginePdf(m.Stampa().spool().delivered().last()), 2);
     EXPECT_TRUE(TestoPaginaPdf(m.Stampa().spool().delivered().last(), 2, {"-layout"}).contains("COGNOME34"));

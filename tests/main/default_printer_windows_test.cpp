@@ -168,6 +168,8 @@ TEST_P(StampaSuUnaCoda, ThePrinterTakesThePagesOnTheirPaperAndSidesOrNothingAndT
     const bool manca = r.coda == StampantiDiProva::Aula && r.stampa->manca;
     EXPECT_EQ(stampanti.lavori(r.coda), manca ? QStringList() : r.stampa->lavori);
     const QString detto = dialogs->texts().join('\n');
+    // The shipped templates have a place for every value.
+    EXPECT_FALSE(detto.contains(QStringLiteral("Nel modello"))) << detto.toStdString();
     EXPECT_EQ(detto.count(QStringLiteral("non è stato possibile inviarla alla stampante")),
               manca ? pdf.size() : 0) << detto.toStdString();
     if (manca) {

@@ -288,32 +288,72 @@ TEST_P(SchedeFronteRetro, EachCardBeginsOnASheetOfItsOwnAndOneLongerThanTheSheet
     for (const Scheda &s : schede)
         chi << s.alunno;
     ASSERT_EQ(chi, Alunni);
-    int lunghe = 0;
+    QStringList lunghe; // the pupils whose card is longer than the sheet
     for (const Scheda &s : schede) {
         const std::string quale = s.alunno.toStdString() + " from page " + std::to_string(s.prima);
         EXPECT_EQ(s.prima % 2, 1) << quale;
         EXPECT_EQ(s.pagine, PagineDi(r.modello)) << quale;
         EXPECT_EQ(s.bianche, s.pagine % 2) << quale;
-        // Never a page more in silence, never a card of two pages named.
-        const QString nome = s.alunno + QStringLiteral(" Anna");
-        EXPECT_EQ(messaggio.count(QStringLiteral("La stampa di %1 occupa").arg(nome)), s.pagine > 2 ? 1 : 0)
-            << quale << ": " << messaggio.toStdString();
-        if (s.pagine > 2) {
-            EXPECT_EQ(messaggio.count(QStringLiteral("La stampa di %1 occupa %2 pagine invece di 2: il modello %3 è più "
-                                                     "lungo del foglio")
-                                          .arg(nome)
-                                          .arg(s.pagine)
-                                          .arg(modello)),
-                      1)
-                << quale << ": " << messaggio.toStdString();
-        }
-        lunghe += s.pagine > 2;
+        if (s.pagine > 2)
+            lunghe << s.alunno + QStringLiteral(" Anna");
     }
-    // In the one message at the run's end, and about no other card.
+    // Never a page more in silence, never a card of two pages named: the longer cards are told once,
+    // together, in the one message at the run's end.
     const auto parlaDiLunghezza = [](const QString &t) { return t.contains(QStringLiteral("più lungo del foglio")); };
-    EXPECT_EQ(std::count_if(detto.cbegin(), detto.cend(), parlaDiLunghezza), lunghe > 0 ? 1 : 0)
+    EXPECT_EQ(std::count_if(detto.cbegin(), detto.cend(), parlaDiLunghezza), lunghe.isEmpty() ? 0 : 1)
         << messaggio.toStdString();
-    EXPECT_EQ(messaggio.count(QStringLiteral("più lungo del foglio")), lunghe) << messaggio.toStdString();
+    EXPECT_EQ(messaggio.count(QStringLiteral("più lungo del foglio")), lunghe.isEmpty() ? 0 : 1) << messaggio.toStdString();
+    if (!lunghe.isEmpty()) {
+        const QString chiLunghe = lunghe.size() == 1
+                                      ? lunghe.first()
+                                      : QStringLiteral("%1 alunni (%2)").arg(lunghe.size()).arg(lunghe.join(QStringLiteral(", ")));
+        EXPECT_TRUE(messaggio.contains(QStringLiteral("La stampa di %1 occupa %2 pagine invece di 2: il modello %3 è più "
+                                                      "lungo del foglio")
+                                           .arg(chiLunghe)
+                                           .arg(PagineDi(r.modello))
+                                           .arg(modello)))
+            << messaggio.toStdString();
+    }
+}
+
+// The secretary deletes in the office the first grid's last subject row (its cells are empty in the
+// template: the program writes the subject) and the second quadrimester's judgement from the list of
+// bookmarks, and saves the template under its name. The class prints the rest, and the run names the
+// template, the bookmarks and what they held once, however many pupils lost them.
+TEST_F(SchedeFronteRetro, ATemplateThatLostBookmarksInTheOfficePrintsTheRestAndTheRunNamesWhatTheyHeld)
+{
+    if (!UfficioInstallato())
+        return;
+    const Riga r{8, 12, false, 2, false, Modello::Spedito};
+    const QByteArray modificato =
+        ModificatoNellUfficio(NomeModello(r), {QStringLiteral("riga:B29"), QStringLiteral("segnalibro:D3")});
+    ASSERT_FALSE(modificato.isEmpty());
+    preparaClasse(r);
+    QFile file(QDir(dati).filePath(NomeModello(r)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(modificato);
+    file.close();
+
+    const auto [pdf, detto] = stampaLaClasse();
+    ASSERT_EQ(pdf.size(), 1) << detto.join('\n').toStdString();
+    ConservaPdf(pdf);
+    const QStringList pagine = ParolePagine(pdf[0]);
+    ASSERT_EQ(pagine.size(), 6);
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_FALSE(pagine[p].contains(QStringLiteral("Informatica"))) << "page " << p + 1;
+        // The outer side: the first quadrimester's judgement alone.
+        if (p % 2 == 0) {
+            EXPECT_EQ(pagine[p].count(QStringLiteral("Giudizio globale di")), 1) << "page " << p + 1;
+        } else {
+            EXPECT_TRUE(pagine[p].contains(QStringLiteral("Tecnologia"))) << "page " << p + 1;
+        }
+    }
+    EXPECT_EQ(detto, QStringList{QStringLiteral(
+                         "Nel modello Pag1423_8Q.doc mancano i segnalibri B29, B30, B31, B32 e D3, e quello che vi "
+                         "andava non è stato stampato: Informatica (il nome della disciplina, gli obiettivi, il voto del "
+                         "1° quadrimestre e il voto del 2° quadrimestre); il giudizio globale del 2° quadrimestre. Il "
+                         "resto è stato stampato. Rimettere i segnalibri nel modello, oppure riprendere il modello "
+                         "dall'installazione del programma.")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Classi, SchedeFronteRetro, ::testing::ValuesIn(Righe),

@@ -464,6 +464,52 @@ TEST(RunReport, SaysWhatCameOutInTheUsersWords)
          ui::Icon::Warning},
         {[](RunReport &r) { r.savedOnly(QStringLiteral("/home/a/Stampe/x.pdf")); },
          QStringLiteral("Il documento è stato salvato in /home/a/Stampe/x.pdf."), ui::Icon::Information},
+        // What is said the same of several pupils is said once, naming them; what differs, apart.
+        {[](RunReport &r) {
+             const QString nascosto = QStringLiteral("il segnalibro «D1» è in un testo nascosto.");
+             r.note(QStringLiteral("Rossi Mario"), QStringLiteral("Pag4Q.doc"), nascosto);
+             r.longerThanSheet(QStringLiteral("Rossi Mario"), 3, QStringLiteral("Pag1423_8Q.doc"));
+             r.note(QStringLiteral("Verdi Luca"), QStringLiteral("Pag4Q.doc"), QStringLiteral("testo tagliato."));
+             r.longerThanSheet(QStringLiteral("Verdi Luca"), 3, QStringLiteral("Pag1423_8Q.doc"));
+             r.note(QStringLiteral("Verdi Luca"), QStringLiteral("Pag4Q.doc"), nascosto);
+             r.longerThanSheet(QStringLiteral("Bruni Ada"), 4, QStringLiteral("Pag1423_8Q.doc"));
+             r.note(QStringLiteral("Rossi Mario"), QStringLiteral("Pag4T.doc"), nascosto);
+         },
+         QStringLiteral("2 alunni (Rossi Mario, Verdi Luca), Pag4Q.doc: il segnalibro «D1» è in un testo nascosto.\n"
+                        "La stampa di 2 alunni (Rossi Mario, Verdi Luca) occupa 3 pagine invece di 2: il modello "
+                        "Pag1423_8Q.doc è più lungo del foglio, e le pagine in più sono state stampate su un altro "
+                        "foglio. Accorciare il modello (meno righe, caratteri più piccoli) perché stia sulle due "
+                        "facciate.\n"
+                        "Verdi Luca, Pag4Q.doc: testo tagliato.\n"
+                        "La stampa di Bruni Ada occupa 4 pagine invece di 2: il modello Pag1423_8Q.doc è più lungo del "
+                        "foglio, e le pagine in più sono state stampate su un altro foglio. Accorciare il modello (meno "
+                        "righe, caratteri più piccoli) perché stia sulle due facciate.\n"
+                        "Rossi Mario, Pag4T.doc: il segnalibro «D1» è in un testo nascosto."),
+         ui::Icon::Warning},
+        // The values a template had no place for, once a template: a subject's cells under its name.
+        {[](RunReport &r) {
+             const QString scheda = QStringLiteral("Pag1423_8Q.doc");
+             for (const char *alunno : {"Rossi", "Verdi"}) {
+                 r.noPlace(scheda, QStringLiteral("D3"), QString(), QStringLiteral("il giudizio globale del 2° quadrimestre"),
+                           QStringLiteral("Giudizio di %1").arg(QLatin1String(alunno)));
+                 r.noPlace(scheda, QStringLiteral("B29"), QStringLiteral("Musica"), QStringLiteral("il nome della disciplina"),
+                           QStringLiteral("Musica"));
+                 r.noPlace(scheda, QStringLiteral("C5"), QStringLiteral("Arte"), QStringLiteral("il nome della disciplina"),
+                           QStringLiteral("Arte"));
+                 r.noPlace(scheda, QStringLiteral("B31"), QStringLiteral("Musica"), QStringLiteral("il voto del 1° quadrimestre"),
+                           QStringLiteral("Buono"));
+             }
+             r.noPlace(QStringLiteral("MOdattestato.doc"), QStringLiteral("a6a"), QString(), QString(),
+                       QStringLiteral("Rossi Mario"));
+         },
+         QStringLiteral("Nel modello Pag1423_8Q.doc mancano i segnalibri B29, B31, C5 e D3, e quello che vi andava non "
+                        "è stato stampato: Musica (il nome della disciplina e il voto del 1° quadrimestre); Arte (il nome "
+                        "della disciplina); il giudizio globale del 2° quadrimestre. Il resto è stato stampato. Rimettere "
+                        "i segnalibri nel modello, oppure riprendere il modello dall'installazione del programma.\n"
+                        "Nel modello MOdattestato.doc manca il segnalibro a6a, e quello che vi andava non è stato "
+                        "stampato: quello che va in a6a, per esempio «Rossi Mario». Il resto è stato stampato. Rimettere "
+                        "il segnalibro nel modello, oppure riprendere il modello dall'installazione del programma."),
+         ui::Icon::Warning},
     };
     for (const Case &c : cases) {
         RunReport report;

@@ -4,9 +4,13 @@
 #include "common/office.h"
 #include "common/pdf_words.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "print/spool/print_spool.h"
 #include "print_fixture.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -184,4 +188,41 @@ TEST_F(FronteRetro, PagesThatCannotBeLaidOutForBothSidesAreNotPrintedAndTheRunSa
         EXPECT_TRUE(QDir(settings.outputFolder).entryList(QDir::Files).isEmpty()) << c.program;
         EXPECT_EQ(messaggio(), QString::fromUtf8(c.said) + QStringLiteral("\nNon è stato stampato nulla."));
     }
+}
+
+// A class of 25 whose template is a page longer than the sheet: one note names them all, in a box that
+// fits a 1366 × 768 screen with its button in view.
+TEST_F(FronteRetro, AWholeClassLongerThanTheSheetIsToldOnceInABoxThatFitsTheScreen)
+{
+    if (!UfficioInstallato())
+        return;
+    settings.office = UfficioDeiTest();
+    QStringList alunni;
+    {
+        PrintSpool spool(settings);
+        PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"), Sides::TwoSided);
+        for (int i = 1; i <= 25; ++i) {
+            alunni << QStringLiteral("Alunno%1 Rossi").arg(i);
+            spool.setPupil(alunni.last());
+            spool.addDocument(documento(QStringLiteral("Alunno%1").arg(i), 3), QStringLiteral("Pag1423_8Q.doc"));
+        }
+    }
+    EXPECT_EQ(PaginePdf(pdf()), 100);
+    const QString testo = messaggio();
+    EXPECT_EQ(testo, QStringLiteral("La stampa di 25 alunni (%1) occupa 3 pagine invece di 2: il modello Pag1423_8Q.doc è "
+                                    "più lungo del foglio, e le pagine in più sono state stampate su un altro foglio. "
+                                    "Accorciare il modello (meno righe, caratteri più piccoli) perché stia sulle due "
+                                    "facciate.")
+                         .arg(alunni.join(QStringLiteral(", "))));
+    const QRect area(0, 0, 1366, 768);
+    ui::SimulaSchermo(area);
+    const std::unique_ptr<QDialog> box = ui::FinestraMessaggio(testo, ui::Buttons::Ok, ui::Icon::Warning, QString());
+    box->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(area.contains(box->frameGeometry()));
+    const auto *ok = box->findChild<QAbstractButton *>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_TRUE(box->rect().contains(QRect(ok->mapTo(box.get(), QPoint(0, 0)), ok->size())));
+    ui::SimulaSchermo(QRect());
 }

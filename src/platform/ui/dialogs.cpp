@@ -1,8 +1,17 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/ui/screen.h"
+
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -33,19 +42,80 @@ QMessageBox::Icon qtIcon(Icon i)
     return QMessageBox::NoIcon;
 }
 
+QStyle::StandardPixmap styleIcon(Icon i)
+{
+    switch (i) {
+    case Icon::Question: return QStyle::SP_MessageBoxQuestion;
+    case Icon::Warning: return QStyle::SP_MessageBoxWarning;
+    case Icon::Critical: return QStyle::SP_MessageBoxCritical;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
 int defaultAnswer(Buttons b)
 {
     return (b == Buttons::YesNo || b == Buttons::YesNoCancel) ? Yes : OK;
 }
 
+// A message too long for Qt's box, which grows with its text: the text scrolls in a box that fits
+// the screen.
+class MessaggioLungo : public QDialog {
+public:
+    MessaggioLungo(const QString &text, Buttons buttons, Icon icon, const QString &title, QWidget *parent)
+        : QDialog(parent)
+    {
+        setWindowTitle(title);
+        auto *testo = new QPlainTextEdit(text, this);
+        testo->setReadOnly(true);
+        testo->setFrameShape(QFrame::NoFrame);
+        testo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        QPalette sfondo = testo->palette();
+        sfondo.setColor(QPalette::Base, palette().color(QPalette::Window));
+        testo->setPalette(sfondo);
+        auto *pulsanti = new QDialogButtonBox(QDialogButtonBox::StandardButtons(int(qtButtons(buttons))), this);
+        connect(pulsanti, &QDialogButtonBox::clicked, this,
+                [this, pulsanti](QAbstractButton *b) { done(int(pulsanti->standardButton(b))); });
+        auto *riga = new QHBoxLayout;
+        if (icon != Icon::None) {
+            auto *immagine = new QLabel(this);
+            const int lato = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+            immagine->setPixmap(style()->standardIcon(styleIcon(icon), nullptr, this).pixmap(lato, lato));
+            immagine->setAlignment(Qt::AlignTop);
+            riga->addWidget(immagine, 0, Qt::AlignTop);
+        }
+        riga->addWidget(testo, 1);
+        auto *tutto = new QVBoxLayout(this);
+        tutto->addLayout(riga, 1);
+        tutto->addWidget(pulsanti);
+        const QRect area = AreaSchermo();
+        // As wide as a message box may be, as tall as the screen leaves room for with the title bar.
+        resize(qMin(area.width() * 3 / 5, 720), area.height() * 4 / 5);
+        move(area.center() - rect().center());
+    }
+};
+
 } // namespace
+
+std::unique_ptr<QDialog> FinestraMessaggio(const QString &text, Buttons buttons, Icon icon, const QString &title,
+                                           QWidget *parent)
+{
+    const QString titolo = title.isEmpty() ? kProgramTitle : title;
+    auto box = std::make_unique<QMessageBox>(qtIcon(icon), titolo, text, qtButtons(buttons), parent);
+    box->setTextFormat(Qt::PlainText);
+    // Qt's box takes the height its text wraps to, however tall: at about half the screen's width, 500
+    // pixels at most, less its icon, under a title bar and above its buttons.
+    const QRect area = AreaSchermo();
+    const QRect testo = QFontMetrics(box->font()).boundingRect(
+        QRect(0, 0, qMin(area.width() / 2, 500) - 100, 1 << 24), Qt::TextWordWrap, text);
+    if (testo.height() + 150 <= area.height() * 4 / 5)
+        return box;
+    return std::make_unique<MessaggioLungo>(text, buttons, icon, titolo, parent);
+}
 
 int QtDialogs::message(const QString &text, Buttons buttons, Icon icon, const QString &title)
 {
-    QMessageBox box(qtIcon(icon), title.isEmpty() ? kProgramTitle : title, text, qtButtons(buttons),
-                    QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText);
-    switch (box.exec()) {
+    const std::unique_ptr<QDialog> box = FinestraMessaggio(text, buttons, icon, title, QApplication::activeWindow());
+    switch (box->exec()) {
     case QMessageBox::Ok: return OK;
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 namespace ui {
@@ -27,6 +28,12 @@ public:
     // The same for a password: what is typed is not shown.
     virtual QString password(const QString &prompt, const QString &title) = 0;
 };
+
+// The box a message shows in: Qt's message box, or, when the text would make it taller than the
+// screen it opens on (ui::AreaSchermo), a box of the same icon and buttons whose text scrolls within
+// the screen, the buttons always in view. Its exec() returns the QMessageBox::StandardButton pressed.
+std::unique_ptr<QDialog> FinestraMessaggio(const QString &text, Buttons buttons, Icon icon, const QString &title,
+                                           QWidget *parent = nullptr);
 
 // Shows real Qt boxes over the active window.
 class QtDialogs : public DialogBackend {

@@ -24,7 +24,12 @@ void DocumentSink::note(const QString &templateName, const QString &text)
     ui::MsgBox(templateName + QStringLiteral(": ") + text, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
-QString textCutNote(const QString &text)
+void DocumentSink::valuesWithoutPlace(const QString &, const QList<QPair<QString, QString>> &,
+                                      const QList<QPair<QString, QString>> &)
+{
+}
+
+QString firstWords(const QString &text)
 {
     // Enough words to tell one text of the document from another.
     constexpr qsizetype Shown = 40;
@@ -33,7 +38,12 @@ QString textCutNote(const QString &text)
         const qsizetype blank = start.lastIndexOf(QLatin1Char(' '), Shown);
         start = start.left(blank > 0 ? blank : Shown) + QChar(0x2026);
     }
-    return QStringLiteral("il testo «%1» non entra nel suo riquadro: accorcialo e stampa di nuovo.").arg(start);
+    return start;
+}
+
+QString textCutNote(const QString &text)
+{
+    return QStringLiteral("il testo «%1» non entra nel suo riquadro: accorcialo e stampa di nuovo.").arg(firstWords(text));
 }
 
 namespace {
@@ -98,9 +108,12 @@ void Document::setBookmark(const QString &bookmark, const QVariant &value)
                         QStringLiteral("Manca il valore per il segnalibro %1.").arg(bookmark));
     const QString text = valueText(value);
     const rtf::Filled filled = rtf::replaceBookmarkText(m_rtf, bookmark, text, &m_places);
-    if (filled == rtf::Filled::No)
+    if (filled == rtf::Filled::No) {
+        if (!text.trimmed().isEmpty())
+            m_missing.append({bookmark, text});
         throw WordError(err::NoSuchBookmark,
                         QStringLiteral("Il modello %1 non contiene il segnalibro %2.").arg(m_name, bookmark));
+    }
     const bool named = std::any_of(m_faults.cbegin(), m_faults.cend(), [&](const auto &fault) {
         return fault.first.compare(bookmark, Qt::CaseInsensitive) == 0;
     });
@@ -135,6 +148,8 @@ void Document::printOut(DocumentSink &sink)
 {
     checkOpen();
     sink.addDocument(m_rtf, m_name);
+    if (!m_missing.isEmpty())
+        sink.valuesWithoutPlace(m_name, m_missing, m_written);
     for (const auto &[bookmark, filled] : m_faults)
         sink.note(m_name, faultNote(filled).arg(bookmark));
     for (const QString &text : textsCut())

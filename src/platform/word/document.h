@@ -48,8 +48,15 @@ public:
     // Something the user should know of a printed document, such as a text cut at the edge of its
     // box. Shown at once here; the print spool tells it with the run's report.
     virtual void note(const QString &templateName, const QString &text);
+    // The values a filled copy had no place for: written to bookmarks its template does not have (a
+    // school's edit took them out), with what they would have printed, beside every value written;
+    // after the copy. Ignored here.
+    virtual void valuesWithoutPlace(const QString &templateName, const QList<QPair<QString, QString>> &missing,
+                                    const QList<QPair<QString, QString>> &written);
 };
 
+// The first words of a text, enough to tell it from another, "…" after them when there is more.
+QString firstWords(const QString &text);
 // What the user is told of a text that does not fit its box, named by its first words.
 QString textCutNote(const QString &text);
 
@@ -68,9 +75,11 @@ public:
     // a text box, which cannot be cut there, takes the value before that group; one that no page
     // shows (hidden text) takes it where it does not show either; copies that may be one place or
     // two take it once: each is named when the document is printed. A null value, a missing
-    // bookmark or a closed document throw WordError.
+    // bookmark or a closed document throw WordError; a text written to a missing bookmark is kept for
+    // the sink.
     void setBookmark(const QString &bookmark, const QVariant &value);
-    // Hands the document to the sink, with a note for each bookmark filled only in part, where it
+    // Hands the document to the sink, with the texts that had no bookmark to go to (blank ones left
+    // out), and a note for each bookmark filled only in part, where it
     // does not show or once for copies that may be two places, and each box of fixed size (a cell of a row of exact height) where a written text does not fit,
     // as far as the text's layout can be foreseen: the office cuts it at the box's edge.
     void printOut(DocumentSink &sink);
@@ -84,6 +93,7 @@ private:
     QByteArray m_rtf;
     rtf::BookmarkPlaces m_places; // where the template's bookmarks stand, before any value was written
     QList<QPair<QString, QString>> m_written; // bookmark, text
+    QList<QPair<QString, QString>> m_missing; // bookmark not in the template, text that did not show
     QList<QPair<QString, rtf::Filled>> m_faults; // bookmarks filled otherwise than whole
     bool m_open = true;
 };

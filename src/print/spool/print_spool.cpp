@@ -2,9 +2,11 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/word/rtf_join.h"
+#include "platform/word/shipped_templates.h"
 #include "print/spool/process_group.h"
 #include "print/spool/progress_dialog.h"
 #include "print/spool/warm_office.h"
+#include "print/word_pages/significato_segnalibri.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -202,6 +204,23 @@ void PrintSpool::addDocument(const QByteArray &rtf, const QString &templateName)
     }
     file.close();
     add({Item::Kind::Document, path, templateName, m_pupil, m_part});
+}
+
+void PrintSpool::valuesWithoutPlace(const QString &templateName, const QList<QPair<QString, QString>> &missing,
+                                    const QList<QPair<QString, QString>> &written)
+{
+    QHash<QString, QString> values;
+    for (const auto &[bookmark, text] : written + missing)
+        values.insert(bookmark.toLower(), text);
+    for (const auto &[bookmark, text] : missing) {
+        // A bookmark the shipped template has not either is one the program writes on chance.
+        if (!word::shippedTemplateHas(templateName, bookmark))
+            continue;
+        const SignificatoSegnalibro meaning = Significato(templateName, bookmark, values);
+        m_report.noPlace(templateName, bookmark, meaning.gruppo, meaning.cosa, word::firstWords(text));
+    }
+    if (!inJob())
+        tellReport();
 }
 
 void PrintSpool::templateFailed(const QString &templateName, const QString &message)
@@ -579,15 +598,8 @@ QString PrintSpool::sheets(const QList<Item> &items, const Converted &converted)
             if (document.isEmpty())
                 document = items[i].name;
         }
-        if (count > 2) {
-            const QString &pupil = items[i - 1].pupil;
-            m_report.note(QString(), QString(),
-                          QStringLiteral("La stampa %1occupa %2 pagine invece di 2: il modello %3 è più lungo del foglio, "
-                                         "e le pagine in più sono state stampate su un altro foglio. Accorciare il modello "
-                                         "(meno righe, caratteri più piccoli) perché stia sulle due facciate.")
-                              .arg(pupil.isEmpty() ? QString() : QStringLiteral("di %1 ").arg(pupil),
-                                   QString::number(count), document));
-        }
+        if (count > 2)
+            m_report.longerThanSheet(items[i - 1].pupil, count, document);
         if (count % 2 == 0)
             continue;
         const QString key = QStringLiteral("%1x%2").arg(last.width()).arg(last.height());

@@ -1,5 +1,6 @@
 #include "print/spool/run_report.h"
 
+#include <QCollator>
 #include <QDir>
 #include <algorithm>
 
@@ -10,6 +11,22 @@ namespace {
 QString documentName(const QString &document)
 {
     return document.isEmpty() ? QStringLiteral("pagine composte dal programma") : document;
+}
+
+// The pupils a note is said of: one by name, several counted and named.
+QString who(const QStringList &pupils)
+{
+    if (pupils.size() == 1)
+        return pupils.first();
+    return QStringLiteral("%1 alunni (%2)").arg(pupils.size()).arg(pupils.join(QStringLiteral(", ")));
+}
+
+// "a, b e c".
+QString inWords(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + items.last();
 }
 
 // "6 alunni su 25", "1 alunno su 25".
@@ -36,14 +53,37 @@ void RunReport::failure(const QString &why)
         m_failures.append(why);
 }
 
+void RunReport::add(Note::Kind kind, const QString &pupil, const QString &document, const QString &text)
+{
+    auto it = std::find_if(m_notes.begin(), m_notes.end(), [&](const Note &n) {
+        return n.kind == kind && n.document == document && n.text == text;
+    });
+    if (it == m_notes.end())
+        it = m_notes.insert(m_notes.end(), {kind, document, text, {}});
+    if (!pupil.isEmpty())
+        it->pupils.append(pupil);
+}
+
 void RunReport::note(const QString &pupil, const QString &document, const QString &text)
 {
-    QStringList about;
-    if (!pupil.isEmpty())
-        about.append(pupil);
-    if (!document.isEmpty())
-        about.append(document);
-    m_notes.append(about.isEmpty() ? text : about.join(QStringLiteral(", ")) + QStringLiteral(": ") + text);
+    add(Note::Kind::Text, pupil, document, text);
+}
+
+void RunReport::longerThanSheet(const QString &pupil, int pages, const QString &document)
+{
+    add(Note::Kind::LongerThanSheet, pupil, document, QString::number(pages));
+}
+
+void RunReport::noPlace(const QString &document, const QString &bookmark, const QString &group, const QString &what,
+                        const QString &example)
+{
+    add(Note::Kind::NoPlace, QString(), document, QString());
+    QList<Place> &places = m_places[document];
+    const bool told = std::any_of(places.cbegin(), places.cend(), [&](const Place &p) {
+        return p.bookmark.compare(bookmark, Qt::CaseInsensitive) == 0;
+    });
+    if (!told)
+        places.append({bookmark, group, what, example});
 }
 
 void RunReport::savedOnly(const QString &pdf)
@@ -104,13 +144,76 @@ QString RunReport::missingText() const
     return lines.join(QLatin1Char('\n'));
 }
 
+QString RunReport::noteText(const Note &note) const
+{
+    switch (note.kind) {
+    case Note::Kind::LongerThanSheet:
+        return QStringLiteral("La stampa %1occupa %2 pagine invece di 2: il modello %3 è più lungo del foglio, e le "
+                              "pagine in più sono state stampate su un altro foglio. Accorciare il modello (meno righe, "
+                              "caratteri più piccoli) perché stia sulle due facciate.")
+            .arg(note.pupils.isEmpty() ? QString() : QStringLiteral("di %1 ").arg(who(note.pupils)), note.text,
+                 note.document);
+    case Note::Kind::NoPlace:
+        return noPlaceText(note.document);
+    case Note::Kind::Text:
+        break;
+    }
+    QStringList about;
+    if (!note.pupils.isEmpty())
+        about.append(who(note.pupils));
+    if (!note.document.isEmpty())
+        about.append(note.document);
+    return about.isEmpty() ? note.text : about.join(QStringLiteral(", ")) + QStringLiteral(": ") + note.text;
+}
+
+// The bookmarks a template lacks and what they would have printed: the grade cells of one subject
+// together, under its name.
+QString RunReport::noPlaceText(const QString &document) const
+{
+    // In the template's order as its names tell it: B2 before B10.
+    QList<Place> places = m_places.value(document);
+    QCollator order;
+    order.setNumericMode(true);
+    std::stable_sort(places.begin(), places.end(),
+                     [&](const Place &a, const Place &b) { return order.compare(a.bookmark, b.bookmark) < 0; });
+    QStringList marks;
+    QStringList items;
+    QHash<QString, qsizetype> groupAt;
+    QHash<QString, QStringList> grouped;
+    for (const Place &p : places) {
+        marks.append(p.bookmark);
+        if (p.what.isEmpty()) {
+            items.append(QStringLiteral("quello che va in %1, per esempio «%2»").arg(p.bookmark, p.example));
+        } else if (p.group.isEmpty()) {
+            items.append(p.what);
+        } else {
+            if (!groupAt.contains(p.group)) {
+                groupAt.insert(p.group, items.size());
+                items.append(QString());
+            }
+            grouped[p.group].append(p.what);
+        }
+    }
+    for (auto it = groupAt.cbegin(); it != groupAt.cend(); ++it)
+        items[it.value()] = QStringLiteral("%1 (%2)").arg(it.key(), inWords(grouped.value(it.key())));
+    const bool one = marks.size() == 1;
+    return QStringLiteral("Nel modello %1 %2, e quello che vi andava non è stato stampato: %3. Il resto è stato "
+                          "stampato. Rimettere %4 nel modello, oppure riprendere il modello dall'installazione del "
+                          "programma.")
+        .arg(document,
+             one ? QStringLiteral("manca il segnalibro %1").arg(marks.first())
+                 : QStringLiteral("mancano i segnalibri %1").arg(inWords(marks)),
+             items.join(QStringLiteral("; ")), one ? QStringLiteral("il segnalibro") : QStringLiteral("i segnalibri"));
+}
+
 QString RunReport::text() const
 {
     QStringList parts = m_failures;
     const QString missing = missingText();
     if (!missing.isEmpty())
         parts.append(missing);
-    parts += m_notes;
+    for (const Note &n : m_notes)
+        parts.append(noteText(n));
     if (!m_saved.isEmpty())
         parts.append(QStringLiteral("Il documento è stato salvato in %1.").arg(m_saved.join(QStringLiteral(",\n"))));
     return parts.join(QLatin1Char('\n'));

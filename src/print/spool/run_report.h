@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogs.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,8 +21,18 @@ public:
     void notPrinted(const QString &pupil, const QString &document);
     // Why something went wrong; a reason met again is told once.
     void failure(const QString &why);
-    // Something to tell about a pupil's document, for instance a text that did not fit its box.
+    // Something to tell about a pupil's document, for instance a text that did not fit its box. What
+    // is said the same of several pupils is told once, naming them.
     void note(const QString &pupil, const QString &document, const QString &text);
+    // A pupil's part of a run printed on both sides that takes more pages than the sheet's two,
+    // from the template named; pupils whose parts take as many pages of one template are told
+    // together.
+    void longerThanSheet(const QString &pupil, int pages, const QString &document);
+    // A value the template had no place for (its bookmark was taken out): what it would have printed,
+    // as `group` (the subject of a grade row, or "") and `what`, in the school's words, or, when the
+    // program has no words for it, an example of the text. Told once for each template of the run.
+    void noPlace(const QString &document, const QString &bookmark, const QString &group, const QString &what,
+                 const QString &example);
     // A PDF kept in the output folder that no printer got.
     void savedOnly(const QString &pdf);
 
@@ -35,11 +46,29 @@ private:
         QString document;
         bool printed;
     };
+    // A note and the pupils it is said of, in the order first said; a part longer than the sheet
+    // keeps its pages, a value without place its bookmark.
+    struct Note {
+        enum class Kind { Text, LongerThanSheet, NoPlace } kind;
+        QString document;
+        QString text;
+        QStringList pupils;
+    };
+    struct Place {
+        QString bookmark;
+        QString group;
+        QString what;
+        QString example;
+    };
     QString missingText() const;
+    void add(Note::Kind kind, const QString &pupil, const QString &document, const QString &text);
+    QString noteText(const Note &note) const;
+    QString noPlaceText(const QString &document) const;
 
     QList<Outcome> m_outcomes;
     QStringList m_failures;
-    QStringList m_notes;
+    QList<Note> m_notes;
+    QHash<QString, QList<Place>> m_places; // by template
     QStringList m_saved;
 };
 

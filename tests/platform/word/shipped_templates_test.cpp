@@ -4,6 +4,7 @@
 #include "platform/word/rtf_join.h"
 #include "platform/word/rtf.h"
 #include "platform/word/rtf_markers.h"
+#include "platform/word/shipped_templates.h"
 #include "platform/word/template_source.h"
 #include "print/spool/pdf_pages.h"
 
@@ -454,4 +455,24 @@ TEST(ShippedTemplates, CoverHoldsTheCoverAndClosingBookmarks)
     QStringList sorted = expected;
     sorted.sort();
     EXPECT_EQ(found, sorted);
+}
+
+// The program knows every bookmark of every template it ships, as the engine reads it, whatever a
+// school's copy holds: a value written to one of them that a copy lacks is a value the school's edit
+// took the place of, and none other is.
+TEST(ShippedTemplates, TheProgramKnowsWhatEachHasAPlaceFor)
+{
+    const QDir data(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine"));
+    const QStringList modelli = data.entryList({QStringLiteral("*.doc"), QStringLiteral("*.rtf")}, QDir::Files);
+    ASSERT_GT(modelli.size(), 90);
+    for (const QString &modello : modelli) {
+        QFile file(data.filePath(modello));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        for (const QString &segnalibro : word::rtf::bookmarks(file.readAll())) {
+            EXPECT_TRUE(word::shippedTemplateHas(modello, segnalibro)) << modello.toStdString() << " " << segnalibro.toStdString();
+            EXPECT_TRUE(word::shippedTemplateHas(modello.toUpper(), segnalibro.toLower())) << modello.toStdString();
+        }
+        EXPECT_FALSE(word::shippedTemplateHas(modello, QStringLiteral("B29 Copy 1"))) << modello.toStdString();
+    }
+    EXPECT_FALSE(word::shippedTemplateHas(QStringLiteral("ModelloDellaScuola.doc"), QStringLiteral("a1")));
 }
