@@ -243,7 +243,7 @@ private:
     QString m_errore;
 };
 
-std::unique_ptr<Scheduler> &Lo()
+std::unique_ptr<Scheduler> &IlScheduler()
 {
     static std::unique_ptr<Scheduler> scheduler;
     return scheduler;
@@ -251,9 +251,9 @@ std::unique_ptr<Scheduler> &Lo()
 
 Scheduler *Avviato()
 {
-    if (!Lo())
-        Lo() = std::make_unique<Scheduler>();
-    return Lo()->errore().isEmpty() ? Lo().get() : nullptr;
+    if (!IlScheduler())
+        IlScheduler() = std::make_unique<Scheduler>();
+    return IlScheduler()->errore().isEmpty() ? IlScheduler().get() : nullptr;
 }
 
 // The jobs of the queue not yet printed or given up.
@@ -322,7 +322,7 @@ QString Lavoro(const Scheduler &s, const QString &file)
 StampantiDiProva::StampantiDiProva()
 {
     if (!Avviato()) {
-        ADD_FAILURE() << "the tests' print system does not start: " << Lo()->errore().toStdString();
+        ADD_FAILURE() << "the tests' print system does not start: " << IlScheduler()->errore().toStdString();
         return;
     }
     azzera();
@@ -440,7 +440,7 @@ int StampantiDiProva::trattenuti(const QString &coda)
 
 void ChiudiStampantiDiProva()
 {
-    Lo().reset();
+    IlScheduler().reset();
 }
 
 void SenzaSistemaDiStampa()
