@@ -16,6 +16,7 @@
 #include "shared/values.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
+#include "platform/word/document.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -500,6 +501,9 @@ void FReligione::CmdStampaOrienta_Click()
         } else {
             documenti::StampaDiploma(m);
         }
+    } catch (const word::DocumentWithheld &) {
+        // The run's report names him with what the school's template had no place for; the class
+        // goes on.
     } catch (const std::exception &) {
         m.StampaTuttaClasse = false;
         m.Risposta = ui::MsgBox(QStringLiteral("Errore...stampa interrota..."));

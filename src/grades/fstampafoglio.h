@@ -170,7 +170,9 @@ private:
 
     // One certificate of the road: printed (the printer returned), ended by the user, or
     // interrupted by a failure after its message.
-    enum class EsitoAttestato { Stampato, Finito, Interrotto };
+    // Trattenuto: the school's template had no place for a value, and the run's report names the
+    // pupil; a whole-class run goes on.
+    enum class EsitoAttestato { Stampato, Trattenuto, Finito, Interrotto };
     EsitoAttestato stampaAttestato();
     // A certificate came out with the judgement the box holds.
     void stampatoIlGiudizio();

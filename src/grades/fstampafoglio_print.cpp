@@ -13,6 +13,7 @@
 #include "print/stampanti.h"
 #include "shared/print_questions.h"
 #include "shared/state.h"
+#include "platform/word/document.h"
 
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -64,7 +65,8 @@ void FStampaFoglio::StampaAttestati()
     }
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Attestato"), m.NomeClasse);
     for (;;) {
-        if (stampaAttestato() != EsitoAttestato::Stampato) {
+        const EsitoAttestato esito = stampaAttestato();
+        if (esito != EsitoAttestato::Stampato && esito != EsitoAttestato::Trattenuto) {
             m.StampaTuttaClasse = false;
             return;
         }
@@ -157,7 +159,11 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
             const std::optional<Domanda> domanda = DomandaTrimestri(m.GradoScuola, m.Religio);
             if (domanda && !chiediLayout(DomandaLayout(*domanda)))
                 return EsitoAttestato::Finito;
-            StampaAttestatoTrimestri(m);
+            try {
+                StampaAttestatoTrimestri(m);
+            } catch (const word::DocumentWithheld &) {
+                return EsitoAttestato::Finito;
+            }
             stampatoIlGiudizio();
             return EsitoAttestato::Finito;
         }
@@ -166,6 +172,8 @@ FStampaFoglio::EsitoAttestato FStampaFoglio::stampaAttestato()
             return EsitoAttestato::Finito;
         if (const std::optional<QString> stampante = StampanteQuadrimestri(m.SceltaAttestato))
             m.finestra<FimpostaSTAMPA>().Pagine.esegui(*stampante);
+    } catch (const word::DocumentWithheld &) {
+        return EsitoAttestato::Trattenuto;
     } catch (const std::exception &) {
         m.Risposta = ui::MsgBox(StampaInterrotta);
         return EsitoAttestato::Interrotto;

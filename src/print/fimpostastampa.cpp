@@ -22,6 +22,7 @@
 #include "shared/values.h"
 #include "shared/window_services.h"
 #include "shared/window_events.h"
+#include "platform/word/document.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -289,6 +290,9 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
                 break;
             }
         }
+    } catch (const word::DocumentWithheld &) {
+        // The run's report names him with what the school's template had no place for.
+        return Esito::Saltato;
     } catch (const std::exception &e) {
         m.Risposta = ui::MsgBox(QStringLiteral("La stampa della scheda di ") + m.NomeAlunno
                                 + QStringLiteral(" si è interrotta per un errore: ") + QString::fromStdString(e.what()));

@@ -1,7 +1,9 @@
-# Edits a template in the office, as a school's secretary does, and saves it as RTF.
-#   python3 modifica_nell_ufficio.py PROFILE TEMPLATE OUTPUT EDIT...
-# Each EDIT is "riga:BOOKMARK" (the table row the bookmark stands in is deleted) or
-# "segnalibro:BOOKMARK" (the bookmark is deleted from the document's list of bookmarks).
+# Edits templates in the office, as a school's secretary does, and saves each as RTF.
+#   python3 modifica_nell_ufficio.py PROFILE TEMPLATE OUTPUT EDIT... [-- TEMPLATE OUTPUT EDIT...]...
+# Each EDIT is "riga:BOOKMARK" (the table row the bookmark stands in is deleted), "segnalibro:BOOKMARK"
+# (the bookmark is deleted from the document's list of bookmarks), "paragrafo:BOOKMARK" (the line it
+# stands in is deleted, its end too) or "riscrivi:BOOKMARK" (the line it stands in is typed again
+# as it reads, over itself: the bookmarks in it are gone).
 import os
 import subprocess
 import sys
@@ -18,7 +20,15 @@ def value(name, content):
     return p
 
 
-profile, template, output = sys.argv[1:4]
+profile = sys.argv[1]
+jobs = []
+group = []
+for argument in sys.argv[2:] + ["--"]:
+    if argument != "--":
+        group.append(argument)
+    elif group:
+        jobs.append((group[0], group[1], group[2:]))
+        group = []
 pipe = "schede-modifica-%d" % os.getpid()
 office = subprocess.Popen(["soffice", "-env:UserInstallation=" + uno.systemPathToFileUrl(profile), "--headless",
                            "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
@@ -36,19 +46,29 @@ try:
     if context is None:
         sys.exit("the office did not answer")
     desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
-    document = desktop.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(template)), "_blank", 0,
-                                            (value("Hidden", True),))
-    bookmarks = document.getBookmarks()
-    for edit in sys.argv[4:]:
-        kind, name = edit.split(":", 1)
-        anchor = bookmarks.getByName(name).getAnchor()
-        if kind == "riga":
-            row = int("".join(c for c in anchor.Cell.CellName if c.isdigit())) - 1
-            anchor.TextTable.getRows().removeByIndex(row, 1)
-        else:
-            anchor.getText().removeTextContent(bookmarks.getByName(name))
-    document.storeToURL(uno.systemPathToFileUrl(os.path.abspath(output)), (value("FilterName", "Rich Text Format"),))
-    document.close(True)
+    for template, output, edits in jobs:
+        document = desktop.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(template)), "_blank", 0,
+                                                (value("Hidden", True),))
+        bookmarks = document.getBookmarks()
+        for edit in edits:
+            kind, name = edit.split(":", 1)
+            anchor = bookmarks.getByName(name).getAnchor()
+            if kind == "riga":
+                row = int("".join(c for c in anchor.Cell.CellName if c.isdigit())) - 1
+                anchor.TextTable.getRows().removeByIndex(row, 1)
+            elif kind == "segnalibro":
+                anchor.getText().removeTextContent(bookmarks.getByName(name))
+            else:
+                line = anchor.getText().createTextCursorByRange(anchor.getStart())
+                line.gotoStartOfParagraph(False)
+                line.gotoEndOfParagraph(True)
+                if kind == "riscrivi":
+                    line.setString(line.getString())
+                else:
+                    line.goRight(1, True)
+                    line.setString("")
+        document.storeToURL(uno.systemPathToFileUrl(os.path.abspath(output)), (value("FilterName", "Rich Text Format"),))
+        document.close(True)
     try:
         desktop.terminate()
     except Exception:

@@ -111,31 +111,47 @@ QList<QByteArray> SalvatiDallUfficio(const QByteArrayList &testi, const QString 
     return SalvatiDallUfficio(documenti, formato);
 }
 
-QByteArray ModificatoNellUfficio(const QString &modello, const QStringList &modifiche)
+QList<QByteArray> ModificatiNellUfficio(const QList<std::pair<QString, QStringList>> &modifiche)
 {
     // The system's Python, which has the office's UNO bridge (python3-uno), whatever python3 is first
     // on the path.
     const QString python = QStringLiteral("/usr/bin/python3");
     QTemporaryDir cartella;
-    const QString uscita = cartella.filePath(QStringLiteral("modificato.rtf"));
+    QStringList argomenti = {QStringLiteral(SCHEDE_SOURCE_DIR "/tests/common/modifica_nell_ufficio.py"),
+                             cartella.filePath(QStringLiteral("profilo"))};
+    QStringList modelli;
+    for (qsizetype i = 0; i < modifiche.size(); ++i) {
+        if (i > 0)
+            argomenti << QStringLiteral("--");
+        argomenti << QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/") + modifiche[i].first
+                  << cartella.filePath(QStringLiteral("%1.rtf").arg(i)) << modifiche[i].second;
+        modelli << modifiche[i].first;
+    }
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     print::inOwnGroup(p, true);
-    p.start(python, QStringList{QStringLiteral(SCHEDE_SOURCE_DIR "/tests/common/modifica_nell_ufficio.py"),
-                                cartella.filePath(QStringLiteral("profilo")),
-                                QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/") + modello, uscita}
-                        + modifiche);
+    p.start(python, argomenti);
     if (!p.waitForFinished(180000)) {
-        ADD_FAILURE() << "the office did not edit " << modello.toStdString() << " in three minutes";
+        ADD_FAILURE() << "the office did not edit " << modelli.join(' ').toStdString() << " in three minutes";
         print::endGroup(p);
     }
-    QFile file(uscita);
-    if (p.exitCode() != 0 || !file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "the office did not edit " << modello.toStdString()
-                      << " (scripts/setup installs python3-uno): " << QString::fromLocal8Bit(p.readAll()).toStdString();
-        return QByteArray();
+    QList<QByteArray> out;
+    for (qsizetype i = 0; i < modifiche.size(); ++i) {
+        QFile file(cartella.filePath(QStringLiteral("%1.rtf").arg(i)));
+        if (p.exitCode() != 0 || !file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "the office did not edit " << modelli[i].toStdString()
+                          << " (scripts/setup installs python3-uno): " << QString::fromLocal8Bit(p.readAll()).toStdString();
+            out << QByteArray();
+            continue;
+        }
+        out << file.readAll();
     }
-    return file.readAll();
+    return out;
+}
+
+QByteArray ModificatoNellUfficio(const QString &modello, const QStringList &modifiche)
+{
+    return ModificatiNellUfficio({{modello, modifiche}}).value(0);
 }
 
 QByteArrayList RigaDiComando(qint64 pid)

@@ -33,9 +33,12 @@ QList<QByteArray> SalvatiDallUfficio(const QByteArrayList &testi, const QString 
 
 // A shipped template (data/perschedafine) edited in the office, headless, as a school's secretary
 // edits it, and saved as RTF under its own name: each edit "riga:B29" deletes the table row the
-// bookmark stands in, "segnalibro:D3" deletes the bookmark from the document's list. "" (and the test
-// fails, naming what is missing) when the office cannot be driven.
+// bookmark stands in, "segnalibro:D3" deletes the bookmark from the document's list, "paragrafo:voto"
+// deletes the line it stands in, "riscrivi:be5" types that line again over itself (its bookmarks go).
+// "" (and the test fails, naming what is missing) when the office cannot be driven.
 QByteArray ModificatoNellUfficio(const QString &modello, const QStringList &modifiche);
+// Several, each template with its edits, in one office.
+QList<QByteArray> ModificatiNellUfficio(const QList<std::pair<QString, QStringList>> &modifiche);
 
 // The arguments a running process was started with.
 QByteArrayList RigaDiComando(qint64 pid);

@@ -106,7 +106,7 @@ TEST_F(BoardTest, AFurtherCopyNumbersOn)
     documenti::StampaTabellone(m);
     EXPECT_EQ(dialogs->texts(),
               QStringList{"Nel modello TabelloneA4.doc mancano i segnalibri NR1 e NR2, e quello che vi andava non è stato "
-                          "stampato: quello che va in NR1, per esempio «33»; quello che va in NR2, per esempio «34». Il "
+                          "stampato: la riga 1 (N. «33»); la riga 2 (N. «34»). Il "
                           "resto è stato stampato. Rimettere i segnalibri nel modello, oppure riprendere il modello "
                           "dall'installazione del programma."});
     ASSERT_EQ(m.Stampa().spool().delivered().size(), 2);

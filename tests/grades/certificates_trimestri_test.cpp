@@ -236,8 +236,8 @@ TEST_F(AttestatiTrimestri, PrimaryTwoSheetsYearEnd)
     EXPECT_EQ(pdf().size(), 3);
 }
 
-// A template that lacks a bookmark: the two-sided certificate names it and is interrupted with
-// nothing printed; the first sheet prints with the rest filled.
+// A template that lacks a bookmark: the two-sided certificate is not printed, and the run says what
+// had no place, for whom, and what to do; the first sheet prints with the rest filled.
 TEST_F(AttestatiTrimestri, TemplateWithoutABookmark)
 {
     for (const char *modello : {"MOdattestatoRV-TrimElem.doc", "MOdattestatoTrimPag1.doc"}) {
@@ -253,9 +253,13 @@ TEST_F(AttestatiTrimestri, TemplateWithoutABookmark)
     FStampaFoglio &f = foglio();
     dialogs->type("4");
     f.CMDSTAMPA->click();
-    ASSERT_EQ(dialogs->texts().size(), 3);
-    EXPECT_TRUE(dialogs->texts()[1].contains("ax55")) << dialogs->texts()[1].toStdString();
-    EXPECT_EQ(dialogs->texts()[2], "Stampa interrota...");
+    ASSERT_EQ(dialogs->texts().size(), 2);
+    EXPECT_EQ(dialogs->texts()[1],
+              "Non è stato stampato nulla.\nNel modello MOdattestatoRV-TrimElem.doc manca il segnalibro ax55, che serve "
+              "a stampare: II trimestre, Giudizio globale «Giudizio T2.». I dati della classe sono completi, ma il "
+              "modello non ha più posto per questi valori: per questo il documento non è stato stampato per Rossi "
+              "Luca. Rimettere il segnalibro nel modello, oppure riprendere il modello dall'installazione del "
+              "programma.");
     EXPECT_TRUE(pdf().isEmpty());
 
     dialogs->clear();

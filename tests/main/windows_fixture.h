@@ -79,9 +79,9 @@ inline const QMap<QString, QStringList> SoloDi = {{"Verdi", {"NON", "Cinque", "l
 // templates. Verdi differs from Bianchi in every value a print reads of the current pupil (SoloDi).
 class FinestreSulloStessoArchivio : public DatiAvvio {
 protected:
-    void prepara(int modo)
+    void prepara(int modo, const QString &trimQuad = QStringLiteral("QUADRIMESTRE"), int termine = 2)
     {
-        principale = &avviaConAlunni("QUADRIMESTRE", 2);
+        principale = &avviaConAlunni(trimQuad, termine);
         ASSERT_TRUE(avviato);
         CopiaModelliSpediti(dati);
         QFile::copy(QStringLiteral(SCHEDE_SOURCE_DIR "/data/perschedafine/GiudizioOrientativo.rtf"),

@@ -486,30 +486,52 @@ TEST(RunReport, SaysWhatCameOutInTheUsersWords)
                         "righe, caratteri più piccoli) perché stia sulle due facciate.\n"
                         "Rossi Mario, Pag4T.doc: il segnalibro «D1» è in un testo nascosto."),
          ui::Icon::Warning},
-        // The values a template had no place for, once a template: a subject's cells under its name.
+        // What copies of a template had no place for, once a template: no names when every pupil lost
+        // the same, by pupil when they lost different values.
         {[](RunReport &r) {
-             const QString scheda = QStringLiteral("Pag1423_8Q.doc");
-             for (const char *alunno : {"Rossi", "Verdi"}) {
-                 r.noPlace(scheda, QStringLiteral("D3"), QString(), QStringLiteral("il giudizio globale del 2° quadrimestre"),
-                           QStringLiteral("Giudizio di %1").arg(QLatin1String(alunno)));
-                 r.noPlace(scheda, QStringLiteral("B29"), QStringLiteral("Musica"), QStringLiteral("il nome della disciplina"),
-                           QStringLiteral("Musica"));
-                 r.noPlace(scheda, QStringLiteral("C5"), QStringLiteral("Arte"), QStringLiteral("il nome della disciplina"),
-                           QStringLiteral("Arte"));
-                 r.noPlace(scheda, QStringLiteral("B31"), QStringLiteral("Musica"), QStringLiteral("il voto del 1° quadrimestre"),
-                           QStringLiteral("Buono"));
+             const QStringList scheda = {QStringLiteral("Musica (il nome della disciplina e il voto del 1° quadrimestre)"),
+                                         QStringLiteral("il giudizio globale del 2° quadrimestre")};
+             const QString decima = QStringLiteral("la riga 10 (I quadrimestre «%1: 8»)");
+             for (const char *alunno : {"Rossi Mario", "Verdi Luca", "Bruni Ada"}) {
+                 const QString chi = QLatin1String(alunno);
+                 r.printed(chi);
+                 r.noPlace(chi, QStringLiteral("Pag1423_8Q.doc"), {"B29", "B31", "D3"}, scheda, false);
+                 r.noPlace(chi, QStringLiteral("libronecompleto.doc"), {"Mus1"},
+                           {decima.arg(chi == QLatin1String("Rossi Mario") ? "Arte" : "Tecnologia")}, false);
              }
-             r.noPlace(QStringLiteral("MOdattestato.doc"), QStringLiteral("a6a"), QString(), QString(),
-                       QStringLiteral("Rossi Mario"));
          },
-         QStringLiteral("Nel modello Pag1423_8Q.doc mancano i segnalibri B29, B31, C5 e D3, e quello che vi andava non "
-                        "è stato stampato: Musica (il nome della disciplina e il voto del 1° quadrimestre); Arte (il nome "
-                        "della disciplina); il giudizio globale del 2° quadrimestre. Il resto è stato stampato. Rimettere "
-                        "i segnalibri nel modello, oppure riprendere il modello dall'installazione del programma.\n"
-                        "Nel modello MOdattestato.doc manca il segnalibro a6a, e quello che vi andava non è stato "
-                        "stampato: quello che va in a6a, per esempio «Rossi Mario». Il resto è stato stampato. Rimettere "
-                        "il segnalibro nel modello, oppure riprendere il modello dall'installazione del programma."),
+         QStringLiteral("Nel modello Pag1423_8Q.doc mancano i segnalibri B29, B31 e D3, e quello che vi andava non è "
+                        "stato stampato: Musica (il nome della disciplina e il voto del 1° quadrimestre); il giudizio "
+                        "globale del 2° quadrimestre. Il resto è stato stampato. Rimettere i segnalibri nel modello, "
+                        "oppure riprendere il modello dall'installazione del programma.\n"
+                        "Nel modello libronecompleto.doc manca il segnalibro Mus1, e quello che vi andava non è stato "
+                        "stampato:\nRossi Mario: la riga 10 (I quadrimestre «Arte: 8»);\n2 alunni (Verdi Luca, Bruni "
+                        "Ada): la riga 10 (I quadrimestre «Tecnologia: 8»).\nIl resto è stato stampato. Rimettere il "
+                        "segnalibro nel modello, oppure riprendere il modello dall'installazione del programma."),
          ui::Icon::Warning},
+        // A copy withheld: the pupils whose document did not print are named, and nothing is said to be
+        // printed; a document for nobody in particular names none.
+        {[](RunReport &r) {
+             for (const char *alunno : {"Rossi Mario", "Verdi Luca"}) {
+                 r.noPlace(QLatin1String(alunno), QStringLiteral("MOdattestato.doc"), {"a10a", "a11"},
+                           {QStringLiteral("Italiano (Valutazione «8»)")}, true);
+                 r.notPrinted(QLatin1String(alunno), QStringLiteral("MOdattestato.doc"));
+             }
+             r.noPlace(QString(), QStringLiteral("TabelloneA4.doc"), {"Bca1"}, {QStringLiteral("la riga 3 (Cognome «VERDI»)")},
+                       true);
+             r.notPrinted(QString(), QStringLiteral("TabelloneA4.doc"));
+         },
+         QStringLiteral("Non è stato stampato nulla.\n"
+                        "Nel modello MOdattestato.doc mancano i segnalibri a10a e a11, che servono a stampare: Italiano "
+                        "(Valutazione «8»). I dati della classe sono completi, ma il modello non ha più posto per questi "
+                        "valori: per questo il documento non è stato stampato per 2 alunni (Rossi Mario, Verdi Luca). "
+                        "Rimettere i segnalibri nel modello, oppure riprendere il modello dall'installazione del "
+                        "programma.\n"
+                        "Nel modello TabelloneA4.doc manca il segnalibro Bca1, che serve a stampare: la riga 3 (Cognome "
+                        "«VERDI»). I dati della classe sono completi, ma il modello non ha più posto per questi valori: "
+                        "per questo il documento non è stato stampato. Rimettere il segnalibro nel modello, oppure "
+                        "riprendere il modello dall'installazione del programma."),
+         ui::Icon::Critical},
     };
     for (const Case &c : cases) {
         RunReport report;

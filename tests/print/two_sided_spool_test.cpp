@@ -3,6 +3,7 @@
 
 #include "common/office.h"
 #include "common/pdf_words.h"
+#include "common/programs.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
 #include "print/spool/print_spool.h"

@@ -29,6 +29,20 @@ void DocumentSink::valuesWithoutPlace(const QString &, const QList<QPair<QString
 {
 }
 
+void DocumentSink::withheld(const QString &templateName, const QList<QPair<QString, QString>> &,
+                            const QList<QPair<QString, QString>> &)
+{
+    ui::MsgBox(DocumentWithheld(templateName).message(), ui::Buttons::Ok, ui::Icon::Critical);
+}
+
+DocumentWithheld::DocumentWithheld(const QString &templateName)
+    : WordError(err::NoSuchBookmark,
+                QStringLiteral("Il modello %1 non ha più il posto di un valore da stampare: il documento non è "
+                               "stato stampato.")
+                    .arg(templateName))
+{
+}
+
 QString firstWords(const QString &text)
 {
     // Enough words to tell one text of the document from another.
@@ -47,6 +61,13 @@ QString textCutNote(const QString &text)
 }
 
 namespace {
+
+// Whether a text prints something a reader would miss: a letter or a figure, not only blanks or
+// marks such as "-" or "*".
+bool showsSomething(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
 
 // What the user is told of a bookmark filled otherwise than whole; %1 is its name.
 QString faultNote(rtf::Filled filled)
@@ -100,7 +121,7 @@ void Document::checkOpen() const
         throw WordError(err::DocumentClosed, QStringLiteral("Il documento %1 è chiuso.").arg(m_name));
 }
 
-void Document::setBookmark(const QString &bookmark, const QVariant &value)
+bool Document::setBookmark(const QString &bookmark, const QVariant &value)
 {
     checkOpen();
     if (value.isNull())
@@ -109,8 +130,10 @@ void Document::setBookmark(const QString &bookmark, const QVariant &value)
     const QString text = valueText(value);
     const rtf::Filled filled = rtf::replaceBookmarkText(m_rtf, bookmark, text, &m_places);
     if (filled == rtf::Filled::No) {
-        if (!text.trimmed().isEmpty())
-            m_missing.append({bookmark, text});
+        // The copy prints as the shipped template would: a school may take out a row it never fills.
+        if (!showsSomething(text))
+            return false;
+        m_missing.append({bookmark, text});
         throw WordError(err::NoSuchBookmark,
                         QStringLiteral("Il modello %1 non contiene il segnalibro %2.").arg(m_name, bookmark));
     }
@@ -122,9 +145,10 @@ void Document::setBookmark(const QString &bookmark, const QVariant &value)
     for (auto &written : m_written)
         if (written.first.compare(bookmark, Qt::CaseInsensitive) == 0) {
             written.second = text;
-            return;
+            return true;
         }
     m_written.append({bookmark, text});
+    return true;
 }
 
 // The longest text written into each box that it does not fit, in the document's order.
@@ -154,6 +178,12 @@ void Document::printOut(DocumentSink &sink)
         sink.note(m_name, faultNote(filled).arg(bookmark));
     for (const QString &text : textsCut())
         sink.note(m_name, textCutNote(text));
+}
+
+void Document::withhold(DocumentSink &sink)
+{
+    checkOpen();
+    sink.withheld(m_name, m_missing, m_written);
 }
 
 Application::Application(DocumentSink &sink, const QString &dataFolder)

@@ -36,6 +36,13 @@ private:
     QString m_message;
 };
 
+// A document not printed because values written to it had no place in the school's copy of its
+// template; the sink was told what they were (DocumentSink::withheld), and the run's report says it.
+class DocumentWithheld : public WordError {
+public:
+    explicit DocumentWithheld(const QString &templateName);
+};
+
 // Receives the filled documents to print: the print spool.
 class DocumentSink {
 public:
@@ -53,6 +60,11 @@ public:
     // after the copy. Ignored here.
     virtual void valuesWithoutPlace(const QString &templateName, const QList<QPair<QString, QString>> &missing,
                                     const QList<QPair<QString, QString>> &written);
+    // A filled copy that is not printed, in place of addDocument: its run stops a document that would
+    // lose a value, and values written to it had no place (`missing`, as for valuesWithoutPlace).
+    // Shown at once here.
+    virtual void withheld(const QString &templateName, const QList<QPair<QString, QString>> &missing,
+                          const QList<QPair<QString, QString>> &written);
 };
 
 // The first words of a text, enough to tell it from another, "…" after them when there is more.
@@ -74,15 +86,18 @@ public:
     // a bookmark without text twice where it stands). A bookmark that ends inside a field, a note or
     // a text box, which cannot be cut there, takes the value before that group; one that no page
     // shows (hidden text) takes it where it does not show either; copies that may be one place or
-    // two take it once: each is named when the document is printed. A null value, a missing
-    // bookmark or a closed document throw WordError; a text written to a missing bookmark is kept for
-    // the sink.
-    void setBookmark(const QString &bookmark, const QVariant &value);
+    // two take it once: each is named when the document is printed. A null value, a text that shows
+    // something (a letter or a figure) written to a missing bookmark, or a closed document throw
+    // WordError; such a text is kept for the sink. A missing bookmark loses nothing of a blank or of
+    // marks such as "-" or "*": false, and nothing else happens. True once written.
+    bool setBookmark(const QString &bookmark, const QVariant &value);
     // Hands the document to the sink, with the texts that had no bookmark to go to (blank ones left
     // out), and a note for each bookmark filled only in part, where it
     // does not show or once for copies that may be two places, and each box of fixed size (a cell of a row of exact height) where a written text does not fit,
     // as far as the text's layout can be foreseen: the office cuts it at the box's edge.
     void printOut(DocumentSink &sink);
+    // Tells the sink the copy is not printed, with the texts that had no bookmark to go to.
+    void withhold(DocumentSink &sink);
     void close() { m_open = false; }
 
 private:

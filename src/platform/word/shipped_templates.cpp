@@ -1,36 +1,54 @@
 #include "platform/word/shipped_templates.h"
 
+#include "platform/word/rtf.h"
+
+#include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QSet>
-#include <QStringList>
 
 namespace word {
 
 namespace {
 
-// Template name and bookmarks, lower case, read from the shipped templates at build time.
-const QHash<QString, QSet<QString>> &shipped()
+const QString Shipped = QStringLiteral(":/modelli_spediti");
+
+// The resource's name of the shipped template, by name in lower case.
+const QHash<QString, QString> &names()
 {
-    static const QHash<QString, QSet<QString>> bookmarks = [] {
-        const std::pair<const char *, QStringList> table[] = {
-#include "shipped_bookmarks.inc"
-        };
-        QHash<QString, QSet<QString>> out;
-        for (const auto &[name, marks] : table) {
-            QSet<QString> &set = out[QString::fromUtf8(name).toLower()];
-            for (const QString &m : marks)
-                set.insert(m.toLower());
-        }
+    static const QHash<QString, QString> found = [] {
+        QHash<QString, QString> out;
+        for (const QString &name : QDir(Shipped).entryList(QDir::Files))
+            out.insert(name.toLower(), name);
         return out;
     }();
-    return bookmarks;
+    return found;
 }
 
 } // namespace
 
+QByteArray shippedTemplate(const QString &templateName)
+{
+    const QString name = names().value(templateName.toLower());
+    if (name.isEmpty())
+        return {};
+    QFile file(QDir(Shipped).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 bool shippedTemplateHas(const QString &templateName, const QString &bookmark)
 {
-    return shipped().value(templateName.toLower()).contains(bookmark.toLower());
+    // Read once a template: a class run asks for every pupil.
+    static QHash<QString, QSet<QString>> bookmarks;
+    const QString key = templateName.toLower();
+    auto it = bookmarks.find(key);
+    if (it == bookmarks.end()) {
+        QSet<QString> marks;
+        for (const QString &m : rtf::bookmarks(shippedTemplate(templateName)))
+            marks.insert(m.toLower());
+        it = bookmarks.insert(key, marks);
+    }
+    return it->contains(bookmark.toLower());
 }
 
 } // namespace word

@@ -19,6 +19,7 @@ void StampaModelloWord::close()
     if (m_doc)
         m_doc->close();
     m_doc.reset();
+    m_withoutPlace.reset();
 }
 
 bool StampaModelloWord::fail(const WordError &e)
@@ -44,6 +45,7 @@ bool StampaModelloWord::open(const QString &templateName)
     close();
     try {
         m_doc = m_app.open(templateName);
+        m_template = templateName;
         return true;
     } catch (const WordError &e) {
         // Named to the user in every regime: printing a blank page instead would pass unnoticed.
@@ -60,9 +62,13 @@ bool StampaModelloWord::write(const QString &bookmark, const QVariant &value)
     if (m_stopped || !m_doc)
         return false;
     try {
-        m_doc->setBookmark(bookmark, value);
-        return true;
+        return m_doc->setBookmark(bookmark, value);
     } catch (const WordError &e) {
+        if (e.number() == err::NoSuchBookmark && m_regime != Regime::Skip) {
+            if (!m_withoutPlace)
+                m_withoutPlace = m_regime;
+            return false;
+        }
         return fail(e);
     }
 }
@@ -71,6 +77,16 @@ bool StampaModelloWord::print()
 {
     if (m_stopped || !m_doc)
         return false;
+    if (m_withoutPlace) {
+        const Regime regime = *m_withoutPlace;
+        m_doc->withhold(m_app.sink());
+        const QString name = m_template;
+        close();
+        m_stopped = true;
+        if (regime == Regime::PassOn)
+            throw DocumentWithheld(name);
+        return false;
+    }
     m_doc->printOut(m_app.sink());
     return true;
 }

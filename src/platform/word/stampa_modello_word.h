@@ -2,6 +2,8 @@
 
 #include "platform/word/document.h"
 
+#include <optional>
+
 namespace word {
 
 // How a run treats a failure once the template is being opened.
@@ -14,7 +16,11 @@ enum class Regime {
 // One run of the template protocol: open a template, write its bookmarks, print it, close it.
 // A template that is missing or cannot be read is always reported to the user with its name, and
 // nothing is printed for it; then Skip goes on with no effect, Report ends the run and PassOn
-// throws. Every operation returns whether it took effect.
+// throws. A value that the school's copy has no place for is no failure under Skip (the rest
+// prints, and the sink is told); under Report and PassOn the document is not printed, but only at
+// its print, once every value was written, so that the sink is told all it would have lost: the
+// run then ends without the run's own message (Report) or throws DocumentWithheld (PassOn). Every
+// operation returns whether it took effect.
 class StampaModelloWord {
 public:
     StampaModelloWord(const Application &app, Regime regime = Regime::Skip,
@@ -36,7 +42,7 @@ public:
     void setRegime(Regime regime) { m_regime = regime; }
     Regime regime() const { return m_regime; }
 
-    // True once the report regime has ended the run.
+    // True once the report regime has ended the run, or its document was withheld.
     bool stopped() const { return m_stopped; }
 
 private:
@@ -46,6 +52,8 @@ private:
     Regime m_regime;
     QString m_reportMessage;
     std::unique_ptr<Document> m_doc;
+    QString m_template;
+    std::optional<Regime> m_withoutPlace; // the regime in force when a value first had no place
     bool m_stopped = false;
 };
 

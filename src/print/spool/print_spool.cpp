@@ -2,7 +2,6 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/word/rtf_join.h"
-#include "platform/word/shipped_templates.h"
 #include "print/spool/process_group.h"
 #include "print/spool/progress_dialog.h"
 #include "print/spool/warm_office.h"
@@ -209,18 +208,26 @@ void PrintSpool::addDocument(const QByteArray &rtf, const QString &templateName)
 void PrintSpool::valuesWithoutPlace(const QString &templateName, const QList<QPair<QString, QString>> &missing,
                                     const QList<QPair<QString, QString>> &written)
 {
-    QHash<QString, QString> values;
-    for (const auto &[bookmark, text] : written + missing)
-        values.insert(bookmark.toLower(), text);
-    for (const auto &[bookmark, text] : missing) {
-        // A bookmark the shipped template has not either is one the program writes on chance.
-        if (!word::shippedTemplateHas(templateName, bookmark))
-            continue;
-        const SignificatoSegnalibro meaning = Significato(templateName, bookmark, values);
-        m_report.noPlace(templateName, bookmark, meaning.gruppo, meaning.cosa, word::firstWords(text));
-    }
+    const ValoriSenzaPosto lost = DescriviSenzaPosto(templateName, missing, written);
+    if (!lost.isEmpty())
+        m_report.noPlace(m_pupil, templateName, lost.segnalibri, lost.voci, false);
     if (!inJob())
         tellReport();
+}
+
+void PrintSpool::withheld(const QString &templateName, const QList<QPair<QString, QString>> &missing,
+                          const QList<QPair<QString, QString>> &written)
+{
+    ValoriSenzaPosto lost = DescriviSenzaPosto(templateName, missing, written);
+    // Bookmarks the shipped template has not either: a template of the school's own. Named with
+    // their values, since the document did not print for them.
+    if (lost.isEmpty())
+        for (const auto &[bookmark, text] : missing) {
+            lost.segnalibri << bookmark;
+            lost.voci << QStringLiteral("«%1»").arg(word::firstWords(text));
+        }
+    m_report.noPlace(m_pupil, templateName, lost.segnalibri, lost.voci, true);
+    add({Item::Kind::Failed, QString(), templateName, m_pupil, m_part});
 }
 
 void PrintSpool::templateFailed(const QString &templateName, const QString &message)

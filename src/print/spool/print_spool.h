@@ -94,9 +94,13 @@ public:
     void addPdf(const QString &path) override;
     void addDocument(const QByteArray &rtf, const QString &templateName) override;
     void templateFailed(const QString &templateName, const QString &message) override;
-    // Told in the run's report, once a template: the values of bookmarks the shipped template has.
+    // Told in the run's report, once a template, in the words of the page: the values of bookmarks the
+    // shipped template has.
     void valuesWithoutPlace(const QString &templateName, const QList<QPair<QString, QString>> &missing,
                             const QList<QPair<QString, QString>> &written) override;
+    // The pupil's document is not printed: the report names him with what had no place.
+    void withheld(const QString &templateName, const QList<QPair<QString, QString>> &missing,
+                  const QList<QPair<QString, QString>> &written) override;
     void note(const QString &templateName, const QString &text) override { addNote(m_pupil, templateName, text); }
 
     // Files written into the output folder, oldest first.

@@ -1,7 +1,7 @@
 #include "print/spool/run_report.h"
 
-#include <QCollator>
 #include <QDir>
+#include <QSet>
 #include <algorithm>
 
 namespace print {
@@ -74,16 +74,19 @@ void RunReport::longerThanSheet(const QString &pupil, int pages, const QString &
     add(Note::Kind::LongerThanSheet, pupil, document, QString::number(pages));
 }
 
-void RunReport::noPlace(const QString &document, const QString &bookmark, const QString &group, const QString &what,
-                        const QString &example)
+void RunReport::noPlace(const QString &pupil, const QString &document, const QStringList &bookmarks,
+                        const QStringList &items, bool withheld)
 {
-    add(Note::Kind::NoPlace, QString(), document, QString());
-    QList<Place> &places = m_places[document];
-    const bool told = std::any_of(places.cbegin(), places.cend(), [&](const Place &p) {
-        return p.bookmark.compare(bookmark, Qt::CaseInsensitive) == 0;
-    });
-    if (!told)
-        places.append({bookmark, group, what, example});
+    add(Note::Kind::NoPlace, QString(), document, withheld ? QStringLiteral("w") : QString());
+    Lost &lost = m_lost[{document, withheld}];
+    for (const QString &b : bookmarks)
+        if (!lost.bookmarks.contains(b, Qt::CaseInsensitive))
+            lost.bookmarks.append(b);
+    auto group = std::find_if(lost.groups.begin(), lost.groups.end(), [&](const auto &g) { return g.first == items; });
+    if (group == lost.groups.end())
+        group = lost.groups.insert(lost.groups.end(), {items, {}});
+    if (!pupil.isEmpty() && !group->second.contains(pupil))
+        group->second.append(pupil);
 }
 
 void RunReport::savedOnly(const QString &pdf)
@@ -154,7 +157,7 @@ QString RunReport::noteText(const Note &note) const
             .arg(note.pupils.isEmpty() ? QString() : QStringLiteral("di %1 ").arg(who(note.pupils)), note.text,
                  note.document);
     case Note::Kind::NoPlace:
-        return noPlaceText(note.document);
+        return noPlaceText(note);
     case Note::Kind::Text:
         break;
     }
@@ -166,44 +169,48 @@ QString RunReport::noteText(const Note &note) const
     return about.isEmpty() ? note.text : about.join(QStringLiteral(", ")) + QStringLiteral(": ") + note.text;
 }
 
-// The bookmarks a template lacks and what they would have printed: the grade cells of one subject
-// together, under its name.
-QString RunReport::noPlaceText(const QString &document) const
+// The bookmarks a template lacks and what they would have printed, by the pupils who lost the same;
+// for copies withheld, whose document did not print.
+QString RunReport::noPlaceText(const Note &note) const
 {
-    // In the template's order as its names tell it: B2 before B10.
-    QList<Place> places = m_places.value(document);
-    QCollator order;
-    order.setNumericMode(true);
-    std::stable_sort(places.begin(), places.end(),
-                     [&](const Place &a, const Place &b) { return order.compare(a.bookmark, b.bookmark) < 0; });
-    QStringList marks;
-    QStringList items;
-    QHash<QString, qsizetype> groupAt;
-    QHash<QString, QStringList> grouped;
-    for (const Place &p : places) {
-        marks.append(p.bookmark);
-        if (p.what.isEmpty()) {
-            items.append(QStringLiteral("quello che va in %1, per esempio «%2»").arg(p.bookmark, p.example));
-        } else if (p.group.isEmpty()) {
-            items.append(p.what);
-        } else {
-            if (!groupAt.contains(p.group)) {
-                groupAt.insert(p.group, items.size());
-                items.append(QString());
-            }
-            grouped[p.group].append(p.what);
-        }
+    const bool withheld = !note.text.isEmpty();
+    const Lost lost = m_lost.value({note.document, withheld});
+    QStringList runPupils;
+    for (const Outcome &o : m_outcomes)
+        if (!o.pupil.isEmpty() && !runPupils.contains(o.pupil))
+            runPupils.append(o.pupil);
+    QStringList named; // the pupils told of, in the order told
+    for (const auto &[items, pupils] : lost.groups)
+        named += pupils;
+    // One loss shared by every pupil of the run needs no names.
+    const bool byPupil = lost.groups.size() > 1
+                         || (!named.isEmpty() && QSet<QString>(named.cbegin(), named.cend())
+                                                     != QSet<QString>(runPupils.cbegin(), runPupils.cend()));
+    QString what;
+    if (byPupil) {
+        QStringList lines;
+        for (const auto &[items, pupils] : lost.groups)
+            lines.append(QStringLiteral("%1: %2").arg(pupils.isEmpty() ? QStringLiteral("documenti di nessun alunno")
+                                                                       : who(pupils),
+                                                      items.join(QStringLiteral("; "))));
+        what = QLatin1Char('\n') + lines.join(QStringLiteral(";\n")) + QStringLiteral(".\n");
+    } else {
+        what = QLatin1Char(' ') + lost.groups.value(0).first.join(QStringLiteral("; ")) + QStringLiteral(". ");
     }
-    for (auto it = groupAt.cbegin(); it != groupAt.cend(); ++it)
-        items[it.value()] = QStringLiteral("%1 (%2)").arg(it.key(), inWords(grouped.value(it.key())));
-    const bool one = marks.size() == 1;
-    return QStringLiteral("Nel modello %1 %2, e quello che vi andava non è stato stampato: %3. Il resto è stato "
-                          "stampato. Rimettere %4 nel modello, oppure riprendere il modello dall'installazione del "
-                          "programma.")
-        .arg(document,
-             one ? QStringLiteral("manca il segnalibro %1").arg(marks.first())
-                 : QStringLiteral("mancano i segnalibri %1").arg(inWords(marks)),
-             items.join(QStringLiteral("; ")), one ? QStringLiteral("il segnalibro") : QStringLiteral("i segnalibri"));
+    const bool one = lost.bookmarks.size() == 1;
+    const QString marks = one ? QStringLiteral("manca il segnalibro %1").arg(lost.bookmarks.first())
+                              : QStringLiteral("mancano i segnalibri %1").arg(inWords(lost.bookmarks));
+    const QString remedy = QStringLiteral("Rimettere %1 nel modello, oppure riprendere il modello dall'installazione del "
+                                          "programma.")
+                               .arg(one ? QStringLiteral("il segnalibro") : QStringLiteral("i segnalibri"));
+    if (!withheld)
+        return QStringLiteral("Nel modello %1 %2, e quello che vi andava non è stato stampato:%3Il resto è stato "
+                              "stampato. %4")
+            .arg(note.document, marks, what, remedy);
+    return QStringLiteral("Nel modello %1 %2, %3:%4I dati della classe sono completi, ma il modello non ha più "
+                          "posto per questi valori: per questo il documento non è stato stampato%5. %6")
+        .arg(note.document, marks, one ? QStringLiteral("che serve a stampare") : QStringLiteral("che servono a stampare"),
+             what, named.isEmpty() ? QString() : QStringLiteral(" per %1").arg(who(named)), remedy);
 }
 
 QString RunReport::text() const

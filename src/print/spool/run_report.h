@@ -28,11 +28,13 @@ public:
     // from the template named; pupils whose parts take as many pages of one template are told
     // together.
     void longerThanSheet(const QString &pupil, int pages, const QString &document);
-    // A value the template had no place for (its bookmark was taken out): what it would have printed,
-    // as `group` (the subject of a grade row, or "") and `what`, in the school's words, or, when the
-    // program has no words for it, an example of the text. Told once for each template of the run.
-    void noPlace(const QString &document, const QString &bookmark, const QString &group, const QString &what,
-                 const QString &example);
+    // What a copy of a template had no place for (a school's edit took its bookmarks out), for a pupil
+    // ("" for nobody in particular): the bookmarks, and what their rows or lines held in the school's
+    // words; `withheld` when the copy was not printed for it. Told once a template, naming the pupils
+    // when what they lost differs or not every pupil of the run lost it, and always those whose
+    // document was withheld.
+    void noPlace(const QString &pupil, const QString &document, const QStringList &bookmarks, const QStringList &items,
+                 bool withheld);
     // A PDF kept in the output folder that no printer got.
     void savedOnly(const QString &pdf);
 
@@ -47,28 +49,28 @@ private:
         bool printed;
     };
     // A note and the pupils it is said of, in the order first said; a part longer than the sheet
-    // keeps its pages, a value without place its bookmark.
+    // keeps its pages; what copies of a template had no place for is told in one note a template, "w"
+    // as its text when they were withheld.
     struct Note {
         enum class Kind { Text, LongerThanSheet, NoPlace } kind;
         QString document;
         QString text;
         QStringList pupils;
     };
-    struct Place {
-        QString bookmark;
-        QString group;
-        QString what;
-        QString example;
+    // What the copies of a template lost, by what they lost.
+    struct Lost {
+        QStringList bookmarks; // in the order first told
+        QList<std::pair<QStringList, QStringList>> groups; // items, and the pupils who lost them
     };
     QString missingText() const;
     void add(Note::Kind kind, const QString &pupil, const QString &document, const QString &text);
     QString noteText(const Note &note) const;
-    QString noPlaceText(const QString &document) const;
+    QString noPlaceText(const Note &note) const;
 
     QList<Outcome> m_outcomes;
     QStringList m_failures;
     QList<Note> m_notes;
-    QHash<QString, QList<Place>> m_places; // by template
+    QHash<std::pair<QString, bool>, Lost> m_lost; // by template, and whether its copies were withheld
     QStringList m_saved;
 };
 

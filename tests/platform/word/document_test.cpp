@@ -20,8 +20,20 @@ public:
         printed.append({templateName, rtf});
     }
     void note(const QString &templateName, const QString &text) override { notes.append({templateName, text}); }
+    void valuesWithoutPlace(const QString &, const QList<QPair<QString, QString>> &missing,
+                            const QList<QPair<QString, QString>> &) override
+    {
+        lost.append(missing);
+    }
+    void withheld(const QString &, const QList<QPair<QString, QString>> &missing,
+                  const QList<QPair<QString, QString>> &) override
+    {
+        kept.append(missing);
+    }
     QList<QPair<QString, QByteArray>> printed;
     QList<QPair<QString, QString>> notes;
+    QList<QList<QPair<QString, QString>>> lost; // what printed copies had no place for
+    QList<QList<QPair<QString, QString>>> kept; // what withheld copies had no place for
 };
 
 const QByteArray kTemplate =
@@ -113,18 +125,43 @@ TEST_F(DocumentEngine, ReportRegimeShowsItsMessageOnceAndPrintsNothing)
     EXPECT_EQ(dialogs->shown()[0].icon, ui::Icon::Critical);
 }
 
-TEST_F(DocumentEngine, PassOnRegimeThrowsToTheCaller)
+// A value written to a bookmark the copy lacks: nothing is lost when it shows nothing, whatever the
+// regime; otherwise the regimes that stop a document stop it at its print, once every value was
+// written, without the run's own message: the sink is told all it had no place for.
+TEST_F(DocumentEngine, AValueWithoutPlaceStopsTheDocumentOnlyWhereTheRunStopsDocumentsAndOnlyWhenItShowsSomething)
 {
     Application app(sink, dir.path());
-    StampaModelloWord run(app, Regime::PassOn);
-    ASSERT_TRUE(run.open(QStringLiteral("Pag1_Q2_T3.doc")));
-    try {
-        run.write(QStringLiteral("manca"), QStringLiteral("x"));
-        FAIL() << "no error";
-    } catch (const WordError &e) {
-        EXPECT_EQ(e.number(), err::NoSuchBookmark);
-    }
-    EXPECT_TRUE(dialogs->shown().isEmpty());
+    for (Regime regime : {Regime::Skip, Regime::Report, Regime::PassOn})
+        for (const char *valore : {"", " - ", "*", "x"}) {
+            const std::string caso = std::to_string(int(regime)) + " \"" + valore + "\"";
+            sink = RecordingSink();
+            dialogs->clear();
+            const bool perso = QLatin1String(valore) == QLatin1String("x");
+            StampaModelloWord run(app, regime, QStringLiteral("messaggio della procedura"));
+            ASSERT_TRUE(run.open(QStringLiteral("Pag1_Q2_T3.doc")));
+            EXPECT_FALSE(run.write(QStringLiteral("manca"), QString::fromLatin1(valore))) << caso;
+            EXPECT_FALSE(run.stopped()) << caso;
+            EXPECT_FALSE(run.write(QStringLiteral("mancaAnche"), perso ? QStringLiteral("y") : QString())) << caso;
+            EXPECT_TRUE(run.write(QStringLiteral("data"), QStringLiteral("12/06/2010"))) << caso;
+            bool fermato = false;
+            bool stampato = false;
+            try {
+                stampato = run.print();
+            } catch (const DocumentWithheld &e) {
+                fermato = true;
+                EXPECT_TRUE(e.message().contains(QStringLiteral("Pag1_Q2_T3.doc"))) << caso;
+            }
+            const bool trattenuto = perso && regime != Regime::Skip;
+            EXPECT_EQ(stampato, !trattenuto) << caso;
+            EXPECT_EQ(fermato, trattenuto && regime == Regime::PassOn) << caso;
+            EXPECT_EQ(run.stopped(), trattenuto) << caso;
+            EXPECT_EQ(sink.printed.size(), trattenuto ? 0 : 1) << caso;
+            using Mancanti = QList<QPair<QString, QString>>;
+            const QList<Mancanti> mancanti = {{{"manca", "x"}, {"mancaAnche", "y"}}};
+            EXPECT_EQ(sink.kept, trattenuto ? mancanti : QList<Mancanti>()) << caso;
+            EXPECT_EQ(sink.lost, perso && !trattenuto ? mancanti : QList<Mancanti>()) << caso;
+            EXPECT_TRUE(dialogs->shown().isEmpty()) << caso;
+        }
 }
 
 TEST_F(DocumentEngine, MissingOrUnreadableTemplateIsNamedOnceAndNothingPrints)
