@@ -181,20 +181,14 @@ void CopiaPagellaTrimElem(Modscheda2 &m, const FoglioVoti &foglio)
     ApriTrimestriPrecedenti(m, false);
     word::StampaModelloWord documento(m.Stampa().word(), word::Regime::PassOn);
     documento.open(ModelloFronteRetro);
-    try {
-        const Segnalibri fronte = SegnalibriFronteAttestato(m);
-        scriviNonNulli(documento, parte(fronte, false));
-        scriviNonNulli(documento, SegnalibriGiudiziTrimestri(m));
-        if (Fermato(m))
-            return;
-        scriviNonNulli(documento, SegnalibriRigheTrimestri(foglio, m.VotiFoglioTQ1, m.VotiFoglioTQ2, m.NrTriQua, righe,
-                                                   RigheModelloPrimaria));
-        scriviNonNulli(documento, parte(fronte, true));
-    } catch (const word::WordError &e) {
-        // A bookmark the template lacks is named, as a missing template is.
-        m.Risposta = ui::MsgBox(e.message(), ui::Buttons::Ok, ui::Icon::Critical);
-        throw;
-    }
+    const Segnalibri fronte = SegnalibriFronteAttestato(m);
+    scriviNonNulli(documento, parte(fronte, false));
+    scriviNonNulli(documento, SegnalibriGiudiziTrimestri(m));
+    if (Fermato(m))
+        return;
+    scriviNonNulli(documento, SegnalibriRigheTrimestri(foglio, m.VotiFoglioTQ1, m.VotiFoglioTQ2, m.NrTriQua, righe,
+                                                       RigheModelloPrimaria));
+    scriviNonNulli(documento, parte(fronte, true));
     documento.print();
 }
 
