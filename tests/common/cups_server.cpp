@@ -535,6 +535,16 @@ void StampantiDiProva::rifiuta(const QString &coda)
     }
 }
 
+void StampantiDiProva::lasciato(const QString &coda, const QString &mittente)
+{
+    if (Scheduler *s = Avviato(); s) {
+        EXPECT_EQ(s->comando(QStringLiteral("lp"), {QStringLiteral("-d"), coda, QStringLiteral("-H"),
+                                                    QStringLiteral("indefinite"), QStringLiteral("-o"),
+                                                    QStringLiteral("schede-invio=") + mittente, s->lettore()}),
+                  QString());
+    }
+}
+
 void StampantiDiProva::sospendi()
 {
     if (Scheduler *s = Avviato(); s)

@@ -41,6 +41,9 @@ public:
     void ferma(const QString &coda, const QString &motivo = QString());
     // It takes no job.
     void rifiuta(const QString &coda);
+    // A job held in the queue, as the program leaves one it was sending when the print system stopped
+    // answering, marked with who sent it ("pid@host").
+    void lasciato(const QString &coda, const QString &mittente);
     // The scheduler stops answering (its process stopped) and answers again.
     void sospendi();
     void riprendi();

@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <functional>
@@ -257,6 +259,31 @@ TEST_F(StampantePredefinita, AJobTheRunSaysWasNotSentNeverPrints)
     }
     EXPECT_EQ(dialogs->texts(), QStringList());
     EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio), QStringList{"A4 1 lato x2"});
+}
+
+// Held jobs the program left unfinished are cancelled when it prints again, if the program that left
+// them no longer runs; those of a program still sending them, or of another machine, are kept.
+TEST_F(StampantePredefinita, OnlyJobsLeftByAProgramThatNoLongerRunsAreCancelled)
+{
+    QProcess finito;
+    finito.start(QStringLiteral("true"));
+    ASSERT_TRUE(finito.waitForStarted());
+    const qint64 andato = finito.processId();
+    ASSERT_TRUE(finito.waitForFinished());
+    QProcess vivo;
+    vivo.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(vivo.waitForStarted());
+    const QString qui = QSysInfo::machineHostName();
+    stampanti.lasciato(StampantiDiProva::Ufficio, QStringLiteral("%1@%2").arg(andato).arg(qui));
+    stampanti.lasciato(StampantiDiProva::Ufficio, QStringLiteral("%1@%2").arg(vivo.processId()).arg(qui));
+    stampanti.lasciato(StampantiDiProva::Ufficio, QStringLiteral("%1@altro-%2").arg(andato).arg(qui));
+    {
+        PrintSpool spool(settings);
+        Stampa(spool, Pagine::A4, Sides::OneSided);
+    }
+    EXPECT_EQ(stampanti.trattenuti(StampantiDiProva::Ufficio), 2);
+    vivo.kill();
+    vivo.waitForFinished();
 }
 
 // The print server stops answering as it is asked to start a job it has whole: the job may print
