@@ -132,64 +132,14 @@ public:
     // The printer simulator, its D-Bus and the queue Diretta, made the first time; "" or why not.
     QString avviaDiretta()
     {
-        if (m_code.contains(StampantiDiProva::Diretta))
-            return QString();
-        const QString simulatore =
-            QStandardPaths::findExecutable(QStringLiteral("ippeveprinter"), {QStringLiteral("/usr/sbin")});
-        const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (simulatore.isEmpty() || bus.isEmpty())
-            return QStringLiteral("manca ippeveprinter o dbus-daemon (scripts/setup installa cups-ipp-utils e "
-                                  "dbus-daemon)");
-        // The simulator will not start without a D-Bus to announce itself on: one of its own.
-        const QString indirizzoBus = QStringLiteral("unix:path=") + m_cartella.filePath(QStringLiteral("bus"));
-        print::inOwnGroup(m_bus, true);
-        m_bus.setStandardOutputFile(QProcess::nullDevice());
-        m_bus.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                          QStringLiteral("--address=") + indirizzoBus});
-        const QString comandoDiretta = m_cartella.filePath(QStringLiteral("diretta.sh"));
-        QString errore = scrivi(QStringLiteral("diretta.sh"), ComandoDiretta,
-                                QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                    | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        QDir(m_cartella.path()).mkpath(QStringLiteral("diretta"));
-        const int porta = PortaLibera();
-        if (!errore.isEmpty() || !m_bus.waitForStarted() || porta == 0)
-            return QStringLiteral("dbus-daemon non parte: %1").arg(errore + m_bus.errorString());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), indirizzoBus);
-        m_simulatore.setProcessEnvironment(env);
-        // Its log of every request goes to a file, never to a pipe that fills up.
-        const QString log = m_cartella.filePath(QStringLiteral("log/diretta"));
-        m_simulatore.setProcessChannelMode(QProcess::MergedChannels);
-        m_simulatore.setStandardOutputFile(log);
-        print::inOwnGroup(m_simulatore, true);
-        m_simulatore.start(simulatore, {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-n"),
-                                        QStringLiteral("localhost"), QStringLiteral("-p"), QString::number(porta),
-                                        QStringLiteral("-d"), m_cartella.filePath(QStringLiteral("diretta")),
-                                        QStringLiteral("-c"), comandoDiretta, QStringLiteral("-f"),
-                                        QStringLiteral("application/pdf"), QStringLiteral("Diretta")});
-        QElapsedTimer attesa;
-        attesa.start();
-        for (;;) {
-            if (http_t *http = httpConnect2("localhost", porta, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000,
-                                            nullptr)) {
-                httpClose(http);
-                break;
-            }
-            if (m_simulatore.state() == QProcess::NotRunning || attesa.elapsed() > 20000) {
-                QFile detto(log);
-                detto.open(QIODevice::ReadOnly);
-                return QStringLiteral("ippeveprinter non risponde: %1").arg(QString::fromLocal8Bit(detto.readAll()));
-            }
-            QThread::msleep(50);
-        }
-        errore = comando(QStringLiteral("lpadmin"),
-                         {QStringLiteral("-p"), StampantiDiProva::Diretta, QStringLiteral("-E"), QStringLiteral("-v"),
-                          QStringLiteral("ipp://localhost:%1/ipp/print").arg(porta), QStringLiteral("-m"),
-                          QStringLiteral("everywhere")});
-        if (errore.isEmpty())
+        if (m_code.contains(StampantiDiProva::Diretta) || !m_erroreDiretta.isEmpty())
+            return m_erroreDiretta;
+        m_erroreDiretta = faiDiretta();
+        if (m_erroreDiretta.isEmpty())
             m_code.append(StampantiDiProva::Diretta);
-        return errore;
+        return m_erroreDiretta;
     }
+
 
     // Runs a CUPS command on this scheduler; "" or why it failed.
     QString comando(const QString &programma, const QStringList &argomenti) const
@@ -222,6 +172,67 @@ public:
     }
 
 private:
+    QString faiDiretta()
+    {
+        const QString simulatore =
+            QStandardPaths::findExecutable(QStringLiteral("ippeveprinter"), {QStringLiteral("/usr/sbin")});
+        const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (simulatore.isEmpty() || bus.isEmpty())
+            return QStringLiteral("manca ippeveprinter o dbus-daemon (scripts/setup installa cups-ipp-utils e "
+                                  "dbus-daemon)");
+        // The simulator will not start without a D-Bus to announce itself on: one of its own, which
+        // tells its address once it listens.
+        const QString indirizzoBus = QStringLiteral("unix:path=") + m_cartella.filePath(QStringLiteral("bus"));
+        print::inOwnGroup(m_bus, true);
+        m_bus.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                          QStringLiteral("--print-address"), QStringLiteral("--address=") + indirizzoBus});
+        if (!m_bus.waitForReadyRead(20000))
+            return QStringLiteral("dbus-daemon non parte: %1").arg(m_bus.errorString());
+        const QString comandoDiretta = m_cartella.filePath(QStringLiteral("diretta.sh"));
+        const QString errore = scrivi(QStringLiteral("diretta.sh"), ComandoDiretta,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QDir(m_cartella.path()).mkpath(QStringLiteral("diretta"));
+        const int porta = PortaLibera();
+        if (!errore.isEmpty())
+            return errore;
+        if (porta == 0)
+            return QStringLiteral("nessuna porta libera su 127.0.0.1");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), indirizzoBus);
+        m_simulatore.setProcessEnvironment(env);
+        // Its log of every request goes to a file, never to a pipe that fills up.
+        const QString log = m_cartella.filePath(QStringLiteral("log/diretta"));
+        m_simulatore.setProcessChannelMode(QProcess::MergedChannels);
+        m_simulatore.setStandardOutputFile(log);
+        print::inOwnGroup(m_simulatore, true);
+        m_simulatore.start(simulatore, {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-n"),
+                                        QStringLiteral("localhost"), QStringLiteral("-p"), QString::number(porta),
+                                        QStringLiteral("-d"), m_cartella.filePath(QStringLiteral("diretta")),
+                                        QStringLiteral("-c"), comandoDiretta, QStringLiteral("-f"),
+                                        QStringLiteral("application/pdf"), QStringLiteral("Diretta")});
+        QElapsedTimer attesa;
+        attesa.start();
+        for (;;) {
+            if (http_t *http = httpConnect2("localhost", porta, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000,
+                                            nullptr)) {
+                httpClose(http);
+                break;
+            }
+            if (m_simulatore.state() == QProcess::NotRunning || attesa.elapsed() > 20000) {
+                QFile detto(log);
+                detto.open(QIODevice::ReadOnly);
+                return QStringLiteral("ippeveprinter non risponde: %1").arg(QString::fromLocal8Bit(detto.readAll()));
+            }
+            QThread::msleep(50);
+        }
+        return comando(QStringLiteral("lpadmin"),
+                       {QStringLiteral("-p"), StampantiDiProva::Diretta, QStringLiteral("-E"), QStringLiteral("-v"),
+                        QStringLiteral("ipp://localhost:%1/ipp/print").arg(porta), QStringLiteral("-m"),
+                        QStringLiteral("everywhere")});
+    }
+
+
     QString scrivi(const QString &nome, const QByteArray &testo, QFile::Permissions permessi = {})
     {
         QFile f(m_cartella.filePath(nome));
@@ -373,6 +384,7 @@ private:
     std::unique_ptr<PonteDiRete> m_ponte;
     QProcess m_bus;
     QProcess m_simulatore;
+    QString m_erroreDiretta;
 };
 
 std::unique_ptr<Scheduler> &IlScheduler()
