@@ -1,10 +1,13 @@
 #include "common/cups_bridge.h"
 
 #include <QList>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,13 +33,14 @@ bool scriviTutto(int fd, const char *dati, qsizetype quanti)
     return true;
 }
 
-// A socket listening on a free port of 127.0.0.1, and the port; -1 when there is none.
-std::pair<int, int> inAscolto()
+// A socket listening on a free port of that address (127.0.0.1 unless told), and the port; -1 when
+// there is none.
+std::pair<int, int> inAscolto(in_addr_t indirizzoIp = htonl(INADDR_LOOPBACK))
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in indirizzo{};
     indirizzo.sin_family = AF_INET;
-    indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    indirizzo.sin_addr.s_addr = indirizzoIp;
     socklen_t lunghezza = sizeof indirizzo;
     if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&indirizzo), sizeof indirizzo) != 0 || ::listen(fd, 16) != 0
         || ::getsockname(fd, reinterpret_cast<sockaddr *>(&indirizzo), &lunghezza) != 0) {
@@ -60,6 +64,22 @@ int versoIlSocket(const QByteArray &percorso)
     return fd;
 }
 
+// An IPv4 address of this machine's but 127.0.0.1's, of an interface that is up.
+std::optional<in_addr> DiRete()
+{
+    ifaddrs *interfacce = nullptr;
+    if (::getifaddrs(&interfacce) != 0)
+        return std::nullopt;
+    std::optional<in_addr> trovato;
+    for (const ifaddrs *i = interfacce; i && !trovato; i = i->ifa_next) {
+        const bool acceso = (i->ifa_flags & IFF_UP) && !(i->ifa_flags & IFF_LOOPBACK);
+        if (acceso && i->ifa_addr && i->ifa_addr->sa_family == AF_INET)
+            trovato = reinterpret_cast<const sockaddr_in *>(i->ifa_addr)->sin_addr;
+    }
+    ::freeifaddrs(interfacce);
+    return trovato;
+}
+
 } // namespace
 
 int PortaLibera()
@@ -77,7 +97,18 @@ PonteDiRete::PonteDiRete(const QString &socket, qint64 scheduler) : m_socket(soc
         m_errore = QStringLiteral("il ponte verso il server di stampa non ascolta su 127.0.0.1");
         return;
     }
+    if (const std::optional<in_addr> diRete = DiRete()) {
+        std::tie(m_ascoltoDiRete, m_portaDiRete) = inAscolto(diRete->s_addr);
+        m_ipDiRete = diRete->s_addr;
+        char testo[INET_ADDRSTRLEN] = {};
+        m_diRete = QString::fromLatin1(::inet_ntop(AF_INET, &*diRete, testo, sizeof testo));
+    }
     m_filo = std::thread([this] { passa(); });
+}
+
+QString PonteDiRete::indirizzoDiRete() const
+{
+    return m_ascoltoDiRete < 0 ? QString() : QStringLiteral("%1:%2").arg(m_diRete).arg(m_portaDiRete);
 }
 
 PonteDiRete::~PonteDiRete()
@@ -86,7 +117,7 @@ PonteDiRete::~PonteDiRete()
         [[maybe_unused]] const ssize_t svegliato = ::write(m_sveglia[1], "x", 1);
         m_filo.join();
     }
-    for (const int fd : {m_ascolto, m_sveglia[0], m_sveglia[1]})
+    for (const int fd : {m_ascolto, m_ascoltoDiRete, m_sveglia[0], m_sveglia[1]})
         if (fd >= 0)
             ::close(fd);
 }
@@ -123,21 +154,35 @@ void PonteDiRete::passa()
         int cliente; // -1 once the client closed its side: the scheduler still reads what it sent
         int server;
         QByteArray coda; // the last bytes the client sent, where a request's start may begin
+        bool diRete;     // come to the network address
     };
+    // The scheduler, reached on its socket, takes only requests addressed to localhost: one to the
+    // network address is readdressed. libcups writes a request's header in one piece, which the
+    // bridge reads in one.
+    const QByteArray ospiteDiRete = "\r\nHost: " + indirizzoDiRete().toLatin1() + "\r\n";
+    const QByteArray ospiteLocale = "\r\nHost: localhost\r\n";
     QList<Coppia> coppie;
     for (;;) {
-        QList<pollfd> attesi = {{m_sveglia[0], POLLIN, 0}, {m_ascolto, POLLIN, 0}};
+        // poll leaves the network listener out when there is none (-1).
+        QList<pollfd> attesi = {{m_sveglia[0], POLLIN, 0}, {m_ascolto, POLLIN, 0}, {m_ascoltoDiRete, POLLIN, 0}};
         for (const Coppia &c : coppie)
             attesi << pollfd{c.cliente, POLLIN, 0} << pollfd{c.server, POLLIN, 0};
         if (::poll(attesi.data(), nfds_t(attesi.size()), -1) < 0)
             continue;
         if (attesi[0].revents)
             break;
-        if (attesi[1].revents & POLLIN) {
-            const int cliente = ::accept4(m_ascolto, nullptr, nullptr, SOCK_CLOEXEC);
-            const int server = cliente >= 0 ? versoIlSocket(m_socket) : -1;
+        for (const qsizetype a : {1, 2}) {
+            if (!(attesi[a].revents & POLLIN))
+                continue;
+            sockaddr_in da{};
+            socklen_t lunghezza = sizeof da;
+            const int cliente = ::accept4(attesi[a].fd, reinterpret_cast<sockaddr *>(&da), &lunghezza, SOCK_CLOEXEC);
+            // At the network address, only this machine is let through to the scheduler.
+            const bool diRete = a == 2;
+            const bool ammesso = cliente >= 0 && (!diRete || da.sin_addr.s_addr == m_ipDiRete);
+            const int server = ammesso ? versoIlSocket(m_socket) : -1;
             if (server >= 0)
-                coppie.append({cliente, server, {}});
+                coppie.append({cliente, server, {}, diRete});
             else if (cliente >= 0)
                 ::close(cliente);
         }
@@ -145,7 +190,7 @@ void PonteDiRete::passa()
         for (qsizetype i = 0; i < coppie.size(); ++i) {
             Coppia &c = coppie[i];
             char buffer[65536];
-            if (attesi[2 + 2 * i].revents) {
+            if (attesi[3 + 2 * i].revents) {
                 const ssize_t letti = ::read(c.cliente, buffer, sizeof buffer);
                 if (letti > 0) {
                     const QByteArray visto = c.coda + QByteArray(buffer, letti);
@@ -153,14 +198,17 @@ void PonteDiRete::passa()
                         ::kill(pid_t(m_scheduler), SIGSTOP);
                     c.coda = visto.right(Attributi.size() + 8);
                 }
+                QByteArray dati(buffer, letti > 0 ? letti : 0);
+                if (c.diRete)
+                    dati.replace(ospiteDiRete, ospiteLocale);
                 // As TCP does, the client's end closes only its way: the scheduler reads the rest.
-                if (letti <= 0 || !scriviTutto(c.server, buffer, letti)) {
+                if (letti <= 0 || !scriviTutto(c.server, dati.constData(), dati.size())) {
                     ::shutdown(c.server, SHUT_WR);
                     ::close(c.cliente);
                     c.cliente = -1;
                 }
             }
-            if (attesi[3 + 2 * i].revents) {
+            if (attesi[4 + 2 * i].revents) {
                 const ssize_t letti = ::read(c.server, buffer, sizeof buffer);
                 if (letti <= 0)
                     chiuse.prepend(i);

@@ -569,11 +569,13 @@ void StampantiDiProva::riprendi()
         ::kill(pid_t(s->pid()), SIGCONT);
 }
 
-void StampantiDiProva::perRete()
+void StampantiDiProva::perRete(Server server)
 {
     if (PonteDiRete *ponte = Avviato() ? Avviato()->ponte() : nullptr; ponte) {
         ponte->fermaAl(0, false);
-        cupsSetServer(ponte->indirizzo().toUtf8().constData());
+        const QString indirizzo = server == Server::QuestaMacchina ? ponte->indirizzo() : ponte->indirizzoDiRete();
+        EXPECT_FALSE(indirizzo.isEmpty()) << "this machine has no network address but 127.0.0.1";
+        cupsSetServer(indirizzo.toUtf8().constData());
     }
 }
 
@@ -587,6 +589,16 @@ void StampantiDiProva::senzaIndirizzo(const QString &coda)
 {
     if (Scheduler *s = Avviato(); s) {
         s->cambia(coda, {QStringLiteral("-v"), QStringLiteral("ipp://stampante-spenta.invalid/ipp/print")},
+                  {QStringLiteral("-v"), s->uri(coda)});
+    }
+}
+
+void StampantiDiProva::spenta(const QString &coda)
+{
+    if (Scheduler *s = Avviato(); s) {
+        const int porta = PortaLibera();
+        EXPECT_NE(porta, 0) << "no free port on 127.0.0.1";
+        s->cambia(coda, {QStringLiteral("-v"), QStringLiteral("ipp://127.0.0.1:%1/ipp/print").arg(porta)},
                   {QStringLiteral("-v"), s->uri(coda)});
     }
 }

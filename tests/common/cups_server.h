@@ -48,8 +48,10 @@ public:
     void sospendi();
     void riprendi();
     // From now on the program reaches the scheduler over TCP, as a school's print server, through a
-    // bridge that can stop it the moment a request arrives.
-    void perRete();
+    // bridge that can stop it the moment a request arrives: at 127.0.0.1, or at this machine's
+    // network address, as a print server on another machine (the test fails when there is none).
+    enum class Server { QuestaMacchina, AltraMacchina };
+    void perRete(Server server = Server::QuestaMacchina);
     enum class Richiesta { Documento, DopoIlDocumento };
     // Over TCP, the scheduler stops answering (as sospendi()) the moment the program sends it a
     // document, or makes the request that follows one.
@@ -58,6 +60,9 @@ public:
     // The queue's printer is at a name the network does not know, as one switched off that no longer
     // answers to it.
     void senzaIndirizzo(const QString &coda);
+    // The queue's printer is at an address where nothing listens (a free port of 127.0.0.1), as a
+    // network printer switched off or unplugged: every connection to it is refused.
+    void spenta(const QString &coda);
     // The queue prints only for who gives a password.
     void conPassword(const QString &coda);
     // The queue holds every job until someone releases it.
