@@ -141,10 +141,11 @@ TEST_F(StampantePredefinita, EachJobAsksForThePaperOfItsPagesAndTheRunsSidesOrNo
     }
 }
 
-// What keeps a job from printing, as the queue and its printer tell it, and why the print system
-// refused one, each told whole in Italian with what becomes of the job: the printer's name is the one
-// word of its own, a keyword with no Italian words comes after a general sentence. A job that waits
-// is in the queue; one refused is not left behind.
+// What keeps a job from printing, as the queue and its printer tell it or as the printer, asked,
+// does not answer at its address, and why the print system refused one, each told whole in Italian
+// with what becomes of the job: the printer's name is the one word of its own, a keyword with no
+// Italian words comes after a general sentence. A job that waits is in the queue; one refused is not
+// left behind.
 TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
 {
     const QString &ufficio = StampantiDiProva::Ufficio;
@@ -152,11 +153,15 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
     const QString ferma = QStringLiteral("la coda della stampante è ferma. La stampa attende nella coda e uscirà "
                                          "quando la coda sarà riattivata.");
     const QString pronta = QStringLiteral(". La stampa attende nella coda e uscirà quando la stampante sarà pronta.");
+    const QString nonRisponde =
+        QStringLiteral("la stampante non risponde al suo indirizzo di rete (è spenta, è scollegata o il suo indirizzo "
+                       "è cambiato). La stampa attende nella coda e uscirà quando la stampante risponderà; se non deve "
+                       "più uscire, annullarla dalla coda.");
     struct Riga {
         const char *caso;
         std::function<void()> prepara;
         const QString &coda;
-        QString attende; // why the job has not printed; "" when it is refused
+        QString attende; // why the job has not printed; "" when it is refused or nothing is said
         QString rifiutata; // why the print system refused it; "" when it took it
     };
     const Riga righe[] = {
@@ -168,9 +173,20 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
                         "stampante."),
          {}},
         {"a printer at a name the network does not know", [&] { stampanti.senzaIndirizzo(ufficio); }, ufficio,
-         QStringLiteral("la stampante non risponde al suo indirizzo. La stampa attende nella coda e uscirà quando la "
-                        "stampante risponderà."),
-         {}},
+         nonRisponde, {}},
+        {"a printer whose address refuses connections", [&] { stampanti.spenta(ufficio); }, ufficio, nonRisponde, {}},
+        // The printer's address is the print server's to reach: from another machine it is not asked.
+        {"a printer whose address refuses connections, on a print server of another machine", [&] {
+             stampanti.perRete(StampantiDiProva::Server::AltraMacchina);
+             stampanti.spenta(ufficio);
+         },
+         ufficio, {}, {}},
+        // A printer that holds the job, reports nothing wrong and answers when asked is not named.
+        {"a driverless printer that answers and reports no trouble", [&] {
+             stampanti.diretta();
+             stampanti.riporta(diretta, QStringLiteral("toner-low-report"));
+         },
+         diretta, {}, {}},
         {"a printer that reports a state with no Italian words",
          [&] { stampanti.riporta(ufficio, QStringLiteral("fuser-over-temp-error")); }, ufficio,
          QStringLiteral("la stampante segnala un problema (fuser-over-temp-error)") + pronta, {}},
@@ -212,12 +228,14 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
         // The printer is watched once, a moment.
         EXPECT_LT(tempo.elapsed(), printer::PrintSystem::DefaultWaitMs + printer::PrintSystem::PrinterWaitMs);
         ASSERT_EQ(pdf().size(), 1);
-        EXPECT_EQ(dialogs->texts(),
-                  QStringList{r.rifiutata.isEmpty()
-                                  ? QStringLiteral("La stampa è stata inviata alla stampante %1, ma non è ancora uscita: "
-                                                   "%2 Il documento è stato salvato in %3.")
-                                        .arg(r.coda, r.attende, pdf()[0])
-                                  : NonInviata.arg(pdf()[0], r.rifiutata)});
+        QStringList detti;
+        if (!r.rifiutata.isEmpty())
+            detti << NonInviata.arg(pdf()[0], r.rifiutata);
+        else if (!r.attende.isEmpty())
+            detti << QStringLiteral("La stampa è stata inviata alla stampante %1, ma non è ancora uscita: %2 Il "
+                                    "documento è stato salvato in %3.")
+                         .arg(r.coda, r.attende, pdf()[0]);
+        EXPECT_EQ(dialogs->texts(), detti);
         EXPECT_EQ(stampanti.trattenuti(r.coda), r.rifiutata.isEmpty() ? 1 : 0);
     }
     // A printer that prints is not named.

@@ -1,5 +1,6 @@
 #include "platform/printer/print_system.h"
 
+#include "platform/printer/device_probe.h"
 #include "platform/printer/print_system_words.h"
 
 #include <QElapsedTimer>
@@ -145,6 +146,7 @@ bool PrintSystem::connect()
         return false;
     }
     httpSetTimeout(m_http, m_waitMs / 1000.0, giveUp, this);
+    m_local = httpAddrLocalhost(httpGetAddress(m_http)) != 0;
     return true;
 }
 
@@ -363,8 +365,8 @@ QString PrintSystem::waiting(int waitMs)
     QElapsedTimer watched;
     watched.start();
     for (;;) {
-        static const char *const printerWanted[] = {"printer-state", "printer-state-reasons"};
-        ipp_t *printer = printerAttributes(printerWanted, 2);
+        static const char *const printerWanted[] = {"printer-state", "printer-state-reasons", "device-uri"};
+        ipp_t *printer = printerAttributes(printerWanted, 3);
         static const char *const jobWanted[] = {"job-state", "job-state-reasons", "job-hold-until"};
         ipp_t *job = jobAttributes(m_lastJob, jobWanted, 3);
         const int jobState = integer(job, "job-state");
@@ -374,16 +376,26 @@ QString PrintSystem::waiting(int waitMs)
         state.holdUntil = text(job, "job-hold-until");
         state.jobReasons = keywords(job, "job-state-reasons");
         const bool over = waitMs == 0 || watched.elapsed() >= waitMs;
-        if (over && waitMs > 0)
+        const bool watchedOver = over && waitMs > 0;
+        // Where the printer is, as the print system reaches it: only to ask it, never shown.
+        const QString device = watchedOver && m_local ? text(printer, "device-uri") : QString();
+        if (watchedOver)
             state.printerReasons = keywords(printer, "printer-state-reasons");
         ippDelete(printer);
         ippDelete(job);
         // A job done, or one the print system no longer tells of, waits for nothing.
         if (m_noAnswer || jobState == 0 || jobState >= IPP_JSTATE_CANCELED)
             return QString();
-        if (over || state.stopped || state.held)
-            return waitingWords(state);
-        QThread::msleep(200);
+        if (!over && !state.stopped && !state.held) {
+            QThread::msleep(200);
+            continue;
+        }
+        QString words = waitingWords(state);
+        if (words.isEmpty() && !device.isEmpty()) {
+            state.unanswered = silentAt(device, ProbeWaitMs);
+            words = waitingWords(state);
+        }
+        return words;
     }
 }
 

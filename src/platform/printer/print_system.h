@@ -35,6 +35,9 @@ public:
     static constexpr int DefaultWaitMs = 5000;
     // How long the state of the printer is watched once a run's last job is sent.
     static constexpr int PrinterWaitMs = 3000;
+    // How long a network printer is given to answer at its address, when the watch ends with CUPS
+    // telling nothing.
+    static constexpr int ProbeWaitMs = 2000;
 
     explicit PrintSystem(int waitMs = DefaultWaitMs);
     ~PrintSystem();
@@ -69,7 +72,10 @@ public:
     // nothing holds it or the print system does not say. The queue stopped or the job held are told
     // at once; with a wait, the printer is watched until the job is done, for at most `waitMs`, and
     // the problems it reports then are told too (not at once: a printer's backend reports some for a
-    // moment, looking up the printer's address, and others are left from the job before).
+    // moment, looking up the printer's address, and others are left from the job before). When it
+    // reports none, a network printer is asked whether it answers at its address, for at most
+    // ProbeWaitMs more (CUPS tells one that does not only in its own text): only when the print
+    // system runs on this machine, as the printer's address is the print system's to reach.
     QString waiting(int waitMs);
 
     // Why the last request was refused, in Italian.
@@ -90,6 +96,7 @@ private:
     int m_waitMs;
     http_t *m_http = nullptr;
     bool m_noAnswer = false;
+    bool m_local = false; // the print system runs on this machine
     QString m_name;
     QString m_uri;
     ipp_t *m_abilities = nullptr;

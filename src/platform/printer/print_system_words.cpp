@@ -15,7 +15,8 @@ QString thenWords(Then then)
     case Then::QueueRestarted:
         return QStringLiteral("La stampa attende nella coda e uscirà quando la coda sarà riattivata.");
     case Then::PrinterAnswers:
-        return QStringLiteral("La stampa attende nella coda e uscirà quando la stampante risponderà.");
+        return QStringLiteral("La stampa attende nella coda e uscirà quando la stampante risponderà; se non deve "
+                              "più uscire, annullarla dalla coda.");
     case Then::PrinterReady:
         return QStringLiteral("La stampa attende nella coda e uscirà quando la stampante sarà pronta.");
     case Then::Released:
@@ -41,7 +42,8 @@ struct Meaning {
 const Meaning PrinterReasons[] = {
     {"offline", "la stampante risulta spenta o scollegata", Then::PrinterAnswers},
     {"shutdown", "la stampante è spenta", Then::PrinterAnswers},
-    {"connecting-to-device", "la stampante non risponde al suo indirizzo", Then::PrinterAnswers},
+    {"connecting-to-device", "la stampante non risponde al suo indirizzo di rete (è spenta, è scollegata o il suo "
+                             "indirizzo è cambiato)", Then::PrinterAnswers},
     {"media-empty", "la stampante è senza carta", Then::PrinterReady},
     {"media-needed", "la stampante è senza carta", Then::PrinterReady},
     {"media-jam", "nella stampante si è inceppata la carta", Then::PrinterReady},
@@ -130,7 +132,11 @@ QString waitingWords(const QueueState &state)
         told.add(QStringLiteral("la coda della stampante è ferma"), Then::QueueRestarted);
     static const QStringList severities = {QStringLiteral("-report"), QStringLiteral("-warning"),
                                            QStringLiteral("-error")};
-    for (const QString &reason : state.printerReasons) {
+    // A printer that does not answer at its address, as CUPS's backend reports it while it tries.
+    QStringList printerReasons = state.printerReasons;
+    if (state.unanswered)
+        printerReasons.append(QStringLiteral("connecting-to-device"));
+    for (const QString &reason : printerReasons) {
         QString keyword = reason;
         for (const QString &severity : severities)
             if (keyword.endsWith(severity))

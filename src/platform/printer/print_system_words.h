@@ -12,6 +12,7 @@ struct QueueState {
     QString holdUntil;          // until when ("indefinite", "night"…, its job-hold-until)
     QStringList printerReasons; // printer-state-reasons
     QStringList jobReasons;     // job-state-reasons
+    bool unanswered = false;    // the printer, asked by the program, does not answer at its address
 };
 
 // What the print system's status codes and keywords mean, in the words a school reads; a printer's
