@@ -1,5 +1,6 @@
 #include "common/cups_server.h"
 
+#include "common/cups_bridge.h"
 #include "print/spool/process_group.h"
 
 #include <QDir>
@@ -21,6 +22,7 @@
 const QString StampantiDiProva::Ufficio = QStringLiteral("Ufficio");
 const QString StampantiDiProva::Aula = QStringLiteral("Aula");
 const QString StampantiDiProva::Segreteria = QStringLiteral("Segreteria");
+const QString StampantiDiProva::Diretta = QStringLiteral("Diretta");
 
 namespace {
 
@@ -32,13 +34,29 @@ QByteArray Nessuno()
 
 const char *const Driver = "/usr/share/cups/drv/sample.drv";
 const char *const Filtri = "/usr/lib/cups";
+// CUPS's own backend of network printers.
+const char *const BackendIpp = "/usr/lib/cups/backend/ipp";
+
+// What a printer does before it prints a job: it reports the state written in the file $stato (a
+// printer-state-reasons keyword, as riporta() writes it) and holds the job while the file says so, a
+// minute at most.
+const QByteArray RiportaStato = R"sh(s="$(cat "$stato" 2>/dev/null)"
+if [ -n "$s" ]; then
+  trap 'echo "STATE: -$s" >&2; exit 0' TERM
+  echo "STATE: +$s" >&2
+  i=0
+  while [ "$(cat "$stato" 2>/dev/null)" = "$s" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i + 1)); done
+  echo "STATE: -$s" >&2
+fi
+)sh";
 
 // Writes each job into a file of its own, named by the job's number, in the folder its device names.
-const char *const Backend = R"(#!/bin/sh
+const QByteArray Backend = R"sh(#!/bin/sh
 [ $# -eq 0 ] && { echo 'direct cartella "Unknown" "Cartella"'; exit 0; }
-out="${DEVICE_URI#cartella:}/$(printf %06d "$1").ps"
+stato="${DEVICE_URI#cartella:}.stato"
+)sh" + RiportaStato + R"sh(out="${DEVICE_URI#cartella:}/$(printf %06d "$1").ps"
 if [ $# -ge 6 ]; then cat "$6" > "$out.part"; else cat > "$out.part"; fi && mv "$out.part" "$out"
-)";
+)sh";
 
 // What ghostscript tells of each page as it prints it: its size, and the last Duplex and Tumble the
 // job asked for.
@@ -56,13 +74,19 @@ const char *const Lettore = R"(/SchedeDuplex false def /SchedeTumble false def
 } >> setpagedevice
 )";
 
+// What the printer simulator runs for each job, named by it.
+const QByteArray ComandoDiretta = "#!/bin/sh\nstato=\"$0.stato\"\n" + RiportaStato;
+
 class Scheduler {
 public:
     Scheduler() { m_errore = avvia(); }
     ~Scheduler()
     {
         ::kill(pid_t(m_cupsd.processId()), SIGCONT);
+        m_ponte.reset();
         print::endGroup(m_cupsd);
+        print::endGroup(m_simulatore);
+        print::endGroup(m_bus);
     }
 
     const QString &errore() const { return m_errore; }
@@ -70,6 +94,52 @@ public:
     QString uscita(const QString &coda) const { return m_cartella.filePath(QStringLiteral("uscita/") + coda); }
     QString lettore() const { return m_cartella.filePath(QStringLiteral("lettore.ps")); }
     qint64 pid() const { return m_cupsd.processId(); }
+    const QStringList &code() const { return m_code; }
+    // The file whose state the queue's printer reports (RiportaStato).
+    QString stato(const QString &coda) const
+    {
+        return coda == StampantiDiProva::Diretta ? m_cartella.filePath(QStringLiteral("diretta.sh.stato"))
+                                                 : uscita(coda) + QStringLiteral(".stato");
+    }
+
+    // The bridge over TCP, made the first time; nullptr when it cannot listen.
+    PonteDiRete *ponte()
+    {
+        if (!m_ponte)
+            m_ponte = std::make_unique<PonteDiRete>(socket(), pid());
+        if (!m_ponte->errore().isEmpty()) {
+            ADD_FAILURE() << m_ponte->errore().toStdString();
+            return nullptr;
+        }
+        return m_ponte.get();
+    }
+
+    // Changes a queue with lpadmin, to be undone by ripristina().
+    void cambia(const QString &coda, const QStringList &come, const QStringList &prima)
+    {
+        EXPECT_EQ(comando(QStringLiteral("lpadmin"), QStringList{QStringLiteral("-p"), coda} + come), QString());
+        m_ripristini.append(QStringList{QStringLiteral("-p"), coda} + prima);
+    }
+    QString ripristina()
+    {
+        QString errore;
+        for (const QStringList &argomenti : std::exchange(m_ripristini, {}))
+            errore += comando(QStringLiteral("lpadmin"), argomenti);
+        return errore;
+    }
+    QString uri(const QString &coda) const { return QStringLiteral("cartella:") + uscita(coda); }
+
+    // The printer simulator, its D-Bus and the queue Diretta, made the first time; "" or why not.
+    QString avviaDiretta()
+    {
+        if (m_code.contains(StampantiDiProva::Diretta) || !m_erroreDiretta.isEmpty())
+            return m_erroreDiretta;
+        m_erroreDiretta = faiDiretta();
+        if (m_erroreDiretta.isEmpty())
+            m_code.append(StampantiDiProva::Diretta);
+        return m_erroreDiretta;
+    }
+
 
     // Runs a CUPS command on this scheduler; "" or why it failed.
     QString comando(const QString &programma, const QStringList &argomenti) const
@@ -102,6 +172,67 @@ public:
     }
 
 private:
+    QString faiDiretta()
+    {
+        const QString simulatore =
+            QStandardPaths::findExecutable(QStringLiteral("ippeveprinter"), {QStringLiteral("/usr/sbin")});
+        const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (simulatore.isEmpty() || bus.isEmpty())
+            return QStringLiteral("manca ippeveprinter o dbus-daemon (scripts/setup installa cups-ipp-utils e "
+                                  "dbus-daemon)");
+        // The simulator will not start without a D-Bus to announce itself on: one of its own, which
+        // tells its address once it listens.
+        const QString indirizzoBus = QStringLiteral("unix:path=") + m_cartella.filePath(QStringLiteral("bus"));
+        print::inOwnGroup(m_bus, true);
+        m_bus.start(bus, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                          QStringLiteral("--print-address"), QStringLiteral("--address=") + indirizzoBus});
+        if (!m_bus.waitForReadyRead(20000))
+            return QStringLiteral("dbus-daemon non parte: %1").arg(m_bus.errorString());
+        const QString comandoDiretta = m_cartella.filePath(QStringLiteral("diretta.sh"));
+        const QString errore = scrivi(QStringLiteral("diretta.sh"), ComandoDiretta,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QDir(m_cartella.path()).mkpath(QStringLiteral("diretta"));
+        const int porta = PortaLibera();
+        if (!errore.isEmpty())
+            return errore;
+        if (porta == 0)
+            return QStringLiteral("nessuna porta libera su 127.0.0.1");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), indirizzoBus);
+        m_simulatore.setProcessEnvironment(env);
+        // Its log of every request goes to a file, never to a pipe that fills up.
+        const QString log = m_cartella.filePath(QStringLiteral("log/diretta"));
+        m_simulatore.setProcessChannelMode(QProcess::MergedChannels);
+        m_simulatore.setStandardOutputFile(log);
+        print::inOwnGroup(m_simulatore, true);
+        m_simulatore.start(simulatore, {QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-n"),
+                                        QStringLiteral("localhost"), QStringLiteral("-p"), QString::number(porta),
+                                        QStringLiteral("-d"), m_cartella.filePath(QStringLiteral("diretta")),
+                                        QStringLiteral("-c"), comandoDiretta, QStringLiteral("-f"),
+                                        QStringLiteral("application/pdf"), QStringLiteral("Diretta")});
+        QElapsedTimer attesa;
+        attesa.start();
+        for (;;) {
+            if (http_t *http = httpConnect2("localhost", porta, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_NEVER, 1, 1000,
+                                            nullptr)) {
+                httpClose(http);
+                break;
+            }
+            if (m_simulatore.state() == QProcess::NotRunning || attesa.elapsed() > 20000) {
+                QFile detto(log);
+                detto.open(QIODevice::ReadOnly);
+                return QStringLiteral("ippeveprinter non risponde: %1").arg(QString::fromLocal8Bit(detto.readAll()));
+            }
+            QThread::msleep(50);
+        }
+        return comando(QStringLiteral("lpadmin"),
+                       {QStringLiteral("-p"), StampantiDiProva::Diretta, QStringLiteral("-E"), QStringLiteral("-v"),
+                        QStringLiteral("ipp://localhost:%1/ipp/print").arg(porta), QStringLiteral("-m"),
+                        QStringLiteral("everywhere")});
+    }
+
+
     QString scrivi(const QString &nome, const QByteArray &testo, QFile::Permissions permessi = {})
     {
         QFile f(m_cartella.filePath(nome));
@@ -118,7 +249,8 @@ private:
         const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")});
         if (cupsd.isEmpty())
             return QStringLiteral("cupsd non è installato (scripts/setup installa cups-daemon)");
-        for (const char *necessario : {Driver, "/usr/lib/cups/filter/pdftops", "/usr/lib/cups/filter/pstops"})
+        for (const char *necessario :
+             {Driver, "/usr/lib/cups/filter/pdftops", "/usr/lib/cups/filter/pstops", BackendIpp})
             if (!QFile::exists(QString::fromLatin1(necessario)))
                 return QStringLiteral("manca %1 (scripts/setup installa cups-filters e cups-core-drivers)")
                     .arg(QString::fromLatin1(necessario));
@@ -141,6 +273,7 @@ private:
         const QFile::Permissions eseguibile = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
         QString errore = scrivi(QStringLiteral("bin/backend/cartella"), Backend, eseguibile);
+        QFile::link(QString::fromLatin1(BackendIpp), base.filePath(QStringLiteral("bin/backend/ipp")));
         errore += scrivi(QStringLiteral("lettore.ps"), Lettore);
         for (const QString &coda : {StampantiDiProva::Ufficio, StampantiDiProva::Aula, StampantiDiProva::Segreteria}) {
             base.mkpath(uscita(coda));
@@ -164,7 +297,11 @@ private:
                          "Listen " + socket().toUtf8()
                              + "\nLogLevel warn\nWebInterface No\nBrowsing Off\nDefaultShared No\n"
                                "DefaultAuthType None\n<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                               "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+                               "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n"
+                               // A queue that prints only for who gives a password.
+                               "<Policy password>\n  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>\n"
+                               "    AuthType Basic\n    Require valid-user\n    Order deny,allow\n  </Limit>\n"
+                               "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
         if (!errore.isEmpty())
             return errore;
 
@@ -228,12 +365,13 @@ private:
         };
         for (const Coda &c : code) {
             QStringList argomenti = {QStringLiteral("-p"), c.nome, QStringLiteral("-E"), QStringLiteral("-v"),
-                                     QStringLiteral("cartella:") + uscita(c.nome), QStringLiteral("-P"),
+                                     uri(c.nome), QStringLiteral("-P"),
                                      base.filePath(QString::fromLatin1(c.ppd))};
             for (const QString &o : c.opzioni)
                 argomenti << QStringLiteral("-o") << o;
             if (const QString e = comando(QStringLiteral("lpadmin"), argomenti); !e.isEmpty())
                 return e;
+            m_code.append(c.nome);
         }
         return QString();
     }
@@ -241,6 +379,12 @@ private:
     QTemporaryDir m_cartella{QDir::temp().filePath(QStringLiteral("schede-cups-XXXXXX"))};
     QProcess m_cupsd;
     QString m_errore;
+    QStringList m_code;
+    QList<QStringList> m_ripristini;
+    std::unique_ptr<PonteDiRete> m_ponte;
+    QProcess m_bus;
+    QProcess m_simulatore;
+    QString m_erroreDiretta;
 };
 
 std::unique_ptr<Scheduler> &IlScheduler()
@@ -326,7 +470,6 @@ StampantiDiProva::StampantiDiProva()
         return;
     }
     azzera();
-    cupsSetServer(Avviato()->socket().toUtf8().constData());
 }
 
 void StampantiDiProva::azzera()
@@ -335,7 +478,10 @@ void StampantiDiProva::azzera()
     if (!s)
         return;
     ::kill(pid_t(s->pid()), SIGCONT);
-    const QStringList code = {Ufficio, Aula, Segreteria};
+    cupsSetServer(s->socket().toUtf8().constData());
+    const QStringList &code = s->code();
+    for (const QString &coda : code)
+        QFile::remove(s->stato(coda));
     for (const auto &[programma, argomenti] :
          {std::pair(QStringLiteral("cancel"), QStringList{QStringLiteral("-a"), QStringLiteral("-x")}),
           std::pair(QStringLiteral("cupsenable"), code), std::pair(QStringLiteral("cupsaccept"), code),
@@ -343,7 +489,9 @@ void StampantiDiProva::azzera()
         if (const QString e = s->comando(programma, argomenti); !e.isEmpty())
             ADD_FAILURE() << e.toStdString();
     }
-    for (const QString &coda : code) {
+    if (const QString e = s->ripristina(); !e.isEmpty())
+        ADD_FAILURE() << e.toStdString();
+    for (const QString &coda : {Ufficio, Aula, Segreteria}) {
         QDir uscita(s->uscita(coda));
         for (const QString &f : uscita.entryList(QDir::Files))
             uscita.remove(f);
@@ -399,6 +547,16 @@ void StampantiDiProva::rifiuta(const QString &coda)
     }
 }
 
+void StampantiDiProva::lasciato(const QString &coda, const QString &mittente)
+{
+    if (Scheduler *s = Avviato(); s) {
+        EXPECT_EQ(s->comando(QStringLiteral("lp"), {QStringLiteral("-d"), coda, QStringLiteral("-H"),
+                                                    QStringLiteral("indefinite"), QStringLiteral("-o"),
+                                                    QStringLiteral("schede-invio=") + mittente, s->lettore()}),
+                  QString());
+    }
+}
+
 void StampantiDiProva::sospendi()
 {
     if (Scheduler *s = Avviato(); s)
@@ -409,6 +567,75 @@ void StampantiDiProva::riprendi()
 {
     if (Scheduler *s = Avviato(); s)
         ::kill(pid_t(s->pid()), SIGCONT);
+}
+
+void StampantiDiProva::perRete(Server server)
+{
+    if (PonteDiRete *ponte = Avviato() ? Avviato()->ponte() : nullptr; ponte) {
+        ponte->fermaAl(0, false);
+        const QString indirizzo = server == Server::QuestaMacchina ? ponte->indirizzo() : ponte->indirizzoDiRete();
+        EXPECT_FALSE(indirizzo.isEmpty()) << "this machine has no network address but 127.0.0.1";
+        cupsSetServer(indirizzo.toUtf8().constData());
+    }
+}
+
+void StampantiDiProva::sospendiAlla(Richiesta richiesta)
+{
+    if (PonteDiRete *ponte = Avviato() ? Avviato()->ponte() : nullptr; ponte)
+        ponte->fermaAl(IPP_OP_SEND_DOCUMENT, richiesta == Richiesta::DopoIlDocumento);
+}
+
+void StampantiDiProva::senzaIndirizzo(const QString &coda)
+{
+    if (Scheduler *s = Avviato(); s) {
+        s->cambia(coda, {QStringLiteral("-v"), QStringLiteral("ipp://stampante-spenta.invalid/ipp/print")},
+                  {QStringLiteral("-v"), s->uri(coda)});
+    }
+}
+
+void StampantiDiProva::spenta(const QString &coda)
+{
+    if (Scheduler *s = Avviato(); s) {
+        const int porta = PortaLibera();
+        EXPECT_NE(porta, 0) << "no free port on 127.0.0.1";
+        s->cambia(coda, {QStringLiteral("-v"), QStringLiteral("ipp://127.0.0.1:%1/ipp/print").arg(porta)},
+                  {QStringLiteral("-v"), s->uri(coda)});
+    }
+}
+
+void StampantiDiProva::conPassword(const QString &coda)
+{
+    if (Scheduler *s = Avviato(); s) {
+        s->cambia(coda, {QStringLiteral("-o"), QStringLiteral("printer-op-policy=password")},
+                  {QStringLiteral("-o"), QStringLiteral("printer-op-policy=default")});
+    }
+}
+
+void StampantiDiProva::trattieneFinoAlRilascio(const QString &coda)
+{
+    if (Scheduler *s = Avviato(); s) {
+        s->cambia(coda, {QStringLiteral("-o"), QStringLiteral("job-hold-until-default=indefinite")},
+                  {QStringLiteral("-o"), QStringLiteral("job-hold-until-default=no-hold")});
+    }
+}
+
+void StampantiDiProva::diretta()
+{
+    Scheduler *s = Avviato();
+    if (!s)
+        return;
+    if (const QString e = s->avviaDiretta(); !e.isEmpty())
+        ADD_FAILURE() << "the driverless printer does not start: " << e.toStdString();
+    else
+        predefinita(Diretta);
+}
+
+void StampantiDiProva::riporta(const QString &coda, const QString &stato)
+{
+    if (Scheduler *s = Avviato(); s) {
+        QFile file(s->stato(coda));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(stato.toUtf8()) == stato.toUtf8().size());
+    }
 }
 
 QStringList StampantiDiProva::lavori(const QString &coda)

@@ -1,7 +1,8 @@
 // What the default printer gets of a print run, read as the printer takes it from a print system the
 // tests start: each job asks for the paper of its pages and the run's sides, whatever the printer's
 // own defaults; a printer that says it cannot print them gets nothing and the run says why and what
-// to do; a queue that holds the job and a print system that does not answer are told.
+// to do; what keeps a job from printing, why one was refused and a print system that does not
+// answer are told, truly: a job told not sent never prints.
 
 #include "common/cups_server.h"
 #include "platform/printer/pdf_device.h"
@@ -10,8 +11,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace print;
@@ -137,34 +141,188 @@ TEST_F(StampantePredefinita, EachJobAsksForThePaperOfItsPagesAndTheRunsSidesOrNo
     }
 }
 
-// A queue stopped, as CUPS leaves it after a printer's error or as a user pauses it: the job is taken
-// and held; the run says so, with the printer, the reason CUPS gives and where the PDF is.
-TEST_F(StampantePredefinita, AQueueThatHoldsTheJobIsTold)
+// What keeps a job from printing, as the queue and its printer tell it or as the printer, asked,
+// does not answer at its address, and why the print system refused one, each told whole in Italian
+// with what becomes of the job: the printer's name is the one word of its own, a keyword with no
+// Italian words comes after a general sentence. A job that waits is in the queue; one refused is not
+// left behind.
+TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
 {
-    for (const QString &motivo : {QStringLiteral("Carta inceppata nel cassetto 2"), QString()}) {
+    const QString &ufficio = StampantiDiProva::Ufficio;
+    const QString &diretta = StampantiDiProva::Diretta;
+    const QString ferma = QStringLiteral("la coda della stampante è ferma. La stampa attende nella coda e uscirà "
+                                         "quando la coda sarà riattivata.");
+    const QString pronta = QStringLiteral(". La stampa attende nella coda e uscirà quando la stampante sarà pronta.");
+    const QString nonRisponde =
+        QStringLiteral("la stampante non risponde al suo indirizzo di rete (è spenta, è scollegata o il suo indirizzo "
+                       "è cambiato). La stampa attende nella coda e uscirà quando la stampante risponderà; se non deve "
+                       "più uscire, annullarla dalla coda.");
+    struct Riga {
+        const char *caso;
+        std::function<void()> prepara;
+        const QString &coda;
+        QString attende; // why the job has not printed; "" when it is refused or nothing is said
+        QString rifiutata; // why the print system refused it; "" when it took it
+    };
+    const Riga righe[] = {
+        {"a queue stopped with a reason", [&] { stampanti.ferma(ufficio, QStringLiteral("Carta inceppata")); }, ufficio,
+         ferma, {}},
+        {"a queue stopped", [&] { stampanti.ferma(ufficio); }, ufficio, ferma, {}},
+        {"a queue that holds its jobs for release", [&] { stampanti.trattieneFinoAlRilascio(ufficio); }, ufficio,
+         QStringLiteral("la stampa attende di essere sbloccata alla stampante. Per farla uscire, sbloccarla alla "
+                        "stampante."),
+         {}},
+        {"a printer at a name the network does not know", [&] { stampanti.senzaIndirizzo(ufficio); }, ufficio,
+         nonRisponde, {}},
+        {"a printer whose address refuses connections", [&] { stampanti.spenta(ufficio); }, ufficio, nonRisponde, {}},
+        // The printer's address is the print server's to reach: from another machine it is not asked.
+        {"a printer whose address refuses connections, on a print server of another machine", [&] {
+             stampanti.perRete(StampantiDiProva::Server::AltraMacchina);
+             stampanti.spenta(ufficio);
+         },
+         ufficio, {}, {}},
+        // A printer that holds the job, reports nothing wrong and answers when asked is not named.
+        {"a driverless printer that answers and reports no trouble", [&] {
+             stampanti.diretta();
+             stampanti.riporta(diretta, QStringLiteral("toner-low-report"));
+         },
+         diretta, {}, {}},
+        {"a printer that reports a state with no Italian words",
+         [&] { stampanti.riporta(ufficio, QStringLiteral("fuser-over-temp-error")); }, ufficio,
+         QStringLiteral("la stampante segnala un problema (fuser-over-temp-error)") + pronta, {}},
+        {"a driverless printer out of paper", [&] {
+             stampanti.diretta();
+             stampanti.riporta(diretta, QStringLiteral("media-empty-error"));
+         },
+         diretta, QStringLiteral("la stampante è senza carta") + pronta, {}},
+        {"a driverless printer with a cover open", [&] {
+             stampanti.diretta();
+             stampanti.riporta(diretta, QStringLiteral("cover-open-error"));
+         },
+         diretta, QStringLiteral("la stampante ha uno sportello aperto") + pronta, {}},
+        {"a queue that refuses jobs", [&] { stampanti.rifiuta(ufficio); }, ufficio, {},
+         QStringLiteral("la stampante Ufficio non accetta stampe: la sua coda le rifiuta. Per stamparla, chiedere a "
+                        "chi gestisce le stampanti di riattivare la coda, oppure rendere predefinita un'altra "
+                        "stampante.")},
+        {"a queue that wants a password, over the network", [&] {
+             stampanti.perRete();
+             stampanti.conPassword(ufficio);
+         },
+         ufficio, {},
+         QStringLiteral("la stampante Ufficio chiede una password per stampare. Per stamparla, aprire il documento "
+                        "salvato e stamparlo da lì, dove si può inserire la password.")},
+    };
+    for (const Riga &r : righe) {
+        SCOPED_TRACE(r.caso);
         stampanti.azzera();
-        stampanti.ferma(StampantiDiProva::Ufficio, motivo);
+        r.prepara();
         dialogs->clear();
         QTemporaryDir uscita;
         settings.outputFolder = uscita.path();
+        QElapsedTimer tempo;
+        tempo.start();
         {
             PrintSpool spool(settings);
             Stampa(spool, Pagine::A4, Sides::OneSided);
         }
+        // The printer is watched once, a moment.
+        EXPECT_LT(tempo.elapsed(), printer::PrintSystem::DefaultWaitMs + printer::PrintSystem::PrinterWaitMs);
         ASSERT_EQ(pdf().size(), 1);
-        EXPECT_EQ(stampanti.trattenuti(StampantiDiProva::Ufficio), 1);
-        ASSERT_EQ(dialogs->texts().size(), 1);
-        const QString detto = dialogs->texts()[0];
-        const QString atteso = QStringLiteral("La stampa è stata inviata alla stampante Ufficio, che però la trattiene "
-                                              "(%1): non è ancora uscito nulla. Il documento è stato salvato in %2.");
-        if (motivo.isEmpty()) {
-            // The words CUPS has for a queue stopped without a reason.
-            EXPECT_TRUE(detto.startsWith(atteso.section(QLatin1Char('('), 0, 0) + QLatin1Char('(')));
-            EXPECT_TRUE(detto.endsWith(atteso.section(QLatin1Char(')'), 1).arg(pdf()[0]))) << detto.toStdString();
-        } else {
-            EXPECT_EQ(detto, atteso.arg(motivo, pdf()[0]));
-        }
+        QStringList detti;
+        if (!r.rifiutata.isEmpty())
+            detti << NonInviata.arg(pdf()[0], r.rifiutata);
+        else if (!r.attende.isEmpty())
+            detti << QStringLiteral("La stampa è stata inviata alla stampante %1, ma non è ancora uscita: %2 Il "
+                                    "documento è stato salvato in %3.")
+                         .arg(r.coda, r.attende, pdf()[0]);
+        EXPECT_EQ(dialogs->texts(), detti);
+        EXPECT_EQ(stampanti.trattenuti(r.coda), r.rifiutata.isEmpty() ? 1 : 0);
     }
+    // A printer that prints is not named.
+    stampanti.azzera();
+    stampanti.diretta();
+    dialogs->clear();
+    {
+        PrintSpool spool(settings);
+        Stampa(spool, Pagine::A4, Sides::OneSided);
+    }
+    EXPECT_EQ(dialogs->texts(), QStringList());
+    EXPECT_EQ(stampanti.trattenuti(StampantiDiProva::Diretta), 0);
+}
+
+// The print server stops answering as it receives the document: the run says it was not sent, and
+// so it is: nothing prints once the server answers again, and the next run cancels the job left held
+// before it prints its own.
+TEST_F(StampantePredefinita, AJobTheRunSaysWasNotSentNeverPrints)
+{
+    stampanti.perRete();
+    stampanti.sospendiAlla(StampantiDiProva::Richiesta::Documento);
+    QElapsedTimer tempo;
+    tempo.start();
+    {
+        PrintSpool spool(settings);
+        Stampa(spool, Pagine::A4, Sides::OneSided);
+    }
+    const qint64 attesa = tempo.elapsed();
+    EXPECT_LT(attesa, 2 * printer::PrintSystem::DefaultWaitMs) << attesa << " ms";
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_EQ(dialogs->texts(), QStringList{NonInviata.arg(pdf()[0], QStringLiteral("il sistema di stampa non risponde."))});
+    stampanti.riprendi();
+    QThread::msleep(2000);
+    EXPECT_EQ(stampanti.trattenuti(StampantiDiProva::Ufficio), 1);
+    dialogs->clear();
+    {
+        PrintSpool spool(settings);
+        Stampa(spool, Pagine::A4, Sides::OneSided);
+    }
+    EXPECT_EQ(dialogs->texts(), QStringList());
+    EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio), QStringList{"A4 1 lato x2"});
+}
+
+// Held jobs the program left unfinished are cancelled when it prints again, if the program that left
+// them no longer runs; those of a program still sending them, or of another machine, are kept.
+TEST_F(StampantePredefinita, OnlyJobsLeftByAProgramThatNoLongerRunsAreCancelled)
+{
+    QProcess finito;
+    finito.start(QStringLiteral("true"));
+    ASSERT_TRUE(finito.waitForStarted());
+    const qint64 andato = finito.processId();
+    ASSERT_TRUE(finito.waitForFinished());
+    QProcess vivo;
+    vivo.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(vivo.waitForStarted());
+    const QString qui = QSysInfo::machineHostName();
+    stampanti.lasciato(StampantiDiProva::Ufficio, QStringLiteral("%1@%2").arg(andato).arg(qui));
+    stampanti.lasciato(StampantiDiProva::Ufficio, QStringLiteral("%1@%2").arg(vivo.processId()).arg(qui));
+    stampanti.lasciato(StampantiDiProva::Ufficio, QStringLiteral("%1@altro-%2").arg(andato).arg(qui));
+    {
+        PrintSpool spool(settings);
+        Stampa(spool, Pagine::A4, Sides::OneSided);
+    }
+    EXPECT_EQ(stampanti.trattenuti(StampantiDiProva::Ufficio), 2);
+    vivo.kill();
+    vivo.waitForFinished();
+}
+
+// The print server stops answering as it is asked to start a job it has whole: the job may print
+// once it answers again, and the run says so.
+TEST_F(StampantePredefinita, AJobWhoseStartWentUnansweredMayPrintAndTheRunSaysSo)
+{
+    stampanti.perRete();
+    stampanti.sospendiAlla(StampantiDiProva::Richiesta::DopoIlDocumento);
+    {
+        PrintSpool spool(settings);
+        Stampa(spool, Pagine::A4, Sides::OneSided);
+    }
+    ASSERT_EQ(pdf().size(), 1);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList{QStringLiteral("La stampa è stata inviata alla stampante Ufficio, ma il sistema di stampa ha "
+                                         "smesso di rispondere prima di confermare di averla avviata: potrebbe uscire "
+                                         "quando tornerà a rispondere; se non esce, stamparla di nuovo. Il documento è "
+                                         "stato salvato in %1.")
+                              .arg(pdf()[0])});
+    stampanti.riprendi();
+    EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio), QStringList{"A4 1 lato x2"});
 }
 
 // A print system that does not answer costs a few seconds, once in a run: the deliveries after the

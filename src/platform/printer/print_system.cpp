@@ -1,14 +1,46 @@
 #include "platform/printer/print_system.h"
 
+#include "platform/printer/device_probe.h"
+#include "platform/printer/print_system_words.h"
+
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
+#include <QSysInfo>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <cups/cups.h>
+#include <unistd.h>
 
 namespace printer {
 
 namespace {
+
+// A job attribute of the program's own: while a job is being sent, who sends it ("pid@host"); once
+// the print system has it whole and started, Sent. A held job still naming a sender that is gone
+// was left by a run the print system stopped answering.
+const char *const Sender = "schede-invio";
+const char *const Sent = "inviato";
+
+QString thisSender()
+{
+    return QStringLiteral("%1@%2").arg(::getpid()).arg(QSysInfo::machineHostName());
+}
+
+// Whether a job marked by that sender was left by it: sent from this machine by this program, which
+// has no job under way, or by one that no longer runs.
+bool leftBy(const QString &sender)
+{
+    const qsizetype at = sender.indexOf(QLatin1Char('@'));
+    bool number = false;
+    const pid_t pid = pid_t(sender.left(at).toInt(&number));
+    if (at < 0 || !number || sender.mid(at + 1) != QSysInfo::machineHostName())
+        return false;
+    return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
 
 const char *noPassword(const char *, http_t *, const char *, const char *, void *)
 {
@@ -17,15 +49,21 @@ const char *noPassword(const char *, http_t *, const char *, const char *, void 
 
 QString text(ipp_t *attributes, const char *name)
 {
-    ipp_attribute_t *a = ippFindAttribute(attributes, name, IPP_TAG_ZERO);
+    ipp_attribute_t *a = attributes ? ippFindAttribute(attributes, name, IPP_TAG_ZERO) : nullptr;
     return a ? QString::fromUtf8(ippGetString(a, 0, nullptr)) : QString();
+}
+
+int integer(ipp_t *attributes, const char *name)
+{
+    ipp_attribute_t *a = attributes ? ippFindAttribute(attributes, name, IPP_TAG_ZERO) : nullptr;
+    return a ? ippGetInteger(a, 0) : 0;
 }
 
 // The keywords of an attribute but "none".
 QStringList keywords(ipp_t *attributes, const char *name)
 {
     QStringList out;
-    ipp_attribute_t *a = ippFindAttribute(attributes, name, IPP_TAG_KEYWORD);
+    ipp_attribute_t *a = attributes ? ippFindAttribute(attributes, name, IPP_TAG_KEYWORD) : nullptr;
     for (int i = 0; a && i < ippGetCount(a); ++i)
         if (const QString k = QString::fromUtf8(ippGetString(a, i, nullptr)); k != QLatin1String("none"))
             out.append(k);
@@ -38,6 +76,29 @@ std::optional<bool> contains(ipp_t *attributes, const char *name, const QString 
     if (!a)
         return std::nullopt;
     return ippContainsString(a, value.toUtf8().constData()) != 0;
+}
+
+// The IPP status of a request refused over HTTP alone.
+ipp_status_t httpRefusal(http_status_t status)
+{
+    switch (status) {
+    case HTTP_STATUS_UNAUTHORIZED:
+    case HTTP_STATUS_CUPS_AUTHORIZATION_CANCELED:
+        return IPP_STATUS_ERROR_NOT_AUTHENTICATED;
+    case HTTP_STATUS_FORBIDDEN:
+        return IPP_STATUS_ERROR_FORBIDDEN;
+    case HTTP_STATUS_NOT_FOUND:
+        return IPP_STATUS_ERROR_NOT_FOUND;
+    default:
+        return IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    }
+}
+
+void addJob(ipp_t *request, const QByteArray &printerUri, int job)
+{
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
 }
 
 } // namespace
@@ -85,15 +146,43 @@ bool PrintSystem::connect()
         return false;
     }
     httpSetTimeout(m_http, m_waitMs / 1000.0, giveUp, this);
+    m_local = httpAddrLocalhost(httpGetAddress(m_http)) != 0;
     return true;
 }
 
-PrintSystem::Reply PrintSystem::failed()
+// Sends a request, with the document when there is one, and reads the answer, each step once, so
+// that nothing is sent again on a connection that did not answer (as the library's own requests
+// may). Null when it was refused (m_refusal) or not answered; after one that was not, no request
+// is made.
+ipp_t *PrintSystem::ask(ipp_t *request, const char *resource, const QByteArray *document)
 {
-    if (m_noAnswer)
-        return Reply::NoAnswer;
-    m_why = QString::fromUtf8(cupsLastErrorString());
-    return Reply::Refused;
+    ipp_t *answer = nullptr;
+    http_status_t status = HTTP_STATUS_ERROR;
+    if (!m_noAnswer) {
+        const size_t length = ippLength(request) + (document ? size_t(document->size()) : 0);
+        status = cupsSendRequest(m_http, request, resource, length);
+        for (qsizetype at = 0; status == HTTP_STATUS_CONTINUE && document && at < document->size(); at += 64 * 1024) {
+            const qsizetype size = std::min<qsizetype>(64 * 1024, document->size() - at);
+            status = cupsWriteRequestData(m_http, document->constData() + at, size_t(size));
+        }
+        if (status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK) {
+            answer = cupsGetResponse(m_http, resource);
+            status = answer ? HTTP_STATUS_OK : httpGetStatus(m_http);
+        }
+    }
+    ippDelete(request);
+    if (answer && ippGetStatusCode(answer) > IPP_STATUS_OK_CONFLICTING) {
+        m_refusal = ippGetStatusCode(answer);
+        ippDelete(answer);
+        return nullptr;
+    }
+    if (!answer && !m_noAnswer) {
+        if (status >= HTTP_STATUS_MULTIPLE_CHOICES)
+            m_refusal = httpRefusal(status);
+        else
+            m_noAnswer = true;
+    }
+    return answer;
 }
 
 ipp_t *PrintSystem::printerAttributes(const char *const *names, int count)
@@ -101,12 +190,64 @@ ipp_t *PrintSystem::printerAttributes(const char *const *names, int count)
     ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, m_uri.toUtf8().constData());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, names);
-    ipp_t *response = cupsDoRequest(m_http, request, "/");
-    if (response && ippGetStatusCode(response) > IPP_STATUS_OK_CONFLICTING) {
-        ippDelete(response);
-        return nullptr;
+    return ask(request, "/");
+}
+
+ipp_t *PrintSystem::jobAttributes(int job, const char *const *names, int count)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    addJob(request, m_uri.toUtf8(), job);
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", count, nullptr, names);
+    return ask(request, "/");
+}
+
+void PrintSystem::cancel(int job)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_CANCEL_JOB);
+    addJob(request, m_uri.toUtf8(), job);
+    ippDelete(ask(request, "/jobs/"));
+}
+
+void PrintSystem::cancelLeftJobs()
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, "ipp://localhost/");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    static const char *const wanted[] = {"job-id", "job-state", Sender};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    ipp_t *jobs = ask(request, "/");
+    QList<int> left;
+    int id = 0;
+    int state = 0;
+    QString sender;
+    // The jobs come one after another, each closed by an attribute without a name.
+    for (ipp_attribute_t *a = ippFirstAttribute(jobs);; a = ippNextAttribute(jobs)) {
+        const char *name = a ? ippGetName(a) : nullptr;
+        if (!name) {
+            if (id > 0 && state == IPP_JSTATE_HELD && leftBy(sender))
+                left.append(id);
+            id = state = 0;
+            sender.clear();
+            if (!a)
+                break;
+        } else if (!strcmp(name, "job-id")) {
+            id = ippGetInteger(a, 0);
+        } else if (!strcmp(name, "job-state")) {
+            state = ippGetInteger(a, 0);
+        } else if (!strcmp(name, Sender)) {
+            sender = QString::fromUtf8(ippGetString(a, 0, nullptr));
+        }
     }
-    return response;
+    ippDelete(jobs);
+    for (const int job : left)
+        cancel(job);
+}
+
+PrintSystem::Reply PrintSystem::refused()
+{
+    m_why = refusalWords(m_refusal, m_name);
+    return Reply::Refused;
 }
 
 PrintSystem::Reply PrintSystem::findDefaultPrinter()
@@ -114,8 +255,13 @@ PrintSystem::Reply PrintSystem::findDefaultPrinter()
     if (!connect())
         return m_noAnswer ? Reply::NoAnswer : Reply::None;
     cups_dest_t *dest = cupsGetNamedDest(m_http, nullptr, nullptr);
+    if (m_noAnswer || httpGetStatus(m_http) == HTTP_STATUS_ERROR) {
+        m_noAnswer = true;
+        cupsFreeDests(dest ? 1 : 0, dest);
+        return Reply::NoAnswer;
+    }
     if (!dest)
-        return m_noAnswer ? Reply::NoAnswer : Reply::None;
+        return Reply::None;
     m_name = QString::fromUtf8(dest->name);
     if (const char *uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options)) {
         m_uri = QString::fromUtf8(uri);
@@ -126,12 +272,13 @@ PrintSystem::Reply PrintSystem::findDefaultPrinter()
         m_uri = QString::fromUtf8(assembled);
     }
     cupsFreeDests(1, dest);
+    cancelLeftJobs();
     static const char *const wanted[] = {"media-supported", "sides-supported", "job-hold-until-default"};
     m_abilities = printerAttributes(wanted, 3);
     if (m_noAnswer)
         return Reply::NoAnswer;
-    const QString hold = text(m_abilities, "job-hold-until-default");
-    m_defaultHold = !hold.isEmpty() && hold != QLatin1String("no-hold");
+    if (const QString hold = text(m_abilities, "job-hold-until-default"); !hold.isEmpty())
+        m_holdDefault = hold;
     return Reply::Ok;
 }
 
@@ -150,84 +297,106 @@ PrintSystem::Reply PrintSystem::send(const QString &pdf, const QString &title, c
     if (!connect())
         return m_noAnswer ? Reply::NoAnswer : Reply::None;
     QFile file(pdf);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QByteArray document = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError) {
         m_why = file.errorString();
         return Reply::Refused;
     }
-    const QByteArray name = m_name.toUtf8();
+    const QByteArray uri = m_uri.toUtf8();
+    const QByteArray resource = "/printers/" + m_name.toUtf8();
     const QByteArray jobName = title.toUtf8();
+
+    // Held until the print system has the whole document, and marked as being sent.
+    ipp_t *request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.constData());
     cups_option_t *options = nullptr;
     int count = cupsAddOption("media", ticket.media.toUtf8().constData(), 0, &options);
     count = cupsAddOption("sides", ticket.sides.toUtf8().constData(), count, &options);
     count = cupsAddOption("print-scaling", "none", count, &options);
-    if (!m_defaultHold)
-        count = cupsAddOption("job-hold-until", "indefinite", count, &options);
-    const int job = cupsCreateJob(m_http, name.constData(), jobName.constData(), count, options);
+    count = cupsAddOption("job-hold-until", "indefinite", count, &options);
+    cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
+    ippAddString(request, IPP_TAG_JOB, IPP_TAG_NAME, Sender, nullptr, thisSender().toUtf8().constData());
+    ipp_t *created = ask(request, resource.constData());
+    const int job = created ? integer(created, "job-id") : 0;
+    ippDelete(created);
     if (job == 0)
-        return failed();
+        return m_noAnswer ? Reply::NoAnswer : refused();
 
-    const bool started = cupsStartDocument(m_http, name.constData(), job, jobName.constData(), CUPS_FORMAT_PDF, 1)
-                         == HTTP_STATUS_CONTINUE;
-    bool read = true;
-    bool ok = started;
-    while (ok && !file.atEnd()) {
-        const QByteArray chunk = file.read(64 * 1024);
-        read = !chunk.isEmpty();
-        ok = read && cupsWriteRequestData(m_http, chunk.constData(), size_t(chunk.size())) == HTTP_STATUS_CONTINUE;
+    request = ippNewRequest(IPP_OP_SEND_DOCUMENT);
+    addJob(request, uri, job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, jobName.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "last-document", 1);
+    ipp_t *received = ask(request, resource.constData(), &document);
+    const bool whole = received != nullptr;
+    ippDelete(received);
+
+    // Started as the queue starts any job: at once, or held as it holds them all by default; and no
+    // longer marked, so that a job held later for another reason is never taken for one left.
+    if (whole) {
+        request = ippNewRequest(IPP_OP_SET_JOB_ATTRIBUTES);
+        addJob(request, uri, job);
+        ippAddString(request, IPP_TAG_JOB, IPP_TAG_KEYWORD, "job-hold-until", nullptr,
+                     m_holdDefault.toUtf8().constData());
+        ippAddString(request, IPP_TAG_JOB, IPP_TAG_NAME, Sender, nullptr, Sent);
+        if (ipp_t *started = ask(request, "/jobs/")) {
+            ippDelete(started);
+            m_lastJob = job;
+            return Reply::Ok;
+        }
+        if (m_noAnswer)
+            return Reply::Unconfirmed;
     }
-    ok = started && cupsFinishDocument(m_http, name.constData()) <= IPP_STATUS_OK_CONFLICTING && ok;
-    if (ok && !m_defaultHold) {
-        ipp_t *request = ippNewRequest(IPP_OP_RELEASE_JOB);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, m_uri.toUtf8().constData());
-        ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-        ippDelete(cupsDoRequest(m_http, request, "/jobs/"));
-        ok = cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
-    }
-    if (ok && !m_noAnswer) {
-        m_lastJob = job;
-        return Reply::Ok;
-    }
-    const Reply reply = failed();
-    if (!read)
-        m_why = file.errorString();
-    // A job that is not wholly there is not left behind: held, it would never print.
-    if (reply != Reply::NoAnswer)
-        cupsCancelJob2(m_http, name.constData(), job, 0);
+    // Unanswered, it stays held and marked; refused, it is not left behind.
+    if (m_noAnswer)
+        return Reply::NoAnswer;
+    const Reply reply = refused();
+    cancel(job);
     return reply;
 }
 
-QString PrintSystem::holdingReason()
+QString PrintSystem::waiting(int waitMs)
 {
-    if (!m_http || m_noAnswer || m_lastJob == 0)
+    if (m_lastJob == 0 || m_noAnswer)
         return QString();
-    static const char *const wanted[] = {"printer-state", "printer-state-message", "printer-state-reasons"};
-    ipp_t *printer = printerAttributes(wanted, 3);
-    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, m_uri.toUtf8().constData());
-    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", m_lastJob);
-    static const char *const jobWanted[] = {"job-state", "job-state-reasons"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, jobWanted);
-    ipp_t *job = cupsDoRequest(m_http, request, "/");
-    const auto integer = [](ipp_t *attributes, const char *name) {
-        ipp_attribute_t *a = attributes ? ippFindAttribute(attributes, name, IPP_TAG_ENUM) : nullptr;
-        return a ? ippGetInteger(a, 0) : 0;
-    };
-    const bool stopped = integer(printer, "printer-state") == IPP_PSTATE_STOPPED;
-    const bool held = integer(job, "job-state") == IPP_JSTATE_HELD;
-    QString reason;
-    if (stopped || held) {
-        reason = text(printer, "printer-state-message");
-        if (reason.isEmpty())
-            reason = (stopped ? keywords(printer, "printer-state-reasons") : keywords(job, "job-state-reasons"))
-                         .join(QStringLiteral(", "));
-        if (reason.isEmpty())
-            reason = stopped ? QStringLiteral("stopped") : QStringLiteral("held");
+    QElapsedTimer watched;
+    watched.start();
+    for (;;) {
+        static const char *const printerWanted[] = {"printer-state", "printer-state-reasons", "device-uri"};
+        ipp_t *printer = printerAttributes(printerWanted, 3);
+        static const char *const jobWanted[] = {"job-state", "job-state-reasons", "job-hold-until"};
+        ipp_t *job = jobAttributes(m_lastJob, jobWanted, 3);
+        const int jobState = integer(job, "job-state");
+        QueueState state;
+        state.stopped = integer(printer, "printer-state") == IPP_PSTATE_STOPPED || jobState == IPP_JSTATE_STOPPED;
+        state.held = jobState == IPP_JSTATE_HELD;
+        state.holdUntil = text(job, "job-hold-until");
+        state.jobReasons = keywords(job, "job-state-reasons");
+        const bool over = waitMs == 0 || watched.elapsed() >= waitMs;
+        const bool watchedOver = over && waitMs > 0;
+        // Where the printer is, as the print system reaches it: only to ask it, never shown.
+        const QString device = watchedOver && m_local ? text(printer, "device-uri") : QString();
+        if (watchedOver)
+            state.printerReasons = keywords(printer, "printer-state-reasons");
+        ippDelete(printer);
+        ippDelete(job);
+        // A job done, or one the print system no longer tells of, waits for nothing.
+        if (m_noAnswer || jobState == 0 || jobState >= IPP_JSTATE_CANCELED)
+            return QString();
+        if (!over && !state.stopped && !state.held) {
+            QThread::msleep(200);
+            continue;
+        }
+        QString words = waitingWords(state);
+        if (words.isEmpty() && !device.isEmpty()) {
+            state.unanswered = silentAt(device, ProbeWaitMs);
+            words = waitingWords(state);
+        }
+        return words;
     }
-    ippDelete(printer);
-    ippDelete(job);
-    return reason;
 }
 
 } // namespace printer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -24,12 +25,19 @@ struct JobTicket {
 
 // CUPS, the print system, as a print run meets it: its default printer (the one lp would print
 // on), what that printer says it can do and whether it holds its jobs, and the jobs sent to it.
-// Asked through libcups, whose answers are keywords and numbers, never translated text. Each request
-// waits at most `waitMs` for an answer, so that a print system that does not answer costs seconds;
-// after one request went unanswered the rest are not made. It never asks for a password.
+// Asked through libcups, whose answers are keywords and numbers, never translated text; what it
+// says reaches the user in Italian words (print_system_words.h). Each request waits at most
+// `waitMs` for an answer, so that a print system that does not answer costs seconds; after one
+// request went unanswered no other is made, as the print system may still carry it out when it
+// wakes. It never asks for a password.
 class PrintSystem {
 public:
     static constexpr int DefaultWaitMs = 5000;
+    // How long the state of the printer is watched once a run's last job is sent.
+    static constexpr int PrinterWaitMs = 3000;
+    // How long a network printer is given to answer at its address, when the watch ends with CUPS
+    // telling nothing.
+    static constexpr int ProbeWaitMs = 2000;
 
     explicit PrintSystem(int waitMs = DefaultWaitMs);
     ~PrintSystem();
@@ -38,12 +46,14 @@ public:
 
     enum class Reply {
         Ok,
-        None,     // no print system on this machine, or it has no default printer
-        Refused,  // the print system said no (why())
-        NoAnswer, // it did not answer in time
+        None,        // no print system on this machine, or it has no default printer
+        Refused,     // the print system said no (why())
+        NoAnswer,    // it did not answer in time
+        Unconfirmed, // the job was wholly sent, but the print system did not answer when asked to start it
     };
 
-    // Finds the default printer and what it says it can do.
+    // Finds the default printer and what it says it can do. Jobs that the program left held and
+    // unfinished, in an earlier run the print system stopped answering, are cancelled first.
     Reply findDefaultPrinter();
     QString printerName() const { return m_name; }
 
@@ -51,32 +61,48 @@ public:
     std::optional<bool> takesMedia(const QString &media) const;
     std::optional<bool> printsSides(const QString &sides) const;
 
-    // Sends the PDF as one job, unscaled, with the ticket's paper and sides. The job is held until the
-    // whole document is with the print system, so that one that stops answering meanwhile never prints
-    // it later; a queue that holds every job until someone releases it (its default) keeps holding it.
+    // Sends the PDF as one job, unscaled, with the ticket's paper and sides. The job is created held
+    // and started only once the print system said it has the whole document, so that one that stops
+    // answering meanwhile never prints it; a queue that holds every job until someone releases it
+    // (its default) keeps holding it. A job left unfinished is marked as the program's own, for the
+    // next findDefaultPrinter to cancel it.
     Reply send(const QString &pdf, const QString &title, const JobTicket &ticket);
 
-    // Why the jobs sent wait without printing (the queue stopped or paused, or the job held), in the
-    // print system's words; "" when they do not, or it does not say.
-    QString holdingReason();
+    // Why the last job sent has not printed, in Italian ("la coda della stampante è ferma…"); "" when
+    // nothing holds it or the print system does not say. The queue stopped or the job held are told
+    // at once; with a wait, the printer is watched until the job is done, for at most `waitMs`, and
+    // the problems it reports then are told too (not at once: a printer's backend reports some for a
+    // moment, looking up the printer's address, and others are left from the job before). When it
+    // reports none, a network printer is asked whether it answers at its address, for at most
+    // ProbeWaitMs more (CUPS tells one that does not only in its own text): only when the print
+    // system runs on this machine, as the printer's address is the print system's to reach.
+    QString waiting(int waitMs);
 
-    // The print system's words on the last request refused.
+    // Why the last request was refused, in Italian.
     QString why() const { return m_why; }
+    // Whether a request went unanswered: nothing more is asked.
+    bool silent() const { return m_noAnswer; }
 
 private:
     bool connect();
+    ipp_t *ask(ipp_t *request, const char *resource, const QByteArray *document = nullptr);
     ipp_t *printerAttributes(const char *const *names, int count);
-    Reply failed();
+    ipp_t *jobAttributes(int job, const char *const *names, int count);
+    void cancel(int job);
+    void cancelLeftJobs();
+    Reply refused();
     static int giveUp(http_t *http, void *self);
 
     int m_waitMs;
     http_t *m_http = nullptr;
     bool m_noAnswer = false;
+    bool m_local = false; // the print system runs on this machine
     QString m_name;
     QString m_uri;
     ipp_t *m_abilities = nullptr;
-    bool m_defaultHold = false; // the queue holds every job by default
+    QString m_holdDefault = QStringLiteral("no-hold"); // until when the queue holds a job by default
     int m_lastJob = 0;
+    int m_refusal = 0; // the IPP status of the last request refused
     QString m_why;
 };
 

@@ -255,7 +255,8 @@ QString PrintSpool::outputName(const QString &fallback) const
 
 // Sends the PDF to the default printer as jobs of one paper each, once the printer said it can print
 // them as asked; a print system that does not answer is asked no more in the run, so that nothing
-// reaches the printer later than the user was told.
+// reaches the printer later than the user was told. After the run's last job, the printer is watched
+// a moment for what keeps it from printing.
 PrintSpool::Printed PrintSpool::sendToPrinter(const QString &pdf, const QString &title)
 {
     const QString silent = QStringLiteral("il sistema di stampa non risponde.");
@@ -295,17 +296,27 @@ PrintSpool::Printed PrintSpool::sendToPrinter(const QString &pdf, const QString 
             QFile::remove(part);
         if (reply == printer::PrintSystem::Reply::Ok)
             continue;
-        m_printSystemSilent = reply == printer::PrintSystem::Reply::NoAnswer;
-        why = m_printSystemSilent ? silent : cups.why();
-        if (job.first > 1)
-            why += QStringLiteral(" Le pagine dalla %1 in poi non sono state inviate.").arg(job.first);
-        return {Printed::Kind::Failed, why, {}};
+        m_printSystemSilent = cups.silent();
+        const bool unconfirmed = reply == printer::PrintSystem::Reply::Unconfirmed;
+        const int firstNotSent = unconfirmed ? job.first + job.count : job.first;
+        const QString notSent =
+            firstNotSent > 1 && firstNotSent <= pages->sizes.size()
+                ? QStringLiteral(" Le pagine dalla %1 in poi non sono state inviate.").arg(firstNotSent)
+                : QString();
+        if (unconfirmed)
+            return {Printed::Kind::ToPrinter, QString(),
+                    QStringLiteral("La stampa è stata inviata alla stampante %1, ma il sistema di stampa ha smesso di "
+                                   "rispondere prima di confermare di averla avviata: potrebbe uscire quando tornerà a "
+                                   "rispondere; se non esce, stamparla di nuovo.%2")
+                        .arg(cups.printerName(), notSent)};
+        return {Printed::Kind::Failed, (m_printSystemSilent ? silent : cups.why()) + notSent, {}};
     }
-    const QString reason = cups.holdingReason();
+    const QString waits = cups.waiting(inJob() ? 0 : printer::PrintSystem::PrinterWaitMs);
+    m_printSystemSilent = cups.silent();
     return {Printed::Kind::ToPrinter, QString(),
-            reason.isEmpty() ? QString() : QStringLiteral("La stampa è stata inviata alla stampante %1, che però la "
-                                                          "trattiene (%2): non è ancora uscito nulla.")
-                                               .arg(cups.printerName(), reason)};
+            waits.isEmpty() ? QString()
+                            : QStringLiteral("La stampa è stata inviata alla stampante %1, ma non è ancora uscita: %2")
+                                  .arg(cups.printerName(), waits)};
 }
 
 namespace {

@@ -46,11 +46,12 @@ struct SpoolSettings {
 // delivers what it holds, so that the sheets are out when the message says they are; the rest goes
 // when the run ends. Something printed outside a run is delivered at once. What the user must know
 // of a run (what did not come out and why, by pupil, the notes the print paths add, where the PDF
-// is when no printer got it, why the printer did not take it or holds it) is told in one message
-// when the run ends; a print system that did not answer is not asked again in the run. In a run
-// printed on both sides of the sheet, each pupil's pages begin on the front of a sheet: a blank page
-// follows an odd number of them, and pages past a sheet's two are named in the report. A delivery
-// that takes more than a moment shows its progress; cancelled, nothing more of the run is printed.
+// is when no printer got it, why the printer did not take it or what keeps it from printing, watched
+// a moment after the run's last job) is told in one message when the run ends; a print system that
+// did not answer is not asked again in the run. In a run printed on both sides of the sheet, each
+// pupil's pages begin on the front of a sheet: a blank page follows an odd number of them, and pages
+// past a sheet's two are named in the report. A delivery that takes more than a moment shows its
+// progress; cancelled, nothing more of the run is printed.
 // The temporary files, which hold pupils' data, go as soon as they are delivered.
 class PrintSpool : public printer::DocumentSink, public word::DocumentSink {
 public:
@@ -141,7 +142,7 @@ private:
     struct Printed {
         enum class Kind { ToPrinter, NoPrinter, Failed } kind;
         QString why;  // Failed: why, as the end of a sentence
-        QString held; // ToPrinter: the printer, and why it holds the job, when it does
+        QString held; // ToPrinter: the printer, and what keeps the job from coming out, when something does
     };
     Printed sendToPrinter(const QString &pdf, const QString &title);
     QList<Unit> units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost, bool markParts);
