@@ -579,6 +579,12 @@ void StampantiDiProva::perRete(Server server)
     }
 }
 
+bool StampantiDiProva::conIndirizzoDiRete() const
+{
+    const PonteDiRete *ponte = Avviato() ? Avviato()->ponte() : nullptr;
+    return ponte && !ponte->indirizzoDiRete().isEmpty();
+}
+
 void StampantiDiProva::sospendiAlla(Richiesta richiesta)
 {
     if (PonteDiRete *ponte = Avviato() ? Avviato()->ponte() : nullptr; ponte)

@@ -52,6 +52,8 @@ public:
     // network address, as a print server on another machine (the test fails when there is none).
     enum class Server { QuestaMacchina, AltraMacchina };
     void perRete(Server server = Server::QuestaMacchina);
+    // Whether this machine has a network address but 127.0.0.1, for a print server of another machine.
+    bool conIndirizzoDiRete() const;
     enum class Richiesta { Documento, DopoIlDocumento };
     // Over TCP, the scheduler stops answering (as sospendi()) the moment the program sends it a
     // document, or makes the request that follows one.

@@ -163,6 +163,7 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
         const QString &coda;
         QString attende; // why the job has not printed; "" when it is refused or nothing is said
         QString rifiutata; // why the print system refused it; "" when it took it
+        bool altraMacchina = false; // staged on a print server of another machine: this machine's network address
     };
     const Riga righe[] = {
         {"a queue stopped with a reason", [&] { stampanti.ferma(ufficio, QStringLiteral("Carta inceppata")); }, ufficio,
@@ -180,7 +181,7 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
              stampanti.perRete(StampantiDiProva::Server::AltraMacchina);
              stampanti.spenta(ufficio);
          },
-         ufficio, {}, {}},
+         ufficio, {}, {}, true},
         // A printer that holds the job, reports nothing wrong and answers when asked is not named.
         {"a driverless printer that answers and reports no trouble", [&] {
              stampanti.diretta();
@@ -214,6 +215,10 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
     };
     for (const Riga &r : righe) {
         SCOPED_TRACE(r.caso);
+        if (r.altraMacchina && !stampanti.conIndirizzoDiRete()) {
+            std::cout << "Not tried, this machine having no network address but 127.0.0.1: " << r.caso << '\n';
+            continue;
+        }
         stampanti.azzera();
         r.prepara();
         dialogs->clear();
