@@ -49,7 +49,8 @@ public:
     void riprendi();
     // From now on the program reaches the scheduler over TCP, as a school's print server, through a
     // bridge that can stop it the moment a request arrives: at 127.0.0.1, or at this machine's
-    // network address, as a print server on another machine (the test fails when there is none).
+    // network address, as a print server on another machine (the test fails when there is none: ask
+    // conIndirizzoDiRete first).
     enum class Server { QuestaMacchina, AltraMacchina };
     void perRete(Server server = Server::QuestaMacchina);
     // Whether this machine has a network address but 127.0.0.1, for a print server of another machine.
