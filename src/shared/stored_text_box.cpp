@@ -3,6 +3,7 @@
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "shared/state.h"
+#include "shared/values.h"
 #include "shared/window_events.h"
 
 #include <QComboBox>
@@ -230,9 +231,7 @@ void ConfrontoArchivio::restituisci()
     if (m_testi.isEmpty())
         return;
     const bool uno = m_campi.size() == 1;
-    const QString campi = uno ? m_campi.first()
-                              : m_campi.mid(0, m_campi.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ")
-                                    + m_campi.last();
+    const QString campi = Elenco(m_campi);
     const QString motivo = QStringLiteral("Per %1 ") + chiHaSalvato(m_riaperti)
                            + (uno ? QStringLiteral(" un nuovo valore di ") : QStringLiteral(" nuovi valori di ")) + campi
                            + (uno ? QStringLiteral(" dopo che questa finestra lo aveva mostrato, e qui ora si vede "

@@ -60,3 +60,10 @@ QString TestoBreve(const QString &testo, int massimo)
 {
     return testo.size() > massimo ? testo.left(massimo) + QChar(0x2026) : testo;
 }
+
+QString Elenco(const QStringList &voci)
+{
+    if (voci.size() < 2)
+        return voci.value(0);
+    return voci.mid(0, voci.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + voci.last();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Readings of stored values that the shared routines and the windows have in common.
@@ -24,3 +25,6 @@ QVariant TestoONull(const QString &testo);
 
 // A text as a message shows it: one longer than `massimo` characters cut there, with "…".
 QString TestoBreve(const QString &testo, int massimo = 60);
+
+// Items as a sentence lists them: "a", "a e b", "a, b e c".
+QString Elenco(const QStringList &voci);

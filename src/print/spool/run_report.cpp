@@ -1,5 +1,7 @@
 #include "print/spool/run_report.h"
 
+#include "shared/values.h"
+
 #include <QDir>
 #include <QSet>
 #include <algorithm>
@@ -19,14 +21,6 @@ QString who(const QStringList &pupils)
     if (pupils.size() == 1)
         return pupils.first();
     return QStringLiteral("%1 alunni (%2)").arg(pupils.size()).arg(pupils.join(QStringLiteral(", ")));
-}
-
-// "a, b e c".
-QString inWords(const QStringList &items)
-{
-    if (items.size() < 2)
-        return items.value(0);
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + items.last();
 }
 
 // "6 alunni su 25", "1 alunno su 25".
@@ -199,7 +193,7 @@ QString RunReport::noPlaceText(const Note &note) const
     }
     const bool one = lost.bookmarks.size() == 1;
     const QString marks = one ? QStringLiteral("manca il segnalibro %1").arg(lost.bookmarks.first())
-                              : QStringLiteral("mancano i segnalibri %1").arg(inWords(lost.bookmarks));
+                              : QStringLiteral("mancano i segnalibri %1").arg(Elenco(lost.bookmarks));
     const QString remedy = QStringLiteral("Rimettere %1 nel modello, oppure riprendere il modello dall'installazione del "
                                           "programma.")
                                .arg(one ? QStringLiteral("il segnalibro") : QStringLiteral("i segnalibri"));

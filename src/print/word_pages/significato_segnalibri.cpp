@@ -3,6 +3,7 @@
 #include "platform/word/document.h"
 #include "platform/word/rtf_context.h"
 #include "platform/word/shipped_templates.h"
+#include "shared/values.h"
 
 #include <QCollator>
 #include <QHash>
@@ -287,14 +288,6 @@ const QHash<QString, BookmarkContext> &contesti(const QString &modello)
     return *it;
 }
 
-// "a, b e c".
-QString elenco(const QStringList &voci)
-{
-    if (voci.size() < 2)
-        return voci.value(0);
-    return voci.mid(0, voci.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") + voci.last();
-}
-
 } // namespace
 
 ValoriSenzaPosto DescriviSenzaPosto(const QString &modello, const QList<QPair<QString, QString>> &mancanti,
@@ -345,7 +338,7 @@ ValoriSenzaPosto DescriviSenzaPosto(const QString &modello, const QList<QPair<QS
         gruppi[s.gruppo] << s.cosa;
     }
     for (auto it = gruppoIn.cbegin(); it != gruppoIn.cend(); ++it)
-        out.voci[it.value()] = QStringLiteral("%1 (%2)").arg(it.key(), elenco(gruppi.value(it.key())));
+        out.voci[it.value()] = QStringLiteral("%1 (%2)").arg(it.key(), Elenco(gruppi.value(it.key())));
 
     for (const auto &[linea, segnalibri] : perLinea) {
         const BookmarkContext c = dove.value(segnalibri.first().toLower());
