@@ -85,6 +85,8 @@ bool StampaCertificazione(Modscheda2 &m, FCertificazione &f)
     }
     if (!a3UnLato)
         return true;
+    if (!m.Stampa().spool().firstSideOut())
+        return false;
     m.Risposta = ui::MsgBox(QStringLiteral("Terminata la stampa di Pag. 1 e 4, rimetti nel cassetto il foglio e clicca "
                                            "su OK per completare la stampa"));
     return StampaCertif_A3_SecPag(m);

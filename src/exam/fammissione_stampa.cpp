@@ -94,6 +94,8 @@ void FAmmissione::Stampa()
             CompletaVerbale2e3();
         } else {
             CompletaVerbale1e4();
+            if (!m.Stampa().spool().firstSideOut())
+                return;
             m.Risposta = ui::MsgBox(TraLeFacciate);
             CompletaVerbale2e3();
         }
@@ -110,6 +112,8 @@ void FAmmissione::Stampa()
         StampaModVerbalerectoverso();
     } else {
         StampaModVerbale1e4();
+        if (!m.Stampa().spool().firstSideOut())
+            return;
         m.Risposta = ui::MsgBox(TraLeFacciate);
         StampaModVerbale2e3();
     }
@@ -251,7 +255,7 @@ void FAmmissione::StampaVerbaleProveScritte(bool fronteRetro)
     }
     if (!elenco.esclusi.isEmpty())
         m.Risposta = ui::MsgBox(esame::MessaggioEsclusi(elenco.esclusi), ui::Buttons::Ok, ui::Icon::Warning);
-    if (fronteRetro)
+    if (fronteRetro || !m.Stampa().spool().firstSideOut())
         return;
     m.Risposta = ui::MsgBox(TraLeFacciate);
     word::StampaModelloWord run(m.Stampa().word());

@@ -273,12 +273,16 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
                 break;
             case print::PassoStampa::Messaggio:
                 // "Stampo pag. N" only announces the next page, so the spool keeps what it holds
-                // and the card comes out as one delivery; a prompt to handle sheets delivers first.
-                if (passo.testo.startsWith(QLatin1String("Stampo pag. ")))
+                // and the card comes out as one delivery; a prompt to handle sheets delivers first,
+                // and is not shown when what was delivered did not go out.
+                if (passo.testo.startsWith(QLatin1String("Stampo pag. "))) {
                     m.Risposta = ui::Dialogs::instance().backend().message(passo.testo, ui::Buttons::Ok,
                                                                            ui::Icon::None, QString());
-                else
+                } else {
+                    if (!m.Stampa().spool().firstSideOut())
+                        return Esito::Interrotto;
                     m.Risposta = ui::MsgBox(passo.testo);
+                }
                 break;
             case print::PassoStampa::Pagina:
                 Pagine.esegui(passo.testo);

@@ -74,8 +74,12 @@ const char *const Lettore = R"(/SchedeDuplex false def /SchedeTumble false def
 } >> setpagedevice
 )";
 
-// What the printer simulator runs for each job, named by it.
-const QByteArray ComandoDiretta = "#!/bin/sh\nstato=\"$0.stato\"\n" + RiportaStato;
+// What the printer simulator runs for each job, named by it: it prints for as many seconds as the
+// file $0.durata says, none without it, and ends at once when the file goes.
+const QByteArray ComandoDiretta = "#!/bin/sh\nstato=\"$0.stato\"\n" + RiportaStato + R"sh(d="$(cat "$0.durata" 2>/dev/null)"
+i=0
+while [ -n "$d" ] && [ -f "$0.durata" ] && [ $i -lt $((d * 10)) ]; do sleep 0.1; i=$((i + 1)); done
+)sh";
 
 class Scheduler {
 public:
@@ -95,6 +99,8 @@ public:
     QString lettore() const { return m_cartella.filePath(QStringLiteral("lettore.ps")); }
     qint64 pid() const { return m_cupsd.processId(); }
     const QStringList &code() const { return m_code; }
+    // How long Diretta prints each job (ComandoDiretta).
+    QString durata() const { return m_cartella.filePath(QStringLiteral("diretta.sh.durata")); }
     // The file whose state the queue's printer reports (RiportaStato).
     QString stato(const QString &coda) const
     {
@@ -482,6 +488,7 @@ void StampantiDiProva::azzera()
     const QStringList &code = s->code();
     for (const QString &coda : code)
         QFile::remove(s->stato(coda));
+    QFile::remove(s->durata());
     for (const auto &[programma, argomenti] :
          {std::pair(QStringLiteral("cancel"), QStringList{QStringLiteral("-a"), QStringLiteral("-x")}),
           std::pair(QStringLiteral("cupsenable"), code), std::pair(QStringLiteral("cupsaccept"), code),
@@ -642,6 +649,31 @@ void StampantiDiProva::riporta(const QString &coda, const QString &stato)
         QFile file(s->stato(coda));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(stato.toUtf8()) == stato.toUtf8().size());
     }
+}
+
+void StampantiDiProva::stampaPer(int secondi)
+{
+    if (Scheduler *s = Avviato(); s) {
+        QFile file(s->durata());
+        const QByteArray testo = QByteArray::number(secondi);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(testo) == testo.size());
+    }
+}
+
+int StampantiDiProva::inStampa(const QString &coda)
+{
+    Scheduler *s = Avviato();
+    http_t *http = s ? s->connessione() : nullptr;
+    if (!http)
+        return -1;
+    cups_job_t *lavori = nullptr;
+    const int n = cupsGetJobs2(http, &lavori, coda.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    int stampando = 0;
+    for (int i = 0; i < n; ++i)
+        stampando += lavori[i].state == IPP_JSTATE_PROCESSING ? 1 : 0;
+    cupsFreeJobs(n, lavori);
+    httpClose(http);
+    return stampando;
 }
 
 QStringList StampantiDiProva::lavori(const QString &coda)

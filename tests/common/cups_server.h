@@ -76,6 +76,12 @@ public:
     // "media-empty-error") and holds the job, until azzera(); "" prints every job at once.
     void riporta(const QString &coda, const QString &stato);
 
+    // Diretta takes each job at once and prints it for that many seconds, as a printer still busy with
+    // the run's other jobs, until azzera().
+    void stampaPer(int secondi);
+    // The jobs the queue is printing now: for Diretta, those its printer has not finished.
+    int inStampa(const QString &coda);
+
     // What the queue printed since this began, one line a job, once it printed everything it took:
     // its pages as "<paper> <sides> x<pages>" ("A3 2 lati corto x6", "A4 1 lato x1"), groups of
     // like pages in order, joined by ", ".

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,6 +46,12 @@ void Stampa(PrintSpool &spool, Pagine pagine, Sides lati)
         }
         p.endDoc();
     }
+}
+
+// Once a run ended, the watch of its last job, to its end: what it finds is told then.
+void FineDellaSorveglianza(const PrintSpool &spool)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !spool.watching(); }, 30000));
 }
 
 class StampantePredefinita : public ::testing::Test {
@@ -163,6 +170,7 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
         const QString &coda;
         QString attende; // why the job has not printed; "" when it is refused or nothing is said
         QString rifiutata; // why the print system refused it; "" when it took it
+        bool dallaSorveglianza = false; // told by the watch after the run, not when it ends
         bool altraMacchina = false; // staged on a print server of another machine: this machine's network address
     };
     const Riga righe[] = {
@@ -174,14 +182,15 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
                         "stampante."),
          {}},
         {"a printer at a name the network does not know", [&] { stampanti.senzaIndirizzo(ufficio); }, ufficio,
-         nonRisponde, {}},
-        {"a printer whose address refuses connections", [&] { stampanti.spenta(ufficio); }, ufficio, nonRisponde, {}},
+         nonRisponde, {}, true},
+        {"a printer whose address refuses connections", [&] { stampanti.spenta(ufficio); }, ufficio, nonRisponde, {},
+         true},
         // The printer's address is the print server's to reach: from another machine it is not asked.
         {"a printer whose address refuses connections, on a print server of another machine", [&] {
              stampanti.perRete(StampantiDiProva::Server::AltraMacchina);
              stampanti.spenta(ufficio);
          },
-         ufficio, {}, {}, true},
+         ufficio, {}, {}, false, true},
         // A printer that holds the job, reports nothing wrong and answers when asked is not named.
         {"a driverless printer that answers and reports no trouble", [&] {
              stampanti.diretta();
@@ -190,17 +199,17 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
          diretta, {}, {}},
         {"a printer that reports a state with no Italian words",
          [&] { stampanti.riporta(ufficio, QStringLiteral("fuser-over-temp-error")); }, ufficio,
-         QStringLiteral("la stampante segnala un problema (fuser-over-temp-error)") + pronta, {}},
+         QStringLiteral("la stampante segnala un problema (fuser-over-temp-error)") + pronta, {}, true},
         {"a driverless printer out of paper", [&] {
              stampanti.diretta();
              stampanti.riporta(diretta, QStringLiteral("media-empty-error"));
          },
-         diretta, QStringLiteral("la stampante è senza carta") + pronta, {}},
+         diretta, QStringLiteral("la stampante è senza carta") + pronta, {}, true},
         {"a driverless printer with a cover open", [&] {
              stampanti.diretta();
              stampanti.riporta(diretta, QStringLiteral("cover-open-error"));
          },
-         diretta, QStringLiteral("la stampante ha uno sportello aperto") + pronta, {}},
+         diretta, QStringLiteral("la stampante ha uno sportello aperto") + pronta, {}, true},
         {"a queue that refuses jobs", [&] { stampanti.rifiuta(ufficio); }, ufficio, {},
          QStringLiteral("la stampante Ufficio non accetta stampe: la sua coda le rifiuta. Per stamparla, chiedere a "
                         "chi gestisce le stampanti di riattivare la coda, oppure rendere predefinita un'altra "
@@ -226,9 +235,12 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
         settings.outputFolder = uscita.path();
         QElapsedTimer tempo;
         tempo.start();
+        QStringList allaFine;
         {
             PrintSpool spool(settings);
             Stampa(spool, Pagine::A4, Sides::OneSided);
+            allaFine = dialogs->texts();
+            FineDellaSorveglianza(spool);
         }
         // The printer is watched once, a moment.
         EXPECT_LT(tempo.elapsed(), printer::PrintSystem::DefaultWaitMs + printer::PrintSystem::PrinterWaitMs);
@@ -240,19 +252,37 @@ TEST_F(StampantePredefinita, WhatTheQueueAndThePrinterSayIsToldInItalian)
             detti << QStringLiteral("La stampa è stata inviata alla stampante %1, ma non è ancora uscita: %2 Il "
                                     "documento è stato salvato in %3.")
                          .arg(r.coda, r.attende, pdf()[0]);
+        EXPECT_EQ(allaFine, r.dallaSorveglianza ? QStringList() : detti);
         EXPECT_EQ(dialogs->texts(), detti);
         EXPECT_EQ(stampanti.trattenuti(r.coda), r.rifiutata.isEmpty() ? 1 : 0);
     }
-    // A printer that prints is not named.
-    stampanti.azzera();
-    stampanti.diretta();
-    dialogs->clear();
-    {
+}
+
+// A run ends once the printer has its last job, whether the printer prints it at once or, busy, takes
+// seconds: the job is still at the printer when the run is over, and a printer that prints is never
+// named, neither at the run's end nor by the watch after it, which the window does not wait for.
+TEST_F(StampantePredefinita, ARunEndsOnceThePrinterHasTheJobAndAPrinterThatPrintsIsNotNamed)
+{
+    const QString &diretta = StampantiDiProva::Diretta;
+    for (const int secondi : {0, 1, 5}) {
+        SCOPED_TRACE(std::to_string(secondi) + " s to print the job");
+        stampanti.azzera();
+        stampanti.diretta();
+        if (secondi > 0)
+            stampanti.stampaPer(secondi);
+        dialogs->clear();
         PrintSpool spool(settings);
         Stampa(spool, Pagine::A4, Sides::OneSided);
+        if (secondi > 0) {
+            EXPECT_EQ(stampanti.trattenuti(diretta), 1);
+        }
+        EXPECT_EQ(dialogs->texts(), QStringList());
+        FineDellaSorveglianza(spool);
+        EXPECT_EQ(dialogs->texts(), QStringList());
+        if (secondi == 0) {
+            EXPECT_EQ(stampanti.trattenuti(diretta), 0);
+        }
     }
-    EXPECT_EQ(dialogs->texts(), QStringList());
-    EXPECT_EQ(stampanti.trattenuti(StampantiDiProva::Diretta), 0);
 }
 
 // The print server stops answering as it receives the document: the run says it was not sent, and
@@ -372,4 +402,37 @@ TEST_F(StampantePredefinita, APrintSystemThatStopsAnsweringDuringARunCostsSecond
     }
     EXPECT_EQ(dialogs->texts(), QStringList());
     EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio), QStringList({"A4 1 lato x1", "A4 1 lato x2"}));
+}
+
+// What the watch after a run finds is told in a message of its own, naming that run's PDF: never
+// while another run is under way, nor in that run's report, but once it ended; the other run's own
+// job is watched and told apart.
+TEST_F(StampantePredefinita, WhatTheWatchFindsIsToldApartFromTheRunsThatFollow)
+{
+    stampanti.diretta();
+    stampanti.riporta(StampantiDiProva::Diretta, QStringLiteral("media-empty-error"));
+    const auto senzaCarta = [](const QString &pdf) {
+        return QStringLiteral("La stampa è stata inviata alla stampante Diretta, ma non è ancora uscita: la stampante è "
+                              "senza carta. La stampa attende nella coda e uscirà quando la stampante sarà pronta. Il "
+                              "documento è stato salvato in %1.")
+            .arg(pdf);
+    };
+    PrintSpool spool(settings);
+    Stampa(spool, Pagine::A4, Sides::OneSided);
+    {
+        printer::PdfDevice device(spool);
+        printer::Printer p(device);
+        PrintJob job(spool, QStringLiteral("Verbale"));
+        p.setCurrentX(20);
+        p.setCurrentY(20);
+        p.print(QStringLiteral("Verbale"));
+        // The first run's watch ends while this run is under way.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !spool.watching(); }, 30000));
+        EXPECT_EQ(dialogs->texts(), QStringList());
+        p.endDoc();
+    }
+    ASSERT_EQ(spool.delivered().size(), 2);
+    EXPECT_EQ(dialogs->texts(), QStringList{senzaCarta(spool.delivered()[0])});
+    FineDellaSorveglianza(spool);
+    EXPECT_EQ(dialogs->texts(), QStringList({senzaCarta(spool.delivered()[0]), senzaCarta(spool.delivered()[1])}));
 }

@@ -1,5 +1,6 @@
 #include "print_fixture.h"
 
+#include "common/cups_server.h"
 #include "common/programs.h"
 #include "platform/db/database.h"
 #include "platform/db/identifiers.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 // The pages drawn on the printer, run from the print window through the spool into a PDF.
 
@@ -311,4 +313,71 @@ TEST_F(PrinterPagesRun, AModeUnfitForTheTermIsRefusedOnceForTheClass)
     EXPECT_TRUE(m.Stampa().spool().delivered().isEmpty());
     EXPECT_FALSE(m.StampaTuttaClasse);
     EXPECT_EQ(finestra().CmdStampaTutto->text(), "Stampo in sequenza tutta la classe");
+}
+
+// The A3 sheet printed a side at a time: the user is asked to put the sheet back only once its outer
+// side went out to the printer. When it did not (the queue refuses it, is stopped, or the print
+// system does not answer), the run says why and that the inner side was not sent, and sends it not;
+// the outer side's PDF is kept as always. A class run stops there.
+TEST_F(PrinterPagesRun, TheSheetIsPutBackOnlyWhenItsFirstSideWentOut)
+{
+    m.ImpostazioniSpool.sendToPrinter = true;
+    StampantiDiProva stampanti;
+    ASSERT_TRUE(stampanti.pronte());
+    const QString &ufficio = StampantiDiProva::Ufficio;
+    modalita(15);
+    apriTermine(2);
+    const QString salvata = QStringLiteral("La stampa è stata salvata in %1, ma non è stato possibile inviarla alla "
+                                           "stampante: %2");
+    const QString nonUscita =
+        QStringLiteral("Bianchi Ada: la prima facciata del foglio non è uscita dalla stampante: per questo non è stato "
+                       "chiesto di rimettere il foglio nel cassetto, e l'altra facciata non è stata inviata. Stampare "
+                       "di nuovo quando la stampante sarà pronta.");
+    struct Riga {
+        const char *caso;
+        std::function<void()> prepara;
+        bool classe;            // the whole class, from Bianchi Ada
+        QString perche;         // the report's first line, %1 the outer side's PDF; "" when it went out
+        QStringList lavori;     // what the printer printed, once the queue holds nothing
+        int trattenuti;         // the jobs left in the queue: the outer side, in a stopped one
+    };
+    const Riga righe[] = {
+        {"a printer that prints", [] {}, false, {}, {"A3 1 lato x1", "A3 1 lato x1"}, 0},
+        {"a queue that refuses jobs", [&] { stampanti.rifiuta(ufficio); }, true,
+         salvata.arg("%1", QStringLiteral("la stampante Ufficio non accetta stampe: la sua coda le rifiuta. Per "
+                                          "stamparla, chiedere a chi gestisce le stampanti di riattivare la coda, "
+                                          "oppure rendere predefinita un'altra stampante.")),
+         {}, 0},
+        {"a stopped queue", [&] { stampanti.ferma(ufficio); }, false,
+         QStringLiteral("La stampa è stata inviata alla stampante Ufficio, ma non è ancora uscita: la coda della "
+                        "stampante è ferma. La stampa attende nella coda e uscirà quando la coda sarà riattivata. Il "
+                        "documento è stato salvato in %1."),
+         {}, 1},
+        {"a print system that does not answer", [&] { stampanti.sospendi(); }, false,
+         salvata.arg("%1", QStringLiteral("il sistema di stampa non risponde.")), {}, 0},
+    };
+    FimpostaSTAMPA &w = finestra();
+    for (const Riga &r : righe) {
+        SCOPED_TRACE(r.caso);
+        stampanti.azzera();
+        r.prepara();
+        dialogs->clear();
+        w.ApriScheda();
+        m.RstAlunni->moveFirst();
+        w.MuoviRST();
+        ASSERT_EQ(w.LabAlun->text(), "Bianchi Ada");
+        const qsizetype prima = m.Stampa().spool().delivered().size();
+        (r.classe ? w.CmdStampaTutto : w.CMDSTAMPA)->click();
+        const QStringList nuovi = m.Stampa().spool().delivered().mid(prima);
+        ASSERT_EQ(nuovi.size(), r.perche.isEmpty() ? 2 : 1);
+        EXPECT_TRUE(TestoPdf(nuovi[0]).contains("Bianchi Ada"));
+        EXPECT_EQ(dialogs->texts(), r.perche.isEmpty() ? QStringList{print::PromptPag1e4}
+                                                       : QStringList{r.perche.arg(nuovi[0]) + "\n" + nonUscita});
+        EXPECT_FALSE(m.StampaTuttaClasse);
+        stampanti.riprendi();
+        if (r.trattenuti == 0) {
+            EXPECT_EQ(stampanti.lavori(ufficio), r.lavori);
+        }
+        EXPECT_EQ(stampanti.trattenuti(ufficio), r.trattenuti);
+    }
 }

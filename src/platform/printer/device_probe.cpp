@@ -6,7 +6,7 @@
 
 namespace printer {
 
-bool silentAt(const QString &deviceUri, int waitMs)
+bool silentAt(const QString &deviceUri, int waitMs, int *cancel)
 {
     // The schemes of CUPS's backend of IPP printers.
     static const QStringList ipp = {QStringLiteral("ipp"), QStringLiteral("ipps"), QStringLiteral("http"),
@@ -25,7 +25,7 @@ bool silentAt(const QString &deviceUri, int waitMs)
     if (!addresses)
         return false;
     int socket = -1;
-    const bool answers = httpAddrConnect2(addresses, &socket, waitMs, nullptr) != nullptr;
+    const bool answers = httpAddrConnect2(addresses, &socket, waitMs, cancel) != nullptr;
     if (answers)
         httpAddrClose(nullptr, socket);
     httpAddrFreeList(addresses);

@@ -10,7 +10,7 @@ namespace printer {
 // (a raw socket or lpd port takes one connection at a time, and ours could turn CUPS's own away;
 // a usb one has no address), or a name that is not found, which CUPS tells itself. Nothing is sent
 // over the connection, so whatever answers is never trusted with anything, and the user and
-// password a device-uri may hold are never used.
-bool silentAt(const QString &deviceUri, int waitMs);
+// password a device-uri may hold are never used. A `cancel` set meanwhile ends the wait at once.
+bool silentAt(const QString &deviceUri, int waitMs, int *cancel);
 
 } // namespace printer

@@ -1,14 +1,13 @@
 #include "platform/printer/print_system.h"
 
 #include "platform/printer/device_probe.h"
-#include "platform/printer/print_system_words.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 #include <QSysInfo>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -158,6 +157,7 @@ ipp_t *PrintSystem::ask(ipp_t *request, const char *resource, const QByteArray *
 {
     ipp_t *answer = nullptr;
     http_status_t status = HTTP_STATUS_ERROR;
+    m_asked.start();
     if (!m_noAnswer) {
         const size_t length = ippLength(request) + (document ? size_t(document->size()) : 0);
         status = cupsSendRequest(m_http, request, resource, length);
@@ -358,42 +358,92 @@ PrintSystem::Reply PrintSystem::send(const QString &pdf, const QString &title, c
     return reply;
 }
 
-QString PrintSystem::waiting(int waitMs)
+namespace {
+
+// A job done, or one the print system no longer tells of, waits for nothing.
+bool over(int jobState)
+{
+    return jobState == 0 || jobState >= IPP_JSTATE_CANCELED;
+}
+
+} // namespace
+
+PrintSystem::Look PrintSystem::look(bool printerReasons)
+{
+    static const char *const printerWanted[] = {"printer-state", "printer-state-reasons", "device-uri"};
+    ipp_t *printer = printerAttributes(printerWanted, 3);
+    static const char *const jobWanted[] = {"job-state", "job-state-reasons", "job-hold-until"};
+    ipp_t *job = jobAttributes(m_lastJob, jobWanted, 3);
+    Look now;
+    now.job = m_noAnswer ? 0 : integer(job, "job-state");
+    now.state.stopped = integer(printer, "printer-state") == IPP_PSTATE_STOPPED || now.job == IPP_JSTATE_STOPPED;
+    now.state.held = now.job == IPP_JSTATE_HELD;
+    now.state.holdUntil = text(job, "job-hold-until");
+    now.state.jobReasons = keywords(job, "job-state-reasons");
+    if (printerReasons) {
+        now.state.printerReasons = keywords(printer, "printer-state-reasons");
+        // Where the printer is, as the print system reaches it: only to ask it, never shown.
+        if (m_local)
+            now.device = text(printer, "device-uri");
+    }
+    ippDelete(printer);
+    ippDelete(job);
+    return now;
+}
+
+std::optional<QueueState> PrintSystem::lastJob()
+{
+    if (m_lastJob == 0 || m_noAnswer)
+        return std::nullopt;
+    const Look now = look(false);
+    if (over(now.job))
+        return std::nullopt;
+    return now.state;
+}
+
+void PrintSystem::stop()
+{
+    std::atomic_ref<int>(m_stop).store(1);
+}
+
+bool PrintSystem::stopped()
+{
+    return std::atomic_ref<int>(m_stop).load() != 0;
+}
+
+// A request of the watch waits in slices, so that stop() ends it at once.
+int PrintSystem::giveUpWatching(http_t *, void *self)
+{
+    auto *cups = static_cast<PrintSystem *>(self);
+    if (!cups->stopped() && cups->m_asked.elapsed() < cups->m_waitMs)
+        return 1;
+    cups->m_noAnswer = true;
+    return 0;
+}
+
+QString PrintSystem::watch(int waitMs)
 {
     if (m_lastJob == 0 || m_noAnswer)
         return QString();
+    // The password callback is the thread's own: this one is told none as well.
+    cupsSetPasswordCB2(noPassword, nullptr);
+    httpSetTimeout(m_http, 0.1, giveUpWatching, this);
     QElapsedTimer watched;
     watched.start();
     for (;;) {
-        static const char *const printerWanted[] = {"printer-state", "printer-state-reasons", "device-uri"};
-        ipp_t *printer = printerAttributes(printerWanted, 3);
-        static const char *const jobWanted[] = {"job-state", "job-state-reasons", "job-hold-until"};
-        ipp_t *job = jobAttributes(m_lastJob, jobWanted, 3);
-        const int jobState = integer(job, "job-state");
-        QueueState state;
-        state.stopped = integer(printer, "printer-state") == IPP_PSTATE_STOPPED || jobState == IPP_JSTATE_STOPPED;
-        state.held = jobState == IPP_JSTATE_HELD;
-        state.holdUntil = text(job, "job-hold-until");
-        state.jobReasons = keywords(job, "job-state-reasons");
-        const bool over = waitMs == 0 || watched.elapsed() >= waitMs;
-        const bool watchedOver = over && waitMs > 0;
-        // Where the printer is, as the print system reaches it: only to ask it, never shown.
-        const QString device = watchedOver && m_local ? text(printer, "device-uri") : QString();
-        if (watchedOver)
-            state.printerReasons = keywords(printer, "printer-state-reasons");
-        ippDelete(printer);
-        ippDelete(job);
-        // A job done, or one the print system no longer tells of, waits for nothing.
-        if (m_noAnswer || jobState == 0 || jobState >= IPP_JSTATE_CANCELED)
+        const bool atEnd = watched.elapsed() >= waitMs;
+        Look now = look(atEnd);
+        if (m_noAnswer || over(now.job))
             return QString();
-        if (!over && !state.stopped && !state.held) {
-            QThread::msleep(200);
+        if (!atEnd && !now.state.stopped && !now.state.held) {
+            for (int slept = 0; slept < 200 && !stopped(); slept += 20)
+                QThread::msleep(20);
             continue;
         }
-        QString words = waitingWords(state);
-        if (words.isEmpty() && !device.isEmpty()) {
-            state.unanswered = silentAt(device, ProbeWaitMs);
-            words = waitingWords(state);
+        QString words = waitingWords(now.state);
+        if (words.isEmpty() && !now.device.isEmpty()) {
+            now.state.unanswered = silentAt(now.device, ProbeWaitMs, &m_stop);
+            words = stopped() ? QString() : waitingWords(now.state);
         }
         return words;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/printer/print_system_words.h"
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QSizeF>
 #include <QString>
 #include <optional>
@@ -68,15 +71,23 @@ public:
     // next findDefaultPrinter to cancel it.
     Reply send(const QString &pdf, const QString &title, const JobTicket &ticket);
 
-    // Why the last job sent has not printed, in Italian ("la coda della stampante è ferma…"); "" when
-    // nothing holds it or the print system does not say. The queue stopped or the job held are told
-    // at once; with a wait, the printer is watched until the job is done, for at most `waitMs`, and
-    // the problems it reports then are told too (not at once: a printer's backend reports some for a
-    // moment, looking up the printer's address, and others are left from the job before). When it
-    // reports none, a network printer is asked whether it answers at its address, for at most
-    // ProbeWaitMs more (CUPS tells one that does not only in its own text): only when the print
-    // system runs on this machine, as the printer's address is the print system's to reach.
-    QString waiting(int waitMs);
+    // The last job sent as the print system tells it now, in one look: the queue stopped or the job
+    // held show at once (waitingWords); nothing when the job is done, the print system no longer tells
+    // of it, or does not answer.
+    std::optional<QueueState> lastJob();
+
+    // Why the last job sent has not printed, in Italian ("la stampante è senza carta…"), after
+    // watching it until it is done, for at most `waitMs`; "" when it printed or nothing says why it
+    // waits. Made to run off the window's thread, with the connection this made: a printer that is
+    // printing when the job comes may take minutes, and the window goes on answering meanwhile. The
+    // problems the printer reports count at the end of the wait (not at once: a printer's backend
+    // reports some for a moment, looking up the printer's address, and others are left from the job
+    // before). When it reports none, a network printer is asked whether it answers at its address,
+    // for at most ProbeWaitMs more (CUPS tells one that does not only in its own text): only when the
+    // print system runs on this machine, as the printer's address is the print system's to reach.
+    QString watch(int waitMs);
+    // Ends a watch under way within a tenth of a second, from any thread; it then tells nothing.
+    void stop();
 
     // Why the last request was refused, in Italian.
     QString why() const { return m_why; }
@@ -91,10 +102,20 @@ private:
     void cancel(int job);
     void cancelLeftJobs();
     Reply refused();
+    struct Look {
+        int job = 0; // its job-state; 0 when the print system does not tell it
+        QueueState state;
+        QString device;
+    };
+    Look look(bool printerReasons);
+    bool stopped();
     static int giveUp(http_t *http, void *self);
+    static int giveUpWatching(http_t *http, void *self);
 
     int m_waitMs;
     http_t *m_http = nullptr;
+    QElapsedTimer m_asked; // since the request under way was made
+    int m_stop = 0;        // set by stop(), read by the watch and by libcups as its cancel flag
     bool m_noAnswer = false;
     bool m_local = false; // the print system runs on this machine
     QString m_name;

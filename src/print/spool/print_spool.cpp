@@ -59,6 +59,19 @@ QString orDefault(const QString &value, const QString &fallback)
     return value.isEmpty() ? fallback : value;
 }
 
+// The sentence of a job sent that has not printed yet: the printer's name, and what keeps it.
+QString notYetOut(const QString &printerName, const QString &words)
+{
+    return QStringLiteral("La stampa è stata inviata alla stampante %1, ma non è ancora uscita: %2").arg(printerName, words);
+}
+
+// A sentence about a delivery, with where its PDF was kept when it was.
+QString withPdf(const QString &text, const QString &kept)
+{
+    return kept.isEmpty() ? text
+                          : QStringLiteral("%1 Il documento è stato salvato in %2.").arg(text, QDir::toNativeSeparators(kept));
+}
+
 bool running(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
@@ -131,6 +144,7 @@ void PrintSpool::beginJob(const QString &document, const QString &className, Sid
         m_sides = sides;
         m_runDeliveries = 0;
         m_runCancelled = false;
+        m_lastDeliveryOut = true;
     }
 }
 
@@ -146,6 +160,7 @@ void PrintSpool::endJob()
         m_pupil.clear();
         m_runCancelled = false;
         tellReport();
+        tellFound();
     }
 }
 
@@ -255,30 +270,31 @@ QString PrintSpool::outputName(const QString &fallback) const
 
 // Sends the PDF to the default printer as jobs of one paper each, once the printer said it can print
 // them as asked; a print system that does not answer is asked no more in the run, so that nothing
-// reaches the printer later than the user was told. After the run's last job, the printer is watched
-// a moment for what keeps it from printing.
+// reaches the printer later than the user was told. After the last job, the queue and the job are
+// looked at once; after a run's last job, a job that neither printed nor waits in a stopped queue or
+// held is left to a watch (watchPrinter).
 PrintSpool::Printed PrintSpool::sendToPrinter(const QString &pdf, const QString &title)
 {
     const QString silent = QStringLiteral("il sistema di stampa non risponde.");
     if (m_printSystemSilent)
-        return {Printed::Kind::Failed, silent, {}};
-    printer::PrintSystem cups;
-    switch (cups.findDefaultPrinter()) {
+        return Printed::failed(silent);
+    auto cups = std::make_unique<printer::PrintSystem>();
+    switch (cups->findDefaultPrinter()) {
     case printer::PrintSystem::Reply::Ok:
         break;
     case printer::PrintSystem::Reply::NoAnswer:
         m_printSystemSilent = true;
-        return {Printed::Kind::Failed, silent, {}};
+        return Printed::failed(silent);
     default:
-        return {Printed::Kind::NoPrinter, {}, {}};
+        return {Printed::Kind::NoPrinter};
     }
     QString why;
     const std::optional<PdfPages> pages = readPdfPages(m_settings.pdfinfoProgram, pdf, false, why);
     if (!pages)
-        return {Printed::Kind::Failed, QStringLiteral("non è stato possibile contarne le pagine: %1").arg(why), {}};
+        return Printed::failed(QStringLiteral("non è stato possibile contarne le pagine: %1").arg(why));
     const QList<PrinterJob> jobs = printerJobs(pages->sizes, m_sides);
-    if (const QString lacks = lacking(cups, jobs); !lacks.isEmpty())
-        return {Printed::Kind::Failed, lacks, {}};
+    if (const QString lacks = lacking(*cups, jobs); !lacks.isEmpty())
+        return Printed::failed(lacks);
     for (const PrinterJob &job : jobs) {
         QString part = pdf;
         if (jobs.size() > 1) {
@@ -287,16 +303,16 @@ PrintSpool::Printed PrintSpool::sendToPrinter(const QString &pdf, const QString 
                                                  qpdfPagesArguments({{pdf, job.first, job.count}}, part));
             if (!parted.ok) {
                 QFile::remove(part);
-                return {Printed::Kind::Failed,
-                        QStringLiteral("non è stato possibile dividerla per formato di carta: %1").arg(parted.output), {}};
+                return Printed::failed(
+                    QStringLiteral("non è stato possibile dividerla per formato di carta: %1").arg(parted.output));
             }
         }
-        const printer::PrintSystem::Reply reply = cups.send(part, title, job.ticket);
+        const printer::PrintSystem::Reply reply = cups->send(part, title, job.ticket);
         if (part != pdf)
             QFile::remove(part);
         if (reply == printer::PrintSystem::Reply::Ok)
             continue;
-        m_printSystemSilent = cups.silent();
+        m_printSystemSilent = cups->silent();
         const bool unconfirmed = reply == printer::PrintSystem::Reply::Unconfirmed;
         const int firstNotSent = unconfirmed ? job.first + job.count : job.first;
         const QString notSent =
@@ -308,15 +324,62 @@ PrintSpool::Printed PrintSpool::sendToPrinter(const QString &pdf, const QString 
                     QStringLiteral("La stampa è stata inviata alla stampante %1, ma il sistema di stampa ha smesso di "
                                    "rispondere prima di confermare di averla avviata: potrebbe uscire quando tornerà a "
                                    "rispondere; se non esce, stamparla di nuovo.%2")
-                        .arg(cups.printerName(), notSent)};
-        return {Printed::Kind::Failed, (m_printSystemSilent ? silent : cups.why()) + notSent, {}};
+                        .arg(cups->printerName(), notSent),
+                    false};
+        return Printed::failed((m_printSystemSilent ? silent : cups->why()) + notSent);
     }
-    const QString waits = cups.waiting(inJob() ? 0 : printer::PrintSystem::PrinterWaitMs);
-    m_printSystemSilent = cups.silent();
-    return {Printed::Kind::ToPrinter, QString(),
-            waits.isEmpty() ? QString()
-                            : QStringLiteral("La stampa è stata inviata alla stampante %1, ma non è ancora uscita: %2")
-                                  .arg(cups.printerName(), waits)};
+    const std::optional<printer::QueueState> now = cups->lastJob();
+    m_printSystemSilent = cups->silent();
+    Printed printed{Printed::Kind::ToPrinter};
+    if (!now)
+        return printed;
+    printed.out = !now->stopped;
+    if (const QString words = printer::waitingWords(*now); !words.isEmpty())
+        printed.held = notYetOut(cups->printerName(), words);
+    else if (!inJob())
+        printed.watch = std::move(cups);
+    return printed;
+}
+
+// A message of its own for what the watch of a run's last job finds, naming the printer and the PDF:
+// at once, or after the run under way then, so that it is never taken for that run's.
+void PrintSpool::watchPrinter(std::unique_ptr<printer::PrintSystem> cups, const QString &kept)
+{
+    std::erase_if(m_watches, [](const std::unique_ptr<printer::PrinterWatch> &w) { return w->over(); });
+    const QString name = cups->printerName();
+    m_watches.push_back(std::make_unique<printer::PrinterWatch>(
+        std::move(cups), printer::PrintSystem::PrinterWaitMs, [this, name, kept](const QString &words) {
+            m_found.append(withPdf(notYetOut(name, words), kept));
+            tellFound();
+        }));
+}
+
+bool PrintSpool::watching() const
+{
+    return std::any_of(m_watches.begin(), m_watches.end(),
+                       [](const std::unique_ptr<printer::PrinterWatch> &w) { return !w->over(); });
+}
+
+void PrintSpool::tellFound()
+{
+    if (inJob() || m_delivering)
+        return;
+    for (const QString &found : std::exchange(m_found, {}))
+        ui::MsgBox(found, ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+bool PrintSpool::firstSideOut()
+{
+    deliver();
+    if (m_runCancelled)
+        return false;
+    if (m_lastDeliveryOut)
+        return true;
+    addNote(m_pupil, QString(),
+            QStringLiteral("la prima facciata del foglio non è uscita dalla stampante: per questo non è stato chiesto di "
+                           "rimettere il foglio nel cassetto, e l'altra facciata non è stata inviata. Stampare di nuovo "
+                           "quando la stampante sarà pronta."));
+    return false;
 }
 
 namespace {
@@ -679,22 +742,25 @@ QString PrintSpool::keep(const QString &pdf, const QString &fallbackName, QStrin
 }
 
 // Keeps the delivery's PDF and sends it to the printer; whether its sheets came out, as a PDF kept
-// or on paper. A folder that cannot keep it does not stop the printer.
-bool PrintSpool::send(const QString &pdf, const QString &fallbackName)
+// or on paper, and (`wentOut`) whether they went where they should: to a printer that took them into
+// a queue that is not stopped, or, with no printer to send them to, into the output folder. A folder
+// that cannot keep it does not stop the printer.
+bool PrintSpool::send(const QString &pdf, const QString &fallbackName, bool &wentOut)
 {
     const QString folder = QDir::toNativeSeparators(m_settings.outputFolder);
     QString why;
     const QString kept = keep(pdf, fallbackName, why);
     if (!kept.isEmpty())
         m_delivered.append(kept);
-    Printed printed{Printed::Kind::NoPrinter, {}, {}};
+    Printed printed{Printed::Kind::NoPrinter};
     if (m_settings.sendToPrinter)
         printed = sendToPrinter(kept.isEmpty() ? pdf : kept,
                                 QFileInfo(kept.isEmpty() ? outputName(fallbackName) : kept).completeBaseName());
+    wentOut = printed.out && (printed.kind == Printed::Kind::ToPrinter || !kept.isEmpty());
     if (!printed.held.isEmpty())
-        m_report.failure(kept.isEmpty() ? printed.held
-                                        : QStringLiteral("%1 Il documento è stato salvato in %2.")
-                                              .arg(printed.held, QDir::toNativeSeparators(kept)));
+        m_report.failure(withPdf(printed.held, kept));
+    if (printed.watch)
+        watchPrinter(std::move(printed.watch), kept);
     if (kept.isEmpty()) {
         switch (printed.kind) {
         case Printed::Kind::ToPrinter:
@@ -741,6 +807,7 @@ void PrintSpool::deliver()
     const std::optional<Converted> pdfs = pdfsOf(items, convertFolder);
     if (!pdfs) {
         QDir(convertFolder).removeRecursively();
+        m_lastDeliveryOut = false;
         cancelled(items);
         m_delivering = false;
         return;
@@ -750,9 +817,11 @@ void PrintSpool::deliver()
     const QString fallbackName = first.kind == Item::Kind::Drawn ? QStringLiteral("Stampa")
                                                                  : QFileInfo(first.name).completeBaseName();
     const QString united = twoSided() ? sheets(items, *pdfs) : unite(ready);
-    const bool out = !united.isEmpty() && send(united, fallbackName);
+    bool wentOut = false;
+    const bool out = !united.isEmpty() && send(united, fallbackName, wentOut);
     if (out)
         ++m_runDeliveries;
+    m_lastDeliveryOut = wentOut && std::all_of(pdfs->out.begin(), pdfs->out.end(), [](bool o) { return o; });
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (out && pdfs->out[i])
             m_report.printed(items[i].pupil);
@@ -768,6 +837,7 @@ void PrintSpool::deliver()
     if (!inJob()) {
         m_printSystemSilent = false; // the run is over: the next asks again
         tellReport();
+        tellFound();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printer/pdf_device.h"
+#include "platform/printer/printer_watch.h"
 #include "platform/word/document.h"
 #include "print/spool/office_converter.h"
 #include "print/spool/pdf_pages.h"
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <list>
 #include <memory>
 #include <optional>
 
@@ -46,9 +48,11 @@ struct SpoolSettings {
 // delivers what it holds, so that the sheets are out when the message says they are; the rest goes
 // when the run ends. Something printed outside a run is delivered at once. What the user must know
 // of a run (what did not come out and why, by pupil, the notes the print paths add, where the PDF
-// is when no printer got it, why the printer did not take it or what keeps it from printing, watched
-// a moment after the run's last job) is told in one message when the run ends; a print system that
-// did not answer is not asked again in the run. In a run printed on both sides of the sheet, each
+// is when no printer got it, why the printer did not take it or what keeps it from printing as the
+// queue shows it once it has the job) is told in one message when the run ends; a print system that
+// did not answer is not asked again in the run. The run ends once the printer has its last job: the
+// printer is then watched a moment without holding the window, and what keeps that job from printing
+// is told in a message of its own when it is found. In a run printed on both sides of the sheet, each
 // pupil's pages begin on the front of a sheet: a blank page follows an odd number of them, and pages
 // past a sheet's two are named in the report. A delivery that takes more than a moment shows its
 // progress; cancelled, nothing more of the run is printed.
@@ -90,6 +94,13 @@ public:
 
     // Delivers what the spool holds now.
     void deliver();
+    // Before the user is asked to put the sheets printed on one side back in the tray: delivers what
+    // the spool holds and whether the run's last delivery went out (see send); true when the run
+    // delivered nothing yet. When it did not, the run's report says that the other side was not sent,
+    // and the caller sends it not.
+    bool firstSideOut();
+    // Whether the printer is still watched after a run's last job.
+    bool watching() const;
 
     QString newPdfPath() override;
     void addPdf(const QString &path) override;
@@ -140,11 +151,21 @@ private:
     QString outputName(const QString &fallback) const;
     // What became of a delivery at the printer.
     struct Printed {
-        enum class Kind { ToPrinter, NoPrinter, Failed } kind;
+        enum class Kind { ToPrinter, NoPrinter, Failed };
+        Printed(Kind k, QString w = {}, QString h = {}, bool o = true)
+            : kind(k), why(std::move(w)), held(std::move(h)), out(o)
+        {
+        }
+        static Printed failed(const QString &why) { return {Kind::Failed, why, {}, false}; }
+        Kind kind;
         QString why;  // Failed: why, as the end of a sentence
         QString held; // ToPrinter: the printer, and what keeps the job from coming out, when something does
+        bool out;     // not refused, not left in a stopped queue, its start not left unconfirmed
+        std::unique_ptr<printer::PrintSystem> watch; // the print system to watch the run's last job on
     };
     Printed sendToPrinter(const QString &pdf, const QString &title);
+    void watchPrinter(std::unique_ptr<printer::PrintSystem> cups, const QString &kept);
+    void tellFound();
     QList<Unit> units(const QList<Item> &items, const QList<qsizetype> &documents, int atMost, bool markParts);
     bool twoSided() const;
     bool tellParts(const Unit &unit, const QString &pdf, Converted &converted);
@@ -155,7 +176,7 @@ private:
     QString unite(const QStringList &pdfs);
     void unitingFailed(const QString &why);
     QString keep(const QString &pdf, const QString &fallbackName, QString &why);
-    bool send(const QString &pdf, const QString &fallbackName);
+    bool send(const QString &pdf, const QString &fallbackName, bool &wentOut);
     static void removeFiles(const QList<Item> &items);
     void cancelled(const QList<Item> &items);
     void tellReport();
@@ -175,6 +196,9 @@ private:
     QString m_class;
     Sides m_sides = Sides::OneSided;
     bool m_printSystemSilent = false; // it did not answer in this run
+    bool m_lastDeliveryOut = true;    // the run's last delivery went out (firstSideOut)
+    std::list<std::unique_ptr<printer::PrinterWatch>> m_watches;
+    QStringList m_found; // what the watches found, to tell once no run is under way
     int m_depth = 0;
     int m_counter = 0;
     int m_listener = 0;
