@@ -312,12 +312,13 @@ TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
         m->FlagComune = risposta == ui::Cancel ? false : !atteso;
         dialogs->answer(risposta);
         scegli(f, "mnverbesamepscritte");
-        // Then the minutes print, with the sides' message between them on a one-sided printer;
-        // here the templates are missing, and the run's end says so.
-        ASSERT_EQ(dialogs->shown().size(), risposta == ui::Cancel ? 1 : risposta == ui::Yes ? 2 : 3);
+        // Then the minutes print; here the templates are missing, and the run's end says so. On a
+        // one-sided printer the first side did not come out, so the sheet is not asked back.
+        ASSERT_EQ(dialogs->shown().size(), risposta == ui::Cancel ? 1 : 2);
         EXPECT_EQ(dialogs->shown()[0].text, "Potrai stmpare solo in formato A3. Disponi di una stampante recto\\verso?");
         EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
-        EXPECT_EQ(m->Risposta, risposta == ui::No ? int(ui::OK) : risposta); // No ends with the sides' message
+        EXPECT_EQ(dialogs->shown().last().text.contains("l'altra facciata non è stata inviata"), risposta == ui::No);
+        EXPECT_EQ(m->Risposta, risposta);
         EXPECT_EQ(m->FlagComune, atteso);
     }
 }

@@ -333,6 +333,7 @@ TEST_F(StampantePredefinita, OnlyJobsLeftByAProgramThatNoLongerRunsAreCancelled)
     {
         PrintSpool spool(settings);
         Stampa(spool, Pagine::A4, Sides::OneSided);
+        FineDellaSorveglianza(spool);
     }
     EXPECT_EQ(stampanti.trattenuti(StampantiDiProva::Ufficio), 2);
     vivo.kill();

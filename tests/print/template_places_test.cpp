@@ -20,12 +20,13 @@ protected:
     void SetUp() override
     {
         CopiaModelliSpediti(dati.path());
-        // What the office makes of the documents does not matter here: a stand-in makes it at once.
+        // What the office makes of the documents does not matter here: a stand-in makes a page of each
+        // at once (a page that names no pupil holds a paragraph all the same).
         m.ImpostazioniSpool.office = nullptr;
         m.ImpostazioniSpool.warmOffice = false;
         m.ImpostazioniSpool.officeProgram = converter.program;
     }
-    StandInConverter converter{dati.path(), {QStringLiteral("Rossi")}};
+    StandInConverter converter{dati.path(), {QStringLiteral("Rossi"), QStringLiteral("par")}};
 };
 
 } // namespace
