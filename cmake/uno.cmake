@@ -51,6 +51,11 @@ target_include_directories(schede_uno SYSTEM PRIVATE ${LIBREOFFICE_SDK}/include 
 target_compile_definitions(schede_uno PRIVATE UNX GCC LINUX CPPU_ENV=gcc3
   SCHEDE_OFFICE_PROGRAM_DIR="${LIBREOFFICE_PROGRAM}")
 target_link_libraries(schede_uno PRIVATE Qt6::Core)
+# The UNO bridge's proxies carry no C++ type information, which UBSan's vptr check takes for a call
+# on an object of another type.
+if(SCHEDE_SANITIZE)
+  target_compile_options(schede_uno PRIVATE -fno-sanitize=vptr)
+endif()
 
 target_sources(schede_core PRIVATE $<TARGET_OBJECTS:schede_uno>)
 target_compile_definitions(schede_core PRIVATE SCHEDE_OFFICE_PROGRAM_DIR="${LIBREOFFICE_PROGRAM}")

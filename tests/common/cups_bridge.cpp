@@ -171,6 +171,8 @@ void PonteDiRete::passa()
             continue;
         if (attesi[0].revents)
             break;
+        // A pair accepted below is polled from the next round on: this one acts only on those polled.
+        const qsizetype sondate = (attesi.size() - 3) / 2;
         for (const qsizetype a : {1, 2}) {
             if (!(attesi[a].revents & POLLIN))
                 continue;
@@ -187,7 +189,7 @@ void PonteDiRete::passa()
                 ::close(cliente);
         }
         QList<qsizetype> chiuse;
-        for (qsizetype i = 0; i < coppie.size(); ++i) {
+        for (qsizetype i = 0; i < sondate; ++i) {
             Coppia &c = coppie[i];
             char buffer[65536];
             if (attesi[3 + 2 * i].revents) {

@@ -86,10 +86,14 @@ QList<JetTable> readInChild(const QString &path, const Limits &limits)
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.setChildProcessModifier([limits] {
+        // A reader built with AddressSanitizer (SCHEDE_SANITIZE) could not start within the limit:
+        // its shadow memory alone reserves terabytes of address space.
+#ifndef SCHEDE_SANITIZE
         const rlimit memory{rlim_t(limits.memoryBytes), rlim_t(limits.memoryBytes)};
+        setrlimit(RLIMIT_AS, &memory);
+#endif
         const rlimit cpu{rlim_t(limits.cpuSeconds), rlim_t(limits.cpuSeconds)};
         const rlimit core{0, 0};
-        setrlimit(RLIMIT_AS, &memory);
         setrlimit(RLIMIT_CPU, &cpu);
         setrlimit(RLIMIT_CORE, &core);
     });
