@@ -47,8 +47,16 @@ try:
         sys.exit("the office did not answer")
     desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
     for template, output, edits in jobs:
-        document = desktop.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(template)), "_blank", 0,
-                                                (value("Hidden", True),))
+        # An office that answers as it starts may still open nothing for a moment, on a busy machine.
+        document = None
+        for _ in range(300):
+            document = desktop.loadComponentFromURL(uno.systemPathToFileUrl(os.path.abspath(template)), "_blank", 0,
+                                                    (value("Hidden", True),))
+            if document is not None:
+                break
+            time.sleep(0.2)
+        if document is None:
+            sys.exit("the office did not open " + template)
         bookmarks = document.getBookmarks()
         for edit in edits:
             kind, name = edit.split(":", 1)
