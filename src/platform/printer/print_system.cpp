@@ -431,15 +431,17 @@ QString PrintSystem::watch(int waitMs)
     QElapsedTimer watched;
     watched.start();
     for (;;) {
+        // The look lastJob() made just before is not made again at once.
+        for (int slept = 0; slept < 200 && !stopped(); slept += 20)
+            QThread::msleep(20);
+        if (stopped())
+            return QString();
         const bool atEnd = watched.elapsed() >= waitMs;
         Look now = look(atEnd);
         if (m_noAnswer || over(now.job))
             return QString();
-        if (!atEnd && !now.state.stopped && !now.state.held) {
-            for (int slept = 0; slept < 200 && !stopped(); slept += 20)
-                QThread::msleep(20);
+        if (!atEnd && !now.state.stopped && !now.state.held)
             continue;
-        }
         QString words = waitingWords(now.state);
         if (words.isEmpty() && !now.device.isEmpty()) {
             now.state.unanswered = silentAt(now.device, ProbeWaitMs, &m_stop);

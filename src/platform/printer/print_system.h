@@ -77,7 +77,7 @@ public:
     std::optional<QueueState> lastJob();
 
     // Why the last job sent has not printed, in Italian ("la stampante è senza carta…"), after
-    // watching it until it is done, for at most `waitMs`; "" when it printed or nothing says why it
+    // watching it (after lastJob, every 200 ms) until it is done, for at most `waitMs`; "" when it printed or nothing says why it
     // waits. Made to run off the window's thread, with the connection this made: a printer that is
     // printing when the job comes may take minutes, and the window goes on answering meanwhile. The
     // problems the printer reports count at the end of the wait (not at once: a printer's backend
