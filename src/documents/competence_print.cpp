@@ -45,7 +45,7 @@ Rst rigaSede(Modscheda2 &m, const QString &alias)
 
 } // namespace
 
-bool StampaCertificazione(Modscheda2 &m, FCertificazione &f)
+EsitoCertificazione StampaCertificazione(Modscheda2 &m, FCertificazione &f)
 {
     const Rst sede = m.DBIndicatori ? rigaSede(m, f.Sede()) : nullptr;
     DatiCertificato d;
@@ -78,18 +78,24 @@ bool StampaCertificazione(Modscheda2 &m, FCertificazione &f)
     {
         word::StampaModelloWord stampa(m.Stampa().word(), word::Regime::Skip);
         if (!stampa.open(ModelloCertificato(f.ModelloA4, f.LatiCertificato, d.siono, d.opz1siono)))
-            return false;
+            return EsitoCertificazione::Interrotta;
         for (const Segnalibro &s : SegnalibriCertificato(d))
             stampa.write(s.nome, s.valore);
         stampa.print();
     }
     if (!a3UnLato)
-        return true;
-    if (!m.Stampa().spool().firstSideOut())
-        return false;
+        return EsitoCertificazione::Stampata;
+    switch (m.Stampa().spool().beforePrompt(print::Prompt::SheetBack)) {
+    case print::SheetsOut::Out:
+        break;
+    case print::SheetsOut::CardNotOut:
+        return EsitoCertificazione::NonUscita;
+    case print::SheetsOut::RunStops:
+        return EsitoCertificazione::Interrotta;
+    }
     m.Risposta = ui::MsgBox(QStringLiteral("Terminata la stampa di Pag. 1 e 4, rimetti nel cassetto il foglio e clicca "
                                            "su OK per completare la stampa"));
-    return StampaCertif_A3_SecPag(m);
+    return StampaCertif_A3_SecPag(m) ? EsitoCertificazione::Stampata : EsitoCertificazione::Interrotta;
 }
 
 bool StampaCertif_A3_SecPag(Modscheda2 &m)

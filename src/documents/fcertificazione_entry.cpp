@@ -12,6 +12,7 @@
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
+#include "shared/row_loaders.h"
 #include "shared/shown_pupil.h"
 #include "shared/window_services.h"
 
@@ -155,8 +156,9 @@ void FCertificazione::CMDSTAMPA_Click()
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Certificazione competenze"), m_tabella,
                            latiCertificato(*this));
     m.Stampa().spool().setPupil(LabAlun->text());
-    const auto interrotta = [this] {
-        m.StampaTuttaClasse = false;
+    // A class run stopped here names the pupils after him, which it did not reach.
+    const auto interrotta = [this](const QStringList &seguenti) {
+        CorsaFermata(m, seguenti);
         m.Risposta = ui::MsgBox(QStringLiteral("Stampa interrota..."));
     };
     try {
@@ -166,22 +168,24 @@ void FCertificazione::CMDSTAMPA_Click()
             if (m.RstAlunni && db::sameName(m.NomeClasse, m_tabella))
                 ImpostaDataScrutinio(m);
         }
-        if (!StampaCertificazione(m, *this)) {
-            interrotta();
+        // A certificate that did not come out for a cause of its own costs him alone.
+        if (StampaCertificazione(m, *this) == EsitoCertificazione::Interrotta) {
+            interrotta(NomiDopo(*m.RstCertificazione));
             return;
         }
     } catch (const std::exception &) {
-        interrotta();
+        interrotta(NomiDopo(*m.RstCertificazione));
         return;
     }
     if (!m.StampaTuttaClasse)
         return;
+    const QStringList seguenti = NomiDopo(*m.RstCertificazione);
     try {
         Muovi(Verso::Successivo);
         if (m.StampaTuttaClasse)
             PremiPulsante(*CMDSTAMPA);
     } catch (const std::exception &) {
-        interrotta();
+        interrotta(seguenti);
     }
 }
 

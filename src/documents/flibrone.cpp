@@ -8,6 +8,7 @@
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
+#include "shared/row_loaders.h"
 #include "shared/stored_text_box.h"
 #include "shared/values.h"
 #include "shared/state.h"
@@ -376,7 +377,9 @@ void fLIBRONE::CmdStampaOrienta_Click()
     } catch (const std::exception &) {
         m.Risposta = ui::MsgBox(QStringLiteral("Stampa interrota..."));
     }
-    // Every end of a run but the last pupil's ends it too.
+    // Every end of a run but the last pupil's ends it too, naming the pupils it did not reach.
+    if (m.StampaTuttaClasse)
+        CorsaFermata(m, NomiDopo(aperto(m.RstAlunni)));
     m.StampaTuttaClasse = false;
 }
 

@@ -12,6 +12,7 @@
 #include "print/stampanti.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
+#include "shared/row_loaders.h"
 #include "shared/stored_defaults.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -414,7 +415,7 @@ bool FReligione::SessoPresente()
 {
     if (!Vuoto(aperto(m.RstAlunni).value(QStringLiteral("sex"))))
         return true;
-    m.StampaTuttaClasse = false;
+    CorsaFermata(m, NomiDopo(aperto(m.RstAlunni)));
     m.Risposta = ui::MsgBox(MessaggioSesso);
     return false;
 }
@@ -450,7 +451,7 @@ void FReligione::CMDSTAMPA_Click()
             documenti::StampaRelWord(m);
         }
     } catch (const std::exception &) {
-        m.StampaTuttaClasse = false;
+        CorsaFermata(m, NomiDopo(aperto(m.RstAlunni)));
         m.Risposta = ui::MsgBox(QStringLiteral("Errore...Stampa interrotta. (Forse mancava almeno un dato relativo a ")
                                 + m.NomeAlunno);
         return;
@@ -496,7 +497,7 @@ void FReligione::CmdStampaOrienta_Click()
             const QString modello = m.percorsoDati(QStringLiteral("GiudizioOrientativo.rtf"));
             // The model is the same for every pupil: one that cannot be filled ends the run.
             if (!servizio.CopiaGiudizioOrientativo(modello, documenti::DatiGiudizioOrientativo(m, Text3->toPlainText())))
-                m.StampaTuttaClasse = false;
+                CorsaFermata(m, NomiDopo(aperto(m.RstAlunni)));
             PremiPulsante(*servizio.CMDSTAMPA);
         } else {
             documenti::StampaDiploma(m);
@@ -505,7 +506,7 @@ void FReligione::CmdStampaOrienta_Click()
         // The run's report names him with what the school's template had no place for; the class
         // goes on.
     } catch (const std::exception &) {
-        m.StampaTuttaClasse = false;
+        CorsaFermata(m, NomiDopo(aperto(m.RstAlunni)));
         m.Risposta = ui::MsgBox(QStringLiteral("Errore...stampa interrota..."));
         return;
     }

@@ -26,6 +26,16 @@ const QString TabelloneImpossibile = QStringLiteral(
     "Non è possibile stampare: probabilmente manca almeno un dato necessario alla stampa del tabellone.");
 constexpr int PostiProveScritte = 40;
 
+// Asks to put the sheet back in the tray for its other side, once its first side went out; false,
+// the run's report saying why, when it did not.
+bool RimettiIlFoglio(Modscheda2 &m)
+{
+    if (m.Stampa().spool().beforePrompt(print::Prompt::SheetBack) != print::SheetsOut::Out)
+        return false;
+    m.Risposta = ui::MsgBox(TraLeFacciate);
+    return true;
+}
+
 QVariant sede(Modscheda2 &m, const QString &campo)
 {
     if (!m.RstScuola || m.RstScuola->eof() || m.RstScuola->bof())
@@ -94,9 +104,8 @@ void FAmmissione::Stampa()
             CompletaVerbale2e3();
         } else {
             CompletaVerbale1e4();
-            if (!m.Stampa().spool().firstSideOut())
+            if (!RimettiIlFoglio(m))
                 return;
-            m.Risposta = ui::MsgBox(TraLeFacciate);
             CompletaVerbale2e3();
         }
         return;
@@ -112,9 +121,8 @@ void FAmmissione::Stampa()
         StampaModVerbalerectoverso();
     } else {
         StampaModVerbale1e4();
-        if (!m.Stampa().spool().firstSideOut())
+        if (!RimettiIlFoglio(m))
             return;
-        m.Risposta = ui::MsgBox(TraLeFacciate);
         StampaModVerbale2e3();
     }
 }
@@ -255,9 +263,8 @@ void FAmmissione::StampaVerbaleProveScritte(bool fronteRetro)
     }
     if (!elenco.esclusi.isEmpty())
         m.Risposta = ui::MsgBox(esame::MessaggioEsclusi(elenco.esclusi), ui::Buttons::Ok, ui::Icon::Warning);
-    if (fronteRetro || !m.Stampa().spool().firstSideOut())
+    if (fronteRetro || !RimettiIlFoglio(m))
         return;
-    m.Risposta = ui::MsgBox(TraLeFacciate);
     word::StampaModelloWord run(m.Stampa().word());
     if (run.open(QStringLiteral("Verbale_prove_scritte2e3.doc")))
         run.print();

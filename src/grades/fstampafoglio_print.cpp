@@ -12,7 +12,9 @@
 #include "print/print_setup.h"
 #include "print/stampanti.h"
 #include "shared/print_questions.h"
+#include "shared/row_loaders.h"
 #include "shared/state.h"
+#include "shared/window_services.h"
 #include "platform/word/document.h"
 
 #include <QLineEdit>
@@ -66,6 +68,9 @@ void FStampaFoglio::StampaAttestati()
     print::PrintJob lavoro(m.Stampa().spool(), QStringLiteral("Attestato"), m.NomeClasse);
     for (;;) {
         const EsitoAttestato esito = stampaAttestato();
+        // A failure names the pupils the run did not reach; the user's No ends it in silence.
+        if (esito == EsitoAttestato::Interrotto)
+            CorsaFermata(m, NomiDopo(aperto(m.RstAlunni)));
         if (esito != EsitoAttestato::Stampato && esito != EsitoAttestato::Trattenuto) {
             m.StampaTuttaClasse = false;
             return;
@@ -74,10 +79,11 @@ void FStampaFoglio::StampaAttestati()
             return;
         const auto posizione = [this] { return m_alunno ? m_alunno->posizione : -1; };
         const int prima = posizione();
+        const QStringList seguenti = NomiDopo(aperto(m.RstAlunni));
         try {
             CmdAlSEG_Click();
         } catch (const std::exception &) {
-            m.StampaTuttaClasse = false;
+            CorsaFermata(m, seguenti);
             m.Risposta = ui::MsgBox(StampaInterrotta);
             return;
         }

@@ -18,6 +18,7 @@
 #include "print/wrapped_button.h"
 #include "shared/exit.h"
 #include "shared/print_questions.h"
+#include "shared/row_loaders.h"
 #include "shared/state.h"
 #include "shared/values.h"
 #include "shared/window_services.h"
@@ -273,16 +274,22 @@ FimpostaSTAMPA::Esito FimpostaSTAMPA::stampaAlunno()
                 break;
             case print::PassoStampa::Messaggio:
                 // "Stampo pag. N" only announces the next page, so the spool keeps what it holds
-                // and the card comes out as one delivery; a prompt to handle sheets delivers first,
-                // and is not shown when what was delivered did not go out.
-                if (passo.testo.startsWith(QLatin1String("Stampo pag. "))) {
-                    m.Risposta = ui::Dialogs::instance().backend().message(passo.testo, ui::Buttons::Ok,
-                                                                           ui::Icon::None, QString());
-                } else {
-                    if (!m.Stampa().spool().firstSideOut())
-                        return Esito::Interrotto;
-                    m.Risposta = ui::MsgBox(passo.testo);
+                // and the card comes out as one delivery.
+                m.Risposta = ui::Dialogs::instance().backend().message(passo.testo, ui::Buttons::Ok, ui::Icon::None,
+                                                                       QString());
+                break;
+            case print::PassoStampa::Fogli:
+                // Asked only once the pages it is about went out: a card of his that did not come out
+                // ends there, a printer that did not take them ends the run.
+                switch (m.Stampa().spool().beforePrompt(passo.fogli)) {
+                case print::SheetsOut::Out:
+                    break;
+                case print::SheetsOut::CardNotOut:
+                    return Esito::Saltato;
+                case print::SheetsOut::RunStops:
+                    return Esito::Interrotto;
                 }
+                m.Risposta = ui::MsgBox(passo.testo);
                 break;
             case print::PassoStampa::Pagina:
                 Pagine.esegui(passo.testo);
@@ -370,6 +377,7 @@ void FimpostaSTAMPA::stampaCorsa()
     }
     for (;;) {
         if (stampaAlunno() == Esito::Interrotto) {
+            CorsaFermata(m, NomiDopo(aperto(m.RstAlunni)));
             fineStampaClasse();
             return;
         }
@@ -392,6 +400,7 @@ void FimpostaSTAMPA::stampaCorsa()
                 mostrato = mostraTenendoBozza(Salvataggio::DiPassaggio);
             } catch (const std::exception &e) {
                 alunni.setAbsolutePosition(posizione);
+                CorsaFermata(m, NomiDopo(alunni));
                 fineStampaClasse();
                 m.Risposta = ui::MsgBox(QStringLiteral("La stampa della classe si è fermata dopo la scheda di ") + stampato
                                         + QStringLiteral(": l'alunno seguente non si è potuto caricare per un errore: ")

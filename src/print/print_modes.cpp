@@ -24,13 +24,18 @@ const QString Trimestre = QStringLiteral("TRIMESTRE");
 class Passi {
 public:
     Passi &carica(const QString &nome) { return aggiungi(PassoStampa::Caricatore, nome); }
-    Passi &messaggio(const QString &testo) { return aggiungi(PassoStampa::Messaggio, testo); }
+    Passi &fogli(const QString &testo, Prompt quali = Prompt::SheetBack)
+    {
+        aggiungi(PassoStampa::Fogli, testo);
+        lista.last().fogli = quali;
+        return *this;
+    }
     Passi &pagina(const QString &nome) { return aggiungi(PassoStampa::Pagina, nome); }
     Passi &rifiuto(const QString &testo) { return aggiungi(PassoStampa::Rifiuto, testo); }
     Passi &data() { return aggiungi(PassoStampa::DataScrutinio, QString()); }
     Passi &dati() { return carica(PassoCaricaDatiScheda); }
     Passi &datiEOpzioni() { return carica(PassoCaricaDatiScheda).carica(PassoCaricaOpzVoti); }
-    Passi &pag(int n) { return messaggio(QStringLiteral("Stampo pag. %1").arg(n)); }
+    Passi &pag(int n) { return aggiungi(PassoStampa::Messaggio, QStringLiteral("Stampo pag. %1").arg(n)); }
 
     QList<PassoStampa> lista;
 
@@ -49,7 +54,7 @@ void interneA4(Passi &p, int rectoVerso, const QString &interne, const QString &
     if (rectoVerso == 0)
         p.pag(2).pagina(QStringLiteral("WPag2") + interne).pag(3).pagina(QStringLiteral("WPag3") + interne);
     else
-        p.pag(3).pagina(QStringLiteral("WPag3") + interne).messaggio(PromptPag1e3).pagina(QStringLiteral("WPag2") + interne);
+        p.pag(3).pagina(QStringLiteral("WPag3") + interne).fogli(PromptPag1e3, Prompt::SheetsBack).pagina(QStringLiteral("WPag2") + interne);
     p.pag(4).pagina(pag4);
 }
 
@@ -95,33 +100,34 @@ SequenzaStampa SequenzaModalita(int modalita, int rectoVerso, const QString &tri
         if (rectoVerso == 0)
             p.pagina(QStringLiteral("WPag1")).pagina(QStringLiteral("A4Pag2W")).pagina(QStringLiteral("A4Pag3W"));
         else
-            p.messaggio(QStringLiteral("Inserisci nella stampante pag. 2 (sopra) e pag. 2 (sotto), per stampare, in "
-                                       "successione, pag. 1 e 3."))
+            p.fogli(QStringLiteral("Inserisci nella stampante pag. 2 (sopra) e pag. 2 (sotto), per stampare, in "
+                                   "successione, pag. 1 e 3."),
+                    Prompt::NextCard)
                 .pagina(QStringLiteral("WPag1"))
                 .pagina(QStringLiteral("A4Pag3W"))
-                .messaggio(PromptPag1e3)
+                .fogli(PromptPag1e3, Prompt::SheetsBack)
                 .pagina(QStringLiteral("A4Pag2W"));
         p.pagina(pag4);
         break;
     }
     case 4:
         if (rectoVerso == 3 && q)
-            p.pagina(QStringLiteral("WPag1e4Q")).messaggio(PromptPag1e4).pagina(QStringLiteral("WPag2e3_Q1"));
+            p.pagina(QStringLiteral("WPag1e4Q")).fogli(PromptPag1e4).pagina(QStringLiteral("WPag2e3_Q1"));
         else if (rectoVerso == 3 && t)
-            p.pagina(QStringLiteral("WPag1e4T")).messaggio(PromptPag1e4).pagina(QStringLiteral("WPag2e3_T1"));
+            p.pagina(QStringLiteral("WPag1e4T")).fogli(PromptPag1e4).pagina(QStringLiteral("WPag2e3_T1"));
         else if (rectoVerso == 4 && q)
             p.pagina(QStringLiteral("WA3RectoVerso_Q1"));
         else if (rectoVerso == 4 && t)
             p.pagina(QStringLiteral("WA3RectoVerso_T1"));
         break;
     case 5:
-        p.datiEOpzioni().pagina(QStringLiteral("A3Pag1e4")).messaggio(PromptPag1e4).pagina(QStringLiteral("A3Pag2e3"));
+        p.datiEOpzioni().pagina(QStringLiteral("A3Pag1e4")).fogli(PromptPag1e4).pagina(QStringLiteral("A3Pag2e3"));
         break;
     case 6:
         p.datiEOpzioni()
             .pagina(QStringLiteral("A3Pag2e3"))
-            .messaggio(QStringLiteral("Terminata la stampa di Pag. 2 e 3, rimetti nel cassetto il foglio e clicca su OK "
-                                      "per stampare il giudizio globale"))
+            .fogli(QStringLiteral("Terminata la stampa di Pag. 2 e 3, rimetti nel cassetto il foglio e clicca su OK "
+                                  "per stampare il giudizio globale"))
             .pagina(QStringLiteral("A3Pag4"));
         break;
     case 7:
@@ -132,19 +138,20 @@ SequenzaStampa SequenzaModalita(int modalita, int rectoVerso, const QString &tri
         break;
     case 10:
         p.datiEOpzioni()
-            .messaggio(QStringLiteral("Inserisci nel cassetto, sopra, Pag. 2, sotto pag.3 e sotto, pag.4  poi clicca su OK "
-                                      "per stampare le 3 pagine."))
+            .fogli(QStringLiteral("Inserisci nel cassetto, sopra, Pag. 2, sotto pag.3 e sotto, pag.4  poi clicca su OK "
+                                  "per stampare le 3 pagine."),
+                   Prompt::NextCard)
             .pagina(QStringLiteral("A4Pag2"))
             .pagina(QStringLiteral("A4Pag3"))
             .pagina(QStringLiteral("A4Pag4"));
         break;
     case 11:
         if (rectoVerso == 3 && q) {
-            p.pagina(QStringLiteral("WPag1e4Q")).messaggio(PromptPag1e4).pagina(QStringLiteral("A3Pag2e3W"));
+            p.pagina(QStringLiteral("WPag1e4Q")).fogli(PromptPag1e4).pagina(QStringLiteral("A3Pag2e3W"));
         } else if (rectoVerso == 3 && t) {
             p.datiEOpzioni().pagina(QStringLiteral("WPag1e4T"));
             if (termine == 2 || termine == 3)
-                p.messaggio(PromptPag1e4).pagina(QStringLiteral("A3Pag2e3W"));
+                p.fogli(PromptPag1e4).pagina(QStringLiteral("A3Pag2e3W"));
         } else if (rectoVerso == 4 && q) {
             p.pagina(QStringLiteral("WA3RectoVerso_Q2"));
         } else if (rectoVerso == 4 && t) {
@@ -153,11 +160,11 @@ SequenzaStampa SequenzaModalita(int modalita, int rectoVerso, const QString &tri
         break;
     case 12:
         if (rectoVerso == 3 && q)
-            p.pagina(QStringLiteral("WPag1e4Q")).messaggio(PromptPag1e4).pagina(QStringLiteral("WPag2e3_Q1e2"));
+            p.pagina(QStringLiteral("WPag1e4Q")).fogli(PromptPag1e4).pagina(QStringLiteral("WPag2e3_Q1e2"));
         else if (rectoVerso == 3 && t && termine == 2)
-            p.pagina(QStringLiteral("WPag1e4T")).messaggio(PromptPag1e4).pagina(QStringLiteral("WPag2e3_T1e2"));
+            p.pagina(QStringLiteral("WPag1e4T")).fogli(PromptPag1e4).pagina(QStringLiteral("WPag2e3_T1e2"));
         else if (rectoVerso == 3 && t && termine == 3)
-            p.pagina(QStringLiteral("WPag1e4T")).messaggio(PromptPag1e4).pagina(QStringLiteral("WPag2e3_T1e2e3"));
+            p.pagina(QStringLiteral("WPag1e4T")).fogli(PromptPag1e4).pagina(QStringLiteral("WPag2e3_T1e2e3"));
         else if (rectoVerso == 4 && q)
             p.pagina(QStringLiteral("WA3RectoVerso_Q1e2"));
         else if (rectoVerso == 4 && t && termine == 2)
@@ -182,7 +189,7 @@ SequenzaStampa SequenzaModalita(int modalita, int rectoVerso, const QString &tri
     case 15:
         p.datiEOpzioni()
             .pagina(QStringLiteral("A3Pag1e4"))
-            .messaggio(PromptPag1e4)
+            .fogli(PromptPag1e4)
             .pagina(QStringLiteral("A3Pag2e3_12TQ3T"));
         break;
     default: // 9: the grade sheet prints the certificates itself

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "print/spool/sheet_prompts.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,13 +16,15 @@ namespace print {
 struct PassoStampa {
     enum Tipo {
         Caricatore,    // a loader of the print window: "caricaDATIscheda" or "CaricaOPZvoti"
-        Messaggio,     // a prompt (OK only) shown before the next step
+        Messaggio,     // "Stampo pag. N": the next page announced (OK only)
+        Fogli,         // a prompt to handle the sheets (OK only), shown once the pages it is about went out
         Pagina,        // a page procedure, by name
         DataScrutinio, // the scrutiny date asked again when still missing (mode 3)
         Rifiuto,       // a message, then the print button returns at once
     };
     Tipo tipo;
     QString testo; // loader or page name, or the message
+    Prompt fogli = Prompt::SheetBack; // Fogli: the sheets it is about
     bool operator==(const PassoStampa &) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "shared/row_loaders.h"
 
+#include "platform/db/dberror.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
 #include "shared/print_layout.h"
@@ -283,4 +284,22 @@ void CaricaMaterieT2(Modscheda2 &m)
 QString NomeDallaRiga(const db::Recordset &alunno)
 {
     return Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(alunno.text(QStringLiteral("nome")));
+}
+
+QStringList NomiDopo(db::Recordset &alunni)
+{
+    QStringList nomi;
+    if (alunni.bof() || alunni.eof())
+        return nomi;
+    const int qui = alunni.absolutePosition();
+    try {
+        for (int i = qui + 1; i < alunni.recordCount(); ++i) {
+            alunni.setAbsolutePosition(i);
+            nomi << NomeDallaRiga(alunni);
+        }
+    } catch (const db::DbError &) {
+        // Those read so far: it names what a failure leaves unprinted, and must not fail itself.
+    }
+    alunni.setAbsolutePosition(qui);
+    return nomi;
 }

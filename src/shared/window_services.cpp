@@ -2,6 +2,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/ui/dialogs.h"
+#include "print/stampanti.h"
 #include "shared/row_loaders.h"
 #include "shared/state.h"
 #include "shared/stored_defaults.h"
@@ -80,6 +81,13 @@ CorsaDellaClasse::~CorsaDellaClasse()
 {
     if (m.StampaTuttaClasse && m_interrotta)
         m_interrotta();
+    m.StampaTuttaClasse = false;
+}
+
+void CorsaFermata(Modscheda2 &m, const QStringList &seguenti)
+{
+    if (m.StampaTuttaClasse)
+        m.Stampa().spool().classRunStopped(seguenti);
     m.StampaTuttaClasse = false;
 }
 

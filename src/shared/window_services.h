@@ -67,6 +67,11 @@ private:
     std::function<void()> m_interrotta;
 };
 
+// A whole-class print that the program stops before the class's end (a failure, a printer that does
+// not take the pages): the run's report names the pupils it did not reach, `seguenti` (those after
+// the pupil it stopped on, NomiDopo) and him too when nothing of his was printed, and the run ends. Nothing is said when no class run is under way, or the user stopped it.
+void CorsaFermata(Modscheda2 &m, const QStringList &seguenti);
+
 // The pupil buttons: first, previous, next, last. Stepping past either end says so ("Questo è il
 // primo", "Questo è l'ultimo") and stays on the end pupil; the result is false then.
 enum class Spostamento { Primo, Precedente, Successivo, Ultimo };

@@ -595,7 +595,8 @@ bool StampantiDiProva::conIndirizzoDiRete() const
 void StampantiDiProva::sospendiAlla(Richiesta richiesta)
 {
     if (PonteDiRete *ponte = Avviato() ? Avviato()->ponte() : nullptr; ponte)
-        ponte->fermaAl(IPP_OP_SEND_DOCUMENT, richiesta == Richiesta::DopoIlDocumento);
+        ponte->fermaAl(richiesta == Richiesta::DopoLAvvio ? IPP_OP_SET_JOB_ATTRIBUTES : IPP_OP_SEND_DOCUMENT,
+                       richiesta != Richiesta::Documento);
 }
 
 void StampantiDiProva::senzaIndirizzo(const QString &coda)

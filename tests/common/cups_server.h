@@ -55,9 +55,9 @@ public:
     void perRete(Server server = Server::QuestaMacchina);
     // Whether this machine has a network address but 127.0.0.1, for a print server of another machine.
     bool conIndirizzoDiRete() const;
-    enum class Richiesta { Documento, DopoIlDocumento };
+    enum class Richiesta { Documento, DopoIlDocumento, DopoLAvvio };
     // Over TCP, the scheduler stops answering (as sospendi()) the moment the program sends it a
-    // document, or makes the request that follows one.
+    // document, makes the request that follows one (the job's start), or the one after the start.
     void sospendiAlla(Richiesta richiesta);
 
     // The queue's printer is at a name the network does not know, as one switched off that no longer

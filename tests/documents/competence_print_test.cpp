@@ -1,5 +1,6 @@
 #include "documents/competence_fixture.h"
 
+#include "common/converters.h"
 #include "common/pdf_words.h"
 #include "common/programs.h"
 #include "documents/fcertificazione.h"
@@ -172,6 +173,56 @@ TEST_F(CertificatePrint, A3OneSideAtATimeAndDuplex)
     const QString t = testoPdf(pdf[2]);
     EXPECT_TRUE(t.contains("che l'alunna Amato Pia"));
     EXPECT_LT(t.indexOf("CERTIFICAZIONE DELLE COMPETENZE"), t.indexOf("DESCRIZIONE DEI LIVELLI"));
+}
+
+// The class on A3, a side at a time: a certificate the office cannot read costs that pupil alone. His
+// sheet is not asked back and his inner side is not printed; the run names him, says no word of a
+// printer, and goes on with the next pupil.
+TEST_F(CertificatePrint, A3OneSideAtATimeACertificateThatDoesNotComeOutCostsThatPupilAlone)
+{
+    classe({});
+    m.FlagModello = false;
+    m.ImpostazioniSpool.office = nullptr;
+    m.ImpostazioniSpool.warmOffice = false;
+    const QStringList alunni = {"Amato Pia", "Bruni Pia", "Conti Pia", "Dini Pia", "Rossi Anna"};
+    for (const QString &illeggibile : alunni.mid(0, 2) + alunni.mid(4)) {
+        SCOPED_TRACE(illeggibile.toStdString());
+        // The inner side, the description of the levels, names nobody.
+        QStringList leggibili = {QStringLiteral("LIVELLI")};
+        for (const QString &a : alunni)
+            if (a != illeggibile)
+                leggibili << a.section(' ', 0, 0);
+        const StandInConverter ufficio(dati.path(), leggibili);
+        m.ImpostazioniSpool.officeProgram = ufficio.program;
+        ASSERT_TRUE(apri());
+        f().LatiCertificato = A3FronteRetro;
+        ASSERT_EQ(f().LabAlun->text(), "Amato Pia");
+        dialogs->clear();
+        const qsizetype prima = m.Stampa().spool().delivered().size();
+        f().Command4->click();
+        QStringList atteso(alunni.size() - 1, Rimetti);
+        atteso << QStringLiteral("Non è stato possibile convertire in PDF il documento "
+                                 "CertificazioneCompetenzeTrasvA3-1.doc.\n"
+                                 "Stampati per intero: 4 alunni su 5. Da stampare di nuovo:\n"
+                                 "%1: CertificazioneCompetenzeTrasvA3-1.doc\n"
+                                 "%1: la prima facciata del foglio non è stata stampata per intero: per questo non è "
+                                 "stato chiesto di rimettere il foglio nel cassetto, e l'altra facciata non è stata "
+                                 "stampata.")
+                      .arg(illeggibile);
+        EXPECT_EQ(dialogs->texts(), atteso);
+        EXPECT_FALSE(dialogs->texts().last().contains("stampante"));
+        EXPECT_FALSE(m.StampaTuttaClasse);
+        EXPECT_EQ(f().LabAlun->text(), "Rossi Anna");
+        QString testo;
+        int fogli = 0;
+        for (const QString &pdf : m.Stampa().spool().delivered().mid(prima)) {
+            testo += TestoPdf(pdf);
+            fogli += PaginePdf(pdf);
+        }
+        EXPECT_EQ(fogli, 2 * (alunni.size() - 1));
+        EXPECT_EQ(testo.count("DOCUMENTO LIVELLI"), alunni.size() - 1);
+        EXPECT_FALSE(testo.contains("DOCUMENTO " + illeggibile.section(' ', 0, 0)));
+    }
 }
 
 TEST_F(CertificatePrint, TheClassFromTheThirdPupilIsOneJobAndASiteWithoutItsRowUsesTheTemplate)

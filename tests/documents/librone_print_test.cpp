@@ -206,8 +206,10 @@ TEST_F(StampaLibrone, APupilWithoutSexEndsTheRunAndIsNotPrinted)
     classe({riga("Alfa", "Uno", 2), riga("Beta", "Due", 2, {{"sex", {}}}), riga("Gamma", "Tre", 2)}, 2);
     fLIBRONE &w = finestra(true);
     stampa(w, true);
-    EXPECT_EQ(dialogs->texts(), QStringList{"Non hai indicato se si tratta di Maschio o Femmina. Devi tornare al menù "
-                                            "'Gestione alunni' --> 'Aggiorna dati personali alunni'"});
+    EXPECT_EQ(dialogs->texts(),
+              QStringList({"Non hai indicato se si tratta di Maschio o Femmina. Devi tornare al menù 'Gestione alunni' "
+                           "--> 'Aggiorna dati personali alunni'",
+                           "La stampa della classe si è fermata: non è stato stampato nulla per Gamma Tre."}));
     EXPECT_FALSE(m.StampaTuttaClasse);
     EXPECT_EQ(m.RstAlunni->text("cognome"), "Beta");
     ASSERT_EQ(pdf().size(), 1);

@@ -317,7 +317,10 @@ TEST_F(MenuVoci, WrittenTestsMinutesAskForADuplexPrinter)
         ASSERT_EQ(dialogs->shown().size(), risposta == ui::Cancel ? 1 : 2);
         EXPECT_EQ(dialogs->shown()[0].text, "Potrai stmpare solo in formato A3. Disponi di una stampante recto\\verso?");
         EXPECT_EQ(dialogs->shown()[0].buttons, ui::Buttons::YesNoCancel);
-        EXPECT_EQ(dialogs->shown().last().text.contains("l'altra facciata non è stata inviata"), risposta == ui::No);
+        EXPECT_EQ(dialogs->shown().last().text.contains("La prima facciata del foglio non è stata stampata per intero: per "
+                                                        "questo non è stato chiesto di rimettere il foglio nel "
+                                                        "cassetto, e l'altra facciata non è stata stampata."),
+                  risposta == ui::No);
         EXPECT_EQ(m->Risposta, risposta);
         EXPECT_EQ(m->FlagComune, atteso);
     }

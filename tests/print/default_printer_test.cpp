@@ -5,6 +5,7 @@
 // answer are told, truly: a job told not sent never prints.
 
 #include "common/cups_server.h"
+#include "print_fixture.h"
 #include "platform/printer/pdf_device.h"
 #include "platform/ui/dialogs.h"
 #include "print/spool/print_spool.h"
@@ -340,25 +341,31 @@ TEST_F(StampantePredefinita, OnlyJobsLeftByAProgramThatNoLongerRunsAreCancelled)
     vivo.waitForFinished();
 }
 
-// The print server stops answering as it is asked to start a job it has whole: the job may print
-// once it answers again, and the run says so.
+// The print server stops answering as it is asked to start a job it has whole, or as it is asked about
+// the job it just started: the job may print once it answers again, and the run says so.
 TEST_F(StampantePredefinita, AJobWhoseStartWentUnansweredMayPrintAndTheRunSaysSo)
 {
-    stampanti.perRete();
-    stampanti.sospendiAlla(StampantiDiProva::Richiesta::DopoIlDocumento);
-    {
-        PrintSpool spool(settings);
-        Stampa(spool, Pagine::A4, Sides::OneSided);
+    const QString detto = QStringLiteral("La stampa è stata inviata alla stampante Ufficio, ma il sistema di stampa ha "
+                                         "smesso di rispondere %1: potrebbe uscire quando tornerà a rispondere; se non "
+                                         "esce, stamparla di nuovo. Il documento è stato salvato in %2.");
+    for (const auto &[quando, parole] :
+         {std::pair(StampantiDiProva::Richiesta::DopoIlDocumento, "prima di confermare di averla avviata"),
+          std::pair(StampantiDiProva::Richiesta::DopoLAvvio, "subito dopo averla avviata")}) {
+        SCOPED_TRACE(parole);
+        stampanti.azzera();
+        dialogs->clear();
+        QDir(settings.outputFolder).removeRecursively();
+        stampanti.perRete();
+        stampanti.sospendiAlla(quando);
+        {
+            PrintSpool spool(settings);
+            Stampa(spool, Pagine::A4, Sides::OneSided);
+        }
+        ASSERT_EQ(pdf().size(), 1);
+        EXPECT_EQ(dialogs->texts(), QStringList{detto.arg(QLatin1String(parole), pdf()[0])});
+        stampanti.riprendi();
+        EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio), QStringList{"A4 1 lato x2"});
     }
-    ASSERT_EQ(pdf().size(), 1);
-    EXPECT_EQ(dialogs->texts(),
-              QStringList{QStringLiteral("La stampa è stata inviata alla stampante Ufficio, ma il sistema di stampa ha "
-                                         "smesso di rispondere prima di confermare di averla avviata: potrebbe uscire "
-                                         "quando tornerà a rispondere; se non esce, stamparla di nuovo. Il documento è "
-                                         "stato salvato in %1.")
-                              .arg(pdf()[0])});
-    stampanti.riprendi();
-    EXPECT_EQ(stampanti.lavori(StampantiDiProva::Ufficio), QStringList{"A4 1 lato x2"});
 }
 
 // A print system that does not answer costs a few seconds, once in a run: the deliveries after the
@@ -436,4 +443,25 @@ TEST_F(StampantePredefinita, WhatTheWatchFindsIsToldApartFromTheRunsThatFollow)
     EXPECT_EQ(dialogs->texts(), QStringList{senzaCarta(spool.delivered()[0])});
     FineDellaSorveglianza(spool);
     EXPECT_EQ(dialogs->texts(), QStringList({senzaCarta(spool.delivered()[0]), senzaCarta(spool.delivered()[1])}));
+}
+
+// What the watch after a run finds while a print outside a run is being prepared is told once that
+// print ends, also when the user cancels it.
+TEST_F(StampantePredefinita, WhatTheWatchFindsIsToldWhenAPrintOutsideARunIsCancelled)
+{
+    stampanti.diretta();
+    stampanti.riporta(StampantiDiProva::Diretta, QStringLiteral("media-empty-error"));
+    settings.officeProgram = SleepingConverter(dir.path());
+    PrintSpool spool(settings);
+    Stampa(spool, Pagine::A4, Sides::OneSided);
+    ASSERT_TRUE(spool.watching());
+    const CancelsThePreparation annulla([&] { return !spool.watching(); });
+    spool.addDocument("{\\rtf1 x}", QStringLiteral("Pag1.doc"));
+    ASSERT_EQ(spool.delivered().size(), 1);
+    EXPECT_EQ(dialogs->texts(),
+              QStringList({QStringLiteral("Stampa annullata: non è stato stampato nulla."),
+                           QStringLiteral("La stampa è stata inviata alla stampante Diretta, ma non è ancora uscita: la "
+                                          "stampante è senza carta. La stampa attende nella coda e uscirà quando la "
+                                          "stampante sarà pronta. Il documento è stato salvato in %1.")
+                               .arg(spool.delivered()[0])}));
 }

@@ -196,8 +196,10 @@ TEST_F(PrintWindow, EarlyReturnsEndTheRun)
     w.ApriScheda();
     w.CmdStampaTutto->click();
     EXPECT_EQ(stampate.size(), 6);
+    // The run's report names the pupils it did not reach: Rossi Bo too, as the pages here print nothing.
     EXPECT_EQ(dialogs->texts(),
-              QStringList{"La stampa della scheda di Rossi Bo si è interrotta per un errore: carta finita"});
+              QStringList({"La stampa della scheda di Rossi Bo si è interrotta per un errore: carta finita",
+                           "La stampa della classe si è fermata: non è stato stampato nulla per Rossi Bo e Verdi Ugo."}));
     EXPECT_FALSE(m.StampaTuttaClasse);
     EXPECT_EQ(w.CmdStampaTutto->text(), "Stampo in sequenza tutta la classe");
 

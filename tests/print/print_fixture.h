@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/converters.h"
 #include "common/fixtures.h"
 #include "common/pdf_words.h"
 #include "common/printing.h"
@@ -9,17 +10,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QVariantMap>
-
-// A stand-in for the one-shot converter: for every document it writes into --outdir a one-page PDF
-// "DOCUMENTO <marker>" for the first of the markers the document holds; for a document that holds
-// none, nothing, as an office says nothing of a document it cannot read. A joined document is read
-// part by part (each after the first starts with \pgnrestart\pard\plain), a page for each, and
-// gives nothing when one of its parts holds no marker.
-class StandInConverter {
-public:
-    StandInConverter(const QString &folder, const QStringList &markers);
-    QString program;
-};
 
 // A program in the test's folder that writes its arguments to `<program>.args` and prints `output`.
 QString fakeProgram(const QString &folder, const QString &name, const QString &output, int exitCode);

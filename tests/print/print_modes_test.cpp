@@ -21,7 +21,8 @@ QStringList passi(const SequenzaStampa &s)
     for (const PassoStampa &p : s.passi) {
         switch (p.tipo) {
         case PassoStampa::Caricatore: r << "L:" + p.testo; break;
-        case PassoStampa::Messaggio: r << "M:" + p.testo; break;
+        case PassoStampa::Messaggio:
+        case PassoStampa::Fogli: r << "M:" + p.testo; break;
         case PassoStampa::Pagina: r << "P:" + p.testo; break;
         case PassoStampa::DataScrutinio: r << "D"; break;
         case PassoStampa::Rifiuto: r << "R:" + p.testo; break;
@@ -138,6 +139,18 @@ TEST(PrintModes, EveryCombinationRunsTheStepsOfTheTable)
                     const bool stampa = atteso.join('|').contains("P:");
                     const QList<int> conData = {0, 1, 3, 4, 11, 12};
                     EXPECT_EQ(s.chiedeDataScrutinio, stampa && conData.contains(modo));
+                    // A prompt before the card's first page puts its sheets in; after one, it asks them
+                    // back: the A4 sheets of pages 1 and 3, or the one sheet.
+                    bool pagine = false;
+                    for (const PassoStampa &p : s.passi) {
+                        pagine = pagine || p.tipo == PassoStampa::Pagina;
+                        if (p.tipo == PassoStampa::Fogli) {
+                            EXPECT_EQ(p.fogli, !pagine                ? Prompt::NextCard
+                                               : p.testo == PromptPag1e3 ? Prompt::SheetsBack
+                                                                         : Prompt::SheetBack)
+                                << p.testo.toStdString();
+                        }
+                    }
                 }
 }
 

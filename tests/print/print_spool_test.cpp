@@ -217,22 +217,6 @@ TEST_F(Spool, AMissingTemplateGivesOneMessageNamingItAndPrintsNothing)
     EXPECT_FALSE(QDir(out).exists());
 }
 
-namespace {
-
-// A converter that never ends; it leaves its process id beside it.
-QString sleepingConverter(const QString &folder)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("soffice-fermo"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(QStringLiteral("#!/bin/sh\necho $$ > \"%1.pid\"\nexec sleep 600\n").arg(path).toUtf8());
-    f.close();
-    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    return path;
-}
-
-} // namespace
-
 TEST_F(Spool, DrawnPagesAndConvertedDocumentsComeOutInTheOrderPrinted)
 {
     const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A"), QStringLiteral("DOC-B"), QStringLiteral("DOC-C")});
@@ -280,22 +264,11 @@ TEST_F(Spool, WithoutTheWarmOfficeTheOneShotConverterServesInSilence)
 
 TEST_F(Spool, AConverterThatHangsShowsItsProgressAndAnnullaPrintsNothing)
 {
-    settings.officeProgram = sleepingConverter(dir.path());
+    settings.officeProgram = SleepingConverter(dir.path());
     PrintSpool spool(settings);
     printer::PdfDevice device(spool);
     printer::Printer p(device);
-    QStringList seen;
-    QTimer annulla;
-    QObject::connect(&annulla, &QTimer::timeout, [&] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->objectName() != QLatin1String("PreparazioneStampa") || !w->isVisible())
-                continue;
-            seen.append(w->windowTitle());
-            seen.append(w->findChild<QLabel *>(QStringLiteral("LblDocumenti"))->text());
-            w->findChild<QPushButton *>(QStringLiteral("CmdAnnulla"))->click();
-        }
-    });
-    annulla.start(50);
+    const CancelsThePreparation annulla;
     QElapsedTimer clock;
     clock.start();
     {
@@ -308,7 +281,8 @@ TEST_F(Spool, AConverterThatHangsShowsItsProgressAndAnnullaPrintsNothing)
         drawPage(p, QStringLiteral("DOPO"));
     }
     EXPECT_LT(clock.elapsed(), 20000);
-    EXPECT_EQ(seen, QStringList({QStringLiteral("Preparazione della stampa…"), QStringLiteral("Documenti pronti: 0 di 2")}));
+    EXPECT_EQ(annulla.seen,
+              QStringList({QStringLiteral("Preparazione della stampa…"), QStringLiteral("Documenti pronti: 0 di 2")}));
     EXPECT_EQ(dialogs->texts(), QStringList{QStringLiteral("Stampa annullata: non è stato stampato nulla.")});
     EXPECT_TRUE(spool.delivered().isEmpty());
     EXPECT_FALSE(QDir(out).exists());
@@ -574,6 +548,98 @@ private:
 };
 
 } // namespace
+
+// A class run printed a side at a time: each pupil's outer side, the question to put the sheet back
+// once it went out, his inner side. A card whose outer side does not come out (the office cannot read
+// its document, or the school's template has no place for a value of it) costs that card alone: the
+// sheet is not asked back, its inner side not printed, and the run goes on. A classmate's inner side
+// that does not come out, delivered with the next pupil's outer side, is named for him, and the next
+// pupil is asked as any other. No printer is blamed: none was involved.
+TEST_F(Spool, AtTheQuestionBetweenTheSidesACardThatDidNotComeOutCostsThatCardAlone)
+{
+    const StandInConverter converter(dir.path(), {QStringLiteral("DOC-A")});
+    settings.officeProgram = converter.program;
+    const QString Trattenuto = QStringLiteral("TRATTENUTO"); // withheld for a value without place
+    const QString rimetti = QStringLiteral("Rimetti il foglio nel cassetto");
+    const QString nonUscita = QStringLiteral(
+        "%1: la prima facciata del foglio non è stata stampata per intero: per questo non è stato chiesto di rimettere "
+        "il foglio nel cassetto, e l'altra facciata non è stata stampata.");
+    const QString senzaPosto = QStringLiteral(
+        "Nel modello %1 manca il segnalibro voto, che serve a stampare:\n%2: «Dieci».\nI dati della classe sono "
+        "completi, ma il modello non ha più posto per questi valori: per questo il documento non è stato stampato per "
+        "%2. Rimettere il segnalibro nel modello, oppure riprendere il modello dall'installazione del programma.");
+    struct Riga {
+        const char *caso;
+        QStringList facciate; // each pupil's outer and inner side, in turn: a document the office reads or not
+        QStringList chiesti;  // the pupils asked to put the sheet back
+        QString detto;        // the run's report
+        Prompt invito = Prompt::SheetBack;
+    };
+    const QStringList alunni = {QStringLiteral("Rossi Mario"), QStringLiteral("Bianchi Anna"), QStringLiteral("Verdi Luca")};
+    const Riga righe[] = {
+        {"the second pupil's outer side unreadable",
+         {"DOC-A", "DOC-A", "DOC-X", "DOC-A", "DOC-A", "DOC-A"},
+         {alunni[0], alunni[2]},
+         "Non è stato possibile convertire in PDF il documento Pag1e4.doc.\nStampati per intero: 2 alunni su 3. Da "
+         "stampare di nuovo:\nBianchi Anna: Pag1e4.doc\n" + nonUscita.arg(alunni[1])},
+        {"the second pupil's outer side withheld",
+         {"DOC-A", "DOC-A", Trattenuto, "DOC-A", "DOC-A", "DOC-A"},
+         {alunni[0], alunni[2]},
+         "Stampati per intero: 2 alunni su 3. Da stampare di nuovo:\nBianchi Anna: Pag1e4.doc\n"
+             + senzaPosto.arg("Pag1e4.doc", alunni[1]) + "\n" + nonUscita.arg(alunni[1])},
+        {"only the first pupil's inner side unreadable",
+         {"DOC-A", "DOC-X", "DOC-A", "DOC-A", "DOC-A", "DOC-A"},
+         alunni,
+         "Non è stato possibile convertire in PDF il documento Pag2e3.doc.\nStampati per intero: 2 alunni su 3. Da "
+         "stampare di nuovo:\nRossi Mario: Pag2e3.doc"},
+        {"the second pupil's pages 1 and 3 unreadable, on A4 sheets",
+         {"DOC-A", "DOC-A", "DOC-X", "DOC-A", "DOC-A", "DOC-A"},
+         {alunni[0], alunni[2]},
+         "Non è stato possibile convertire in PDF il documento Pag1e4.doc.\nStampati per intero: 2 alunni su 3. Da "
+         "stampare di nuovo:\nBianchi Anna: Pag1e4.doc\nBianchi Anna: le pagine 1 e 3 non sono state stampate per "
+         "intero: per questo non è stato chiesto di rimettere i fogli nella stampante, e le pagine 2 e 4 non sono "
+         "state stampate.",
+         Prompt::SheetsBack},
+        {"only the first pupil's inner side withheld",
+         {"DOC-A", Trattenuto, "DOC-A", "DOC-A", "DOC-A", "DOC-A"},
+         alunni,
+         "Stampati per intero: 2 alunni su 3. Da stampare di nuovo:\nRossi Mario: Pag2e3.doc\n"
+             + senzaPosto.arg("Pag2e3.doc", alunni[0])},
+    };
+    for (const Riga &r : righe) {
+        SCOPED_TRACE(r.caso);
+        dialogs->clear();
+        PrintSpool spool(settings);
+        QStringList chiesti;
+        {
+            PrintJob job(spool, QStringLiteral("Scheda"), QStringLiteral("3A"));
+            const auto facciata = [&](const QString &testo, const QString &modello) {
+                if (testo == Trattenuto)
+                    spool.withheld(modello, {{QStringLiteral("voto"), QStringLiteral("Dieci")}}, {});
+                else
+                    spool.addDocument("{\\rtf1 " + testo.toUtf8() + "}", modello);
+            };
+            for (qsizetype i = 0; i < alunni.size(); ++i) {
+                spool.setPupil(alunni[i]);
+                facciata(r.facciate[2 * i], QStringLiteral("Pag1e4.doc"));
+                const SheetsOut uscita = spool.beforePrompt(r.invito);
+                ASSERT_NE(uscita, SheetsOut::RunStops);
+                if (uscita == SheetsOut::CardNotOut)
+                    continue;
+                chiesti << alunni[i];
+                ui::MsgBox(rimetti);
+                facciata(r.facciate[2 * i + 1], QStringLiteral("Pag2e3.doc"));
+            }
+        }
+        EXPECT_EQ(chiesti, r.chiesti);
+        QStringList atteso(r.chiesti.size(), rimetti);
+        atteso << r.detto;
+        EXPECT_EQ(dialogs->texts(), atteso);
+        // Put back "nella stampante", never kept from coming out by it.
+        EXPECT_FALSE(dialogs->texts().last().contains(QStringLiteral("dalla stampante")));
+        EXPECT_FALSE(dialogs->texts().last().contains(QStringLiteral("sarà pronta")));
+    }
+}
 
 TEST_F(Spool, AnOutputFolderThatCannotKeepThePdfStillLetsThePrinterPrint)
 {

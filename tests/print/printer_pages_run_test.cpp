@@ -316,9 +316,10 @@ TEST_F(PrinterPagesRun, AModeUnfitForTheTermIsRefusedOnceForTheClass)
 }
 
 // The A3 sheet printed a side at a time: the user is asked to put the sheet back only once its outer
-// side went out to the printer. When it did not (the queue refuses it, is stopped, or the print
-// system does not answer), the run says why and that the inner side was not sent, and sends it not;
-// the outer side's PDF is kept as always. A class run stops there.
+// side went out to the printer. When it did not (the queue refuses it, is stopped, the print system
+// does not answer, or stops answering once it started the job), the run says why and that the inner
+// side was not sent, and sends it not; the outer side's PDF is kept as always. A class run stops there
+// and names the pupils it did not reach.
 TEST_F(PrinterPagesRun, TheSheetIsPutBackOnlyWhenItsFirstSideWentOut)
 {
     m.ImpostazioniSpool.sendToPrinter = true;
@@ -337,7 +338,7 @@ TEST_F(PrinterPagesRun, TheSheetIsPutBackOnlyWhenItsFirstSideWentOut)
         const char *caso;
         std::function<void()> prepara;
         bool classe;            // the whole class, from Bianchi Ada
-        QString perche;         // the report's first line, %1 the outer side's PDF; "" when it went out
+        QString detto;          // the run's report, %1 the outer side's PDF; "" when it went out
         QStringList lavori;     // what the printer printed, once the queue holds nothing
         int trattenuti;         // the jobs left in the queue: the outer side, in a stopped one
     };
@@ -346,15 +347,28 @@ TEST_F(PrinterPagesRun, TheSheetIsPutBackOnlyWhenItsFirstSideWentOut)
         {"a queue that refuses jobs", [&] { stampanti.rifiuta(ufficio); }, true,
          salvata.arg("%1", QStringLiteral("la stampante Ufficio non accetta stampe: la sua coda le rifiuta. Per "
                                           "stamparla, chiedere a chi gestisce le stampanti di riattivare la coda, "
-                                          "oppure rendere predefinita un'altra stampante.")),
+                                          "oppure rendere predefinita un'altra stampante."))
+             + "\n" + nonUscita + "\nLa stampa della classe si è fermata: non è stato stampato nulla per Rossi Bo e Verdi Ugo.",
          {}, 0},
         {"a stopped queue", [&] { stampanti.ferma(ufficio); }, false,
          QStringLiteral("La stampa è stata inviata alla stampante Ufficio, ma non è ancora uscita: la coda della "
                         "stampante è ferma. La stampa attende nella coda e uscirà quando la coda sarà riattivata. Il "
-                        "documento è stato salvato in %1."),
+                        "documento è stato salvato in %1.\n")
+             + nonUscita,
          {}, 1},
         {"a print system that does not answer", [&] { stampanti.sospendi(); }, false,
-         salvata.arg("%1", QStringLiteral("il sistema di stampa non risponde.")), {}, 0},
+         salvata.arg("%1", QStringLiteral("il sistema di stampa non risponde.")) + "\n" + nonUscita, {}, 0},
+        {"a print system that stops answering once it started the job",
+         [&] {
+             stampanti.perRete();
+             stampanti.sospendiAlla(StampantiDiProva::Richiesta::DopoLAvvio);
+         },
+         false,
+         QStringLiteral("La stampa è stata inviata alla stampante Ufficio, ma il sistema di stampa ha smesso di "
+                        "rispondere subito dopo averla avviata: potrebbe uscire quando tornerà a rispondere; se non "
+                        "esce, stamparla di nuovo. Il documento è stato salvato in %1.\n")
+             + nonUscita,
+         {"A3 1 lato x1"}, 0},
     };
     FimpostaSTAMPA &w = finestra();
     for (const Riga &r : righe) {
@@ -369,15 +383,104 @@ TEST_F(PrinterPagesRun, TheSheetIsPutBackOnlyWhenItsFirstSideWentOut)
         const qsizetype prima = m.Stampa().spool().delivered().size();
         (r.classe ? w.CmdStampaTutto : w.CMDSTAMPA)->click();
         const QStringList nuovi = m.Stampa().spool().delivered().mid(prima);
-        ASSERT_EQ(nuovi.size(), r.perche.isEmpty() ? 2 : 1);
+        ASSERT_EQ(nuovi.size(), r.detto.isEmpty() ? 2 : 1);
         EXPECT_TRUE(TestoPdf(nuovi[0]).contains("Bianchi Ada"));
-        EXPECT_EQ(dialogs->texts(), r.perche.isEmpty() ? QStringList{print::PromptPag1e4}
-                                                       : QStringList{r.perche.arg(nuovi[0]) + "\n" + nonUscita});
+        EXPECT_EQ(dialogs->texts(), r.detto.isEmpty() ? QStringList{print::PromptPag1e4} : QStringList{r.detto.arg(nuovi[0])});
         EXPECT_FALSE(m.StampaTuttaClasse);
         stampanti.riprendi();
         if (r.trattenuti == 0) {
             EXPECT_EQ(stampanti.lavori(ufficio), r.lavori);
         }
         EXPECT_EQ(stampanti.trattenuti(ufficio), r.trattenuti);
+    }
+}
+
+namespace {
+
+// Dialogs that do something the first time a message is shown.
+class DialoghiCheAgiscono : public ui::ScriptedDialogs {
+public:
+    DialoghiCheAgiscono(QString testo, std::function<void()> azione) : m_testo(std::move(testo)), m_azione(std::move(azione)) {}
+    int message(const QString &text, ui::Buttons b, ui::Icon i, const QString &title) override
+    {
+        if (text == m_testo && m_azione)
+            std::exchange(m_azione, {})();
+        return ScriptedDialogs::message(text, b, i, title);
+    }
+
+private:
+    QString m_testo;
+    std::function<void()> m_azione;
+};
+
+} // namespace
+
+// The queue starts refusing jobs once the user was first asked about the sheets: on the A3 sheet
+// printed a side at a time, as she puts the first pupil's sheet back (her inner side, delivered at the
+// second pupil's question about his first quadrimester, and his outer side do not go out); on the
+// school's sheets of mode 10, as she puts in the first pupil's (his pages, delivered as the second
+// pupil's are asked for, do not go out). The class run stops at the second pupil, and its report names
+// whose pages did not go out and every pupil it did not reach, in words that fit each prompt.
+TEST_F(PrinterPagesRun, AQueueThatRefusesAtTheSecondPupilStopsTheClassNamingEveryPupilNotPrinted)
+{
+    m.ImpostazioniSpool.sendToPrinter = true;
+    StampantiDiProva stampanti;
+    ASSERT_TRUE(stampanti.pronte());
+    const QString &ufficio = StampantiDiProva::Ufficio;
+    const QString rifiutata = QStringLiteral("La stampa è stata salvata in %1, ma non è stato possibile inviarla alla "
+                                             "stampante: la stampante Ufficio non accetta stampe: la sua coda le "
+                                             "rifiuta. Per stamparla, chiedere a chi gestisce le stampanti di "
+                                             "riattivare la coda, oppure rendere predefinita un'altra stampante.");
+    const QString ultime = QStringLiteral("Bianchi Ada: le ultime pagine inviate alla stampante non ne sono uscite. "
+                                          "Stampare di nuovo quando la stampante sarà pronta.");
+    struct Riga {
+        const char *caso;
+        int modo;
+        QString invito;     // the prompt about the sheets
+        int usciti;         // the PDFs the printer took, the first
+        QStringList lavori; // what it printed
+        QString detto;      // the report, after what the printer refused
+    };
+    const Riga righe[] = {
+        {"the A3 sheet a side at a time", 15, print::PromptPag1e4, 1, {"A3 1 lato x1"},
+         ultime + "\nRossi Bo: la prima facciata del foglio non è uscita dalla stampante: per questo non è stato chiesto "
+                  "di rimettere il foglio nel cassetto, e l'altra facciata non è stata inviata. Stampare di nuovo quando "
+                  "la stampante sarà pronta.\nLa stampa della classe si è fermata: non è stato stampato nulla per Verdi "
+                  "Ugo."},
+        {"the school's sheets put in for each card", 10,
+         "Inserisci nel cassetto, sopra, Pag. 2, sotto pag.3 e sotto, pag.4  poi clicca su OK per stampare le 3 pagine.",
+         0, {}, ultime + "\nLa stampa della classe si è fermata: non è stato stampato nulla per Rossi Bo e Verdi Ugo."},
+    };
+    FimpostaSTAMPA &w = finestra();
+    for (const Riga &r : righe) {
+        SCOPED_TRACE(r.caso);
+        stampanti.azzera();
+        auto dialoghi = std::make_shared<DialoghiCheAgiscono>(r.invito, [&] { stampanti.rifiuta(ufficio); });
+        ui::Dialogs::instance().setBackend(dialoghi);
+        modalita(r.modo);
+        apriTermine(2);
+        w.ApriScheda();
+        ASSERT_EQ(w.LabAlun->text(), "Bianchi Ada");
+        const qsizetype prima = m.Stampa().spool().delivered().size();
+        w.CmdStampaTutto->click();
+        const QStringList pdf = m.Stampa().spool().delivered().mid(prima);
+        QStringList detto;
+        for (const QString &p : pdf.mid(r.usciti))
+            detto << rifiutata.arg(p);
+        detto << r.detto;
+        const QStringList detti = dialoghi->texts();
+        ASSERT_FALSE(detti.isEmpty());
+        EXPECT_EQ(detti.first(), r.invito);
+        EXPECT_EQ(detti.count(r.invito), 1) << detti.join('\n').toStdString();
+        EXPECT_EQ(detti.last(), detto.join('\n'));
+        EXPECT_FALSE(m.StampaTuttaClasse);
+        EXPECT_EQ(w.CmdStampaTutto->text(), "Stampo in sequenza tutta la classe");
+        // Her card came out as PDF, Verdi Ugo's was never printed.
+        QString testo;
+        for (const QString &p : pdf)
+            testo += TestoPdf(p);
+        EXPECT_TRUE(testo.contains(QString::fromUtf8("Ada scrive testi ordinati."))) << testo.toStdString();
+        EXPECT_FALSE(testo.contains(QString::fromUtf8("Ugo ha migliorato il metodo.")));
+        EXPECT_EQ(stampanti.lavori(ufficio), r.lavori);
     }
 }

@@ -25,6 +25,8 @@ public:
 
     // Whether it ended, and `found` returned.
     bool over() const { return m_over; }
+    // The watches' threads that have not ended, those of watches destroyed meanwhile included.
+    static int threads();
 
 private:
     struct Shared;

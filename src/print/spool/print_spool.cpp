@@ -72,6 +72,14 @@ QString withPdf(const QString &text, const QString &kept)
                           : QStringLiteral("%1 Il documento è stato salvato in %2.").arg(text, QDir::toNativeSeparators(kept));
 }
 
+// A note's text, which follows the pupil's name ("Rossi Bo: la prima…"), or begins the sentence.
+QString sentence(const QString &pupil, QString text)
+{
+    if (pupil.isEmpty() && !text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+
 bool running(qint64 pid)
 {
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
@@ -144,7 +152,10 @@ void PrintSpool::beginJob(const QString &document, const QString &className, Sid
         m_sides = sides;
         m_runDeliveries = 0;
         m_runCancelled = false;
-        m_lastDeliveryOut = true;
+        m_printSystemSilent = false; // asked afresh, whatever the last run met
+        m_notSentParts.clear();
+        m_runPupils = 0;
+        m_partAdded = m_partNotOut = m_partNotSent = false;
     }
 }
 
@@ -168,6 +179,8 @@ void PrintSpool::setPupil(const QString &pupil)
 {
     m_pupil = pupil;
     ++m_part;
+    ++m_runPupils;
+    m_partAdded = m_partNotOut = m_partNotSent = false;
 }
 
 void PrintSpool::addNote(const QString &pupil, const QString &document, const QString &text)
@@ -196,6 +209,7 @@ QString PrintSpool::newPdfPath()
 
 void PrintSpool::add(const Item &item)
 {
+    m_partAdded = m_partAdded || item.part == m_part;
     m_items.append(item);
     if (!inJob())
         deliver();
@@ -331,6 +345,15 @@ PrintSpool::Printed PrintSpool::sendToPrinter(const QString &pdf, const QString 
     const std::optional<printer::QueueState> now = cups->lastJob();
     m_printSystemSilent = cups->silent();
     Printed printed{Printed::Kind::ToPrinter};
+    // Started, and then not a word: whether it prints is not known.
+    if (m_printSystemSilent) {
+        printed.out = false;
+        printed.held = QStringLiteral("La stampa è stata inviata alla stampante %1, ma il sistema di stampa ha smesso di "
+                                      "rispondere subito dopo averla avviata: potrebbe uscire quando tornerà a "
+                                      "rispondere; se non esce, stamparla di nuovo.")
+                           .arg(cups->printerName());
+        return printed;
+    }
     if (!now)
         return printed;
     printed.out = !now->stopped;
@@ -368,18 +391,50 @@ void PrintSpool::tellFound()
         ui::MsgBox(found, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
-bool PrintSpool::firstSideOut()
+SheetsOut PrintSpool::beforePrompt(Prompt prompt)
 {
     deliver();
     if (m_runCancelled)
-        return false;
-    if (m_lastDeliveryOut)
-        return true;
-    addNote(m_pupil, QString(),
-            QStringLiteral("la prima facciata del foglio non è uscita dalla stampante: per questo non è stato chiesto di "
-                           "rimettere il foglio nel cassetto, e l'altra facciata non è stata inviata. Stampare di nuovo "
-                           "quando la stampante sarà pronta."));
-    return false;
+        return SheetsOut::RunStops;
+    const QString printerReady = QStringLiteral(" Stampare di nuovo quando la stampante sarà pronta.");
+    // A classmate's pages that went with them: named for him.
+    const QHash<int, QString> classmates = std::exchange(m_notSentParts, {});
+    QList<int> parts = classmates.keys();
+    std::sort(parts.begin(), parts.end());
+    for (const int part : parts)
+        addNote(classmates.value(part), QString(),
+                sentence(classmates.value(part), QStringLiteral("le ultime pagine inviate alla stampante non ne sono "
+                                                                "uscite.")
+                                                     + printerReady));
+    // The printer's side first: the next pupils' pages would not go out either.
+    const bool printerFailed = !classmates.isEmpty() || (prompt != Prompt::NextCard && m_partNotSent);
+    if (prompt == Prompt::NextCard || (!m_partNotSent && !m_partNotOut))
+        return printerFailed ? SheetsOut::RunStops : SheetsOut::Out;
+    const bool sheet = prompt == Prompt::SheetBack;
+    const QString side = sheet ? QStringLiteral("la prima facciata del foglio") : QStringLiteral("le pagine 1 e 3");
+    const QString notAsked = sheet ? QStringLiteral("per questo non è stato chiesto di rimettere il foglio nel cassetto, "
+                                                    "e l'altra facciata non è stata")
+                                   : QStringLiteral("per questo non è stato chiesto di rimettere i fogli nella "
+                                                    "stampante, e le pagine 2 e 4 non sono state");
+    const QString text = m_partNotSent
+                       ? QStringLiteral("%1 non %2 dalla stampante: %3 %4.%5")
+                             .arg(side, sheet ? QStringLiteral("è uscita") : QStringLiteral("sono uscite"), notAsked,
+                                  sheet ? QStringLiteral("inviata") : QStringLiteral("inviate"), printerReady)
+                       : QStringLiteral("%1 non %2 per intero: %3 %4.")
+                             .arg(side, sheet ? QStringLiteral("è stata stampata") : QStringLiteral("sono state stampate"),
+                                  notAsked, sheet ? QStringLiteral("stampata") : QStringLiteral("stampate"));
+    addNote(m_pupil, QString(), sentence(m_pupil, text));
+    return printerFailed ? SheetsOut::RunStops : SheetsOut::CardNotOut;
+}
+
+void PrintSpool::classRunStopped(const QStringList &following)
+{
+    if (m_runCancelled || m_runPupils == 0 || (m_runPupils == 1 && !m_partAdded))
+        return;
+    QStringList pupils = following;
+    if (!m_partAdded && !m_pupil.isEmpty())
+        pupils.prepend(m_pupil);
+    m_report.notReached(pupils);
 }
 
 namespace {
@@ -795,11 +850,20 @@ void PrintSpool::deliver()
     if (m_delivering || m_items.isEmpty())
         return;
     m_delivering = true;
-    const QList<Item> items = std::exchange(m_items, {});
+    deliver(std::exchange(m_items, {}));
+    m_delivering = false;
+    if (!inJob()) {
+        m_printSystemSilent = false; // the run is over: the next asks again
+        tellReport();
+        tellFound();
+    }
+}
+
+void PrintSpool::deliver(const QList<Item> &items)
+{
     if (m_runCancelled) {
         // The user stopped this run: what it still prints is dropped.
         removeFiles(items);
-        m_delivering = false;
         return;
     }
 
@@ -807,9 +871,7 @@ void PrintSpool::deliver()
     const std::optional<Converted> pdfs = pdfsOf(items, convertFolder);
     if (!pdfs) {
         QDir(convertFolder).removeRecursively();
-        m_lastDeliveryOut = false;
         cancelled(items);
-        m_delivering = false;
         return;
     }
     const QStringList &ready = pdfs->pdfs;
@@ -821,8 +883,16 @@ void PrintSpool::deliver()
     const bool out = !united.isEmpty() && send(united, fallbackName, wentOut);
     if (out)
         ++m_runDeliveries;
-    m_lastDeliveryOut = wentOut && std::all_of(pdfs->out.begin(), pdfs->out.end(), [](bool o) { return o; });
+    // Pages that did not go out with their delivery, and documents that did not come out, by whose
+    // they are: the pupil named last's, or a classmate's.
     for (qsizetype i = 0; i < items.size(); ++i) {
+        const bool notSent = pdfs->out[i] && !(out && wentOut);
+        if (items[i].part == m_part) {
+            m_partNotOut = m_partNotOut || !pdfs->out[i];
+            m_partNotSent = m_partNotSent || notSent;
+        } else if (notSent && inJob()) {
+            m_notSentParts.insert(items[i].part, items[i].pupil);
+        }
         if (out && pdfs->out[i])
             m_report.printed(items[i].pupil);
         else
@@ -833,12 +903,6 @@ void PrintSpool::deliver()
     if (!united.isEmpty() && !ready.contains(united))
         QFile::remove(united);
     QDir(convertFolder).removeRecursively();
-    m_delivering = false;
-    if (!inJob()) {
-        m_printSystemSilent = false; // the run is over: the next asks again
-        tellReport();
-        tellFound();
-    }
 }
 
 } // namespace print

@@ -7,6 +7,7 @@
 #include "print/spool/pdf_pages.h"
 #include "print/spool/printer_jobs.h"
 #include "print/spool/run_report.h"
+#include "print/spool/sheet_prompts.h"
 
 #include <QHash>
 #include <QList>
@@ -94,11 +95,20 @@ public:
 
     // Delivers what the spool holds now.
     void deliver();
-    // Before the user is asked to put the sheets printed on one side back in the tray: delivers what
-    // the spool holds and whether the run's last delivery went out (see send); true when the run
-    // delivered nothing yet. When it did not, the run's report says that the other side was not sent,
-    // and the caller sends it not.
-    bool firstSideOut();
+    // Before a prompt between two passes of a card: delivers what the spool holds, and tells what became
+    // of the pages the prompt is about, those of the pupil named last added since his card began (none
+    // before his card's first pages): whether they came out, and whether they went out (see send: to a
+    // printer that took them into a queue that is not stopped and confirmed their start, or, with no
+    // printer, into the output folder). Pages of a classmate's delivered since the last prompt that did
+    // not go out stop the run as well, the printer taking none, and are named for him. What did not
+    // come out or go out is named in the run's report, in words that fit the prompt and the cause; the
+    // caller shows the prompt only when they went out.
+    SheetsOut beforePrompt(Prompt prompt);
+    // A class run the program stops before the class's end: the run's report names the pupils it did
+    // not reach, `following` (the class's pupils after the one named last) and him too when nothing of
+    // his was added. Nothing is said of a run the user cancelled, nor of one that stopped at its first
+    // pupil before anything came of it.
+    void classRunStopped(const QStringList &following);
     // Whether the printer is still watched after a run's last job.
     bool watching() const;
 
@@ -177,6 +187,8 @@ private:
     void unitingFailed(const QString &why);
     QString keep(const QString &pdf, const QString &fallbackName, QString &why);
     bool send(const QString &pdf, const QString &fallbackName, bool &wentOut);
+    // Converts, keeps and sends the items as one delivery, and records what became of them.
+    void deliver(const QList<Item> &items);
     static void removeFiles(const QList<Item> &items);
     void cancelled(const QList<Item> &items);
     void tellReport();
@@ -196,7 +208,13 @@ private:
     QString m_class;
     Sides m_sides = Sides::OneSided;
     bool m_printSystemSilent = false; // it did not answer in this run
-    bool m_lastDeliveryOut = true;    // the run's last delivery went out (firstSideOut)
+    // Earlier parts of the run whose pages did not go out since the last prompt, with their pupils.
+    QHash<int, QString> m_notSentParts;
+    int m_runPupils = 0;               // the pupils the run named
+    // What became of the pupil named last, since his card began.
+    bool m_partAdded = false;  // something was added for him
+    bool m_partNotOut = false; // a document of his did not come out
+    bool m_partNotSent = false; // pages of his did not go out, with the delivery that held them
     std::list<std::unique_ptr<printer::PrinterWatch>> m_watches;
     QStringList m_found; // what the watches found, to tell once no run is under way
     int m_depth = 0;

@@ -83,6 +83,11 @@ void RunReport::noPlace(const QString &pupil, const QString &document, const QSt
         group->second.append(pupil);
 }
 
+void RunReport::notReached(const QStringList &pupils)
+{
+    m_notReached += pupils;
+}
+
 void RunReport::savedOnly(const QString &pdf)
 {
     m_saved.append(QDir::toNativeSeparators(pdf));
@@ -91,7 +96,7 @@ void RunReport::savedOnly(const QString &pdf)
 bool RunReport::isEmpty() const
 {
     const bool missing = std::any_of(m_outcomes.begin(), m_outcomes.end(), [](const Outcome &o) { return !o.printed; });
-    return !missing && m_failures.isEmpty() && m_notes.isEmpty() && m_saved.isEmpty();
+    return !missing && m_failures.isEmpty() && m_notes.isEmpty() && m_saved.isEmpty() && m_notReached.isEmpty();
 }
 
 // The pupils (or, in a run that names none, the documents) that did not come out, for the teacher
@@ -215,6 +220,15 @@ QString RunReport::text() const
         parts.append(missing);
     for (const Note &n : m_notes)
         parts.append(noteText(n));
+    // A few by name; a whole class's rest from the first on, as the run would take it up again.
+    if (m_notReached.size() > 3)
+        parts.append(QStringLiteral("La stampa della classe si è fermata: gli altri %1 alunni della classe, da %2 in "
+                                    "poi, non sono stati stampati.")
+                         .arg(m_notReached.size())
+                         .arg(m_notReached.first()));
+    else if (!m_notReached.isEmpty())
+        parts.append(QStringLiteral("La stampa della classe si è fermata: non è stato stampato nulla per %1.")
+                         .arg(Elenco(m_notReached)));
     if (!m_saved.isEmpty())
         parts.append(QStringLiteral("Il documento è stato salvato in %1.").arg(m_saved.join(QStringLiteral(",\n"))));
     return parts.join(QLatin1Char('\n'));
@@ -224,7 +238,7 @@ ui::Icon RunReport::icon() const
 {
     if (!m_failures.isEmpty() || !missingText().isEmpty())
         return ui::Icon::Critical;
-    return m_notes.isEmpty() ? ui::Icon::Information : ui::Icon::Warning;
+    return m_notes.isEmpty() && m_notReached.isEmpty() ? ui::Icon::Information : ui::Icon::Warning;
 }
 
 } // namespace print

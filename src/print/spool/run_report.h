@@ -35,6 +35,8 @@ public:
     // document was withheld.
     void noPlace(const QString &pupil, const QString &document, const QStringList &bookmarks, const QStringList &items,
                  bool withheld);
+    // The pupils a class run did not reach, as it stopped before the class's end.
+    void notReached(const QStringList &pupils);
     // A PDF kept in the output folder that no printer got.
     void savedOnly(const QString &pdf);
 
@@ -72,6 +74,7 @@ private:
     QList<Note> m_notes;
     QHash<std::pair<QString, bool>, Lost> m_lost; // by template, and whether its copies were withheld
     QStringList m_saved;
+    QStringList m_notReached;
 };
 
 } // namespace print
