@@ -281,25 +281,33 @@ void CaricaMaterieT2(Modscheda2 &m)
                       m.Voti2P3, &m.VotiFoglioTQ2});
 }
 
-QString NomeDallaRiga(const db::Recordset &alunno)
+namespace {
+
+QString nomeDi(const QVariant &cognome, const QVariant &nome)
 {
-    return Rifila(alunno.text(QStringLiteral("cognome"))) + QLatin1Char(' ') + Rifila(alunno.text(QStringLiteral("nome")));
+    return Rifila(cognome.toString()) + QLatin1Char(' ') + Rifila(nome.toString());
 }
 
-QStringList NomiDopo(db::Recordset &alunni)
+} // namespace
+
+QString NomeDallaRiga(const db::Recordset &alunno)
+{
+    return nomeDi(alunno.value(QStringLiteral("cognome")), alunno.value(QStringLiteral("nome")));
+}
+
+QStringList NomiDopo(const db::Recordset &alunni)
 {
     QStringList nomi;
     if (alunni.bof() || alunni.eof())
         return nomi;
-    const int qui = alunni.absolutePosition();
     try {
-        for (int i = qui + 1; i < alunni.recordCount(); ++i) {
-            alunni.setAbsolutePosition(i);
-            nomi << NomeDallaRiga(alunni);
+        for (int i = alunni.absolutePosition() + 1; i < alunni.recordCount(); ++i) {
+            const QVariant cognome = alunni.valueAt(i, QStringLiteral("cognome"));
+            if (!cognome.isNull()) // not a row deleted since
+                nomi << nomeDi(cognome, alunni.valueAt(i, QStringLiteral("nome")));
         }
     } catch (const db::DbError &) {
         // Those read so far: it names what a failure leaves unprinted, and must not fail itself.
     }
-    alunni.setAbsolutePosition(qui);
     return nomi;
 }

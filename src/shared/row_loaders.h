@@ -23,8 +23,8 @@ void CaricaMaterieAlunno(Modscheda2 &m);
 
 // The pupil's name as the windows show it: trimmed surname, one blank, trimmed first name.
 QString NomeDallaRiga(const db::Recordset &alunno);
-// The names of the rows after the current one, in order; the record set stays on its row.
-QStringList NomiDopo(db::Recordset &alunni);
+// The names of the rows after the current one, in order, read without moving the record set.
+QStringList NomiDopo(const db::Recordset &alunni);
 
 // The values of the shared state that belong to the current pupil, read again from his row (the
 // current row of RstAlunni), so that none of them is left of a pupil another window loaded since:

@@ -127,9 +127,11 @@ TEST_F(UnaScheda, ACardThatDoesNotComeOutCostsThatCardAloneAndTheClassGoesOn)
         // Each card that came out has both its sides: its outer side, then its inner side.
         QString testo;
         int pagine = 0;
-        for (const QString &pdf : m.Stampa().spool().delivered().mid(prima)) {
-            testo += TestoPdf(pdf);
-            pagine += PaginePdf(pdf);
+        const QStringList pdf = m.Stampa().spool().delivered().mid(prima);
+        ConservaPdf(pdf);
+        for (const QString &p : pdf) {
+            testo += TestoPdf(p);
+            pagine += PaginePdf(p);
         }
         EXPECT_EQ(pagine, 2 * stampati.size());
         for (const Alunno &a : Alunni)

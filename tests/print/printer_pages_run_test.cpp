@@ -464,6 +464,7 @@ TEST_F(PrinterPagesRun, AQueueThatRefusesAtTheSecondPupilStopsTheClassNamingEver
         const qsizetype prima = m.Stampa().spool().delivered().size();
         w.CmdStampaTutto->click();
         const QStringList pdf = m.Stampa().spool().delivered().mid(prima);
+        ConservaPdf(pdf);
         QStringList detto;
         for (const QString &p : pdf.mid(r.usciti))
             detto << rifiutata.arg(p);

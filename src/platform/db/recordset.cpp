@@ -342,6 +342,14 @@ QVariant Recordset::value(int ordinal) const
 
 QVariant Recordset::value(const QString &name) const { return value(ordinalOf(name)); }
 
+QVariant Recordset::valueAt(int pos, const QString &name) const
+{
+    const int ordinal = ordinalOf(name);
+    if (pos < 0 || pos >= count())
+        throw DbError(err::NoCurrentRecord, tr("Nessun record corrente."));
+    return m_cursor->fetch(pos).value(ordinal);
+}
+
 bool Recordset::updatable() const { return m_cursor && m_cursor->updatable(); }
 
 void Recordset::edit()

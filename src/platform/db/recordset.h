@@ -126,6 +126,9 @@ public:
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
     QVariant value(const QString &name) const;
     QVariant value(int ordinal) const;
+    // A field of the record at `pos` (0-based) as stored, read without moving off the current record
+    // or ending its edit; Null for a record deleted since the set was read.
+    QVariant valueAt(int pos, const QString &name) const;
     // Text of a field with Null read as "".
     QString text(const QString &name) const { return value(name).toString(); }
 

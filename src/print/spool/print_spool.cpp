@@ -411,18 +411,19 @@ SheetsOut PrintSpool::beforePrompt(Prompt prompt)
     if (prompt == Prompt::NextCard || (!m_partNotSent && !m_partNotOut))
         return printerFailed ? SheetsOut::RunStops : SheetsOut::Out;
     const bool sheet = prompt == Prompt::SheetBack;
-    const QString side = sheet ? QStringLiteral("la prima facciata del foglio") : QStringLiteral("le pagine 1 e 3");
-    const QString notAsked = sheet ? QStringLiteral("per questo non è stato chiesto di rimettere il foglio nel cassetto, "
-                                                    "e l'altra facciata non è stata")
-                                   : QStringLiteral("per questo non è stato chiesto di rimettere i fogli nella "
-                                                    "stampante, e le pagine 2 e 4 non sono state");
-    const QString text = m_partNotSent
-                       ? QStringLiteral("%1 non %2 dalla stampante: %3 %4.%5")
-                             .arg(side, sheet ? QStringLiteral("è uscita") : QStringLiteral("sono uscite"), notAsked,
-                                  sheet ? QStringLiteral("inviata") : QStringLiteral("inviate"), printerReady)
-                       : QStringLiteral("%1 non %2 per intero: %3 %4.")
-                             .arg(side, sheet ? QStringLiteral("è stata stampata") : QStringLiteral("sono state stampate"),
-                                  notAsked, sheet ? QStringLiteral("stampata") : QStringLiteral("stampate"));
+    const QString text =
+        m_partNotSent
+            ? (sheet ? QStringLiteral("la prima facciata del foglio non è uscita dalla stampante: per questo non è stato "
+                                      "chiesto di rimettere il foglio nel cassetto, e l'altra facciata non è stata "
+                                      "inviata.")
+                     : QStringLiteral("le pagine 1 e 3 non sono uscite dalla stampante: per questo non è stato chiesto di "
+                                      "rimettere i fogli nella stampante, e le pagine 2 e 4 non sono state inviate."))
+                  + printerReady
+            : (sheet ? QStringLiteral("la prima facciata del foglio non è stata stampata per intero: per questo non è "
+                                      "stato chiesto di rimettere il foglio nel cassetto, e l'altra facciata non è stata "
+                                      "stampata.")
+                     : QStringLiteral("le pagine 1 e 3 non sono state stampate per intero: per questo non è stato chiesto "
+                                      "di rimettere i fogli nella stampante, e le pagine 2 e 4 non sono state stampate."));
     addNote(m_pupil, QString(), sentence(m_pupil, text));
     return printerFailed ? SheetsOut::RunStops : SheetsOut::CardNotOut;
 }
